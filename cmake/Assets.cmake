@@ -18,6 +18,7 @@ function(varnique_art_generator name script)
     OUTPUT ${stamp}
     COMMAND ${Python3_EXECUTABLE} ${script} ${out}
     COMMAND ${Python3_EXECUTABLE} ${VARNIQUE_BAKE} ${out} ${VARNIQUE_RES_DIR}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/gen/art
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${script} ${ARG_DEPENDS} ${VARNIQUE_BAKE}
     COMMENT "Drawing ${name}"
@@ -33,6 +34,7 @@ function(varnique_bake_svg_dir name dir)
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${Python3_EXECUTABLE} ${VARNIQUE_BAKE} ${dir} ${VARNIQUE_RES_DIR}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/gen/art
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${svgs} ${VARNIQUE_BAKE}
     COMMENT "Baking ${name}"
