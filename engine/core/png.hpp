@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/texture.hpp"
+
+namespace eng {
+
+struct Image {
+    int width = 0, height = 0;
+    int channels = 4;                // 4: RGBA, 3: RGB
+    std::vector<std::uint8_t> data;  // row 0 is the bottom row, as in Texture
+};
+
+// Decodes PNG bytes; nothing on damaged data.
+std::optional<Image> decodePng(const std::vector<std::uint8_t>& bytes);
+std::optional<Image> readPngFile(const std::string& path);
+// Encodes 3- or 4-channel pictures; empty on failure.
+std::vector<std::uint8_t> encodePng(const Image& image);
+TexturePtr textureFromImage(const Image& image, std::string name = {});
+Image imageFromTexture(const Texture& texture);
+
+}  // namespace eng

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace eng {
+
+enum class FilterMode { Point = 0, Bilinear = 1 };
+enum class WrapMode { Repeat = 0, Clamp = 1 };
+
+// A picture kept in CPU memory as RGBA8, bytes R, G, B, A, readable and writable. Row 0 is the
+// BOTTOM row of the picture: y grows upwards like texture coordinates, so a texture
+// coordinate (u, v) falls on pixel (u * width, v * height). The renderer keeps a GPU copy
+// and uploads again whenever `version` changes.
+class Texture {
+public:
+    Texture(int width, int height, std::string name = {});
+    Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name = {});
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    std::uint64_t id() const { return id_; }
+    std::uint64_t version() const { return version_; }
+
+    std::vector<std::uint8_t>& data() { return data_; }
+    const std::vector<std::uint8_t>& data() const { return data_; }
+
+    // Per-pixel read as floats in 0..1 (byte / 255).
+    Color pixel(int x, int y) const;
+    Color32 pixel32(int x, int y) const;
+    void setPixel32(int x, int y, Color32 c);
+    // Replaces the raw data; a buffer of the wrong size is refused (returns false).
+    bool loadRawData(const std::uint8_t* bytes, std::size_t size);
+    // Marks the CPU pixels as changed, so the GPU copy is refreshed before the next draw.
+    void apply() { ++version_; }
+
+    FilterMode filter = FilterMode::Bilinear;
+    WrapMode wrap = WrapMode::Clamp;
+
+    std::shared_ptr<Texture> clone(std::string name = {}) const;
+
+    // Called with a texture's id when it is destroyed (renderers drop their GPU copy).
+    using DestroyListener = void (*)(std::uint64_t id, void* user);
+    static void addDestroyListener(DestroyListener fn, void* user);
+    static void removeDestroyListener(DestroyListener fn, void* user);
+
+private:
+    int width_, height_;
+    std::string name_;
+    std::vector<std::uint8_t> data_;
+    std::uint64_t id_;
+    std::uint64_t version_ = 1;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace eng
