@@ -1,0 +1,56 @@
+#include "engine/core/component.hpp"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+
+namespace eng {
+
+std::string shortTypeName(const std::type_info& t) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && d ? d.get() : t.name();
+    std::size_t angle = name.find('<');
+    std::size_t cut = name.rfind("::", angle == std::string::npos ? std::string::npos : angle);
+    return cut == std::string::npos ? name : name.substr(cut + 2);
+}
+
+void reportBadArguments(std::string_view handler, std::size_t expected, const Args& given) {
+    logError(std::string(handler) + " expects " + std::to_string(expected) + " argument(s) of other kinds, got " +
+             std::to_string(given.size()));
+}
+
+World& Component::world() const { return object_->world(); }
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (object_) object_->world().componentEnabledChanged(*this);
+}
+
+bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
+
+bool Component::call(std::string_view name, const Args& args) {
+    const HandlerTable* t = handlers();
+    const HandlerTable::Fn* fn = t ? t->find(name) : nullptr;
+    if (!fn) return false;
+    (*fn)(*this, args);
+    return true;
+}
+
+void Component::invoke(std::string name, float seconds, Args args) {
+    world().invoke(*this, std::move(name), seconds, std::move(args));
+}
+
+void Component::cancelInvoke(std::string_view name) { world().cancelInvoke(*this, name); }
+
+void Component::startRoutine(Routine routine) { world().startRoutine(*this, std::move(routine)); }
+
+void Component::stopRoutines() { world().stopRoutines(*this); }
+
+}  // namespace eng

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "engine/core/ref.hpp"
+#include "engine/core/value.hpp"
+
+namespace eng {
+
+class Object;
+class World;
+class Routine;
+
+std::string shortTypeName(const std::type_info& t);
+
+// A piece of behaviour or data on an object. Hooks, in the engine's timing:
+//   onCreate: the first time the object is active in the hierarchy (inside that call);
+//   onEnable / onDisable: every switch on / off; onStart: once, before the first onUpdate;
+//   onUpdate, onLateUpdate: every frame while active; onPhysicsStep: every fixed step;
+//   onDestroy: when destroyed, only if it was created.
+class Component : public Trackable {
+public:
+    Component() = default;
+    Component(const Component& o) : Trackable(o), enabled_(o.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    ~Component() override = default;
+
+    Object& object() const { return *object_; }
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const;
+    bool created() const { return created_; }
+
+    virtual void onCreate() {}
+    virtual void onEnable() {}
+    virtual void onStart() {}
+    virtual void onUpdate() {}
+    virtual void onLateUpdate() {}
+    virtual void onPhysicsStep() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    virtual std::unique_ptr<Component> clone() const = 0;
+    virtual std::string typeName() const = 0;
+    virtual const HandlerTable* handlers() const { return nullptr; }
+    static const HandlerTable* classHandlers() { return nullptr; }
+
+    // Runs the named operation of this component; false when it has none by that name.
+    bool call(std::string_view name, const Args& args = {});
+    // Runs the named operation after `seconds` of game time, unless this component is gone.
+    void invoke(std::string name, float seconds, Args args = {});
+    void cancelInvoke(std::string_view name = {});
+    // Starts a routine owned by this component; it ends when the object is switched off or destroyed.
+    void startRoutine(Routine routine);
+    void stopRoutines();
+
+    template <class T>
+    T* getComponent() const;
+
+private:
+    friend class World;
+    friend class Object;
+    Object* object_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool live_ = false;        // onEnable ran and onDisable has not
+    bool started_ = false;
+    bool startPending_ = false;
+};
+
+template <class T>
+concept HasHandlers = requires(Handlers<T>& h) { T::registerHandlers(h); };
+
+// Base of concrete components: copying, the type name and the named operations come from T.
+template <class T, class Base = Component>
+class ComponentOf : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
+    std::string typeName() const override { return shortTypeName(typeid(T)); }
+    const HandlerTable* handlers() const override { return classHandlers(); }
+    // The operations of T and of every base class, T's winning on equal names.
+    static const HandlerTable* classHandlers() {
+        if constexpr (HasHandlers<T>) {
+            static const HandlerTable table = [] {
+                HandlerTable t;
+                if (const HandlerTable* base = Base::classHandlers()) t = *base;
+                Handlers<T> h(t);
+                T::registerHandlers(h);
+                return t;
+            }();
+            return &table;
+        } else {
+            return Base::classHandlers();
+        }
+    }
+};
+
+}  // namespace eng

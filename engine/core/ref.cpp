@@ -1,0 +1,45 @@
+#include "engine/core/ref.hpp"
+
+namespace eng {
+namespace {
+thread_local const RefRemap* g_remap = nullptr;
+}
+
+Handle Registry::add(Trackable* t) {
+    Handle h = reserve();
+    fill(h, t);
+    return h;
+}
+
+Handle Registry::reserve() {
+    std::uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.push_back({});
+    }
+    return {index, slots_[index].generation};
+}
+
+void Registry::fill(Handle h, Trackable* t) {
+    if (h.index == 0 || h.index >= slots_.size() || slots_[h.index].generation != h.generation) return;
+    slots_[h.index].ptr = t;
+    t->registry_ = this;
+    t->handle_ = h;
+}
+
+void Registry::remove(Handle h) {
+    if (h.index == 0 || h.index >= slots_.size() || slots_[h.index].generation != h.generation) return;
+    Slot& s = slots_[h.index];
+    s.ptr = nullptr;
+    ++s.generation;
+    free_.push_back(h.index);
+}
+
+const RefRemap* RefRemap::active() { return g_remap; }
+RefRemap::Scope::Scope(const RefRemap& r) : previous_(g_remap) { g_remap = &r; }
+RefRemap::Scope::~Scope() { g_remap = previous_; }
+
+}  // namespace eng

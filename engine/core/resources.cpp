@@ -1,0 +1,86 @@
+#include "engine/core/resources.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/log.hpp"
+#include "engine/core/png.hpp"
+
+namespace eng {
+namespace fs = std::filesystem;
+
+Resources::Resources(std::string root) : root_(root.empty() ? defaultResourceRoot() : std::move(root)) {}
+
+std::string Resources::file(const std::string& path, const std::string& extension) const {
+    if (path.empty() || path.find("..") != std::string::npos) return {};
+    fs::path p = fs::path(root_) / (path + extension);
+    std::error_code ec;
+    return fs::is_regular_file(p, ec) ? p.string() : std::string();
+}
+
+TexturePtr Resources::loadTexture(const std::string& path) {
+    if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+    // A path of an empty folder and name ("/") is how the game asks for nothing.
+    bool asksForNothing = path.empty() || path == "/" || path.back() == '/';
+    std::string f = file(path, ".png");
+    if (f.empty()) {
+        if (!asksForNothing) logWarning("Missing texture: " + path);
+        return nullptr;
+    }
+    auto img = readPngFile(f);
+    if (!img) {
+        logWarning("Unreadable texture: " + path);
+        return nullptr;
+    }
+    auto slash = path.rfind('/');
+    TexturePtr t = textureFromImage(*img, slash == std::string::npos ? path : path.substr(slash + 1));
+    textures_[path] = t;
+    return t;
+}
+
+std::optional<std::string> Resources::loadText(const std::string& pathWithExtension) const {
+    std::string f = file(pathWithExtension, "");
+    if (f.empty()) return std::nullopt;
+    std::ifstream in(f, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+int Resources::releaseUnused() {
+    int n = 0;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.use_count() == 1) {
+            it = textures_.erase(it);
+            ++n;
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = other_.begin(); it != other_.end();) {
+        if (it->second.use_count() == 1) {
+            it = other_.erase(it);
+            ++n;
+        } else {
+            ++it;
+        }
+    }
+    return n;
+}
+
+std::string defaultResourceRoot() {
+    if (const char* env = std::getenv("VARNIQUE_RES_DIR"); env && *env) return env;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path beside = exe.parent_path() / "res";
+        if (fs::is_directory(beside, ec)) return beside.string();
+    }
+#ifdef VARNIQUE_BUILD_RES_DIR
+    return VARNIQUE_BUILD_RES_DIR;
+#else
+    return "res";
+#endif
+}
+
+}  // namespace eng

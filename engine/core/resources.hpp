@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+
+#include "engine/core/texture.hpp"
+
+namespace eng {
+
+// The game's resources by path, without extension ("NailShapes/NailShape1" is
+// <root>/NailShapes/NailShape1.png). Loaded things are shared and cached; releasing
+// unused resources drops what only the cache still holds.
+class Resources {
+public:
+    explicit Resources(std::string root = {});
+
+    const std::string& root() const { return root_; }
+    // The file behind a resource path with the given extension ("" when it does not exist).
+    std::string file(const std::string& path, const std::string& extension) const;
+
+    // A texture, or nothing (with a warning) when the path names no picture.
+    TexturePtr loadTexture(const std::string& path);
+    std::optional<std::string> loadText(const std::string& pathWithExtension) const;
+
+    // Any other kind of resource, with its own loader (sounds, fonts...).
+    template <class T>
+    std::shared_ptr<T> load(const std::string& path, const std::function<std::shared_ptr<T>(const std::string&)>& loader) {
+        auto key = std::make_pair(std::type_index(typeid(T)), path);
+        if (auto it = other_.find(key); it != other_.end()) return std::static_pointer_cast<T>(it->second);
+        std::shared_ptr<T> r = loader(path);
+        if (r) other_[key] = r;
+        return r;
+    }
+
+    // Drops every cached resource that nothing else holds; returns how many.
+    int releaseUnused();
+    int cachedCount() const { return static_cast<int>(textures_.size() + other_.size()); }
+
+private:
+    std::string root_;
+    std::map<std::string, TexturePtr> textures_;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> other_;
+};
+
+// The folder of the baked resources: $VARNIQUE_RES_DIR, else res/ beside the executable,
+// else the build's own folder.
+std::string defaultResourceRoot();
+
+}  // namespace eng

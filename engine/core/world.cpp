@@ -1,0 +1,698 @@
+#include "engine/core/world.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/settings.hpp"
+
+namespace eng {
+namespace {
+World* g_current = nullptr;
+}
+
+World* World::current() { return g_current; }
+
+World::World() : previous_(g_current) {
+    registry_.world_ = this;
+    g_current = this;
+}
+
+World::~World() {
+    g_current = this;
+    for (auto& r : routines_)
+        if (r.handle) r.handle.destroy();
+    routines_.clear();
+    std::vector<Ref<Object>> all;
+    for (Object* o : roots_) all.emplace_back(o);
+    for (Object* o : templates_) all.emplace_back(o);
+    for (auto& r : all)
+        if (Object* o = r.get()) destroyNow(*o);
+    for (auto& r : routines_)
+        if (r.handle) r.handle.destroy();
+    routines_.clear();
+    g_current = previous_;
+}
+
+Settings& World::settings() {
+    if (settings_) return *settings_;
+    if (!defaultSettings_) defaultSettings_ = std::make_unique<Settings>();
+    return *defaultSettings_;
+}
+
+Resources& World::resources() {
+    if (resources_) return *resources_;
+    if (!defaultResources_) defaultResources_ = std::make_unique<Resources>();
+    return *defaultResources_;
+}
+
+Object& World::create(std::string name, Object* parent) {
+    auto owned = std::make_unique<Object>(*this, std::move(name));
+    Object& o = *owned;
+    ownedIndex_[&o] = owned_.size();
+    owned_.push_back(std::move(owned));
+    registry_.add(&o);
+    if (parent) {
+        o.parent_ = parent;
+        o.template_ = parent->template_;
+        parent->children_.push_back(&o);
+        o.activeInHierarchy_ = o.activeSelf_ && parent->activeInHierarchy_;
+    } else {
+        roots_.push_back(&o);
+        if (loading_) {
+            o.pendingLoad_ = true;
+            loadingRoots_.push_back(&o);
+        } else {
+            o.activeInHierarchy_ = true;
+        }
+    }
+    return o;
+}
+
+Object& World::createTemplate(std::string name) {
+    auto owned = std::make_unique<Object>(*this, std::move(name));
+    Object& o = *owned;
+    ownedIndex_[&o] = owned_.size();
+    owned_.push_back(std::move(owned));
+    registry_.add(&o);
+    o.template_ = true;
+    templates_.push_back(&o);
+    return o;
+}
+
+void World::reparent(Object& o, Object* parent) {
+    bool was = o.activeInHierarchy_;
+    auto removeFrom = [&](std::vector<Object*>& list) {
+        list.erase(std::remove(list.begin(), list.end(), &o), list.end());
+    };
+    if (o.parent_) {
+        removeFrom(o.parent_->children_);
+    } else {
+        removeFrom(roots_);
+        removeFrom(templates_);
+        removeFrom(loadingRoots_);
+        o.pendingLoad_ = false;
+    }
+    o.parent_ = parent;
+    bool tmpl = parent ? parent->template_ : o.template_;
+    if (parent) {
+        parent->children_.push_back(&o);
+    } else if (tmpl) {
+        templates_.push_back(&o);
+    } else {
+        roots_.push_back(&o);
+    }
+    std::function<void(Object&)> mark = [&](Object& x) {
+        x.template_ = tmpl;
+        for (Object* c : x.children_) mark(*c);
+    };
+    mark(o);
+    bool now = o.activeSelf_ && o.parentLive();
+    if (was && !now) {
+        deactivateTree(o);
+    } else if (!was && now) {
+        activateTree(o);
+    }
+}
+
+void World::activateTree(Object& root) {
+    Ref<Object> self(&root);
+    root.activeInHierarchy_ = true;
+    for (std::size_t i = 0; i < root.components_.size(); ++i) {
+        Component* c = root.components_[i];
+        Ref<Component> cref(c);
+        if (!c->created_) {
+            c->created_ = true;
+            c->onCreate();
+            if (!self || !cref || !root.activeInHierarchy_) return;
+        }
+        if (c->enabled_ && !c->live_) {
+            c->live_ = true;
+            c->onEnable();
+            if (!self || !cref || !root.activeInHierarchy_) return;
+        }
+        if (!c->started_ && !c->startPending_) {
+            c->startPending_ = true;
+            pendingStart_.push_back(cref);
+        }
+    }
+    std::vector<Ref<Object>> kids(root.children_.begin(), root.children_.end());
+    for (auto& k : kids) {
+        if (!self || !root.activeInHierarchy_) return;
+        Object* o = k.get();
+        if (o && o->parent_ == &root && o->activeSelf_ && !o->activeInHierarchy_) activateTree(*o);
+    }
+}
+
+void World::deactivateTree(Object& root) {
+    Ref<Object> self(&root);
+    root.activeInHierarchy_ = false;
+    for (std::size_t i = 0; i < root.components_.size(); ++i) {
+        Component* c = root.components_[i];
+        stopRoutines(*c);
+        if (c->live_) {
+            c->live_ = false;
+            c->onDisable();
+            if (!self) return;
+        }
+    }
+    std::vector<Ref<Object>> kids(root.children_.begin(), root.children_.end());
+    for (auto& k : kids) {
+        if (!self) return;
+        Object* o = k.get();
+        if (o && o->parent_ == &root && o->activeInHierarchy_) deactivateTree(*o);
+    }
+}
+
+void World::componentAdded(Component& c) {
+    Object& o = c.object();
+    if (!o.activeInHierarchy_) return;
+    Ref<Component> cref(&c);
+    c.created_ = true;
+    c.onCreate();
+    if (!cref || !o.activeInHierarchy_) return;
+    if (c.enabled_ && !c.live_) {
+        c.live_ = true;
+        c.onEnable();
+        if (!cref) return;
+    }
+    if (!c.started_ && !c.startPending_) {
+        c.startPending_ = true;
+        pendingStart_.push_back(cref);
+    }
+}
+
+void World::componentEnabledChanged(Component& c) {
+    Object& o = c.object();
+    if (!o.activeInHierarchy_) return;
+    Ref<Component> cref(&c);
+    if (!c.created_) {
+        c.created_ = true;
+        c.onCreate();
+        if (!cref) return;
+    }
+    if (c.enabled_ && !c.live_) {
+        c.live_ = true;
+        c.onEnable();
+        if (!cref) return;
+        if (!c.started_ && !c.startPending_) {
+            c.startPending_ = true;
+            pendingStart_.push_back(cref);
+        }
+    } else if (!c.enabled_ && c.live_) {
+        c.live_ = false;
+        c.onDisable();
+    }
+}
+
+Object& World::copyTree(const Object& src, Object* parent, RefRemap& remap,
+                        std::vector<std::pair<const Component*, Handle>>& comps) {
+    auto owned = std::make_unique<Object>(*this, src.name_);
+    Object& o = *owned;
+    ownedIndex_[&o] = owned_.size();
+    owned_.push_back(std::move(owned));
+    registry_.add(&o);
+    o.tag_ = src.tag_;
+    o.layer_ = src.layer_;
+    o.activeSelf_ = src.activeSelf_;
+    o.position_ = src.position_;
+    o.rotation_ = src.rotation_;
+    o.scale_ = src.scale_;
+    o.parent_ = parent;
+    if (parent) parent->children_.push_back(&o);
+    remap.map[src.handle().key()] = o.handle();
+    for (const Component* c : src.components_) {
+        Handle h = registry_.reserve();
+        remap.map[c->handle().key()] = h;
+        comps.emplace_back(c, h);
+    }
+    for (const Object* child : src.children_) copyTree(*child, &o, remap, comps);
+    return o;
+}
+
+Object& World::instantiate(const Object& source, Object* parent) {
+    RefRemap remap;
+    std::vector<std::pair<const Component*, Handle>> comps;
+    Object& copy = copyTree(source, nullptr, remap, comps);
+    {
+        RefRemap::Scope scope(remap);
+        for (auto& [src, h] : comps) {
+            std::unique_ptr<Component> c = src->clone();
+            Object* target = static_cast<Object*>(registry_.resolve(remap.translate(src->object().handle())));
+            Component* raw = c.get();
+            raw->object_ = target;
+            target->owned_.push_back(std::move(c));
+            target->components_.push_back(raw);
+            registry_.fill(h, raw);
+        }
+    }
+    copy.template_ = false;
+    if (parent) {
+        copy.parent_ = parent;
+        parent->children_.push_back(&copy);
+        std::function<void(Object&)> mark = [&](Object& x) {
+            x.template_ = parent->template_;
+            for (Object* c : x.children_) mark(*c);
+        };
+        mark(copy);
+    } else {
+        roots_.push_back(&copy);
+    }
+    if (copy.activeSelf_ && copy.parentLive()) activateTree(copy);
+    return copy;
+}
+
+void World::destroy(Object& o) {
+    if (o.destroyed_ || o.doomed_) return;
+    std::function<void(Object&)> mark = [&](Object& x) {
+        x.doomed_ = true;
+        for (Object* c : x.children_) mark(*c);
+    };
+    mark(o);
+    doomed_.emplace_back(&o);
+}
+
+void World::destroy(Component& c) { doomedComponents_.emplace_back(&c); }
+
+void World::destroyNow(Object& o) {
+    if (o.destroyed_) return;
+    Ref<Object> self(&o);
+    std::function<void(Object&)> mark = [&](Object& x) {
+        x.destroyed_ = true;
+        x.doomed_ = true;
+        for (Object* c : x.children_) mark(*c);
+    };
+    mark(o);
+    if (o.activeInHierarchy_) deactivateTree(o);
+    if (!self) return;
+    destroyTree(o);
+    if (!self) return;
+    auto removeFrom = [&](std::vector<Object*>& list) {
+        list.erase(std::remove(list.begin(), list.end(), &o), list.end());
+    };
+    if (o.parent_) {
+        removeFrom(o.parent_->children_);
+    } else {
+        removeFrom(roots_);
+        removeFrom(templates_);
+        removeFrom(loadingRoots_);
+    }
+    o.parent_ = nullptr;
+    releaseObject(o);
+}
+
+void World::destroyTree(Object& o) {
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        Component* c = o.components_[i];
+        stopRoutines(*c);
+        if (c->created_) {
+            c->created_ = false;
+            c->onDestroy();
+        }
+    }
+    std::vector<Object*> kids = o.children_;
+    for (Object* k : kids) destroyTree(*k);
+}
+
+void World::releaseObject(Object& o) {
+    for (Object* k : o.children_) {
+        k->parent_ = nullptr;
+        releaseObject(*k);
+    }
+    o.children_.clear();
+    for (Component* c : o.components_) registry_.remove(c->handle());
+    registry_.remove(o.handle());
+    auto it = ownedIndex_.find(&o);
+    if (it == ownedIndex_.end()) return;
+    std::size_t idx = it->second;
+    ownedIndex_.erase(it);
+    std::unique_ptr<Object> doomed = std::move(owned_[idx]);
+    if (idx + 1 != owned_.size()) {
+        owned_[idx] = std::move(owned_.back());
+        ownedIndex_[owned_[idx].get()] = idx;
+    }
+    owned_.pop_back();
+}
+
+void World::keepAcrossLoads(Object& o) {
+    Object* root = &o;
+    if (o.parent_) {
+        logWarning("keepAcrossLoads works on root objects only: " + o.path());
+        while (root->parent_) root = root->parent_;
+    }
+    root->persistent_ = true;
+}
+
+void World::forEachLive(const std::function<bool(Object&)>& fn) const {
+    std::function<bool(Object&)> walk = [&](Object& o) {
+        if (!o.activeInHierarchy_ || o.doomed_) return true;
+        if (!fn(o)) return false;
+        for (Object* c : o.children_)
+            if (!walk(*c)) return false;
+        return true;
+    };
+    for (Object* r : roots_)
+        if (!walk(*r)) return;
+}
+
+Object* World::findWithTag(std::string_view tag) const {
+    Object* found = nullptr;
+    forEachLive([&](Object& o) {
+        if (o.tag_ == tag) found = &o;
+        return !found;
+    });
+    return found;
+}
+
+std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<Object*> out;
+    forEachLive([&](Object& o) {
+        if (o.tag_ == tag) out.push_back(&o);
+        return true;
+    });
+    return out;
+}
+
+int World::countWithTag(std::string_view tag) const { return static_cast<int>(findAllWithTag(tag).size()); }
+
+Object* World::findByPath(std::string_view path) const {
+    auto search = [&](const std::vector<Object*>& list) -> Object* {
+        std::size_t slash = path.find('/');
+        std::string_view head = path.substr(0, slash);
+        for (Object* r : list) {
+            if (r->name_ != head || r->destroyed_) continue;
+            Object* cur = r;
+            std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+            while (cur && !rest.empty()) {
+                std::size_t s = rest.find('/');
+                cur = cur->findChild(rest.substr(0, s));
+                rest = s == std::string_view::npos ? std::string_view{} : rest.substr(s + 1);
+            }
+            if (cur) return cur;
+        }
+        return nullptr;
+    };
+    if (Object* o = search(roots_)) return o;
+    return search(templates_);
+}
+
+namespace {
+bool deliver(Object& o, std::string_view name, const Args& args) {
+    if (!o.activeInHierarchy() || o.doomed()) return false;
+    std::vector<Ref<Component>> comps(o.components().begin(), o.components().end());
+    bool received = false;
+    for (auto& r : comps) {
+        Component* c = r.get();
+        if (!c) continue;
+        const HandlerTable* t = c->handlers();
+        if (const HandlerTable::Fn* fn = t ? t->find(name) : nullptr) {
+            received = true;
+            (*fn)(*c, args);
+        }
+    }
+    return received;
+}
+}  // namespace
+
+bool World::sendMessage(Object& target, std::string_view name, const Args& args, Receiver receiver) {
+    bool received = deliver(target, name, args);
+    if (!received && receiver == Receiver::Required)
+        logError("SendMessage " + std::string(name) + " has no receiver! (" + target.path() + ")");
+    return received;
+}
+
+bool World::sendMessageUpwards(Object& target, std::string_view name, const Args& args, Receiver receiver) {
+    std::vector<Ref<Object>> chain;
+    for (Object* o = &target; o; o = o->parent()) chain.emplace_back(o);
+    bool received = false;
+    for (auto& r : chain)
+        if (Object* o = r.get()) received = deliver(*o, name, args) || received;
+    if (!received && receiver == Receiver::Required)
+        logError("SendMessage " + std::string(name) + " has no receiver! (" + target.path() + ")");
+    return received;
+}
+
+void World::broadcast(std::string_view name, const Args& args) {
+    std::vector<Ref<Object>> all;
+    forEachLive([&](Object& o) {
+        all.emplace_back(&o);
+        return true;
+    });
+    for (auto& r : all)
+        if (Object* o = r.get()) deliver(*o, name, args);
+}
+
+void World::registerScene(std::string name, std::function<void(World&)> build) {
+    scenes_[std::move(name)] = std::move(build);
+}
+
+bool World::loadScene(const std::string& name) {
+    auto it = scenes_.find(name);
+    if (it == scenes_.end()) {
+        logError("No scene named " + name);
+        return false;
+    }
+    std::vector<Ref<Object>> old;
+    for (Object* r : roots_)
+        if (!r->persistent_) old.emplace_back(r);
+    for (auto& r : old)
+        if (Object* o = r.get()) destroyNow(*o);
+    beginLoading();
+    it->second(*this);
+    endLoading();
+    return true;
+}
+
+void World::beginLoading() { loading_ = true; }
+
+void World::endLoading() {
+    loading_ = false;
+    std::vector<Ref<Object>> loaded(loadingRoots_.begin(), loadingRoots_.end());
+    for (Object* o : loadingRoots_) o->pendingLoad_ = false;
+    loadingRoots_.clear();
+    for (auto& r : loaded)
+        if (Object* o = r.get(); o && !o->parent_ && o->activeSelf_ && !o->activeInHierarchy_) activateTree(*o);
+}
+
+void World::invoke(Component& c, std::string name, float seconds, Args args) {
+    delayed_.push_back({Ref<Component>(&c), std::move(name), clock_.time + seconds, std::move(args), delayedOrder_++});
+}
+
+void World::cancelInvoke(Component& c, std::string_view name) {
+    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
+                                  [&](const DelayedCall& d) {
+                                      return d.target.get() == &c && (name.empty() || d.name == name);
+                                  }),
+                   delayed_.end());
+}
+
+void World::runDelayedCalls() {
+    std::vector<DelayedCall> due;
+    for (auto it = delayed_.begin(); it != delayed_.end();) {
+        if (!it->target) {
+            it = delayed_.erase(it);
+        } else if (it->due <= clock_.time) {
+            due.push_back(std::move(*it));
+            it = delayed_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::stable_sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    for (auto& d : due) {
+        Component* c = d.target.get();
+        if (!c) continue;
+        if (!c->call(d.name, d.args)) logError("Delayed call " + d.name + " has no receiver on " + c->typeName());
+    }
+}
+
+void World::startRoutine(Component& c, Routine r) {
+    Routine::Handle h = r.release();
+    if (!h) return;
+    if (!c.object().activeInHierarchy()) {
+        logWarning("A routine cannot start on the switched-off object " + c.object().path());
+        h.destroy();
+        return;
+    }
+    routines_.push_back({Ref<Component>(&c), h});
+    std::size_t index = routines_.size() - 1;
+    if (!resume(routines_[index])) {
+        // resume() may have grown the list; find the entry again by handle.
+        for (auto& e : routines_)
+            if (e.handle == h) e.handle = {};
+    }
+}
+
+bool World::resume(RunningRoutine& r) {
+    Routine::Handle h = r.handle;
+    Routine::Handle previous = runningRoutine_;
+    runningRoutine_ = h;
+    cancelRunning_ = false;
+    h.resume();
+    runningRoutine_ = previous;
+    bool cancelled = cancelRunning_;
+    cancelRunning_ = false;
+    auto& p = h.promise();
+    if (h.done() || cancelled) {
+        if (p.failure) {
+            try {
+                std::rethrow_exception(p.failure);
+            } catch (const std::exception& e) {
+                logError(std::string("A routine failed: ") + e.what());
+            } catch (...) {
+                logError("A routine failed");
+            }
+        }
+        h.destroy();
+        return false;
+    }
+    if (p.wait == Routine::Wait::Seconds) p.wakeAt = clock_.time + p.seconds;
+    if (p.wait == Routine::Wait::NextFrame) p.wakeAt = static_cast<double>(clock_.frameCount);
+    return true;
+}
+
+void World::resumeRoutines(Routine::Wait phase) {
+    std::size_t n = routines_.size();
+    for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
+        Routine::Handle h = routines_[i].handle;
+        if (!h) continue;
+        Component* owner = routines_[i].owner.get();
+        if (!owner || !owner->object().activeInHierarchy()) {
+            routines_[i].handle = {};
+            h.destroy();
+            continue;
+        }
+        auto& p = h.promise();
+        bool ready = false;
+        if (phase == Routine::Wait::EndOfFrame) {
+            ready = p.wait == Routine::Wait::EndOfFrame;
+        } else {
+            ready = (p.wait == Routine::Wait::Seconds && clock_.time >= p.wakeAt) ||
+                    (p.wait == Routine::Wait::NextFrame && static_cast<double>(clock_.frameCount) > p.wakeAt) ||
+                    p.wait == Routine::Wait::None;
+        }
+        if (!ready) continue;
+        RunningRoutine copy = routines_[i];
+        bool alive = resume(copy);
+        // The list may have grown while the routine ran; index i still names it.
+        if (!alive && i < routines_.size() && routines_[i].handle == h) routines_[i].handle = {};
+    }
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const RunningRoutine& r) { return !r.handle; }),
+                    routines_.end());
+}
+
+void World::stopRoutines(const Component& c) {
+    for (auto& r : routines_) {
+        if (!r.handle || r.owner.get() != &c) continue;
+        if (r.handle == runningRoutine_) {
+            cancelRunning_ = true;  // it is running now: resume() ends it when it suspends
+        } else {
+            r.handle.destroy();
+        }
+        r.handle = {};
+    }
+}
+
+void World::collectLiveComponents() {
+    liveComponents_.clear();
+    std::function<void(Object&)> walk = [&](Object& o) {
+        if (!o.activeInHierarchy_ || o.destroyed_) return;
+        for (Component* c : o.components_)
+            if (c->live_) liveComponents_.emplace_back(c);
+        for (Object* k : o.children_) walk(*k);
+    };
+    for (Object* r : roots_) walk(*r);
+}
+
+void World::runPendingStarts() {
+    std::vector<Ref<Component>> pending;
+    pending.swap(pendingStart_);
+    for (auto& r : pending) {
+        Component* c = r.get();
+        if (!c || c->started_) continue;
+        if (!c->isActiveAndEnabled()) {
+            pendingStart_.push_back(r);  // starts when it is next active
+            continue;
+        }
+        c->startPending_ = false;
+        c->started_ = true;
+        c->onStart();
+    }
+}
+
+void World::flushDestroyed() {
+    while (!doomed_.empty() || !doomedComponents_.empty()) {
+        std::vector<Ref<Object>> objs;
+        objs.swap(doomed_);
+        for (auto& r : objs)
+            if (Object* o = r.get()) destroyNow(*o);
+        std::vector<Ref<Component>> comps;
+        comps.swap(doomedComponents_);
+        for (auto& r : comps) {
+            Component* c = r.get();
+            if (!c) continue;
+            Object& o = c->object();
+            stopRoutines(*c);
+            if (c->live_) {
+                c->live_ = false;
+                c->onDisable();
+            }
+            if (!r) continue;
+            if (c->created_) {
+                c->created_ = false;
+                c->onDestroy();
+            }
+            if (!r) continue;
+            o.components_.erase(std::remove(o.components_.begin(), o.components_.end(), c), o.components_.end());
+            registry_.remove(c->handle());
+            auto it = std::find_if(o.owned_.begin(), o.owned_.end(), [&](auto& p) { return p.get() == c; });
+            if (it != o.owned_.end()) o.owned_.erase(it);
+        }
+    }
+}
+
+// The order of one frame.
+void World::frame(float dt) {
+    clock_.unscaledDeltaTime = dt;
+    clock_.unscaledTime += dt;
+    clock_.deltaTime = dt * clock_.timeScale;
+    clock_.time += clock_.deltaTime;
+    ++clock_.frameCount;
+
+    input_.beginFrame();
+    for (auto& s : systems_) s->onInput(*this);
+
+    clock_.fixedAccumulator += clock_.deltaTime;
+    while (clock_.fixedAccumulator >= clock_.fixedDeltaTime - 1e-7) {
+        clock_.fixedAccumulator -= clock_.fixedDeltaTime;
+        clock_.fixedTime += clock_.fixedDeltaTime;
+        collectLiveComponents();
+        for (auto& r : liveComponents_)
+            if (Component* c = r.get(); c && c->live_ && c->started_) c->onPhysicsStep();
+        for (auto& s : systems_) s->onPhysicsStep(*this);
+    }
+
+    runPendingStarts();
+
+    collectLiveComponents();
+    for (auto& r : liveComponents_)
+        if (Component* c = r.get(); c && c->live_ && c->started_) c->onUpdate();
+
+    runDelayedCalls();
+    resumeRoutines(Routine::Wait::Seconds);
+
+    collectLiveComponents();
+    for (auto& r : liveComponents_)
+        if (Component* c = r.get(); c && c->live_ && c->started_) c->onLateUpdate();
+
+    for (auto& s : systems_) s->onAfterLateUpdate(*this);
+    for (auto& s : systems_) s->onRender(*this);
+
+    resumeRoutines(Routine::Wait::EndOfFrame);
+    flushDestroyed();
+}
+
+}  // namespace eng

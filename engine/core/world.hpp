@@ -1,0 +1,214 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/input.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/core/value.hpp"
+
+namespace eng {
+
+class Settings;
+class Resources;
+class World;
+
+struct GameClock {
+    double time = 0;           // game time: scaled, stops at scale 0
+    float deltaTime = 0;       // game time of this frame
+    double unscaledTime = 0;
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;
+    float fixedDeltaTime = 0.02f;  // 50 physics steps per second of game time
+    double fixedTime = 0;
+    long frameCount = 0;
+    double fixedAccumulator = 0;
+};
+
+// Engine-wide work that is not a component: touch dispatch, overlaps, tweens, drawing.
+class System {
+public:
+    virtual ~System() = default;
+    virtual void onInput(World&) {}
+    virtual void onPhysicsStep(World&) {}
+    virtual void onAfterLateUpdate(World&) {}
+    virtual void onRender(World&) {}
+};
+
+enum class Receiver { Required, Optional };
+
+// The running game: every object (scene and templates), the clock, input, the stored
+// settings, the resources, engine systems and services, and the frame loop.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world that is running (the last one made that still lives).
+    static World* current();
+
+    // Objects. A new root object is active, unless the world is loading a scene (then it
+    // waits for the end of the load) or it is made under a template.
+    Object& create(std::string name, Object* parent = nullptr);
+    // A template: configured like an object, but nothing of it runs until it is copied.
+    Object& createTemplate(std::string name);
+    // A deep copy of `source` (a template or a live object) under `parent`, with every
+    // component and its state; references inside the copied tree point at the copy.
+    Object& instantiate(const Object& source, Object* parent = nullptr);
+    void destroy(Object& o);     // at the end of this frame
+    void destroyNow(Object& o);  // at once
+    void destroy(Component& c);
+    void keepAcrossLoads(Object& o);
+
+    const std::vector<Object*>& roots() const { return roots_; }
+    Object* findWithTag(std::string_view tag) const;
+    std::vector<Object*> findAllWithTag(std::string_view tag) const;
+    int countWithTag(std::string_view tag) const;
+    Object* findByPath(std::string_view path) const;  // "a/b/c" from a root, active or not
+    template <class T>
+    T* findComponent() const {
+        T* found = nullptr;
+        forEachLive([&](Object& o) {
+            if (!found) found = o.getComponent<T>();
+            return !found;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> findComponents() const {
+        std::vector<T*> out;
+        forEachLive([&](Object& o) {
+            for (T* t : o.getComponents<T>()) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+    // Visits active, not doomed scene objects in tree order until fn returns false.
+    void forEachLive(const std::function<bool(Object&)>& fn) const;
+
+    // Named messages, delivered before the call returns.
+    bool sendMessage(Object& target, std::string_view name, const Args& args = {},
+                     Receiver receiver = Receiver::Required);
+    bool sendMessageUpwards(Object& target, std::string_view name, const Args& args = {},
+                            Receiver receiver = Receiver::Required);
+    void broadcast(std::string_view name, const Args& args = {});
+
+    // Scenes: a named builder; loading destroys every root not kept across loads.
+    void registerScene(std::string name, std::function<void(World&)> build);
+    bool loadScene(const std::string& name);
+    void beginLoading();
+    void endLoading();
+    bool loading() const { return loading_; }
+
+    // One frame of `dt` seconds of real time; the order of the frame is stated here.
+    void frame(float dt);
+
+    GameClock& clock() { return clock_; }
+    const GameClock& clock() const { return clock_; }
+    Input& input() { return input_; }
+
+    void setScreenSize(int w, int h) { screenW_ = w, screenH_ = h; }
+    int screenWidth() const { return screenW_; }
+    int screenHeight() const { return screenH_; }
+
+    void setSettings(Settings* s) { settings_ = s; }
+    Settings& settings();
+    void setResources(Resources* r) { resources_ = r; }
+    Resources& resources();
+
+    void addSystem(std::unique_ptr<System> s) { systems_.push_back(std::move(s)); }
+    template <class T>
+    T* system() const {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+    // Services the backends offer (audio, capture, links...), looked up by type.
+    template <class T>
+    void setService(T* s) { services_[std::type_index(typeid(T))] = s; }
+    template <class T>
+    T* service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    Registry& registry() { return registry_; }
+
+    // Used by Object and Component.
+    void reparent(Object& o, Object* parent);
+    void activateTree(Object& root);
+    void deactivateTree(Object& root);
+    void componentAdded(Component& c);
+    void componentEnabledChanged(Component& c);
+    void invoke(Component& c, std::string name, float seconds, Args args);
+    void cancelInvoke(Component& c, std::string_view name);
+    void startRoutine(Component& c, Routine r);
+    void stopRoutines(const Component& c);
+
+private:
+    struct DelayedCall {
+        Ref<Component> target;
+        std::string name;
+        double due;
+        Args args;
+        long order;
+    };
+    struct RunningRoutine {
+        Ref<Component> owner;
+        Routine::Handle handle;
+    };
+
+    void destroyTree(Object& o);
+    void collectLiveComponents();
+    void runPendingStarts();
+    void runDelayedCalls();
+    void resumeRoutines(Routine::Wait kind);
+    bool resume(RunningRoutine& r);
+    void flushDestroyed();
+    void releaseObject(Object& o);
+    Object& copyTree(const Object& src, Object* parent, RefRemap& remap,
+                     std::vector<std::pair<const Component*, Handle>>& comps);
+
+    Registry registry_;
+    std::vector<std::unique_ptr<Object>> owned_;  // unordered; index kept in ownedIndex_
+    std::unordered_map<const Object*, std::size_t> ownedIndex_;
+    std::vector<Object*> roots_;
+    std::vector<Object*> templates_;
+    std::vector<Ref<Object>> doomed_;
+    std::vector<Ref<Component>> doomedComponents_;
+    Routine::Handle runningRoutine_;
+    bool cancelRunning_ = false;
+    std::vector<Ref<Component>> liveComponents_;  // snapshot of the current pass
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<DelayedCall> delayed_;
+    long delayedOrder_ = 0;
+    std::vector<RunningRoutine> routines_;
+    std::vector<std::unique_ptr<System>> systems_;
+    std::unordered_map<std::type_index, void*> services_;
+    std::map<std::string, std::function<void(World&)>> scenes_;
+    std::vector<Object*> loadingRoots_;
+    GameClock clock_;
+    Input input_;
+    Settings* settings_ = nullptr;
+    Resources* resources_ = nullptr;
+    std::unique_ptr<Settings> defaultSettings_;
+    std::unique_ptr<Resources> defaultResources_;
+    int screenW_ = 1280, screenH_ = 720;
+    bool loading_ = false;
+    bool quitRequested_ = false;
+    World* previous_ = nullptr;
+};
+
+}  // namespace eng
