@@ -52,27 +52,90 @@ def pts(points):
     return " ".join(f"{f(x)},{f(y)}" for x, y in points)
 
 
-def smooth_closed(points, tension=1.0):
-    """Closed Catmull-Rom spline through the points, as a cubic Bezier path."""
+def _bezier_controls(p0, p1, p2, p3, alpha):
+    """Controls of the centripetal Catmull-Rom segment p1..p2: no loops or cusps at uneven spacing."""
+    def dist(a, b):
+        return max(1e-6, math.hypot(b[0] - a[0], b[1] - a[1]) ** alpha)
+    d1, d2, d3 = dist(p0, p1), dist(p1, p2), dist(p2, p3)
+    c1 = tuple((d1 * d1 * p2[i] - d2 * d2 * p0[i] + (2 * d1 * d1 + 3 * d1 * d2 + d2 * d2) * p1[i])
+               / (3 * d1 * (d1 + d2)) for i in (0, 1))
+    c2 = tuple((d3 * d3 * p1[i] - d2 * d2 * p3[i] + (2 * d3 * d3 + 3 * d3 * d2 + d2 * d2) * p2[i])
+               / (3 * d3 * (d3 + d2)) for i in (0, 1))
+    return c1, c2
+
+
+def closed_segments(points, tension=1.0, alpha=None):
+    """Cubic segments (p1, c1, c2, p2) of a closed Catmull-Rom spline through the points."""
     n = len(points)
-    d = [f"M{f(points[0][0])},{f(points[0][1])}"]
+    segs = []
     for i in range(n):
         p0, p1, p2, p3 = points[i - 1], points[i], points[(i + 1) % n], points[(i + 2) % n]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6 * tension, p1[1] + (p2[1] - p0[1]) / 6 * tension)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6 * tension, p2[1] - (p3[1] - p1[1]) / 6 * tension)
+        if alpha is not None:
+            c1, c2 = _bezier_controls(p0, p1, p2, p3, alpha)
+        else:
+            c1 = (p1[0] + (p2[0] - p0[0]) / 6 * tension, p1[1] + (p2[1] - p0[1]) / 6 * tension)
+            c2 = (p2[0] - (p3[0] - p1[0]) / 6 * tension, p2[1] - (p3[1] - p1[1]) / 6 * tension)
+        segs.append((p1, c1, c2, p2))
+    return segs
+
+
+def smooth_closed(points, tension=1.0, alpha=None):
+    """Closed Catmull-Rom spline through the points, as a cubic Bezier path."""
+    d = [f"M{f(points[0][0])},{f(points[0][1])}"]
+    for _, c1, c2, p2 in closed_segments(points, tension, alpha):
         d.append(f"C{f(c1[0])},{f(c1[1])} {f(c2[0])},{f(c2[1])} {f(p2[0])},{f(p2[1])}")
     return " ".join(d) + " Z"
 
 
-def smooth_open(points, tension=1.0):
+def flatten(segs, steps=12):
+    """Polygon through the cubic segments, for inside tests."""
+    out = []
+    for p1, c1, c2, p2 in segs:
+        for s in range(steps):
+            t = s / steps
+            u = 1 - t
+            out.append(tuple(u * u * u * p1[i] + 3 * u * u * t * c1[i] + 3 * u * t * t * c2[i] + t * t * t * p2[i]
+                             for i in (0, 1)))
+    return out
+
+
+def inside(poly, x, y, margin=0.0):
+    """Point in polygon, at least margin away from its edge."""
+    hit = False
+    best = float("inf")
+    n = len(poly)
+    for i in range(n):
+        (ax, ay), (bx, by) = poly[i - 1], poly[i]
+        if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+            hit = not hit
+        if margin:
+            dx, dy = bx - ax, by - ay
+            t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy or 1)))
+            best = min(best, math.hypot(x - ax - t * dx, y - ay - t * dy))
+    return hit and (not margin or best >= margin)
+
+
+def blob_path(cx, cy, r, rnd, n=9, wobble=0.28):
+    p = []
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        rr = r * (1 - wobble + 2 * wobble * rnd())
+        p.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return smooth_closed(p, alpha=0.5)
+
+
+def smooth_open(points, tension=1.0, alpha=None):
     n = len(points)
     d = [f"M{f(points[0][0])},{f(points[0][1])}"]
     for i in range(n - 1):
-        p0 = points[max(i - 1, 0)]
+        p0 = points[max(i - 1, 0)] if i > 0 else (2 * points[0][0] - points[1][0], 2 * points[0][1] - points[1][1])
         p1, p2 = points[i], points[i + 1]
-        p3 = points[min(i + 2, n - 1)]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6 * tension, p1[1] + (p2[1] - p0[1]) / 6 * tension)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6 * tension, p2[1] - (p3[1] - p1[1]) / 6 * tension)
+        p3 = points[i + 2] if i + 2 < n else (2 * p2[0] - p1[0], 2 * p2[1] - p1[1])
+        if alpha is not None:
+            c1, c2 = _bezier_controls(p0, p1, p2, p3, alpha)
+        else:
+            c1 = (p1[0] + (p2[0] - p0[0]) / 6 * tension, p1[1] + (p2[1] - p0[1]) / 6 * tension)
+            c2 = (p2[0] - (p3[0] - p1[0]) / 6 * tension, p2[1] - (p3[1] - p1[1]) / 6 * tension)
         d.append(f"C{f(c1[0])},{f(c1[1])} {f(c2[0])},{f(c2[1])} {f(p2[0])},{f(p2[1])}")
     return " ".join(d)
 

@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""The enlarged finger of each character for the nail-painting screen, and where its nail sits."""
+import sys
+
+import hands
+import style
+
+W, H = 520, 1080
+NAIL_W, NAIL_H = 333, 654  # 1.5 times the 222 x 436 canvas
+NAIL_CX, NAIL_TOP = W / 2, 34
+NAIL_CY = NAIL_TOP + NAIL_H / 2
+TIP = NAIL_TOP + NAIL_H * 0.40  # the fingertip sits under the nail, as on the hand
+
+
+def outline():
+    cx = W / 2
+    return (f"M{cx - 236},{H + 20} C{cx - 230},{900} {cx - 212},{700} {cx - 208},{TIP + 190} "
+            f"C{cx - 206},{TIP + 60} {cx - 120},{TIP} {cx},{TIP} "
+            f"C{cx + 120},{TIP} {cx + 206},{TIP + 60} {cx + 208},{TIP + 190} "
+            f"C{cx + 212},{700} {cx + 230},{900} {cx + 236},{H + 20} Z")
+
+
+def finger_svg(skin):
+    d = outline()
+    cx = W / 2
+    line = skin["line"]
+    creases = "".join(
+        f'<path d="M{cx - w},{y} Q{cx},{y + 16} {cx + w},{y}" fill="none" stroke="{line}" '
+        f'stroke-opacity="0.5" stroke-width="8" stroke-linecap="round"/>'
+        for y, w in ((812, 80), (838, 104), (866, 70)))
+    nail_tf = (f"translate({style.f(NAIL_CX - NAIL_W / 2)},{NAIL_TOP}) "
+               f"scale({style.f(NAIL_W / 222)},{style.f(NAIL_H / 436)})")
+    body = [f'<clipPath id="fg"><path d="{d}"/></clipPath>',
+            f'<path d="{d}" fill="{skin["shade"]}"/>',
+            f'<g clip-path="url(#fg)"><path d="{d}" fill="{skin["fill"]}" transform="translate(-22,-10)"/>',
+            f'<path d="M{cx - 150},{H} C{cx - 156},{900} {cx - 150},{760} {cx - 146},{680}" fill="none" '
+            f'stroke="#ffffff" stroke-opacity="0.22" stroke-width="34" stroke-linecap="round"/>',
+            creases,
+            f'<ellipse cx="{cx}" cy="{NAIL_TOP + NAIL_H + 14}" rx="140" ry="22" fill="{skin["shade"]}" '
+            f'fill-opacity="0.6"/></g>',
+            f'<path d="{d}" fill="none" stroke="{line}" stroke-width="9" stroke-linejoin="round"/>',
+            hands.bare_nail(nail_tf, skin)]
+    return style.svg(W, H, "".join(body))
+
+
+def main(out):
+    for n, look in hands.CHARACTERS.items():
+        style.write(out, f"Fingers/{n}", finger_svg(style.SKIN[look["skin"]]))
+    style.write_text(f"{out}/Fingers/FingerLayout.txt",
+                     "# The enlarged finger: its nail box (centre x y from the top-left, width height),\n"
+                     "# the box the 222 x 436 nail canvas is scaled into.\n"
+                     f"size {W} {H}\nnail {NAIL_CX:.1f} {NAIL_CY:.1f} {NAIL_W:.1f} {NAIL_H:.1f}\n")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
