@@ -1,0 +1,79 @@
+#include "game/core/game_manager.hpp"
+
+#include <array>
+#include <random>
+
+#include "engine/core/settings.hpp"
+#include "game/core/notifications.hpp"
+
+bool GameManager::Ads_Enabled() const { return world().settings().getInt(ADS_ENABLED, 0) != 0; }
+
+void GameManager::Ads_Enabled(bool enabled) { world().settings().setInt(ADS_ENABLED, enabled ? 1 : 0); }
+
+void GameManager::PauseGame() {
+    isPaused = true;
+    world().clock().timeScale = 0;
+}
+
+void GameManager::UnPauseGame() {
+    isPaused = false;
+    world().clock().timeScale = 1;
+}
+
+void GameManager::ScheduleLocalNotification() {
+    static const std::array<const char*, 3> messages = {
+        "Play Stitchwick to show your creativity",
+        "New categories waiting just for you, play Stitchwick now!",
+        "Select from range of colors. Play Stitchwick now!",
+    };
+    static std::mt19937 random{std::random_device{}()};
+    auto* service = world().service<NotificationService>();
+    if (!service) {
+        eng::logWarning("No notification service: the reminder was not scheduled");
+        return;
+    }
+    std::uniform_int_distribution<std::size_t> pick(0, messages.size() - 1);
+    service->schedule(8 * 60 * 60, "Stitchwick", messages[pick(random)], eng::Color{1, 0, 0, 1},
+                      NotificationService::SmallIcon::Bell);
+}
+
+void GameManager::ShowMoreApps() {}
+
+void GameManager::onCreate() {
+    unDecoratedPattren.reset();
+    if (world().countWithTag("GameManager") >= 2) {
+        // The manager already present stays in charge; this copy still finishes its set-up.
+        world().destroy(object());
+    } else {
+        world().keepAcrossLoads(object());
+    }
+    if (GameManager* manager = Instance()) manager->isSoundPaused = false;
+
+    nailsDictionary = DataProvider::GetNailsDictionary();
+    skinShadesDictionary = DataProvider::GetSkinShadesDictionary();
+    RingsDictionary = DataProvider::GetRingsDictionary();
+    backgroundsDictionary = DataProvider::GetBackgroundsDictionary();
+    nailcolorDictionary = DataProvider::GetNaiColorDictionary();
+    pattrenDictionary = DataProvider::GetPattrenDictionary();
+    gemsDictionary = DataProvider::GetGemsDictionary();
+    redShadesList = DataProvider::GetRedShadesList();
+    pinkShadesList = DataProvider::GetPinkShadesList();
+    orangeShadesList = DataProvider::GetOrangeShadesList();
+    yellowShadesList = DataProvider::GetYellowShadesList();
+    greenShadesList = DataProvider::GetGreenShadesList();
+    brownShadesList = DataProvider::GetBrownShadesList();
+    blueShadesList = DataProvider::GetBlueShadesList();
+    charactersList = DataProvider::GetCharactersList();
+}
+
+void GameManager::onDestroy() {
+    // Only the last manager going away means the application is ending.
+    if (world().countWithTag("GameManager") == 0) applicationIsQuitting = true;
+}
+
+void GameManager::registerHandlers(eng::Handlers<GameManager>& h) {
+    h.on("PauseGame", &GameManager::PauseGame);
+    h.on("UnPauseGame", &GameManager::UnPauseGame);
+    h.on("ScheduleLocalNotification", &GameManager::ScheduleLocalNotification);
+    h.on("ShowMoreApps", &GameManager::ShowMoreApps);
+}

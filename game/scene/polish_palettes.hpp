@@ -1,0 +1,6 @@
+#pragma once
+
+class GameManager;
+
+// The eight polish palettes of the manager, as the nail art screen shows them.
+void configurePolishPalettes(GameManager& manager);
