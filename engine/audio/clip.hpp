@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// A decoded sound, always interleaved stereo float samples (left, right) at 44.1 kHz.
+struct AudioClip {
+    static constexpr int kSampleRate = 44100;
+    std::string name;
+    std::vector<float> samples;
+    std::size_t frames() const { return samples.size() / 2; }
+    double seconds() const { return double(frames()) / kSampleRate; }
+};
+using ClipPtr = std::shared_ptr<const AudioClip>;
+
+// 16-bit PCM WAV, mono or stereo; other rates are resampled (with a warning line).
+// Damaged or unsupported data: a warning line and null, never a throw.
+ClipPtr decodeWav(std::span<const std::uint8_t> bytes, const std::string& name);
+// The clip is called `name`, or the file's name without folder and extension.
+ClipPtr loadWav(const std::string& path, const std::string& name = {});
+
+}  // namespace eng

@@ -1,0 +1,57 @@
+#include "engine/backend/sdl/sdl_audio.hpp"
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/log.hpp"
+
+namespace eng {
+
+SdlAudioDevice::SdlAudioDevice() {
+    if (tryOpen()) {
+        logInfo("audio: SDL audio driver " + driver_);
+        return;
+    }
+    std::string why = SDL_GetError();
+    // SDL reads SDL_AUDIODRIVER before its own hints unless the hint overrides it.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    bool ok = tryOpen();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (ok)
+        logWarning("audio: no audio device (" + why + "), playing silently on SDL's " + driver_ + " driver");
+    else
+        logWarning("audio: no audio device and no dummy driver (" + why + "; " + SDL_GetError() + "), no sound");
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    if (device_) SDL_CloseAudioDevice(device_);
+    if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioDevice::tryOpen() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SDL_AudioSpec want{}, have{};
+    want.freq = AudioClip::kSampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &SdlAudioDevice::fill;
+    want.userdata = this;
+    // No changes allowed: SDL converts to whatever the hardware wants.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    initialised_ = true;
+    const char* d = SDL_GetCurrentAudioDriver();
+    driver_ = d ? d : "unknown";
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void SdlAudioDevice::fill(void* self, std::uint8_t* stream, int bytes) {
+    auto* device = static_cast<SdlAudioDevice*>(self);
+    device->mixer_.mix(reinterpret_cast<float*>(stream), std::size_t(bytes) / (2 * sizeof(float)));
+}
+
+}  // namespace eng

@@ -1,0 +1,209 @@
+#include "engine/backend/sdl/sdl_platform.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/log.hpp"
+
+namespace eng {
+
+namespace {
+
+// Left to itself SDL picks a different driver on every machine: name it, over any environment setting.
+bool initVideo(const char* driver) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (current && SDL_strcmp(current, driver) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetError("video driver %s was asked for, %s is running", driver, current ? current : "none");
+    return false;
+}
+
+const std::vector<const char*> kGl{"opengl", "opengles2"};
+const std::vector<const char*> kGlThenSoftware{"opengl", "opengles2", "software"};
+const std::vector<const char*> kSoftware{"software"};
+
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::open(const PlatformOptions& o) {
+    std::unique_ptr<SdlPlatform> p(new SdlPlatform());
+    // The mouse is finger 0 and touches are touches: no synthetic copies of either.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const ScreenSize size{std::max(1, o.size.width), std::max(1, o.size.height)};
+
+    if (o.headless) {
+        if (o.render == RenderChoice::Auto) {
+            if (!initVideo("offscreen")) {
+                logWarning(std::string("renderer: no offscreen video driver (") + SDL_GetError() +
+                           "), drawing with the software renderer");
+            } else {
+                p->videoInit_ = true;
+                p->headlessVideo_ = true;
+                p->window_ = SDL_CreateWindow(o.title.c_str(), 0, 0, size.width, size.height, SDL_WINDOW_OPENGL);
+                if (p->window_) p->renderer_ = SdlRenderer::forWindow(p->window_, kGl, false);
+                if (!p->renderer_) {
+                    logWarning("renderer: no GL on the offscreen driver, drawing with the software renderer");
+                    if (p->window_) SDL_DestroyWindow(p->window_);
+                    p->window_ = nullptr;
+                }
+            }
+        }
+        if (!p->renderer_) p->renderer_ = SdlRenderer::onSurface(size);
+        return p->renderer_ ? std::move(p) : nullptr;
+    }
+
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* x11 = std::getenv("DISPLAY");
+    std::vector<const char*> drivers;
+    if (wayland && *wayland) drivers.push_back("wayland");
+    if (x11 && *x11) drivers.push_back("x11");
+    if (drivers.empty()) {
+        logWarning("window: no display (neither WAYLAND_DISPLAY nor DISPLAY is set)");
+        return nullptr;
+    }
+    std::string failures;
+    for (const char* driver : drivers) {
+        if (initVideo(driver)) {
+            p->videoInit_ = true;
+            break;
+        }
+        failures += std::string(failures.empty() ? "" : "; ") + driver + ": " + SDL_GetError();
+    }
+    if (!p->videoInit_) {
+        logWarning("window: no video driver could be started (" + failures + ")");
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.render == RenderChoice::Auto) flags |= SDL_WINDOW_OPENGL;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    p->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                  size.height, flags);
+    if (!p->window_) {
+        logWarning(std::string("window: cannot open a window (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    p->fullscreen_ = o.fullscreen;
+    p->renderer_ =
+        SdlRenderer::forWindow(p->window_, o.render == RenderChoice::Auto ? kGlThenSoftware : kSoftware, o.vsync);
+    if (!p->renderer_) {
+        logWarning("window: no renderer for the window");
+        return nullptr;
+    }
+    return p;
+}
+
+SdlPlatform::~SdlPlatform() {
+    renderer_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlPlatform::setFullscreen(bool on) {
+    if (!window_ || headlessVideo_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+}
+
+bool SdlPlatform::pumpEvents(Input& input) {
+    if (!videoInit_) return !quit_;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) translate(e, input);
+    return !quit_;
+}
+
+Vec2 SdlPlatform::fromWindowPoint(float x, float y) const {
+    ScreenSize out = renderer_->outputSize();
+    int w = out.width, h = out.height;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    float sx = w > 0 ? float(out.width) / float(w) : 1.0f;
+    float sy = h > 0 ? float(out.height) / float(h) : 1.0f;
+    return {x * sx, float(out.height) - y * sy};
+}
+
+Vec2 SdlPlatform::fromNormalised(float x, float y) const {
+    ScreenSize out = renderer_->outputSize();
+    return {x * float(out.width), (1.0f - y) * float(out.height)};
+}
+
+int SdlPlatform::fingerSlot(std::int64_t sdlFinger, bool create) {
+    for (auto& [sdl, ours] : fingers_)
+        if (sdl == sdlFinger) return ours;
+    if (!create) return -1;
+    // The smallest free id from 1 up; 0 is the mouse.
+    int id = 1;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == id; })) ++id;
+    fingers_.emplace_back(sdlFinger, id);
+    return id;
+}
+
+void SdlPlatform::translate(const SDL_Event& e, Input& input) {
+    using T = InputEvent::Type;
+    switch (e.type) {
+        case SDL_QUIT: quit_ = true; break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            Vec2 p = fromWindowPoint(float(e.button.x), float(e.button.y));
+            bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            if (down == mouseDown_) break;
+            mouseDown_ = down;
+            input.push({down ? T::FingerDown : T::FingerUp, 0, p});
+            input.setMouse(p, down);
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            Vec2 p = fromWindowPoint(float(e.motion.x), float(e.motion.y));
+            if (mouseDown_) input.push({T::FingerMove, 0, p});
+            input.setMouse(p, mouseDown_);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            int id = fingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+            if (id < 0) break;
+            Vec2 p = fromNormalised(e.tfinger.x, e.tfinger.y);
+            T type = e.type == SDL_FINGERDOWN ? T::FingerDown : e.type == SDL_FINGERUP ? T::FingerUp : T::FingerMove;
+            input.push({type, id, p});
+            if (type == T::FingerUp)
+                std::erase_if(fingers_, [&](const auto& f) { return f.first == e.tfinger.fingerId; });
+            break;
+        }
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) break;
+            SDL_Keycode k = e.key.keysym.sym;
+            Key key = Key::Other;
+            if (k == SDLK_AC_BACK || k == SDLK_ESCAPE) key = Key::Back;
+            else if (k == SDLK_u) key = Key::U;
+            else if (k == SDLK_F11) key = Key::F11;
+            if (key == Key::Other) break;
+            if (key == Key::F11) setFullscreen(!fullscreen_);
+            input.push({T::KeyDown, 0, {}, key});
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) break;
+            [[fallthrough]];
+        case SDL_APP_WILLENTERBACKGROUND:
+            // A finger or button held while the window goes away would never come up.
+            if (mouseDown_) {
+                mouseDown_ = false;
+                input.push({T::FingerCancel, 0, input.mousePosition()});
+                input.setMouse(input.mousePosition(), false);
+            }
+            for (auto& f : fingers_) {
+                const Touch* t = input.touch(f.second);
+                input.push({T::FingerCancel, f.second, t ? t->position : Vec2{}});
+            }
+            fingers_.clear();
+            break;
+        default: break;
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/gfx/renderer.hpp"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+struct SDL_Vertex;
+
+namespace eng {
+
+// A Renderer on SDL2's renderer: GL (or GLES2) in a window or on the offscreen video
+// driver, or SDL's software renderer on a memory surface. Keeps one SDL texture per
+// eng::Texture, keyed by id, re-uploaded when the version changes.
+class SdlRenderer : public Renderer {
+public:
+    // Tries SDL's render drivers in order ("opengl", "opengles2", "software") on `window`;
+    // one log line names the one in use, one line per fallback. Null when none can be made.
+    static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window, const std::vector<const char*>& drivers,
+                                                  bool vsync);
+    // SDL's software renderer on a width x height memory surface: needs no video driver.
+    static std::unique_ptr<SdlRenderer> onSurface(ScreenSize size);
+    ~SdlRenderer() override;
+
+    void beginFrame(int width, int height) override;
+    void execute(const DrawList& list) override;
+    Image capture() override;
+    void present() override;
+    std::string_view name() const override { return name_; }
+    ScreenSize outputSize() const override;
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    std::size_t cachedTextures() const { return cache_.size(); }
+
+private:
+    struct Cached {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        int width = 0, height = 0;
+    };
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+    SDL_Texture* textureFor(const Texture& t);
+    bool upload(const Texture& t, Cached& c);
+    static void onTextureDestroyed(std::uint64_t id, void* self);
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_;  // owned; the software renderer's target, or null
+    std::string name_;
+    bool argb_ = false;     // upload as ARGB8888 (the software renderer's fast format)
+    bool cleared_ = false;
+    ScreenSize frame_, output_;
+    std::unordered_map<std::uint64_t, Cached> cache_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace eng

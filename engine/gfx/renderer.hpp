@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/png.hpp"
+#include "engine/gfx/draw_list.hpp"
+
+namespace eng {
+
+struct ScreenSize {
+    int width = 0, height = 0;
+    friend bool operator==(ScreenSize, ScreenSize) = default;
+};
+
+// Draws a frame's DrawList. Per frame: beginFrame, execute (once or more), capture if a
+// picture is wanted, then present. Textures are uploaded on first use and again when their
+// version changes; a destroyed texture's GPU copy is dropped.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // The draw list's pixels refer to a width x height screen, normally outputSize();
+    // a different size is stretched over the output.
+    virtual void beginFrame(int width, int height) = 0;
+    // Clears to the list's clear colour on the frame's first call, then draws in order.
+    virtual void execute(const DrawList& list) = 0;
+    // The finished frame as RGBA, row 0 the bottom row, read back before present().
+    virtual Image capture() = 0;
+    virtual void present() = 0;
+    // "gl", "gles2" or "software".
+    virtual std::string_view name() const = 0;
+    virtual ScreenSize outputSize() const = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/backend/sdl/sdl_platform.hpp"
+#include "engine/core/log.hpp"
+
+namespace {
+
+constexpr int W = 64, H = 48;
+
+eng::Color32 at(const eng::Image& img, int x, int y) {
+    const auto* p = img.data.data() + (std::size_t(y) * img.width + x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+::testing::AssertionResult near(eng::Color32 got, eng::Color32 want, int tolerance = 3) {
+    auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
+    if (off(got.r, want.r) || off(got.g, want.g) || off(got.b, want.b))
+        return ::testing::AssertionFailure() << "got (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b)
+                                             << "), want (" << int(want.r) << ", " << int(want.g) << ", "
+                                             << int(want.b) << ")";
+    return ::testing::AssertionSuccess();
+}
+
+eng::Quad quad(const eng::Texture* t, eng::Rect r, eng::Color tint = {}, const eng::Rect* clip = nullptr) {
+    eng::Quad q;
+    q.texture = t;
+    q.corners = eng::Quad::cornersOf(r);
+    q.tint = tint;
+    q.clip = clip;
+    return q;
+}
+
+const eng::Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255},
+    kWhite{255, 255, 255, 255};
+
+// Every case runs on the headless GL renderer and on the software one.
+class Render : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        eng::PlatformOptions o;
+        o.headless = true;
+        o.size = {W, H};
+        o.render = std::string(GetParam()) == "software" ? eng::RenderChoice::Software : eng::RenderChoice::Auto;
+        platform = eng::SdlPlatform::open(o);
+        ASSERT_TRUE(platform);
+        ASSERT_EQ(platform->renderer().name(), GetParam());
+        ASSERT_EQ(platform->screenSize(), (eng::ScreenSize{W, H}));
+    }
+    eng::Image draw(const eng::DrawList& list, eng::ScreenSize frame = {W, H}) {
+        auto& r = platform->renderer();
+        r.beginFrame(frame.width, frame.height);
+        r.execute(list);
+        eng::Image img = r.capture();
+        r.present();
+        EXPECT_EQ(img.width, W);
+        EXPECT_EQ(img.height, H);
+        return img;
+    }
+
+    std::unique_ptr<eng::SdlPlatform> platform;
+    eng::DrawList list;
+};
+
+TEST_P(Render, SolidQuadsOnTheClearColour) {
+    list.setClearColor({0, 0, 1, 1});
+    list.add(quad(nullptr, {8, 4, 16, 12}, {1, 0, 0, 1}));
+    auto img = draw(list);
+    EXPECT_TRUE(near(at(img, 10, 6), kRed));
+    EXPECT_TRUE(near(at(img, 23, 15), kRed));
+    EXPECT_TRUE(near(at(img, 7, 6), kBlue));
+    EXPECT_TRUE(near(at(img, 10, 16), kBlue));  // above the quad: y grows upwards
+    EXPECT_TRUE(near(at(img, 40, 40), kBlue));
+}
+
+TEST_P(Render, TextureRowZeroIsTheBottomOfThePicture) {
+    eng::Texture t(2, 2);
+    t.filter = eng::FilterMode::Point;
+    t.setPixel32(0, 0, kRed);
+    t.setPixel32(1, 0, kRed);
+    t.setPixel32(0, 1, kGreen);
+    t.setPixel32(1, 1, kBlue);
+    list.add(quad(&t, {0, 0, W, H}));
+    auto img = draw(list);
+    EXPECT_TRUE(near(at(img, 5, 3), kRed));          // bottom of the screen: the bottom row
+    EXPECT_TRUE(near(at(img, W - 5, 3), kRed));
+    EXPECT_TRUE(near(at(img, 5, H - 3), kGreen));    // top left
+    EXPECT_TRUE(near(at(img, W - 5, H - 3), kBlue));  // top right
+}
+
+TEST_P(Render, TextureCoordinatesPickPartOfATexture) {
+    eng::Texture t(4, 1);
+    t.filter = eng::FilterMode::Point;
+    for (int x = 0; x < 4; ++x) t.setPixel32(x, 0, x < 2 ? kRed : kGreen);
+    eng::Quad q = quad(&t, {0, 0, W, H});
+    q.uv = {{{0.5f, 0}, {1, 0}, {1, 1}, {0.5f, 1}}};
+    list.add(q);
+    auto img = draw(list);
+    EXPECT_TRUE(near(at(img, 2, 20), kGreen));
+    EXPECT_TRUE(near(at(img, W - 2, 20), kGreen));
+}
+
+TEST_P(Render, ClipRectangleCutsAndAnEmptyOneHidesAll) {
+    eng::Rect clip{10, 20, 8, 6}, empty{0, 0, 0, 0}, offScreen{-50, -50, 20, 20};
+    list.add(quad(nullptr, {0, 0, W, H}, {1, 1, 1, 1}, &clip));
+    list.add(quad(nullptr, {0, 0, W, H}, {1, 0, 0, 1}, &empty));
+    list.add(quad(nullptr, {0, 0, W, H}, {1, 0, 0, 1}, &offScreen));
+    list.add(quad(nullptr, {40, 0, 10, 10}, {0, 1, 0, 1}));  // after the clipped ones: clipping is off again
+    auto img = draw(list);
+    EXPECT_TRUE(near(at(img, 10, 20), kWhite));
+    EXPECT_TRUE(near(at(img, 17, 25), kWhite));
+    for (auto [x, y] : {std::pair{9, 22}, {18, 22}, {12, 19}, {12, 26}, {1, 1}, {60, 45}})
+        EXPECT_TRUE(near(at(img, x, y), kBlack)) << x << ", " << y;
+    EXPECT_TRUE(near(at(img, 45, 5), kGreen));
+}
+
+TEST_P(Render, BlendsByTintAndTextureAlpha) {
+    list.setClearColor({1, 0, 0, 1});
+    eng::Texture half(1, 1);
+    half.setPixel32(0, 0, {0, 0, 255, 128});
+    list.add(quad(nullptr, {0, 0, 20, 20}, {1, 1, 1, 0.5f}));
+    list.add(quad(&half, {30, 0, 20, 20}));
+    list.add(quad(&half, {30, 25, 20, 20}, {1, 1, 1, 0.5f}));  // tint alpha and texture alpha multiply
+    auto img = draw(list);
+    EXPECT_TRUE(near(at(img, 10, 10), {255, 127, 127, 255}, 4));
+    EXPECT_TRUE(near(at(img, 40, 10), {127, 0, 128, 255}, 4));
+    EXPECT_TRUE(near(at(img, 40, 35), {191, 0, 64, 255}, 5));
+}
+
+TEST_P(Render, RotatedQuadAndMesh) {
+    // A 40x4 bar turned by 90 degrees about the screen's centre stands upright.
+    eng::Quad bar;
+    bar.corners = eng::Quad::cornersOf({-20, -2, 40, 4}, eng::Affine2::trs({32, 24}, 90, {1, 1}));
+    list.add(bar);
+    std::vector<eng::Vertex> tri{{{2, 2}, kGreen, {}}, {{14, 2}, kGreen, {}}, {{2, 14}, kGreen, {}}};
+    std::vector<std::uint32_t> idx{0, 1, 2};
+    list.addMesh(nullptr, tri, idx);
+    auto img = draw(list);
+    EXPECT_TRUE(near(at(img, 32, 40), kWhite));
+    EXPECT_TRUE(near(at(img, 32, 8), kWhite));
+    EXPECT_TRUE(near(at(img, 45, 24), kBlack));
+    EXPECT_TRUE(near(at(img, 4, 4), kGreen));
+    EXPECT_TRUE(near(at(img, 12, 12), kBlack));  // beyond the triangle's long side
+}
+
+TEST_P(Render, ReuploadsChangedTexturesAndForgetsDestroyedOnes) {
+    auto t = std::make_unique<eng::Texture>(1, 1);
+    t->setPixel32(0, 0, kRed);
+    list.add(quad(t.get(), {0, 0, W, H}));
+    EXPECT_TRUE(near(at(draw(list), 5, 5), kRed));
+    t->setPixel32(0, 0, kGreen);
+    EXPECT_TRUE(near(at(draw(list), 5, 5), kRed));  // not applied yet: the GPU copy stands
+    t->apply();
+    EXPECT_TRUE(near(at(draw(list), 5, 5), kGreen));
+    EXPECT_EQ(platform->renderer().cachedTextures(), 1u);
+    t.reset();
+    EXPECT_EQ(platform->renderer().cachedTextures(), 0u);
+}
+
+TEST_P(Render, AFrameOfAnotherSizeIsStretchedOverTheOutput) {
+    list.add(quad(nullptr, {0, 0, 16, 12}, {1, 1, 1, 1}));
+    auto img = draw(list, {32, 24});
+    EXPECT_TRUE(near(at(img, 30, 22), kWhite));
+    EXPECT_TRUE(near(at(img, 34, 26), kBlack));
+}
+
+TEST_P(Render, BrokenTexturesDrawNothing) {
+    eng::Texture empty(0, 0);
+    eng::Texture shortData(4, 4);
+    shortData.data().resize(7);
+    list.add(quad(&empty, {0, 0, W, H}));
+    list.add(quad(&shortData, {0, 0, W, H}));
+    list.add(quad(nullptr, {0, 0, 4, 4}, {0, 1, 0, 1}));
+    auto img = draw(list);
+    EXPECT_TRUE(near(at(img, 30, 30), kBlack));
+    EXPECT_TRUE(near(at(img, 1, 1), kGreen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Headless, Render, ::testing::Values("gl", "software"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/backend/sdl/sdl_text.hpp"
+#include "engine/core/log.hpp"
+
+namespace {
+
+std::string fontPath(const char* file) {
+    std::string baked = std::string(VARNIQUE_TEST_RES_DIR) + "/Fonts/" + file;
+    if (std::filesystem::exists(baked)) return baked;
+    return std::string("/usr/share/fonts/opentype/comic-neue/") + file;
+}
+
+// Rows of a texture that carry ink (alpha above half), counted from the bottom.
+std::vector<int> inkPerRow(const eng::Texture& t) {
+    std::vector<int> rows(t.height());
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x) rows[y] += t.pixel32(x, y).a > 128;
+    return rows;
+}
+
+int firstInkColumn(const eng::Texture& t, int y0, int y1) {
+    for (int x = 0; x < t.width(); ++x)
+        for (int y = y0; y < y1; ++y)
+            if (t.pixel32(x, y).a > 128) return x;
+    return -1;
+}
+
+class Text : public ::testing::Test {
+protected:
+    eng::SdlTextRasterizer text{fontPath("ComicNeue-Regular.otf"), fontPath("ComicNeue-Bold.otf")};
+    eng::Log::Capture log;
+};
+
+TEST_F(Text, RendersUprightInTheGivenColour) {
+    eng::TextStyle style;
+    style.pixelSize = 40;
+    style.color = {1, 0, 0, 1};
+    auto t = text.render("T", style);
+    ASSERT_TRUE(t);
+    EXPECT_GT(t->height(), 30);
+    EXPECT_LT(t->height(), 70);
+    // The bar of a T is at its top: with row 0 at the bottom, the inkiest row is in the upper half.
+    auto rows = inkPerRow(*t);
+    int widest = int(std::max_element(rows.begin(), rows.end()) - rows.begin());
+    EXPECT_GT(widest, t->height() / 2);
+    for (int y = 0; y < t->height(); ++y) {
+        for (int x = 0; x < t->width(); ++x) {
+            auto p = t->pixel32(x, y);
+            if (p.a > 0) ASSERT_EQ((eng::Color32{p.r, p.g, p.b, 0}), (eng::Color32{255, 0, 0, 0}));
+        }
+    }
+
+    style.color.a = 0.5f;
+    auto faint = text.render("T", style);
+    int most = 0;
+    for (int y = 0; y < faint->height(); ++y)
+        for (int x = 0; x < faint->width(); ++x) most = std::max<int>(most, faint->pixel32(x, y).a);
+    EXPECT_NEAR(most, 127, 2);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(Text, MeasureMatchesRenderAndWrapsAndAligns) {
+    eng::TextStyle style;
+    style.pixelSize = 32;
+    for (const char* s : {"Hello", "Nail art!", "héllo ünïcode"}) {
+        auto t = text.render(s, style);
+        ASSERT_TRUE(t) << s;
+        EXPECT_EQ(text.measure(s, style), (eng::Vec2{float(t->width()), float(t->height())})) << s;
+    }
+    eng::TextStyle bold = style;
+    bold.bold = true;
+    EXPECT_GT(text.measure("Hello", bold).x, text.measure("Hello", style).x);
+
+    const char* words = "one two three four five";
+    eng::Vec2 line = text.measure(words, style);
+    style.wrapWidth = int(line.x / 2);
+    eng::Vec2 wrapped = text.measure(words, style);
+    EXPECT_LE(wrapped.x, float(style.wrapWidth));
+    EXPECT_GE(wrapped.y, line.y * 2);
+    EXPECT_GE(text.measure("up\ndown", {}).y, text.measure("up", {}).y * 2);
+
+    // "a" alone on the last (bottom) line: centred, its ink starts well right of the left edge.
+    style.wrapWidth = 0;
+    auto left = text.render("wide line\na", style);
+    style.align = eng::TextAlign::Center;
+    auto centred = text.render("wide line\na", style);
+    ASSERT_TRUE(left && centred);
+    int bottomLine = left->height() / 2;
+    EXPECT_LT(firstInkColumn(*left, 0, bottomLine), 6);
+    EXPECT_GT(firstInkColumn(*centred, 0, bottomLine), left->width() / 4);
+}
+
+TEST(TextFonts, AMissingFontWarnsOnceAndDrawsNothing) {
+    eng::Log::Capture log;
+    eng::SdlTextRasterizer text("/no/such/font.otf", fontPath("ComicNeue-Bold.otf"));
+    eng::TextStyle style;
+    EXPECT_FALSE(text.render("Play", style));
+    EXPECT_EQ(text.measure("Play", style), (eng::Vec2{}));
+    EXPECT_FALSE(text.render("Again", style));
+    EXPECT_EQ(log.texts(eng::LogLevel::Warning).size(), 1u);
+    EXPECT_TRUE(log.contains("/no/such/font.otf"));
+    style.bold = true;
+    EXPECT_TRUE(text.render("Play", style));  // the other face still works
+    EXPECT_FALSE(text.render("", style));
+    EXPECT_EQ(log.texts(eng::LogLevel::Warning).size(), 1u);
+}
+
+}  // namespace
