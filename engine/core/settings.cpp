@@ -71,8 +71,8 @@ void Settings::load() {
     while (ok && std::getline(in, line)) {
         if (line.empty()) continue;
         std::istringstream ls(line);
-        std::string type, key, raw, value;
-        if (!(ls >> type >> key) || !unescape(key, key)) {
+        std::string type, rawKey, key, raw, value;
+        if (!(ls >> type >> rawKey) || !unescape(rawKey, key)) {
             ok = false;
             break;
         }
