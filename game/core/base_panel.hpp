@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
+#include "game/core/game_state.hpp"
+
+// Base of every screen and popup, registered with the navigation under its state.
+class BasePanel : public eng::ComponentOf<BasePanel> {
+public:
+    GameState state = GameState::MainMenu;
+    // A popup leaves the screen below it shown; a full screen hides (in copies: destroys) it.
+    bool isPopup = false;
+
+    // Bound to a screen's back button: one level back.
+    virtual void BackBtnPressed();
+
+    // Screens do their set-up when created or switched on; the navigation never calls these.
+    void MenuWillAppear() {}
+    void MenuDidAppear() {}
+    void MenuWillDisappear() {}
+    void MenuDidDisappear() {}
+
+    static void registerHandlers(eng::Handlers<BasePanel>& h);
+};

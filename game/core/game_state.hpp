@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// The screens and popups; the numbers never leave the program, only the names do.
+enum class GameState {
+    MainMenu,
+    HandWashPanel,
+    HandDecorationPanel,
+    SelectionScene,
+    LevelSelection,
+    IsolatedFingerPanel,
+    PrivacyPolicy,
+    ExitPopUp,
+    HandTap,
+    Rateus,
+    HandResetPopup,
+    FingerResetPopup,
+    GDPRConsentPopup,
+    GDPRConsentWithdrawalPopup,
+};
+
+// The state's name exactly as declared ("MainMenu").
+const char* gameStateName(GameState state);
+// The state of that exact name, or nothing.
+std::optional<GameState> gameStateFromName(std::string_view name);

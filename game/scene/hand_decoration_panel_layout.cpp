@@ -1,0 +1,3 @@
+#include "game/scene/screen_panels.hpp"
+
+BasePanel& buildHandDecorationPanel(eng::World& w) { return plainPanel(w, "HandDecorationPanel", GameState::HandDecorationPanel, false); }

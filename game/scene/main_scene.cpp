@@ -1,0 +1,29 @@
+#include "game/scene/main_scene.hpp"
+
+#include "engine/core/camera.hpp"
+#include "engine/core/object.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/game_navigation_controller.hpp"
+#include "game/scene/polish_palettes.hpp"
+#include "game/scene/screen_panels.hpp"
+
+void registerScenes(eng::World& w) { w.registerScene(kMainScene, &buildMainScene); }
+
+void buildMainScene(eng::World& w) {
+    eng::Object& camera = w.create("Main Camera");
+    camera.setTag("Camera");
+    camera.addComponent<eng::Camera>();
+
+    eng::Object& managerObject = w.create("GameManager");
+    managerObject.setTag("GameManager");
+    configurePolishPalettes(*managerObject.addComponent<GameManager>());
+
+    buildSoundManager(w);
+
+    eng::Object& navigationObject = w.create("GameNavigationController");
+    navigationObject.setTag("GameNavigationController");
+    auto* navigation = navigationObject.addComponent<GameNavigationController>();
+    navigation->mode = Mode::Templates;
+    navigation->initialState = GameState::GDPRConsentPopup;
+    for (const PanelLayout& layout : panelLayouts()) navigation->panels.emplace_back(&layout.build(w));
+}
