@@ -6,6 +6,11 @@
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/core/log.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define VARNIQUE_LSAN 1
+#endif
+
 namespace {
 
 constexpr int W = 64, H = 48;
@@ -40,6 +45,12 @@ const eng::Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255
 class Render : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
+#ifdef VARNIQUE_LSAN
+        // Mesa's GL driver keeps allocations of its own until the process ends; the same
+        // drawing code is leak-checked through the software renderer.
+        gl = std::string(GetParam()) == "gl";
+        if (gl) __lsan_disable();
+#endif
         eng::PlatformOptions o;
         o.headless = true;
         o.size = {W, H};
@@ -60,8 +71,16 @@ protected:
         return img;
     }
 
+    void TearDown() override {
+        platform.reset();
+#ifdef VARNIQUE_LSAN
+        if (gl) __lsan_enable();
+#endif
+    }
+
     std::unique_ptr<eng::SdlPlatform> platform;
     eng::DrawList list;
+    bool gl = false;
 };
 
 TEST_P(Render, SolidQuadsOnTheClearColour) {

@@ -49,7 +49,8 @@ TEST_F(Text, RendersUprightInTheGivenColour) {
     for (int y = 0; y < t->height(); ++y) {
         for (int x = 0; x < t->width(); ++x) {
             auto p = t->pixel32(x, y);
-            if (p.a > 0) ASSERT_EQ((eng::Color32{p.r, p.g, p.b, 0}), (eng::Color32{255, 0, 0, 0}));
+            if (p.a == 0) continue;
+            ASSERT_EQ((eng::Color32{p.r, p.g, p.b, 0}), (eng::Color32{255, 0, 0, 0}));
         }
     }
 
