@@ -63,7 +63,7 @@ def data_uri(path):
 
 
 def checker(x, y, w, h):
-    """A light checkerboard behind each picture, so white and transparent parts both show."""
+    """A mid-grey checkerboard behind each picture, so white, dark and transparent parts all show."""
     return (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="url(#check)" rx="10"/>'
             f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="none" stroke="#d8cde6" stroke-width="2" rx="10"/>')
 
@@ -99,8 +99,8 @@ def sheet_svg(title, items):
                      f'<text x="{x + CELL / 2}" y="{y + CELL + 31}" text-anchor="middle" font-family="Comic Neue" '
                      f'font-size="12" fill="#8a7898">{label2}</text>')
     defs = ('<pattern id="check" width="20" height="20" patternUnits="userSpaceOnUse">'
-            '<rect width="20" height="20" fill="#ffffff"/><rect width="10" height="10" fill="#e9e4ef"/>'
-            '<rect x="10" y="10" width="10" height="10" fill="#e9e4ef"/></pattern>')
+            '<rect width="20" height="20" fill="#d6cfe0"/><rect width="10" height="10" fill="#c3b9d1"/>'
+            '<rect x="10" y="10" width="10" height="10" fill="#c3b9d1"/></pattern>')
     return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
             f'width="{width}" height="{height}"><defs>{defs}</defs>{"".join(parts)}</svg>\n')
 
@@ -114,6 +114,7 @@ def render(group, res, out):
     png = os.path.join(out, group + ".png")
     result = subprocess.run(["rsvg-convert", "--unlimited", "--format=png", "--output", png, svg],
                             capture_output=True, text=True)
+    os.remove(svg)
     if result.returncode != 0:
         return f"{group}: {result.stderr.strip()}"
     print(f"contact sheet {png}: {len(items)} pictures")
