@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Plays the game: in a window when a display is there, otherwise the demo script headless.
+# Plays the game. The window comes with the rendering; until then the game runs headless.
 set -u
 build=${1:-build}
-exec "$build/varnique"
+echo "play: the game window is not built yet; running the game headless for 5 seconds"
+exec "$build/varnique" --headless --seconds 5

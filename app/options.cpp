@@ -1,0 +1,81 @@
+#include "app/options.hpp"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+bool parseSeconds(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(text.c_str(), &end);
+    if (errno != 0 || *end != '\0' || !std::isfinite(v) || v < 0) return false;
+    out = v;
+    return true;
+}
+
+bool parseInteger(const std::string& text, long& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    out = v;
+    return true;
+}
+
+namespace {
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    long a = 0, b = 0;
+    if (!parseInteger(text.substr(0, x), a) || !parseInteger(text.substr(x + 1), b)) return false;
+    if (a <= 0 || b <= 0 || a > 16384 || b > 16384) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+}  // namespace
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--headless") {
+            o.headless = true;
+            continue;
+        }
+        bool takesValue = arg == "--data" || arg == "--script" || arg == "--shots" || arg == "--size" || arg == "--seconds";
+        if (!takesValue) {
+            error = "unknown argument " + arg;
+            return std::nullopt;
+        }
+        if (i + 1 >= argc) {
+            error = arg + " needs a value";
+            return std::nullopt;
+        }
+        std::string value = argv[++i];
+        if (value.empty()) {
+            error = arg + " needs a value";
+            return std::nullopt;
+        }
+        if (arg == "--data") {
+            o.dataDir = value;
+        } else if (arg == "--script") {
+            o.scriptFile = value;
+        } else if (arg == "--shots") {
+            o.shotsDir = value;
+        } else if (arg == "--size") {
+            if (!parseSize(value, o.width, o.height)) {
+                error = "--size wants WIDTHxHEIGHT in pixels, such as 1280x720, not " + value;
+                return std::nullopt;
+            }
+        } else if (!parseSeconds(value, o.seconds)) {
+            error = "--seconds wants a number of seconds, not " + value;
+            return std::nullopt;
+        }
+    }
+    return o;
+}

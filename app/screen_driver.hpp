@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "app/outcome.hpp"
+
+class Session;
+
+enum class TouchAction { Down, Move, Up };
+
+// The side of the runner that touches and sees the screen: taps on objects by name or
+// position, drags, fingers, screenshots and the list of what can be touched.
+class ScreenDriver {
+public:
+    virtual ~ScreenDriver() = default;
+    virtual Outcome tap(Session& s, const std::string& target) = 0;
+    virtual Outcome press(Session& s, const std::string& target) = 0;
+    virtual Outcome release(Session& s) = 0;
+    virtual Outcome drag(Session& s, const std::string& from, const std::string& to, double seconds) = 0;
+    virtual Outcome touch(Session& s, int fingerId, TouchAction action, float x, float y) = 0;
+    virtual Outcome shot(Session& s, const std::string& name) = 0;
+    virtual Outcome dump(Session& s) = 0;
+};
+
+// Until the game is drawn there is nothing to touch or see.
+class NoScreen : public ScreenDriver {
+public:
+    Outcome tap(Session&, const std::string&) override { return unavailable("tap"); }
+    Outcome press(Session&, const std::string&) override { return unavailable("press"); }
+    Outcome release(Session&) override { return unavailable("release"); }
+    Outcome drag(Session&, const std::string&, const std::string&, double) override { return unavailable("drag"); }
+    Outcome touch(Session&, int, TouchAction, float, float) override { return unavailable("touch"); }
+    Outcome shot(Session&, const std::string&) override { return unavailable("shot"); }
+    Outcome dump(Session&) override { return unavailable("dump"); }
+
+private:
+    static Outcome unavailable(const char* command) {
+        return Outcome::refused(std::string(command) + " needs the game's screen, which this build does not draw yet");
+    }
+};

@@ -1,0 +1,224 @@
+#include "app/script.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+#include "app/options.hpp"
+#include "app/screen_driver.hpp"
+#include "app/session.hpp"
+#include "engine/core/input.hpp"
+#include "game/core/game_navigation_controller.hpp"
+#include "game/core/game_state.hpp"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+struct Command {
+    const char* name;
+    const char* usage;
+    // What is wrong with the words after the command's name, or "" when the line is well formed.
+    std::string (*check)(const ScriptLine&);
+    Outcome (*run)(const ScriptLine&, Session&, ScreenDriver&);
+};
+
+std::string wantCount(const ScriptLine& l, std::size_t n) {
+    return l.words.size() == n + 1 ? "" : "wrong number of words";
+}
+
+std::string checkSeconds(const std::string& word) {
+    double s = 0;
+    return parseSeconds(word, s) ? "" : "\"" + word + "\" is not a number of seconds";
+}
+
+long framesFor(double seconds) { return std::lround(seconds * Session::kFramesPerSecond); }
+
+Outcome quitOutcome(Session& s) { return s.gameQuit() ? Outcome::end() : Outcome::next(); }
+
+const Command kCommands[] = {
+    {"wait", "wait S",
+     [](const ScriptLine& l) {
+         std::string e = wantCount(l, 1);
+         return e.empty() ? checkSeconds(l.words[1]) : e;
+     },
+     [](const ScriptLine& l, Session& s, ScreenDriver&) {
+         double seconds = 0;
+         parseSeconds(l.words[1], seconds);
+         s.runFrames(framesFor(seconds));
+         return quitOutcome(s);
+     }},
+    {"frames", "frames N",
+     [](const ScriptLine& l) -> std::string {
+         if (std::string e = wantCount(l, 1); !e.empty()) return e;
+         long n = 0;
+         return parseInteger(l.words[1], n) && n >= 0 ? "" : "\"" + l.words[1] + "\" is not a number of frames";
+     },
+     [](const ScriptLine& l, Session& s, ScreenDriver&) {
+         long n = 0;
+         parseInteger(l.words[1], n);
+         s.runFrames(n);
+         return quitOutcome(s);
+     }},
+    {"key", "key back",
+     [](const ScriptLine& l) -> std::string {
+         if (std::string e = wantCount(l, 1); !e.empty()) return e;
+         return l.words[1] == "back" ? "" : "unknown key \"" + l.words[1] + "\"";
+     },
+     [](const ScriptLine&, Session& s, ScreenDriver&) {
+         s.world().input().push({eng::InputEvent::Type::KeyDown, 0, {}, eng::Key::Back});
+         s.inputGiven();
+         return Outcome::next();
+     }},
+    {"expect", "expect state NAME | expect log TEXT",
+     [](const ScriptLine& l) -> std::string {
+         if (l.words.size() < 2) return "expect what?";
+         if (l.words[1] == "state") {
+             if (l.words.size() != 3) return "wrong number of words";
+             return gameStateFromName(l.words[2]) ? "" : "unknown state \"" + l.words[2] + "\"";
+         }
+         if (l.words[1] == "log") return l.words.size() >= 3 ? "" : "expect log needs a text";
+         return "expect state or expect log, not expect " + l.words[1];
+     },
+     [](const ScriptLine& l, Session& s, ScreenDriver&) {
+         if (l.words[1] == "log") {
+             if (s.log().contains(l.text)) return Outcome::next();
+             return Outcome::failed("expected a log line containing \"" + l.text + "\", found none in " +
+                                    std::to_string(s.log().lines().size()) + " lines");
+         }
+         GameNavigationController* nav = GameNavigationController::Instance();
+         if (!nav) return Outcome::failed("expected state " + l.words[2] + ", found no navigation controller");
+         if (nav->navigationStack.empty())
+             return Outcome::failed("expected state " + l.words[2] + ", found an empty navigation stack");
+         std::string found = gameStateName(nav->navigationStack.back());
+         if (found == l.words[2]) return Outcome::next();
+         return Outcome::failed("expected state " + l.words[2] + ", found " + found);
+     }},
+    {"quit", "quit", [](const ScriptLine& l) { return wantCount(l, 0); },
+     [](const ScriptLine&, Session&, ScreenDriver&) { return Outcome::end(); }},
+    {"tap", "tap TARGET", [](const ScriptLine& l) { return wantCount(l, 1); },
+     [](const ScriptLine& l, Session& s, ScreenDriver& d) { return d.tap(s, l.words[1]); }},
+    {"press", "press TARGET", [](const ScriptLine& l) { return wantCount(l, 1); },
+     [](const ScriptLine& l, Session& s, ScreenDriver& d) { return d.press(s, l.words[1]); }},
+    {"release", "release", [](const ScriptLine& l) { return wantCount(l, 0); },
+     [](const ScriptLine&, Session& s, ScreenDriver& d) { return d.release(s); }},
+    {"drag", "drag TARGET TARGET S",
+     [](const ScriptLine& l) {
+         std::string e = wantCount(l, 3);
+         return e.empty() ? checkSeconds(l.words[3]) : e;
+     },
+     [](const ScriptLine& l, Session& s, ScreenDriver& d) {
+         double seconds = 0;
+         parseSeconds(l.words[3], seconds);
+         return d.drag(s, l.words[1], l.words[2], seconds);
+     }},
+    {"touch", "touch ID down|move|up X Y",
+     [](const ScriptLine& l) -> std::string {
+         if (std::string e = wantCount(l, 4); !e.empty()) return e;
+         long id = 0;
+         if (!parseInteger(l.words[1], id) || id < 0) return "\"" + l.words[1] + "\" is not a finger id";
+         const std::string& a = l.words[2];
+         if (a != "down" && a != "move" && a != "up") return "a finger goes down, move or up, not \"" + a + "\"";
+         for (int i = 3; i <= 4; ++i) {
+             char* end = nullptr;
+             std::strtod(l.words[i].c_str(), &end);
+             if (*end != '\0') return "\"" + l.words[i] + "\" is not a position";
+         }
+         return "";
+     },
+     [](const ScriptLine& l, Session& s, ScreenDriver& d) {
+         TouchAction a = l.words[2] == "down" ? TouchAction::Down : l.words[2] == "move" ? TouchAction::Move : TouchAction::Up;
+         return d.touch(s, std::stoi(l.words[1]), a, std::stof(l.words[3]), std::stof(l.words[4]));
+     }},
+    {"shot", "shot NAME", [](const ScriptLine& l) { return wantCount(l, 1); },
+     [](const ScriptLine& l, Session& s, ScreenDriver& d) { return d.shot(s, l.words[1]); }},
+    {"dump", "dump", [](const ScriptLine& l) { return wantCount(l, 0); },
+     [](const ScriptLine&, Session& s, ScreenDriver& d) { return d.dump(s); }},
+};
+
+const Command* findCommand(const std::string& name) {
+    for (const Command& c : kCommands)
+        if (name == c.name) return &c;
+    return nullptr;
+}
+
+std::string trim(std::string_view s) {
+    std::size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string_view::npos) return {};
+    std::size_t e = s.find_last_not_of(" \t\r");
+    return std::string(s.substr(b, e - b + 1));
+}
+
+std::string where(const std::string& file, int line) { return file + ":" + std::to_string(line) + ": "; }
+
+}  // namespace
+
+std::optional<Script> parseScript(const std::string& file, const std::string& source, std::string& error) {
+    Script script{file, {}};
+    std::istringstream in(source);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        std::string body = trim(raw.substr(0, raw.find('#')));
+        if (body.empty()) continue;
+        ScriptLine line;
+        line.number = number;
+        std::istringstream words(body);
+        for (std::string w; words >> w;) line.words.push_back(w);
+        // The text after "expect log", with its inner spaces kept.
+        if (line.words.size() >= 2) {
+            std::size_t at = body.find(line.words[1], line.words[0].size()) + line.words[1].size();
+            line.text = trim(std::string_view(body).substr(at));
+        }
+        const Command* command = findCommand(line.words[0]);
+        if (!command) {
+            error = where(file, number) + "unknown command \"" + line.words[0] + "\"";
+            return std::nullopt;
+        }
+        if (std::string problem = command->check(line); !problem.empty()) {
+            error = where(file, number) + problem + " (the line reads \"" + body + "\"; write " + command->usage + ")";
+            return std::nullopt;
+        }
+        script.lines.push_back(std::move(line));
+    }
+    return script;
+}
+
+std::optional<Script> loadScript(const std::string& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read the script " + file;
+        return std::nullopt;
+    }
+    std::ostringstream source;
+    source << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read the script " + file;
+        return std::nullopt;
+    }
+    return parseScript(file, source.str(), error);
+}
+
+int runScript(const Script& script, Session& session, ScreenDriver& screen) {
+    for (const ScriptLine& line : script.lines) {
+        Outcome o = findCommand(line.words[0])->run(line, session, screen);
+        switch (o.kind) {
+            case Outcome::Kind::Next:
+                break;
+            case Outcome::Kind::End:
+                return 0;
+            case Outcome::Kind::Failed:
+                std::fprintf(stderr, "varnique: %s%s\n", where(script.file, line.number).c_str(), o.message.c_str());
+                return 1;
+            case Outcome::Kind::Refused:
+                std::fprintf(stderr, "varnique: %s%s\n", where(script.file, line.number).c_str(), o.message.c_str());
+                return 2;
+        }
+    }
+    // A key given on the last line still reaches the game.
+    if (session.inputPending()) session.runFrames(1);
+    return 0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/outcome.hpp"
+
+class Session;
+class ScreenDriver;
+
+// One command of a script: its line number, its words, and the text after the command's
+// own words (what `expect log` looks for).
+struct ScriptLine {
+    int number = 0;
+    std::vector<std::string> words;
+    std::string text;
+};
+
+struct Script {
+    std::string file;
+    std::vector<ScriptLine> lines;
+};
+
+// Reads and checks every line before anything runs. Nothing with `error` set when the file
+// cannot be read or a line is malformed (the message names the line).
+std::optional<Script> loadScript(const std::string& file, std::string& error);
+std::optional<Script> parseScript(const std::string& file, const std::string& source, std::string& error);
+
+// Plays the script: 0 when every line ran and held (or the game quit by itself), 1 for a
+// failed expectation, 2 for a line that cannot run. Messages go to standard error.
+int runScript(const Script& script, Session& session, ScreenDriver& screen);

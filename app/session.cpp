@@ -1,0 +1,9 @@
+#include "app/session.hpp"
+
+bool Session::runFrames(long count) {
+    for (long i = 0; i < count && !gameQuit(); ++i) {
+        world_.frame(1.0f / kFramesPerSecond);
+        inputPending_ = false;
+    }
+    return !gameQuit();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+
+// The running game as the script sees it: frames on a virtual clock of 60 per second.
+class Session {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    Session(eng::World& world, const eng::Log::Capture& log) : world_(world), log_(log) {}
+
+    eng::World& world() { return world_; }
+    const eng::Log::Capture& log() const { return log_; }
+
+    // Runs up to `count` frames; false once the game has quit by itself.
+    bool runFrames(long count);
+    bool gameQuit() const { return world_.quitRequested(); }
+
+    // Input given to the game that no frame has seen yet.
+    void inputGiven() { inputPending_ = true; }
+    bool inputPending() const { return inputPending_; }
+
+private:
+    eng::World& world_;
+    const eng::Log::Capture& log_;
+    bool inputPending_ = false;
+};
