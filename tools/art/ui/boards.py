@@ -148,20 +148,22 @@ def camera_flash():
 def hint_finger():
     w, h = 220, 260
     skin, line = "#ffdcc4", "#d99a82"
-    sw = 6
-    body = (
-        # tap ripples around the fingertip, which sits at the picture's top centre
-        st.stroke_glyph("M58,30 L40,18 M50,62 L28,62 M142,30 L160,18 M150,62 L172,62", 8, "#ffffff")
-        + st.stroke_glyph("M58,30 L40,18 M50,62 L28,62 M142,30 L160,18 M150,62 L172,62", 4, st.CANDY["rose"])
-        + f'<rect x="78" y="16" width="46" height="140" rx="23" fill="{skin}" stroke="{line}" stroke-width="{sw}"/>'
-        + f'<rect x="64" y="104" width="128" height="112" rx="40" fill="{skin}" stroke="{line}" stroke-width="{sw}"/>'
-        + f'<rect x="82" y="40" width="38" height="110" rx="19" fill="{skin}"/>'
-        + st.stroke_glyph("M124,132 Q140,124 152,134 M124,160 Q142,152 160,162 M124,188 Q140,182 154,190", 5, line)
-        + f'<path d="M70,140 Q36,150 46,178 Q56,200 92,190" fill="{skin}" stroke="{line}" stroke-width="{sw}" stroke-linejoin="round"/>'
-        + f'<path d="{st.nail_path(101, 38, 26, 30)}" fill="#ffeef0" stroke="{line}" stroke-width="3"/>'
-        + f'<rect x="86" y="60" width="10" height="60" rx="5" fill="#ffffff" fill-opacity="0.45"/>'
-        + f'<rect x="78" y="206" width="124" height="46" rx="16" fill="{st.CANDY["sky"]}" stroke="#5f9fe0" stroke-width="{sw}"/>'
-        + f'<path d="M92,222 L188,222" stroke="#ffffff" stroke-opacity="0.6" stroke-width="6" stroke-linecap="round"/>')
+    # outlines of every part first, fills over them: the parts merge into one soft silhouette
+    parts = ['<rect x="80" y="18" width="44" height="150" rx="22"/>',
+             '<rect x="66" y="104" width="124" height="112" rx="42"/>',
+             '<circle cx="168" cy="128" r="22"/>', '<circle cx="174" cy="160" r="22"/>', '<circle cx="168" cy="192" r="21"/>',
+             '<path d="M74,136 Q34,142 42,172 Q50,198 96,188 Z"/>']
+    outline = "".join(p.replace("/>", f' fill="{line}" stroke="{line}" stroke-width="12" stroke-linejoin="round"/>') for p in parts)
+    fill = "".join(p.replace("/>", f' fill="{skin}"/>') for p in parts)
+    ripples = "M58,34 L40,20 M50,66 L28,66 M146,34 L164,20 M154,66 L176,66"
+    body = (st.stroke_glyph(ripples, 9, "#ffffff") + st.stroke_glyph(ripples, 5, st.CANDY["rose"])
+            + outline + fill
+            + st.stroke_glyph("M150,144 Q162,146 170,142 M152,176 Q164,178 172,174", 4, line)
+            + st.stroke_glyph("M70,170 Q84,176 98,170", 4, line)
+            + f'<path d="{st.nail_path(102, 40, 28, 32)}" fill="#fff0f2" stroke="{line}" stroke-width="3"/>'
+            + f'<rect x="88" y="64" width="10" height="64" rx="5" fill="#ffffff" fill-opacity="0.5"/>'
+            + f'<rect x="76" y="206" width="128" height="46" rx="16" fill="{st.CANDY["sky"]}" stroke="#5f9fe0" stroke-width="6"/>'
+            + f'<path d="M92,222 L188,222" stroke="#ffffff" stroke-opacity="0.6" stroke-width="6" stroke-linecap="round"/>')
     return st.svg(w, h, body)
 
 

@@ -177,15 +177,28 @@ def sparkle(x, y, r, color=st.GOLD):
     return f'<path d="{st.sparkle_path(x, y, r)}" fill="{color}" stroke="{W}" stroke-width="3" stroke-linejoin="round"/>'
 
 
+def fingertip(x, y, w, h, polish):
+    """A fingertip rising from below, its nail painted: the part of a hand the polish goes on."""
+    skin, line = st.SKIN, "#d99a82"
+    return (f'<rect x="{f(x - w / 2)}" y="{f(y - h / 2)}" width="{f(w)}" height="{f(h + w)}" rx="{f(w / 2)}" '
+            f'fill="{skin}" stroke="{W}" stroke-width="{f(w * 0.16)}"/>'
+            f'<rect x="{f(x - w / 2)}" y="{f(y - h / 2)}" width="{f(w)}" height="{f(h + w)}" rx="{f(w / 2)}" '
+            f'fill="none" stroke="{line}" stroke-width="{f(w * 0.05)}"/>'
+            + nail(x, y - h / 2 + w * 0.66, w * 0.8, w * 1.08, polish, W, w * 0.06))
+
+
 def apply_one(edge):
-    return nail(-4, 6, 52, 80) + sparkle(28, -30, 20) + sparkle(-34, -30, 10)
+    return (f'<clipPath id="tips"><rect x="-60" y="-60" width="120" height="104"/></clipPath>'
+            f'<g clip-path="url(#tips)">{fingertip(-4, 14, 42, 84, st.NAIL_PINK)}</g>'
+            + sparkle(30, -32, 20) + sparkle(-34, -24, 10))
 
 
 def apply_all(edge):
-    out = []
-    for i, (x, y, h) in enumerate([(-40, 8, 40), (-20, -6, 50), (0, -12, 54), (20, -6, 50), (40, 10, 38)]):
-        out.append(nail(x, y, 18, h, [st.NAIL_PINK, st.CANDY["lilac"], st.CANDY["aqua"], st.CANDY["mint"], st.GOLD][i], W, 3.5))
-    return "".join(out) + sparkle(34, -34, 15)
+    colours = [st.NAIL_PINK, st.CANDY["lilac"], st.CANDY["aqua"], st.CANDY["mint"], st.GOLD]
+    tips = "".join(fingertip(x, y, 19, 70, colours[i])
+                   for i, (x, y) in enumerate([(-40, 22), (-20, 6), (0, 0), (20, 6), (40, 24)]))
+    return (f'<clipPath id="tips"><rect x="-60" y="-60" width="120" height="104"/></clipPath>'
+            f'<g clip-path="url(#tips)">{tips}</g>' + sparkle(38, -36, 14))
 
 
 def gem(x, y, s, color=st.GEM_BLUE):
