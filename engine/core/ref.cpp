@@ -5,6 +5,25 @@ namespace {
 thread_local const RefRemap* g_remap = nullptr;
 }
 
+Registry* Registry::table_[Registry::kMaxRegistries] = {};
+
+Registry::Registry() {
+    static std::uint32_t serials = 0;
+    serial_ = ++serials;
+    for (std::uint16_t i = 0; i < kMaxRegistries; ++i) {
+        if (!table_[i]) {
+            table_[i] = this;
+            tableIndex_ = i;
+            return;
+        }
+    }
+    // More live worlds than the table holds: references into this one read as empty.
+}
+
+Registry::~Registry() {
+    if (tableIndex_ < kMaxRegistries) table_[tableIndex_] = nullptr;
+}
+
 Handle Registry::add(Trackable* t) {
     Handle h = reserve();
     fill(h, t);

@@ -38,6 +38,21 @@ private:
 // Generational slots: a handle whose slot was freed or reused reads as nothing.
 class Registry {
 public:
+    Registry();
+    ~Registry();
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
+
+    // A registry by its place in the table of live registries; nothing once it is gone, so
+    // a reference kept in a static outlives its world safely.
+    static Registry* lookup(std::uint16_t index, std::uint32_t serial) {
+        if (index >= kMaxRegistries) return nullptr;
+        Registry* r = table_[index];
+        return r && r->serial_ == serial ? r : nullptr;
+    }
+    std::uint16_t tableIndex() const { return tableIndex_; }
+    std::uint32_t serial() const { return serial_; }
+
     Handle add(Trackable* t);
     Handle reserve();                      // a slot for a trackable that is made later
     void fill(Handle h, Trackable* t);     // puts a trackable into a reserved slot
@@ -55,7 +70,11 @@ private:
         Trackable* ptr = nullptr;
         std::uint32_t generation = 1;
     };
+    static constexpr std::uint16_t kMaxRegistries = 64;
+    static Registry* table_[kMaxRegistries];
     World* world_ = nullptr;
+    std::uint16_t tableIndex_ = kMaxRegistries;
+    std::uint32_t serial_ = 0;
     std::vector<Slot> slots_{Slot{}};
     std::vector<std::uint32_t> free_;
 };
@@ -90,14 +109,16 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) {  // NOLINT: implicit on purpose, fields are assigned from pointers
-        if (p) {
-            reg_ = p->registry();
+        if (p && p->registry()) {
+            regIndex_ = p->registry()->tableIndex();
+            regSerial_ = p->registry()->serial();
             h_ = p->handle();
         }
     }
-    Ref(const Ref& o) : reg_(o.reg_), h_(o.h_) { remap(); }
+    Ref(const Ref& o) : regIndex_(o.regIndex_), regSerial_(o.regSerial_), h_(o.h_) { remap(); }
     Ref& operator=(const Ref& o) {
-        reg_ = o.reg_;
+        regIndex_ = o.regIndex_;
+        regSerial_ = o.regSerial_;
         h_ = o.h_;
         remap();
         return *this;
@@ -106,8 +127,9 @@ public:
     Ref(const Ref<U>& o) : Ref(o.get()) {}
 
     T* get() const {
-        if (!reg_) return nullptr;
-        Trackable* t = reg_->resolve(h_);
+        Registry* reg = Registry::lookup(regIndex_, regSerial_);
+        if (!reg) return nullptr;
+        Trackable* t = reg->resolve(h_);
         if (!t) return nullptr;
         return dynamic_cast<T*>(t);
     }
@@ -115,7 +137,8 @@ public:
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
     void reset() {
-        reg_ = nullptr;
+        regIndex_ = 0xFFFF;
+        regSerial_ = 0;
         h_ = {};
     }
     Handle handle() const { return h_; }
@@ -123,9 +146,10 @@ public:
 
 private:
     void remap() {
-        if (const RefRemap* r = RefRemap::active(); r && reg_) h_ = r->translate(h_);
+        if (const RefRemap* r = RefRemap::active(); r && h_.index) h_ = r->translate(h_);
     }
-    Registry* reg_ = nullptr;
+    std::uint16_t regIndex_ = 0xFFFF;
+    std::uint32_t regSerial_ = 0;
     Handle h_;
 };
 

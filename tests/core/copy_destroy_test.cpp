@@ -146,3 +146,16 @@ TEST(Destroy, ComponentAtTheEndOfTheFrame) {
     EXPECT_EQ(o.getComponent<Probe>(), nullptr);
     EXPECT_EQ(j.back(), "p:destroy");
 }
+
+TEST(Destroy, ReferenceKeptPastItsWorldReadsEmpty) {
+    static Ref<Object> kept;
+    {
+        World w;
+        kept = &w.create("o");
+        EXPECT_TRUE(kept);
+    }
+    EXPECT_FALSE(kept);
+    World other;
+    other.create("o");
+    EXPECT_FALSE(kept);
+}
