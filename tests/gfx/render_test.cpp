@@ -142,10 +142,17 @@ TEST_P(Render, BlendsByTintAndTextureAlpha) {
     list.add(quad(nullptr, {0, 0, 20, 20}, {1, 1, 1, 0.5f}));
     list.add(quad(&half, {30, 0, 20, 20}));
     list.add(quad(&half, {30, 25, 20, 20}, {1, 1, 1, 0.5f}));  // tint alpha and texture alpha multiply
+    // An opaque picture is copied outright, but under a see-through tint it must still blend.
+    eng::Texture blue(2, 2, std::vector<std::uint8_t>(16, 255));
+    for (int i = 0; i < 4; ++i) blue.setPixel32(i % 2, i / 2, kBlue);
+    list.add(quad(&blue, {55, 0, 9, 20}, {1, 1, 1, 0.5f}));
+    list.add(quad(&blue, {55, 25, 9, 20}));
     auto img = draw(list);
     EXPECT_TRUE(near(at(img, 10, 10), {255, 127, 127, 255}, 4));
     EXPECT_TRUE(near(at(img, 40, 10), {127, 0, 128, 255}, 4));
     EXPECT_TRUE(near(at(img, 40, 35), {191, 0, 64, 255}, 5));
+    EXPECT_TRUE(near(at(img, 60, 10), {128, 0, 127, 255}, 4));
+    EXPECT_TRUE(near(at(img, 60, 35), kBlue));
 }
 
 TEST_P(Render, RotatedQuadAndMesh) {

@@ -123,6 +123,7 @@ bool SdlRenderer::upload(const Texture& t, Cached& c) {
         c.width = t.width();
         c.height = t.height();
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        c.blending = true;
     }
     SDL_SetTextureScaleMode(c.texture, t.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     void* pixels = nullptr;
@@ -145,10 +146,12 @@ bool SdlRenderer::upload(const Texture& t, Cached& c) {
     }
     SDL_UnlockTexture(c.texture);
     c.version = t.version();
+    c.opaque = true;
+    for (std::size_t i = 3; i < t.data().size() && c.opaque; i += 4) c.opaque = src[i] == 255;
     return true;
 }
 
-SDL_Texture* SdlRenderer::textureFor(const Texture& t) {
+SdlRenderer::Cached* SdlRenderer::textureFor(const Texture& t) {
     if (t.width() <= 0 || t.height() <= 0 ||
         t.data().size() != static_cast<std::size_t>(t.width()) * t.height() * 4)
         return nullptr;
@@ -159,7 +162,7 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& t) {
             return nullptr;
         }
     }
-    return c.texture;
+    return &c;
 }
 
 void SdlRenderer::execute(const DrawList& list) {
@@ -210,8 +213,17 @@ void SdlRenderer::execute(const DrawList& list) {
         }
         SDL_Texture* tex = nullptr;
         if (cmd.texture) {
-            tex = textureFor(*cmd.texture);
-            if (!tex) continue;
+            Cached* c = textureFor(*cmd.texture);
+            if (!c) continue;
+            tex = c->texture;
+            // Opaque pictures under an opaque tint are copied, not blended: far less work per pixel.
+            bool blend = !c->opaque;
+            for (std::uint32_t i = 0; i < cmd.indexCount && !blend; ++i)
+                blend = src[list.indices()[cmd.firstIndex + i]].color.a != 255;
+            if (blend != c->blending) {
+                SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+                c->blending = blend;
+            }
         }
         SDL_RenderGeometry(renderer_, tex, vertices_.data(), int(vertices_.size()), indices + cmd.firstIndex,
                            int(cmd.indexCount));

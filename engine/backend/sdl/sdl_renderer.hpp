@@ -43,9 +43,11 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         int width = 0, height = 0;
+        bool opaque = false;  // every texel has alpha 255
+        bool blending = true; // the SDL texture's blend mode is BLEND, else NONE
     };
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
-    SDL_Texture* textureFor(const Texture& t);
+    Cached* textureFor(const Texture& t);
     bool upload(const Texture& t, Cached& c);
     static void onTextureDestroyed(std::uint64_t id, void* self);
 
