@@ -16,7 +16,7 @@ FINGERS = [
     ("index", (362, 568), 15, 318, 92, 84),
     ("middle", (470, 542), 3, 350, 94, 86),
     ("ring", (576, 558), -10, 326, 90, 82),
-    ("little", (672, 610), -24, 262, 80, 72),
+    ("little", (678, 612), -24, 258, 80, 72),
 ]
 RING_AT = [0.40, 0.17, 0.17, 0.17, 0.19]  # ring centre as a fraction of the finger's length
 
@@ -66,7 +66,7 @@ def outline_points():
             b = finger_side(fs[i + 1], 0)[0]
             (dx, dy), _ = axes((fs[i][2] + fs[i + 1][2]) / 2)
             p.append(((a[0] + b[0]) / 2 - dx * 6, (a[1] + b[1]) / 2 - dy * 6))
-    p += [(724, 682), (714, 800), (664, 910), (626, 1000), (620, 1130)]
+    p += [(718, 690), (712, 800), (664, 910), (626, 1000), (620, 1130)]
     return p
 
 
@@ -91,7 +91,7 @@ def nail_box(k):
 def ring_box(k):
     f = FINGERS[k]
     y = f[3] * RING_AT[k]
-    w = width_at(f, y) * 1.18
+    w = width_at(f, y) * 1.3
     cx, cy = to_pic(f, 0, y)
     return cx, cy, w, w * 0.6, f[2]
 

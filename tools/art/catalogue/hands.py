@@ -74,7 +74,7 @@ def bracelet(look):
                    f'stroke="{c}" stroke-width="14" stroke-linecap="round"/>')
         out.append(f'<path d="M350,{y0 - 4} C420,{y0 + 12} 470,{y0 + 14} 500,{y0 + 14}" fill="none" '
                    f'stroke="#ffffff" stroke-opacity="0.7" stroke-width="4" stroke-linecap="round"/>')
-        out.append(f'<path d="{style.heart_path(480, y0 + 16, 20)}" fill="{c}" stroke="{style.darker(c, 0.3)}" '
+        out.append(f'<path d="{style.heart_path(480, y0 + 8, 17)}" fill="{c}" stroke="{style.darker(c, 0.3)}" '
                    f'stroke-width="4"/>')
     return "".join(out)
 
@@ -97,9 +97,10 @@ def creases(skin):
     out = []
     for k, f in enumerate(g.FINGERS):
         length = f[3]
-        for frac, span, n in ((0.50 if k else 0.56, 0.34, 2), (0.76 if k else 0.80, 0.24, 1)):
+        dip = length - 0.6 * g.nail_box(k)[3] - 18  # just below the nail's base
+        for y0, span, n in ((length * (0.50 if k else 0.56), 0.34, 2), (dip, 0.24, 1)):
             for j in range(n):
-                y = length * frac + j * 12
+                y = y0 + j * 12
                 w = g.width_at(f, y) * span
                 a = g.to_pic(f, -w / 2, y)
                 m = g.to_pic(f, 0, y + 6)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Fourteen rings seen from above across a finger, 200 x 120; the finger spans x 15..185."""
+"""Fourteen rings seen from above across a finger, 200 x 120; the finger spans x 23..177."""
 import math
 import sys
 
@@ -13,9 +13,11 @@ GOLD, SILVER, ROSE = "#ffcb45", "#e2e8f6", "#f9b8a4"
 
 def band(metal, y=72, thick=24, stripes=None):
     """The band across the finger, darker where it turns round the finger's sides."""
-    top = (f"M14,{y - thick / 2 + 3} C50,{y - thick / 2 + 9} 150,{y - thick / 2 + 9} 186,{y - thick / 2 + 3} ")
-    d = (top + f"C192,{y - 4} 192,{y + 6} 186,{y + thick / 2 + 3} "
-         f"C150,{y + thick / 2 + 9} 50,{y + thick / 2 + 9} 14,{y + thick / 2 + 3} C8,{y + 6} 8,{y - 4} 14,{y - thick / 2 + 3} Z")
+    a, b = 22, 178
+    top = f"M{a},{y - thick / 2 + 3} C60,{y - thick / 2 + 9} 140,{y - thick / 2 + 9} {b},{y - thick / 2 + 3} "
+    d = (top + f"C{b + 6},{y - 4} {b + 6},{y + 6} {b},{y + thick / 2 + 3} "
+         f"C140,{y + thick / 2 + 9} 60,{y + thick / 2 + 9} {a},{y + thick / 2 + 3} "
+         f"C{a - 6},{y + 6} {a - 6},{y - 4} {a},{y - thick / 2 + 3} Z")
     out = [f'<clipPath id="band"><path d="{d}"/></clipPath>', f'<path d="{d}" fill="{metal}"/>',
            '<g clip-path="url(#band)">']
     if stripes:
@@ -24,10 +26,10 @@ def band(metal, y=72, thick=24, stripes=None):
             out.append(f'<rect x="{f(14 + i * w)}" y="0" width="{f(w + 0.5)}" height="{H}" fill="{c}"/>')
     out.append(f'<path d="M0,{y + thick / 2 - 2} C50,{y + thick / 2 + 6} 150,{y + thick / 2 + 6} 200,{y + thick / 2 - 2} L200,{H} L0,{H} Z" '
                f'fill="{style.darker(metal, 0.16)}"/>')
-    out.append(f'<path d="M22,{y - thick / 2 + 9} C60,{y - thick / 2 + 14} 140,{y - thick / 2 + 14} 178,{y - thick / 2 + 9}" '
+    out.append(f'<path d="M30,{y - thick / 2 + 9} C64,{y - thick / 2 + 14} 136,{y - thick / 2 + 14} 170,{y - thick / 2 + 9}" '
                f'fill="none" stroke="#ffffff" stroke-opacity="0.75" stroke-width="4" stroke-linecap="round"/>')
-    out.append(f'<rect x="0" y="0" width="26" height="{H}" fill="{style.darker(metal, 0.2)}" fill-opacity="0.55"/>'
-               f'<rect x="174" y="0" width="26" height="{H}" fill="{style.darker(metal, 0.2)}" fill-opacity="0.55"/>')
+    out.append(f'<rect x="0" y="0" width="32" height="{H}" fill="{style.darker(metal, 0.2)}" fill-opacity="0.55"/>'
+               f'<rect x="168" y="0" width="32" height="{H}" fill="{style.darker(metal, 0.2)}" fill-opacity="0.55"/>')
     out.append("</g>")
     out.append(f'<path d="{d}" fill="none" stroke="{style.darker(metal, 0.42)}" stroke-width="4" stroke-linejoin="round"/>')
     return "".join(out)
