@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/math.hpp"
+#include "engine/ui/drawable.hpp"
+#include "engine/ui/panel.hpp"
+
+namespace eng::ui {
+
+// What an object inherits from the panels above it, shared by drawing and touch dispatch.
+struct LayerContext {
+    int panelDepth = 0;
+    int panelOrder = 0;
+    float alpha = 1;
+    bool clipped = false;
+    Rect clip;  // target pixels
+};
+
+// The context below `panel`, whose object's local space maps to target pixels through `toTarget`.
+// `panelCount` numbers the panels in tree order.
+LayerContext enterPanel(const LayerContext& outer, const Panel& panel, const Affine2& toTarget, int& panelCount);
+
+Rect intersect(Rect a, Rect b);
+// The axis-aligned bounds of `r` mapped through `m`.
+Rect boundsOf(Rect r, const Affine2& m);
+
+// World (design units) to screen pixels for the scene's camera: the camera's object sits at the
+// centre of the screen, `designHeight` units from bottom to top. Without a camera the world's
+// origin is the centre and the design height 1080.
+Affine2 worldToScreen(World& world);
+
+}  // namespace eng::ui

@@ -1,0 +1,177 @@
+#include "engine/ui/render_system.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/ui/soft_raster.hpp"
+
+namespace eng::ui {
+
+namespace {
+
+class ListSink : public DrawSink {
+public:
+    explicit ListSink(DrawList& l) : list_(l) {}
+    void quad(const Quad& q) override { list_.add(q); }
+    void mesh(const Texture* t, std::span<const Vertex> v, std::span<const std::uint32_t> i, const Rect* clip) override {
+        list_.addMesh(t, v, i, clip);
+    }
+
+private:
+    DrawList& list_;
+};
+
+std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t n) {
+    auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+std::uint64_t signatureOf(const DrawList& l, const Texture& mask) {
+    std::uint64_t h = 1469598103934665603ull;
+    std::uint64_t ids[2] = {mask.id(), mask.version()};
+    h = fnv(h, ids, sizeof ids);
+    for (const DrawCommand& c : l.commands()) {
+        std::uint64_t t[2] = {c.texture ? c.texture->id() : 0, c.texture ? c.texture->version() : 0};
+        h = fnv(h, t, sizeof t);
+        if (c.clipped) h = fnv(h, &c.clip, sizeof c.clip);
+        std::uint32_t range[2] = {c.firstIndex, c.indexCount};
+        h = fnv(h, range, sizeof range);
+    }
+    if (!l.vertices().empty()) h = fnv(h, l.vertices().data(), l.vertices().size() * sizeof(Vertex));
+    if (!l.indices().empty()) h = fnv(h, l.indices().data(), l.indices().size() * sizeof(std::uint32_t));
+    return h;
+}
+
+Affine2 translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
+Affine2 scale(float x, float y) { return {x, 0, 0, y, 0, 0}; }
+
+}  // namespace
+
+RenderSystem::Pass& RenderSystem::passAt(int level) {
+    while (int(passes_.size()) <= level) passes_.push_back(std::make_unique<Pass>());
+    return *passes_[std::size_t(level)];
+}
+
+void RenderSystem::walk(Object& o, const Affine2& parentWorld, const LayerContext& outer, Pass& pass,
+                        const Panel* root) {
+    if (!o.activeInHierarchy() || o.doomed()) return;
+    Affine2 world = root && o.getComponent<Panel>() == root ? Affine2{} : parentWorld * o.localMatrix();
+    LayerContext ctx = outer;
+    Panel* panel = o.getComponent<Panel>();
+    if (panel && panel->enabled() && panel != root) {
+        if (panel->masked()) {
+            int order = ++orderCount_;
+            ctx.panelDepth = panel->depth;
+            ctx.panelOrder = ++panelCount_;
+            Item it;
+            it.key = sortKey(kUiQueue, ctx.panelDepth, ctx.panelOrder, INT_MIN, order);
+            it.masked = panel;
+            it.world = world;
+            it.alpha = outer.alpha * panel->alpha;
+            if (outer.clipped) {
+                pass.clips.push_back(outer.clip);
+                it.clip = int(pass.clips.size()) - 1;
+            }
+            pass.items.push_back(it);
+            return;
+        }
+        ctx = enterPanel(outer, *panel, pass.toTarget * world, panelCount_);
+    }
+    int clip = -1;
+    if (ctx.clipped) {
+        if (pass.clips.empty() || !(pass.clips.back() == ctx.clip)) pass.clips.push_back(ctx.clip);
+        clip = int(pass.clips.size()) - 1;
+    }
+    for (Component* c : o.components()) {
+        auto* d = dynamic_cast<Drawable*>(c);
+        if (!d || !d->enabled()) continue;
+        d->prepareDraw();
+        if (!d->drawsNow()) continue;
+        Item it;
+        it.key = sortKey(d->renderQueue(), ctx.panelDepth, ctx.panelOrder, d->drawDepth(), ++orderCount_);
+        it.drawable = d;
+        it.world = world;
+        it.alpha = ctx.alpha;
+        it.clip = clip;
+        pass.items.push_back(it);
+    }
+    for (Object* k : o.children()) walk(*k, world, ctx, pass, root);
+}
+
+void RenderSystem::emit(Pass& pass, DrawList& out, int level) {
+    std::sort(pass.items.begin(), pass.items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+    ListSink sink(out);
+    for (const Item& it : pass.items) {
+        const Rect* clip = it.clip >= 0 ? &pass.clips[std::size_t(it.clip)] : nullptr;
+        if (it.masked) {
+            composite(*it.masked, level + 1);
+            if (!it.masked->cache_.texture) continue;
+            Quad q;
+            q.texture = it.masked->cache_.texture.get();
+            q.corners = Quad::cornersOf(it.masked->clipRegion(), pass.toTarget * it.world);
+            q.tint = {1, 1, 1, it.alpha};
+            q.clip = clip;
+            out.add(q);
+            continue;
+        }
+        DrawState s;
+        s.toTarget = pass.toTarget * it.world;
+        s.worldToTarget = pass.toTarget * pass.rootInverse;
+        s.alpha = it.alpha;
+        s.clip = clip;
+        it.drawable->draw(sink, s);
+    }
+}
+
+void RenderSystem::composite(Panel& panel, int level) {
+    const Texture& mask = *panel.clipTexture_;
+    Rect region = panel.clipRegion();
+    if (region.w <= 0 || region.h <= 0) return;
+    Panel::Cache& cache = panel.cache_;
+    Pass& pass = passAt(level);
+    pass.items.clear();
+    pass.clips.clear();
+    int w = mask.width(), h = mask.height();
+    pass.toTarget = scale(w / region.w, h / region.h) * translate(-region.x, -region.y);
+    pass.rootInverse = panel.object().worldMatrix().inverse();
+    walk(panel.object(), Affine2{}, LayerContext{}, pass, &panel);
+    cache.recorded.clear();
+    emit(pass, cache.recorded, level);
+    std::uint64_t sig = signatureOf(cache.recorded, mask);
+    if (cache.texture && cache.texture->width() == w && cache.texture->height() == h && cache.signature == sig) return;
+    if (!cache.texture || cache.texture->width() != w || cache.texture->height() != h)
+        cache.texture = std::make_shared<Texture>(w, h, "composite");
+    std::fill(cache.texture->data().begin(), cache.texture->data().end(), std::uint8_t(0));
+    rasterize(cache.recorded, *cache.texture);
+    applyMask(*cache.texture, mask);
+    cache.texture->apply();
+    cache.signature = sig;
+    ++cache.updates;
+    ++composites_;
+}
+
+void RenderSystem::fill(World& world) {
+    list_.clear();
+    list_.setClearColor(clear_);
+    panelCount_ = 0;
+    orderCount_ = 0;
+    composites_ = 0;
+    Pass& pass = passAt(0);
+    pass.items.clear();
+    pass.clips.clear();
+    pass.toTarget = worldToScreen(world);
+    pass.rootInverse = Affine2{};
+    for (Object* r : world.roots()) walk(*r, Affine2{}, LayerContext{}, pass, nullptr);
+    emit(pass, list_, 0);
+}
+
+void RenderSystem::onRender(World& world) {
+    fill(world);
+    if (renderer_) {
+        renderer_->beginFrame(world.screenWidth(), world.screenHeight());
+        renderer_->execute(list_);
+    }
+}
+
+}  // namespace eng::ui

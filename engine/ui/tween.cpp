@@ -1,0 +1,149 @@
+#include "engine/ui/tween.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/object.hpp"
+#include "engine/ui/panel.hpp"
+#include "engine/ui/widget.hpp"
+
+namespace eng::ui {
+
+float ease(Ease curve, float t) {
+    switch (curve) {
+        case Ease::Linear: return t;
+        case Ease::In: return t * t;
+        case Ease::Out: return 1 - (1 - t) * (1 - t);
+        case Ease::InOut: return t * t * (3 - 2 * t);
+        case Ease::Overshoot: {
+            constexpr float s = 1.70158f;
+            float u = t - 1;
+            return u * u * ((s + 1) * u + s) + 1;
+        }
+    }
+    return t;
+}
+
+void TweenBase::play(bool forward) {
+    direction_ = forward ? 1.0f : -1.0f;
+    if (!enabled()) {
+        setEnabled(true);
+    } else if ((forward && factor_ <= 0) || (!forward && factor_ >= 1)) {
+        delayLeft_ = delay;
+    }
+}
+
+void TweenBase::resetToBeginning() {
+    factor_ = direction_ > 0 ? 0.0f : 1.0f;
+    delayLeft_ = delay;
+    apply(ease(curve, factor_));
+}
+
+void TweenBase::setFactor(float f) {
+    factor_ = std::clamp(f, 0.0f, 1.0f);
+    apply(ease(curve, factor_));
+}
+
+void TweenBase::onEnable() {
+    delayLeft_ = delay;
+    if (auto* s = world().system<TweenSystem>()) s->add(*this);
+}
+
+void TweenBase::onDisable() {
+    if (auto* s = world().system<TweenSystem>()) s->remove(*this);
+}
+
+void TweenBase::advance(float dt) {
+    if (delayLeft_ > 0) {
+        delayLeft_ -= dt;
+        if (delayLeft_ > 0) return;
+        dt = -delayLeft_;
+        delayLeft_ = 0;
+    }
+    float step = duration > 0 ? dt / duration : 2.0f;
+    factor_ += direction_ * step;
+    bool finished = false;
+    if (style == TweenStyle::Once) {
+        if (factor_ >= 1 || factor_ <= 0) {
+            factor_ = std::clamp(factor_, 0.0f, 1.0f);
+            finished = true;
+        }
+    } else if (style == TweenStyle::Loop) {
+        factor_ -= std::floor(factor_);
+    } else {
+        while (factor_ > 1 || factor_ < 0) {
+            factor_ = factor_ > 1 ? 2 - factor_ : -factor_;
+            direction_ = -direction_;
+        }
+    }
+    apply(ease(curve, factor_));
+    if (finished) {
+        Ref<Object> self(&object());
+        setEnabled(false);
+        if (self) fire(onFinished, *self);
+    }
+}
+
+void TweenSystem::add(TweenBase& t) {
+    for (auto& r : tweens_)
+        if (r.get() == &t) return;
+    tweens_.emplace_back(&t);
+}
+
+void TweenSystem::remove(TweenBase& t) {
+    for (auto& r : tweens_)
+        if (r.get() == &t) r.reset();
+}
+
+int TweenSystem::running() const {
+    return int(std::count_if(tweens_.begin(), tweens_.end(), [](const Ref<TweenBase>& r) { return bool(r); }));
+}
+
+void TweenSystem::onAfterLateUpdate(World& world) {
+    const GameClock& clock = world.clock();
+    std::size_t n = tweens_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        TweenBase* t = tweens_[i].get();
+        if (!t || !t->isActiveAndEnabled()) continue;
+        t->advance(t->realTime ? clock.unscaledDeltaTime : clock.deltaTime);
+    }
+    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
+                                 [](const Ref<TweenBase>& r) { return !r || !r->isActiveAndEnabled(); }),
+                  tweens_.end());
+}
+
+float TweenAlpha::value() const {
+    if (auto* p = object().getComponent<Panel>()) return p->alpha;
+    if (auto* w = object().getComponent<Widget>()) return w->alpha;
+    return 1;
+}
+
+void TweenAlpha::apply(float t) {
+    float a = from + (to - from) * t;
+    if (auto* p = object().getComponent<Panel>()) {
+        p->alpha = a;
+    } else if (auto* w = object().getComponent<Widget>()) {
+        w->alpha = a;
+    }
+}
+
+TweenAlpha& TweenAlpha::start(Object& o, float duration, float to) {
+    TweenAlpha* t = o.getComponent<TweenAlpha>();
+    if (!t) {
+        t = o.addComponent<TweenAlpha>();
+        t->setEnabled(false);
+    }
+    t->style = TweenStyle::Once;
+    t->from = t->value();
+    t->to = to;
+    t->duration = duration;
+    t->delay = 0;
+    t->playForward();
+    t->resetToBeginning();
+    return *t;
+}
+
+void TweenScale::apply(float t) { object().setLocalScale(from + (to - from) * t); }
+void TweenPosition::apply(float t) { object().setLocalPosition(from + (to - from) * t); }
+
+}  // namespace eng::ui

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/binding.hpp"
+
+namespace eng::ui {
+
+enum class Ease { Linear, In, Out, InOut, Overshoot };
+enum class TweenStyle { Once, Loop, PingPong };
+
+float ease(Ease curve, float t);
+
+// A value animated from `from` to `to` over `duration` seconds after `delay`, shaped by `curve`.
+// Switched on, it advances (forwards or in reverse) once per frame in the tween phase, on game
+// time unless `realTime`; switched off, it keeps its place. A Once tween switches itself off at
+// its end and fires `onFinished`.
+class TweenBase : public Component {
+public:
+    float duration = 1;
+    float delay = 0;
+    Ease curve = Ease::Linear;
+    TweenStyle style = TweenStyle::Once;
+    bool realTime = false;
+    std::vector<Binding> onFinished;
+
+    void playForward() { play(true); }
+    void playReverse() { play(false); }
+    void play(bool forward);
+    // Back to the start of the current direction, waiting for the delay again.
+    void resetToBeginning();
+    // Plays in the other direction from where it is.
+    void toggle() { play(direction_ < 0); }
+    float factor() const { return factor_; }
+    bool forward() const { return direction_ > 0; }
+    void setFactor(float f);
+
+    void advance(float dt);
+    void onEnable() override;
+    void onDisable() override;
+
+    void PlayForward() { playForward(); }
+    void PlayReverse() { playReverse(); }
+    void ResetToBeginning() { resetToBeginning(); }
+    void Toggle() { toggle(); }
+
+protected:
+    virtual void apply(float eased) = 0;
+
+private:
+    float factor_ = 0;
+    float direction_ = 1;
+    float delayLeft_ = 0;
+};
+
+// Advances every switched-on tween once per frame, after the late updates.
+class TweenSystem : public System {
+public:
+    void onAfterLateUpdate(World& world) override;
+    void add(TweenBase& t);
+    void remove(TweenBase& t);
+    int running() const;
+
+private:
+    std::vector<Ref<TweenBase>> tweens_;
+};
+
+template <class T>
+class TweenOf : public ComponentOf<T, TweenBase> {
+public:
+    static void registerHandlers(Handlers<T>& h) {
+        h.on("PlayForward", static_cast<void (T::*)()>(&T::PlayForward));
+        h.on("PlayReverse", static_cast<void (T::*)()>(&T::PlayReverse));
+        h.on("ResetToBeginning", static_cast<void (T::*)()>(&T::ResetToBeginning));
+        h.on("Toggle", static_cast<void (T::*)()>(&T::Toggle));
+    }
+};
+
+// The alpha of the object's panel, or else of its widget.
+class TweenAlpha : public TweenOf<TweenAlpha> {
+public:
+    float from = 0, to = 1;
+    float value() const;
+    // Starts a tween of the object's alpha from where it is to `to` (adding the component if needed).
+    static TweenAlpha& start(Object& o, float duration, float to);
+
+protected:
+    void apply(float t) override;
+};
+
+class TweenScale : public TweenOf<TweenScale> {
+public:
+    Vec3 from{1, 1, 1}, to{1, 1, 1};
+
+protected:
+    void apply(float t) override;
+};
+
+class TweenPosition : public TweenOf<TweenPosition> {
+public:
+    Vec3 from, to;
+
+protected:
+    void apply(float t) override;
+};
+
+}  // namespace eng::ui
