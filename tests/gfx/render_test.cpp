@@ -208,3 +208,29 @@ INSTANTIATE_TEST_SUITE_P(Headless, Render, ::testing::Values("gl", "software"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
+
+namespace {
+
+// Without a usable EGL the offscreen GL renderer cannot be made: the headless screen must
+// still come up, on the software renderer, saying so in one line.
+TEST(HeadlessFallback, NoGlGivesTheSoftwareRendererWithOneWarning) {
+    ::setenv("SDL_VIDEO_EGL_DRIVER", "/no/such/libEGL.so.1", 1);
+    eng::Log::Capture log;
+    eng::PlatformOptions o;
+    o.headless = true;
+    o.size = {W, H};
+    auto platform = eng::SdlPlatform::open(o);
+    ::unsetenv("SDL_VIDEO_EGL_DRIVER");
+    ASSERT_TRUE(platform);
+    EXPECT_EQ(platform->renderer().name(), "software");
+    EXPECT_EQ(log.texts(eng::LogLevel::Warning).size(), 1u);
+    EXPECT_TRUE(log.contains("using the software renderer"));
+    EXPECT_EQ(log.texts(eng::LogLevel::Info).size(), 1u);  // which renderer is in use
+    eng::DrawList list;
+    list.setClearColor({0, 1, 0, 1});
+    platform->renderer().beginFrame(W, H);
+    platform->renderer().execute(list);
+    EXPECT_TRUE(near(at(platform->renderer().capture(), 3, 3), kGreen));
+}
+
+}  // namespace

@@ -37,20 +37,21 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const PlatformOptions& o) {
 
     if (o.headless) {
         if (o.render == RenderChoice::Auto) {
+            std::string why;
             if (!initVideo("offscreen")) {
-                logWarning(std::string("renderer: no offscreen video driver (") + SDL_GetError() +
-                           "), drawing with the software renderer");
+                why = std::string("no offscreen video driver: ") + SDL_GetError();
             } else {
                 p->videoInit_ = true;
                 p->headlessVideo_ = true;
                 p->window_ = SDL_CreateWindow(o.title.c_str(), 0, 0, size.width, size.height, SDL_WINDOW_OPENGL);
-                if (p->window_) p->renderer_ = SdlRenderer::forWindow(p->window_, kGl, false);
-                if (!p->renderer_) {
-                    logWarning("renderer: no GL on the offscreen driver, drawing with the software renderer");
-                    if (p->window_) SDL_DestroyWindow(p->window_);
+                if (!p->window_) why = std::string("no GL window: ") + SDL_GetError();
+                else p->renderer_ = SdlRenderer::forWindow(p->window_, kGl, false, &why);
+                if (!p->renderer_ && p->window_) {
+                    SDL_DestroyWindow(p->window_);
                     p->window_ = nullptr;
                 }
             }
+            if (!p->renderer_) logWarning("renderer: no headless GL (" + why + "), using the software renderer");
         }
         if (!p->renderer_) p->renderer_ = SdlRenderer::onSurface(size);
         return p->renderer_ ? std::move(p) : nullptr;
@@ -87,10 +88,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const PlatformOptions& o) {
         return nullptr;
     }
     p->fullscreen_ = o.fullscreen;
-    p->renderer_ =
-        SdlRenderer::forWindow(p->window_, o.render == RenderChoice::Auto ? kGlThenSoftware : kSoftware, o.vsync);
+    std::string why;
+    p->renderer_ = SdlRenderer::forWindow(p->window_, o.render == RenderChoice::Auto ? kGlThenSoftware : kSoftware,
+                                          o.vsync, &why);
     if (!p->renderer_) {
-        logWarning("window: no renderer for the window");
+        logWarning("window: no renderer for the window (" + why + ")");
         return nullptr;
     }
     return p;

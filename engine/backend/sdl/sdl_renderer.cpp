@@ -29,7 +29,8 @@ int driverIndex(const char* name) {
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, const std::vector<const char*>& drivers,
-                                                    bool vsync) {
+                                                    bool vsync, std::string* failures) {
+    std::string failed;
     for (const char* driver : drivers) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
         int index = driverIndex(driver);
@@ -37,15 +38,16 @@ std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, const st
         if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
         SDL_Renderer* r = index >= 0 ? SDL_CreateRenderer(window, index, flags) : nullptr;
         if (!r) {
-            logWarning(std::string("renderer: SDL's ") + driver + " renderer could not be made (" +
-                       (index < 0 ? "not built in" : SDL_GetError()) + ")");
+            failed += std::string(failed.empty() ? "" : "; ") + driver + ": " + (index < 0 ? "not built in" : SDL_GetError());
             continue;
         }
         auto out = std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
+        if (!failed.empty()) logWarning("renderer: falling back to SDL's " + std::string(driver) + " renderer (" + failed + ")");
         logInfo("renderer: " + out->name_ + " (SDL " + driver + " renderer, video driver " +
                 SDL_GetCurrentVideoDriver() + ")");
         return out;
     }
+    if (failures) *failures = failed;
     return nullptr;
 }
 

@@ -21,9 +21,10 @@ namespace eng {
 class SdlRenderer : public Renderer {
 public:
     // Tries SDL's render drivers in order ("opengl", "opengles2", "software") on `window`;
-    // one log line names the one in use, one line per fallback. Null when none can be made.
+    // one log line names the one in use, and one more says why earlier ones failed. Null when
+    // none can be made: then nothing is logged and `failures` says why.
     static std::unique_ptr<SdlRenderer> forWindow(SDL_Window* window, const std::vector<const char*>& drivers,
-                                                  bool vsync);
+                                                  bool vsync, std::string* failures = nullptr);
     // SDL's software renderer on a width x height memory surface: needs no video driver.
     static std::unique_ptr<SdlRenderer> onSurface(ScreenSize size);
     ~SdlRenderer() override;
