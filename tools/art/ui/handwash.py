@@ -122,10 +122,15 @@ def slot():
 
 
 def ring(back):
+    # a thin darker rim on both edges keeps the white ring readable over the pale tiles and the hand
     s = 160
     if back:
-        return st.svg(s, s, '<circle cx="80" cy="80" r="64" fill="none" stroke="#8a93aa" stroke-opacity="0.35" stroke-width="20"/>')
-    return st.svg(s, s, '<circle cx="80" cy="80" r="64" fill="none" stroke="#ffffff" stroke-width="20"/>')
+        core, rim, opacity = "#6a5a80", "#6a5a80", 0.3
+    else:
+        core, rim, opacity = "#ffffff", "#9fb6c8", 1.0
+    return st.svg(s, s, (
+        f'<g opacity="{opacity}"><circle cx="80" cy="80" r="64" fill="none" stroke="{rim}" stroke-width="22"/>'
+        f'<circle cx="80" cy="80" r="64" fill="none" stroke="{core}" stroke-width="17"/></g>'))
 
 
 def water_particle():
