@@ -35,7 +35,8 @@ def on_hand(body):
 
 def dirt(n):
     rnd = style.rng(100 + n)
-    mud = ["#8a6a45", "#7a5a3a", "#6a4a2c", "#4a3020"][n - 1]
+    # mud darker than light skin, lighter clay on deep skin, so it always shows
+    mud = ["#8a6a45", "#7a5a3a", "#5e3f24", "#c9a77c"][n - 1]
     paints = ["#4f8dff", "#3fc67a", "#b455e0", "#ff8a1f"]
     out = []
     for i, (x, y) in enumerate(spots(rnd, 11, 34)):
@@ -112,11 +113,14 @@ def cream(n):
         r = 36 + rnd() * 26
         out.append(f'<path d="{style.blob_path(x, y, r, rnd, 10, 0.22)}" fill="#ffffff" stroke="#f7c6d4" '
                    f'stroke-width="5"/>')
-        out.append(f'<path d="M{style.f(x - r * 0.5)},{style.f(y)} C{style.f(x - r * 0.5)},{style.f(y - r * 0.55)} '
-                   f'{style.f(x + r * 0.45)},{style.f(y - r * 0.55)} {style.f(x + r * 0.4)},{style.f(y)} '
-                   f'C{style.f(x + r * 0.35)},{style.f(y + r * 0.35)} {style.f(x - r * 0.15)},{style.f(y + r * 0.3)} '
-                   f'{style.f(x - r * 0.1)},{style.f(y)}" fill="none" stroke="#fbd9e3" stroke-width="5" '
-                   f'stroke-linecap="round"/>')
+        # a soft shade along the dollop's lower edge gives it body, without a drawn swirl
+        out.append(f'<path d="M{style.f(x - r * 0.7)},{style.f(y + r * 0.2)} C{style.f(x - r * 0.4)},{style.f(y + r * 0.75)} '
+                   f'{style.f(x + r * 0.5)},{style.f(y + r * 0.7)} {style.f(x + r * 0.75)},{style.f(y + r * 0.05)} '
+                   f'C{style.f(x + r * 0.45)},{style.f(y + r * 0.45)} {style.f(x - r * 0.35)},{style.f(y + r * 0.5)} '
+                   f'{style.f(x - r * 0.7)},{style.f(y + r * 0.2)} Z" fill="#fde1e9"/>')
+        out.append(f'<ellipse cx="{style.f(x - r * 0.3)}" cy="{style.f(y - r * 0.3)}" rx="{style.f(r * 0.22)}" '
+                   f'ry="{style.f(r * 0.13)}" transform="rotate(-30 {style.f(x - r * 0.3)} {style.f(y - r * 0.3)})" '
+                   f'fill="#ffffff" stroke="#fbe3ea" stroke-width="2"/>')
     for k, f in enumerate(g.FINGERS):
         a = g.to_pic(f, -g.width_at(f, 0) * 0.22, f[3] * 0.15)
         b = g.to_pic(f, -g.width_at(f, 0) * 0.2, f[3] * 0.7)
