@@ -32,7 +32,7 @@ public:
         auto key = std::make_pair(std::type_index(typeid(T)), path);
         if (auto it = other_.find(key); it != other_.end()) return std::static_pointer_cast<T>(it->second);
         std::shared_ptr<T> r = loader(path);
-        if (r) other_[key] = r;
+        if (r) other_[key] = std::const_pointer_cast<std::remove_const_t<T>>(r);
         return r;
     }
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/audio/clip.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/sound/sound_source.hpp"
+
+// The one place that plays the game's sounds: music and one-shots on the source of its own
+// object, the washing tools' loops on a second source.
+class SoundManager : public eng::ComponentOf<SoundManager> {
+public:
+    static inline eng::Ref<SoundManager> instance;
+    static SoundManager* Instance();
+
+    eng::Ref<eng::SoundSource> inGameLoopAudioSource;
+    bool isMultipleSounds = false;
+    bool isSound = true;
+    eng::ClipPtr buttonClickSound, levelFailedSound, levelSuccessSound, popUpSound;
+    eng::ClipPtr creamApplySound, showerSound, towelSound, soapSound, powderSound;
+    eng::ClipPtr menuBGSound, gameBGSound, endGameBGSound;
+
+    static void registerHandlers(eng::Handlers<SoundManager>& h);
+
+    void onCreate() override;
+    void onStart() override;
+
+    void PlayButtonClickSound();
+    void PlayPopUpSound();
+    void PlayLevelCompleteSound();
+    void PlayLevelFailedSound();
+    void PlayMenuBackgroundSound();
+    void PlayBackgroundSound();
+    void PlayEndGameSound();
+    void PlayCreamApplySound();
+    void PlaySoapSound();
+    void PlayShowerSound();
+    void PlayTowelSound();
+    void PlayPowderSound();
+    void StopInGameLoop();
+    void PlayMuteSound();
+    void PlayUnMuteSound();
+
+private:
+    eng::SoundSource* mainSource() const;
+    void playOnce(const eng::ClipPtr& clip);
+    void selectMusic(const eng::ClipPtr& clip);
+    void playLoop(const eng::ClipPtr& clip);
+};

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/device.hpp"
+#include "engine/core/world.hpp"
+#include "game/core/sound_manager.hpp"
+
+using namespace eng;
+
+namespace {
+
+ClipPtr tone(const std::string& name, double seconds = 2) {
+    auto c = std::make_shared<AudioClip>();
+    c->name = name;
+    c->samples.assign(static_cast<std::size_t>(seconds * AudioClip::kSampleRate) * 2, 0.25f);
+    return c;
+}
+
+struct SoundFixture : ::testing::Test {
+    NullAudioDevice device;
+    World world;
+    SoundManager* sm = nullptr;
+    SoundSource* main = nullptr;
+    SoundSource* loop = nullptr;
+
+    void build(bool isSound = true) {
+        world.setService<AudioDevice>(&device);
+        Object& o = world.create("SoundManager");
+        main = o.addComponent<SoundSource>();
+        main->setLoop(true);
+        Object& l = world.create("LoopSource", &o);
+        loop = l.addComponent<SoundSource>();
+        loop->setLoop(true);
+        sm = o.addComponent<SoundManager>();
+        sm->inGameLoopAudioSource = loop;
+        sm->isSound = isSound;
+        sm->buttonClickSound = tone("click", 0.2);
+        sm->gameBGSound = tone("game_music");
+        sm->menuBGSound = tone("menu_music");
+        sm->soapSound = tone("soap");
+        sm->towelSound = tone("towel");
+        world.frame(1 / 60.0f);
+    }
+};
+
+}  // namespace
+
+TEST_F(SoundFixture, MusicStartsOnceAndOneShotsLayerOverIt) {
+    build();
+    EXPECT_EQ(SoundManager::Instance(), sm);
+    EXPECT_TRUE(device.isAudible("game_music"));
+    sm->PlayButtonClickSound();
+    sm->PlayButtonClickSound();
+    EXPECT_EQ(device.count(AudioEvent::Kind::OneShot, "click"), 2);
+    EXPECT_TRUE(device.isAudible("click"));
+    // Selecting other music changes the clip but never restarts the source by itself.
+    int plays = device.count(AudioEvent::Kind::Play);
+    sm->PlayMenuBackgroundSound();
+    EXPECT_EQ(main->clip()->name, "menu_music");
+    EXPECT_EQ(device.count(AudioEvent::Kind::Play), plays);
+}
+
+TEST_F(SoundFixture, ToolLoopsReplaceEachOtherAndLeaveTheMusic) {
+    build();
+    sm->PlaySoapSound();
+    EXPECT_TRUE(device.isAudible("soap"));
+    sm->PlayTowelSound();
+    EXPECT_FALSE(device.isAudible("soap"));
+    EXPECT_TRUE(device.isAudible("towel"));
+    sm->PlayPowderSound();  // no powder clip: the loop falls silent, nothing else plays
+    EXPECT_FALSE(loop->isPlaying());
+    sm->PlaySoapSound();
+    sm->StopInGameLoop();
+    EXPECT_FALSE(loop->isPlaying());
+    EXPECT_TRUE(device.isAudible("game_music"));
+}
+
+TEST_F(SoundFixture, MutedAtStartUntilUnmutedAndGlobalVolumeSilencesAll) {
+    build(false);
+    EXPECT_TRUE(main->isPlaying());
+    EXPECT_FALSE(device.isAudible("game_music"));
+    sm->PlayButtonClickSound();
+    EXPECT_FALSE(device.isAudible("click"));
+    sm->PlayUnMuteSound();
+    EXPECT_TRUE(sm->isSound);
+    EXPECT_TRUE(device.isAudible("game_music"));
+    device.mixer().setGlobalVolume(0);
+    sm->PlayButtonClickSound();
+    sm->PlaySoapSound();
+    for (const char* clip : {"game_music", "click", "soap"}) EXPECT_FALSE(device.isAudible(clip)) << clip;
+}
