@@ -239,8 +239,9 @@ def enlarge(edge):
 
 def rotate(clockwise):
     def icon(edge):
-        return gem(0, 0, 19) + circular_arrow(0, 0, 40, 11, W, clockwise=clockwise,
-                                              start=(200 if clockwise else -20), sweep=250)
+        # mirrored arcs, both open at the top, so the two directions read apart at a glance
+        return gem(0, 4, 19) + circular_arrow(0, 2, 40, 11, W, clockwise=clockwise,
+                                              start=(80 if clockwise else 100), sweep=245, head=1.25)
     return icon
 
 
