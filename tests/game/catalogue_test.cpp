@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/catalogue/data_provider.hpp"
+
+namespace {
+
+struct KeyedCase {
+    const char* label;
+    ItemDictionary (*build)();
+    std::size_t size;
+    const char* prefix;
+    const char* itemName;
+};
+
+const KeyedCase kKeyed[] = {
+    {"nails", &DataProvider::GetNailsDictionary, 9, "NailShape", "NailShape"},
+    {"skin", &DataProvider::GetSkinShadesDictionary, 4, "SkinShade", "SkinShade"},
+    {"rings", &DataProvider::GetRingsDictionary, 14, "Ring", "Ring"},
+    {"backgrounds", &DataProvider::GetBackgroundsDictionary, 13, "Background", "Background"},
+    {"patterns", &DataProvider::GetPattrenDictionary, 24, "Pattren", "Nail Pattren"},
+    {"gems", &DataProvider::GetGemsDictionary, 24, "Gem", "Nail Gem"},
+};
+
+struct ShadeCase {
+    ItemList (*build)();
+    const char* itemName;
+};
+
+const ShadeCase kShades[] = {
+    {&DataProvider::GetRedShadesList, "Red Color Shade"},       {&DataProvider::GetPinkShadesList, "Pink Color Shade"},
+    {&DataProvider::GetOrangeShadesList, "Orange Color Shade"}, {&DataProvider::GetYellowShadesList, "Yellow Color Shade"},
+    {&DataProvider::GetGreenShadesList, "Green Color Shade"},   {&DataProvider::GetBrownShadesList, "Brown Color Shade"},
+    {&DataProvider::GetBlueShadesList, "Blue Color Shade"},
+};
+
+TEST(Catalogue, NumberedTablesEnumerateTheirKeysInOrderWithMatchingIds) {
+    for (const KeyedCase& c : kKeyed) {
+        SCOPED_TRACE(c.label);
+        ItemDictionary table = c.build();
+        ASSERT_EQ(table.size(), c.size);
+        int n = 0;
+        for (const auto& [key, item] : table) {
+            ++n;
+            EXPECT_EQ(key, c.prefix + std::to_string(n));
+            EXPECT_EQ(item, BaseItem(std::to_string(n), c.itemName, CurrencyType::Default, 0));
+        }
+        // Past the last entry and the table's start at 1 are both absent; lookups never insert.
+        EXPECT_EQ(table.find(c.prefix + std::to_string(c.size + 1)), nullptr);
+        EXPECT_EQ(table.find(c.prefix + std::string("0")), nullptr);
+        EXPECT_THROW(table.at(c.prefix + std::to_string(c.size + 1)), std::out_of_range);
+        EXPECT_EQ(table.size(), c.size);
+    }
+}
+
+TEST(Catalogue, ShadeListsHoldEightShadesNumberedByPosition) {
+    for (const ShadeCase& c : kShades) {
+        SCOPED_TRACE(c.itemName);
+        ItemList list = c.build();
+        ASSERT_EQ(list.size(), 8u);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            EXPECT_EQ(list[i], BaseItem(std::to_string(i), c.itemName, CurrencyType::Default, 0));
+    }
+}
+
+TEST(Catalogue, ColourFamiliesInOrderAndCaseSensitive) {
+    ItemDictionary families = DataProvider::GetNaiColorDictionary();
+    EXPECT_EQ(families.keys(), (std::vector<std::string>{"red", "pink", "orange", "yellow", "green", "brown", "blue"}));
+    const char* names[] = {"Red Shades", "Pink Shades", "Orange Shades", "Yellow Shades",
+                           "Green Shades", "Brown Shades", "Blue Shades"};
+    int n = 0;
+    for (const auto& [key, item] : families) {
+        EXPECT_EQ(item.id, std::to_string(n + 1));
+        EXPECT_EQ(item.itemName, names[n]);
+        ++n;
+    }
+    EXPECT_EQ(families.find("Red"), nullptr);
+    EXPECT_FALSE(families.contains("BLUE"));
+}
+
+TEST(Catalogue, CharactersByPosition) {
+    ItemList characters = DataProvider::GetCharactersList();
+    ASSERT_EQ(characters.size(), 4u);
+    const char* names[] = {"Zinnelle", "Violet", "Bella", "Emma"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(characters[i], BaseItem(std::to_string(i + 1), names[i], CurrencyType::Default, 0));
+}
+
+TEST(Catalogue, EachBuildIsANewTable) {
+    ItemDictionary a = DataProvider::GetGemsDictionary();
+    ItemDictionary b = DataProvider::GetGemsDictionary();
+    a.insert("Gem1", BaseItem("x", "changed", CurrencyType::Default, 5));
+    EXPECT_EQ(b.at("Gem1").itemName, "Nail Gem");
+    EXPECT_EQ(a.keys(), b.keys());  // a key inserted again keeps its place
+}
+
+}  // namespace

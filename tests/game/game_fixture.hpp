@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/core/settings.hpp"
+#include "engine/core/world.hpp"
+#include "game/core/game_manager.hpp"
+
+// A fresh run of the game: a world with its settings in a new folder of its own.
+class GameRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        folder = std::filesystem::temp_directory_path() / ("varnique-game-tests-" + std::to_string(::getpid())) / name;
+        std::filesystem::remove_all(folder);
+        newRun();
+    }
+    void TearDown() override {
+        world.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    // A new run of the application on the same data folder.
+    void newRun() {
+        world.reset();
+        Singleton<GameManager>::beginRun();
+        settings = std::make_unique<eng::Settings>(folder.string());
+        world = std::make_unique<eng::World>();
+        world->setSettings(settings.get());
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world->frame(1.0f / 60);
+    }
+
+    // A scene object with a manager, tagged as the scene would tag it.
+    GameManager& addManager(const std::string& name = "GameManager") {
+        eng::Object& o = world->create(name);
+        o.setTag("GameManager");
+        return *o.addComponent<GameManager>();
+    }
+
+    std::filesystem::path folder;
+    eng::Log::Capture log;
+    std::unique_ptr<eng::Settings> settings;
+    std::unique_ptr<eng::World> world;
+};
