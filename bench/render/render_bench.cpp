@@ -1,8 +1,7 @@
 // A frame like the game's busiest, drawn headless at 1920x1080 on each renderer.
 // Run: render_bench [--benchmark_format=json]. Counters median_ms and p99_ms are per frame.
-#include <benchmark/benchmark.h>
-
 #include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
@@ -67,8 +66,11 @@ struct Scene {
 
     Particle spawn() {
         std::uniform_real_distribution<float> u(0, 1);
-        return {{600 + 300 * u(rng), 400 + 300 * u(rng)}, {200 * u(rng) - 100, 200 * u(rng) - 50}, 360 * u(rng),
-                180 * u(rng) - 90, 0.3f + 1.2f * u(rng)};
+        return {{600 + 300 * u(rng), 400 + 300 * u(rng)},
+                {200 * u(rng) - 100, 200 * u(rng) - 50},
+                360 * u(rng),
+                180 * u(rng) - 90,
+                0.3f + 1.2f * u(rng)};
     }
 
     void quad(eng::DrawList& l, const eng::Texture* t, eng::Rect r, float degrees = 0, eng::Color tint = {},
@@ -100,13 +102,15 @@ struct Scene {
             quad(l, icons[i].get(), {cell.x + 20, cell.y + 20, 160, 160}, 0, {}, &scrollClip);
         }
         for (int i = 0; i < 6; ++i) quad(l, button.get(), {40.0f + i * 160, 920, 120, 120});
-        quad(l, label.get(), {W / 2.0f - label->width() / 2.0f, 980, float(label->width()), float(label->height())});
+        quad(l, label.get(),
+             {W / 2.0f - label->width() / 2.0f, 980, float(label->width()), float(label->height())});
         for (auto& p : particles) {
             p.life -= dt;
             if (p.life <= 0) p = spawn();
             p.at = p.at + p.velocity * dt;
             p.angle += p.spin * dt;
-            quad(l, sparkle.get(), {p.at.x, p.at.y, 28, 28}, p.angle, {1, 1, 0.8f, std::min(1.0f, p.life * 2)});
+            quad(l, sparkle.get(), {p.at.x, p.at.y, 28, 28}, p.angle,
+                 {1, 1, 0.8f, std::min(1.0f, p.life * 2)});
         }
         scroll = std::fmod(scroll + 3, 400);
     }
@@ -142,7 +146,8 @@ void frames(benchmark::State& state, eng::RenderChoice choice, bool finish) {
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         frame();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
@@ -152,8 +157,12 @@ void frames(benchmark::State& state, eng::RenderChoice choice, bool finish) {
 }
 
 BENCHMARK_CAPTURE(frames, gl, eng::RenderChoice::Auto, false)->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(frames, gl_finished, eng::RenderChoice::Auto, true)->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(frames, software, eng::RenderChoice::Software, false)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(frames, gl_finished, eng::RenderChoice::Auto, true)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(frames, software, eng::RenderChoice::Software, false)
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,8 +12,12 @@ namespace eng {
 
 namespace {
 
-std::uint32_t u32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
-std::uint16_t u16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+std::uint32_t u32(const std::uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
+}
+std::uint16_t u16(const std::uint8_t* p) {
+    return std::uint16_t(p[0] | (p[1] << 8));
+}
 
 ClipPtr reject(const std::string& name, const std::string& why) {
     logWarning("sound '" + name + "': " + why + ", not loaded");
@@ -87,14 +91,17 @@ ClipPtr decode(std::span<const std::uint8_t> bytes, const std::string& name, con
         auto i = std::min(std::size_t(at), inFrames - 1);
         std::size_t j = std::min(i + 1, inFrames - 1);
         float t = float(at - double(i));
-        for (int ch = 0; ch < 2; ++ch) clip->samples[2 * f + ch] = sample(i, ch) * (1 - t) + sample(j, ch) * t;
+        for (int ch = 0; ch < 2; ++ch)
+            clip->samples[2 * f + ch] = sample(i, ch) * (1 - t) + sample(j, ch) * t;
     }
     return clip;
 }
 
 }  // namespace
 
-ClipPtr decodeWav(std::span<const std::uint8_t> bytes, const std::string& name) { return decode(bytes, name, name); }
+ClipPtr decodeWav(std::span<const std::uint8_t> bytes, const std::string& name) {
+    return decode(bytes, name, name);
+}
 
 ClipPtr loadWav(const std::string& path, const std::string& name) {
     std::error_code ec;

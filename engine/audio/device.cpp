@@ -19,7 +19,8 @@ void NullAudioDevice::advance(double seconds) {
     auto frames = std::size_t(std::llround(std::max(0.0, seconds) * AudioClip::kSampleRate));
     constexpr std::size_t kChunk = 4096;
     buffer_.resize(kChunk * 2);
-    for (std::size_t done = 0; done < frames; done += kChunk) mixer_.mix(buffer_.data(), std::min(kChunk, frames - done));
+    for (std::size_t done = 0; done < frames; done += kChunk)
+        mixer_.mix(buffer_.data(), std::min(kChunk, frames - done));
 }
 
 }  // namespace eng

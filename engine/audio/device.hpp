@@ -9,19 +9,19 @@ namespace eng {
 
 // Where the mix goes. The device owns the mixer the game's sources attach to.
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     Mixer& mixer() { return mixer_; }
     // "null", or the SDL audio driver in use ("pulseaudio", "alsa", "dummy", ...).
     virtual std::string_view name() const = 0;
 
-protected:
+  protected:
     Mixer mixer_;
 };
 
 // Plays nothing out loud but keeps every event, so tests can tell what would be heard.
 class NullAudioDevice : public AudioDevice {
-public:
+  public:
     NullAudioDevice();
     std::string_view name() const override { return "null"; }
 
@@ -33,7 +33,7 @@ public:
     // Lets `seconds` of sound play into nowhere, so clips and one-shots run out on time.
     void advance(double seconds);
 
-private:
+  private:
     std::vector<AudioEvent> events_;
     std::vector<float> buffer_;
 };

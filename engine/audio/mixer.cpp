@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace eng {
 
@@ -10,20 +11,31 @@ namespace {
 const char* kindName(AudioEvent::Kind k) {
     using K = AudioEvent::Kind;
     switch (k) {
-        case K::ClipSet: return "clip";
-        case K::Play: return "play";
-        case K::Stop: return "stop";
-        case K::OneShot: return "one-shot";
-        case K::Mute: return "mute";
-        case K::Unmute: return "unmute";
-        case K::Loop: return "loop";
-        case K::Volume: return "volume";
-        case K::GlobalVolume: return "global volume";
+        case K::ClipSet:
+            return "clip";
+        case K::Play:
+            return "play";
+        case K::Stop:
+            return "stop";
+        case K::OneShot:
+            return "one-shot";
+        case K::Mute:
+            return "mute";
+        case K::Unmute:
+            return "unmute";
+        case K::Loop:
+            return "loop";
+        case K::Volume:
+            return "volume";
+        case K::GlobalVolume:
+            return "global volume";
     }
     return "?";
 }
 
-std::string clipName(const ClipPtr& c) { return c ? c->name : std::string(); }
+std::string clipName(const ClipPtr& c) {
+    return c ? c->name : std::string();
+}
 
 // Adds `frames` of `clip` from `position` into `out` at `gain`; returns the frames consumed.
 std::size_t addClip(const AudioClip& clip, std::size_t position, float* out, std::size_t frames, float gain) {
@@ -43,8 +55,11 @@ std::string describe(const AudioEvent& e) {
     if (!e.clip.empty()) s += ": " + e.clip;
     if (e.kind == AudioEvent::Kind::Play) s += e.loop ? " (loop)" : " (once)";
     if (e.kind == AudioEvent::Kind::Volume || e.kind == AudioEvent::Kind::GlobalVolume ||
-        e.kind == AudioEvent::Kind::OneShot)
-        s += " at " + std::to_string(e.value);
+        e.kind == AudioEvent::Kind::OneShot) {
+        char v[32];
+        std::snprintf(v, sizeof v, " at %g", double(e.value));
+        s += v;
+    }
     return s;
 }
 
@@ -169,7 +184,9 @@ int AudioSource::oneShotsPlaying() const {
     return int(oneShots_.size());
 }
 
-bool AudioSource::audibleLocked() const { return (playing_ || !oneShots_.empty()) && !mute_ && volume_ > 0; }
+bool AudioSource::audibleLocked() const {
+    return (playing_ || !oneShots_.empty()) && !mute_ && volume_ > 0;
+}
 
 bool AudioSource::isAudible() const {
     auto held = lock();

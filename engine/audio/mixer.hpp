@@ -26,7 +26,7 @@ std::string describe(const AudioEvent& e);
 // overlapping one-shots layered on it. Mute and volume apply to both; a muted source keeps
 // running silently. Every call may come from the main thread while the device mixes.
 class AudioSource {
-public:
+  public:
     explicit AudioSource(Mixer& mixer, std::string name = {});
     ~AudioSource();
     AudioSource(const AudioSource&) = delete;
@@ -54,7 +54,7 @@ public:
     // Something of this source is heard: playing or a one-shot running, not muted, volume above 0.
     bool isAudible() const;
 
-private:
+  private:
     friend class Mixer;
     struct Voice {
         ClipPtr clip;
@@ -77,7 +77,7 @@ private:
 // Sums every source into a stereo 44.1 kHz buffer; the device calls mix() from its own
 // thread. It must outlive its sources.
 class Mixer {
-public:
+  public:
     Mixer() = default;
     ~Mixer();
     Mixer(const Mixer&) = delete;
@@ -96,7 +96,7 @@ public:
     // Told of every event after the call that made it; it may call back into the mixer.
     void setObserver(std::function<void(const AudioEvent&)> observer) { observer_ = std::move(observer); }
 
-private:
+  private:
     friend class AudioSource;
     void notify(const AudioEvent& e) const {
         if (observer_) observer_(e);

@@ -45,22 +45,22 @@ struct DrawCommand {
 // The ordered drawing of one frame, filled by the UI layer and executed by a Renderer.
 // clear() keeps every buffer's capacity, so a steady frame allocates nothing.
 class DrawList {
-public:
+  public:
     void clear();
     void setClearColor(Color c) { clearColor_ = c; }
     Color clearColor() const { return clearColor_; }
 
     void add(const Quad& q);
     // Triangles by index into `vertices`; indices out of range drop the whole mesh.
-    void addMesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
-                 const Rect* clip = nullptr);
+    void addMesh(const Texture* texture, std::span<const Vertex> vertices,
+                 std::span<const std::uint32_t> indices, const Rect* clip = nullptr);
 
     const std::vector<DrawCommand>& commands() const { return commands_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     bool empty() const { return commands_.empty(); }
 
-private:
+  private:
     DrawCommand& commandFor(const Texture* texture, const Rect* clip);
 
     Color clearColor_{0, 0, 0, 1};

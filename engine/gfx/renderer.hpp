@@ -16,7 +16,7 @@ struct ScreenSize {
 // picture is wanted, then present. Textures are uploaded on first use and again when their
 // version changes; a destroyed texture's GPU copy is dropped.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     // The draw list's pixels refer to a width x height screen, normally outputSize();
     // a different size is stretched over the output.

@@ -20,7 +20,7 @@ struct TextStyle {
 // Turns UTF-8 text into a texture (straight alpha, row 0 at the bottom, like every
 // texture). Rendering is slow: callers keep the texture until the text or style changes.
 class TextRasterizer {
-public:
+  public:
     virtual ~TextRasterizer() = default;
     // Null for empty text or when no font could be loaded.
     virtual TexturePtr render(std::string_view utf8, const TextStyle& style) = 0;

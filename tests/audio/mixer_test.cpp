@@ -37,8 +37,8 @@ TEST(Mixer, OneShotsOverlapAndEnd) {
     EXPECT_EQ(main.oneShotsPlaying(), 2);
     auto b = mixFrames(mixer, 100);
     EXPECT_FLOAT_EQ(a[0], 0.25f);
-    EXPECT_FLOAT_EQ(b[0], 0.5f);             // both heard at once
-    EXPECT_FLOAT_EQ(b[2 * 59 + 1], 0.5f);    // until the first one ends
+    EXPECT_FLOAT_EQ(b[0], 0.5f);           // both heard at once
+    EXPECT_FLOAT_EQ(b[2 * 59 + 1], 0.5f);  // until the first one ends
     EXPECT_FLOAT_EQ(b[2 * 60], 0.25f);
     EXPECT_EQ(main.oneShotsPlaying(), 0);
     EXPECT_FALSE(main.isPlaying());  // one-shots never start the source's own clip
@@ -192,8 +192,8 @@ TEST(NullAudioDevice, RecordsWhatIsPlayedAndWhatIsHeard) {
     std::vector<std::string> want{"loop on main",
                                   "clip on main: menuBG",
                                   "play on main: menuBG (loop)",
-                                  "one-shot on main: click at 1.000000",
-                                  "one-shot on main: click at 1.000000",
+                                  "one-shot on main: click at 1",
+                                  "one-shot on main: click at 1",
                                   "loop on loops",
                                   "clip on loops: soap",
                                   "play on loops: soap (loop)",
@@ -201,7 +201,7 @@ TEST(NullAudioDevice, RecordsWhatIsPlayedAndWhatIsHeard) {
                                   "clip on loops: towel",
                                   "play on loops: towel (loop)",
                                   "mute on main",
-                                  "global volume at 0.000000",
+                                  "global volume at 0",
                                   "stop on loops: towel"};
     EXPECT_EQ(got, want);
     EXPECT_EQ(device.count(Kind::OneShot, "click"), 2);

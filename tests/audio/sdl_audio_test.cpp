@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "engine/backend/sdl/sdl_audio.hpp"
 
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 
-#include "engine/backend/sdl/sdl_audio.hpp"
 #include "engine/core/log.hpp"
 
 namespace {

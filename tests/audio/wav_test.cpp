@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/audio/clip.hpp"
 #include "engine/core/log.hpp"
@@ -122,8 +122,16 @@ TEST(Wav, RefusesBadDataWithAWarning) {
         {"no format", damaged([](Bytes& b) { std::memcpy(b.data() + 12, "junk", 4); }), "no format"},
         {"8 bit", variant([](Wav& w) { w.bits = 8; }), "16-bit"},
         {"24 bit", variant([](Wav& w) { w.bits = 24; }), "16-bit"},
-        {"float", variant([](Wav& w) { w.format = 3; w.bits = 32; }), "16-bit"},
-        {"three channels", variant([](Wav& w) { w.channels = 3; w.samples.resize(6); }), "mono and stereo"},
+        {"float", variant([](Wav& w) {
+             w.format = 3;
+             w.bits = 32;
+         }),
+         "16-bit"},
+        {"three channels", variant([](Wav& w) {
+             w.channels = 3;
+             w.samples.resize(6);
+         }),
+         "mono and stereo"},
         {"no channels", variant([](Wav& w) { w.channels = 0; }), "mono and stereo"},
         {"zero rate", variant([](Wav& w) { w.rate = 0; }), "sample rate"},
         {"no samples", variant([](Wav& w) { w.samples.clear(); }), "no samples"},
@@ -141,7 +149,8 @@ TEST(Wav, LoadsFilesByPathAndSurvivesMissingOnes) {
     std::filesystem::create_directories(dir);
     auto path = (dir / "ButtonClick.wav").string();
     Bytes b = Wav{}.bytes();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
 
     auto c = eng::loadWav(path);
     ASSERT_TRUE(c);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/gfx/draw_list.hpp"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -55,8 +55,8 @@ TEST(DrawList, DropsWhatCannotBeSeenOrIsMalformed) {
     eng::Quad clear = quad(nullptr, {0, 0, 4, 4});
     clear.tint.a = 0;
     list.add(clear);
-    std::vector<eng::Vertex> tri{{{0, 0}, {255, 0, 0, 255}, {}}, {{4, 0}, {255, 0, 0, 255}, {}},
-                                 {{0, 4}, {255, 0, 0, 255}, {}}};
+    std::vector<eng::Vertex> tri{
+        {{0, 0}, {255, 0, 0, 255}, {}}, {{4, 0}, {255, 0, 0, 255}, {}}, {{0, 4}, {255, 0, 0, 255}, {}}};
     std::vector<std::uint32_t> outOfRange{0, 1, 3}, notTriangles{0, 1};
     list.addMesh(nullptr, tri, outOfRange);
     list.addMesh(nullptr, tri, notTriangles);

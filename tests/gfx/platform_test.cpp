@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include "engine/backend/sdl/sdl_platform.hpp"
 
@@ -43,7 +42,7 @@ SDL_Event key(SDL_Keycode k, bool repeat = false) {
 }
 
 class Events : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         eng::PlatformOptions o;
         o.headless = true;
@@ -107,8 +106,10 @@ TEST_F(Events, TouchesKeepTheirOwnIdsAndSyntheticCopiesAreDropped) {
 }
 
 TEST_F(Events, KeysAndQuit) {
-    for (auto [sdlKey, want] : {std::pair{SDLK_ESCAPE, eng::Key::Back}, {SDLK_AC_BACK, eng::Key::Back},
-                                {SDLK_u, eng::Key::U}, {SDLK_F11, eng::Key::F11}}) {
+    for (auto [sdlKey, want] : {std::pair{SDLK_ESCAPE, eng::Key::Back},
+                                {SDLK_AC_BACK, eng::Key::Back},
+                                {SDLK_u, eng::Key::U},
+                                {SDLK_F11, eng::Key::F11}}) {
         frame({key(sdlKey)});
         EXPECT_TRUE(input.keyPressed(want)) << sdlKey;
     }

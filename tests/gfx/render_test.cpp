@@ -23,9 +23,9 @@ eng::Color32 at(const eng::Image& img, int x, int y) {
 ::testing::AssertionResult near(eng::Color32 got, eng::Color32 want, int tolerance = 3) {
     auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
     if (off(got.r, want.r) || off(got.g, want.g) || off(got.b, want.b))
-        return ::testing::AssertionFailure() << "got (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b)
-                                             << "), want (" << int(want.r) << ", " << int(want.g) << ", "
-                                             << int(want.b) << ")";
+        return ::testing::AssertionFailure()
+               << "got (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b) << "), want ("
+               << int(want.r) << ", " << int(want.g) << ", " << int(want.b) << ")";
     return ::testing::AssertionSuccess();
 }
 
@@ -43,7 +43,7 @@ const eng::Color32 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255
 
 // Every case runs on the headless GL renderer and on the software one.
 class Render : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     void SetUp() override {
 #ifdef VARNIQUE_LSAN
         // Mesa's GL driver keeps allocations of its own until the process ends; the same
@@ -54,7 +54,8 @@ protected:
         eng::PlatformOptions o;
         o.headless = true;
         o.size = {W, H};
-        o.render = std::string(GetParam()) == "software" ? eng::RenderChoice::Software : eng::RenderChoice::Auto;
+        o.render =
+            std::string(GetParam()) == "software" ? eng::RenderChoice::Software : eng::RenderChoice::Auto;
         platform = eng::SdlPlatform::open(o);
         ASSERT_TRUE(platform);
         ASSERT_EQ(platform->renderer().name(), GetParam());
@@ -103,9 +104,9 @@ TEST_P(Render, TextureRowZeroIsTheBottomOfThePicture) {
     t.setPixel32(1, 1, kBlue);
     list.add(quad(&t, {0, 0, W, H}));
     auto img = draw(list);
-    EXPECT_TRUE(near(at(img, 5, 3), kRed));          // bottom of the screen: the bottom row
+    EXPECT_TRUE(near(at(img, 5, 3), kRed));  // bottom of the screen: the bottom row
     EXPECT_TRUE(near(at(img, W - 5, 3), kRed));
-    EXPECT_TRUE(near(at(img, 5, H - 3), kGreen));    // top left
+    EXPECT_TRUE(near(at(img, 5, H - 3), kGreen));     // top left
     EXPECT_TRUE(near(at(img, W - 5, H - 3), kBlue));  // top right
 }
 

@@ -29,7 +29,7 @@ int firstInkColumn(const eng::Texture& t, int y0, int y1) {
 }
 
 class Text : public ::testing::Test {
-protected:
+  protected:
     eng::SdlTextRasterizer text{fontPath("ComicNeue-Regular.otf"), fontPath("ComicNeue-Bold.otf")};
     eng::Log::Capture log;
 };

@@ -19,7 +19,8 @@ SdlAudioDevice::SdlAudioDevice() {
     if (ok)
         logWarning("audio: no audio device (" + why + "), playing silently on SDL's " + driver_ + " driver");
     else
-        logWarning("audio: no audio device and no dummy driver (" + why + "; " + SDL_GetError() + "), no sound");
+        logWarning("audio: no audio device and no dummy driver (" + why + "; " + SDL_GetError() +
+                   "), no sound");
 }
 
 SdlAudioDevice::~SdlAudioDevice() {

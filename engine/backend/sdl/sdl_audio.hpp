@@ -11,7 +11,7 @@ namespace eng {
 // When no device opens, SDL's dummy driver is used, forced over any SDL_AUDIODRIVER setting:
 // the game then runs the same, silently.
 class SdlAudioDevice : public AudioDevice {
-public:
+  public:
     SdlAudioDevice();
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
@@ -20,7 +20,7 @@ public:
     std::string_view name() const override { return driver_; }
     bool open() const { return device_ != 0; }
 
-private:
+  private:
     bool tryOpen();
     static void fill(void* self, std::uint8_t* stream, int bytes);
 

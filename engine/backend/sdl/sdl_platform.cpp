@@ -43,15 +43,19 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const PlatformOptions& o) {
             } else {
                 p->videoInit_ = true;
                 p->headlessVideo_ = true;
-                p->window_ = SDL_CreateWindow(o.title.c_str(), 0, 0, size.width, size.height, SDL_WINDOW_OPENGL);
-                if (!p->window_) why = std::string("no GL window: ") + SDL_GetError();
-                else p->renderer_ = SdlRenderer::forWindow(p->window_, kGl, false, &why);
+                p->window_ =
+                    SDL_CreateWindow(o.title.c_str(), 0, 0, size.width, size.height, SDL_WINDOW_OPENGL);
+                if (!p->window_)
+                    why = std::string("no GL window: ") + SDL_GetError();
+                else
+                    p->renderer_ = SdlRenderer::forWindow(p->window_, kGl, false, &why);
                 if (!p->renderer_ && p->window_) {
                     SDL_DestroyWindow(p->window_);
                     p->window_ = nullptr;
                 }
             }
-            if (!p->renderer_) logWarning("renderer: no headless GL (" + why + "), using the software renderer");
+            if (!p->renderer_)
+                logWarning("renderer: no headless GL (" + why + "), using the software renderer");
         }
         if (!p->renderer_) p->renderer_ = SdlRenderer::onSurface(size);
         return p->renderer_ ? std::move(p) : nullptr;
@@ -89,8 +93,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const PlatformOptions& o) {
     }
     p->fullscreen_ = o.fullscreen;
     std::string why;
-    p->renderer_ = SdlRenderer::forWindow(p->window_, o.render == RenderChoice::Auto ? kGlThenSoftware : kSoftware,
-                                          o.vsync, &why);
+    p->renderer_ = SdlRenderer::forWindow(
+        p->window_, o.render == RenderChoice::Auto ? kGlThenSoftware : kSoftware, o.vsync, &why);
     if (!p->renderer_) {
         logWarning("window: no renderer for the window (" + why + ")");
         return nullptr;
@@ -144,7 +148,9 @@ int SdlPlatform::fingerSlot(std::int64_t sdlFinger, bool create) {
 void SdlPlatform::translate(const SDL_Event& e, Input& input) {
     using T = InputEvent::Type;
     switch (e.type) {
-        case SDL_QUIT: quit_ = true; break;
+        case SDL_QUIT:
+            quit_ = true;
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -170,7 +176,9 @@ void SdlPlatform::translate(const SDL_Event& e, Input& input) {
             int id = fingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (id < 0) break;
             Vec2 p = fromNormalised(e.tfinger.x, e.tfinger.y);
-            T type = e.type == SDL_FINGERDOWN ? T::FingerDown : e.type == SDL_FINGERUP ? T::FingerUp : T::FingerMove;
+            T type = e.type == SDL_FINGERDOWN ? T::FingerDown
+                     : e.type == SDL_FINGERUP ? T::FingerUp
+                                              : T::FingerMove;
             input.push({type, id, p});
             if (type == T::FingerUp)
                 std::erase_if(fingers_, [&](const auto& f) { return f.first == e.tfinger.fingerId; });
@@ -180,9 +188,12 @@ void SdlPlatform::translate(const SDL_Event& e, Input& input) {
             if (e.key.repeat) break;
             SDL_Keycode k = e.key.keysym.sym;
             Key key = Key::Other;
-            if (k == SDLK_AC_BACK || k == SDLK_ESCAPE) key = Key::Back;
-            else if (k == SDLK_u) key = Key::U;
-            else if (k == SDLK_F11) key = Key::F11;
+            if (k == SDLK_AC_BACK || k == SDLK_ESCAPE)
+                key = Key::Back;
+            else if (k == SDLK_u)
+                key = Key::U;
+            else if (k == SDLK_F11)
+                key = Key::F11;
             if (key == Key::Other) break;
             if (key == Key::F11) setFullscreen(!fullscreen_);
             input.push({T::KeyDown, 0, {}, key});
@@ -204,7 +215,8 @@ void SdlPlatform::translate(const SDL_Event& e, Input& input) {
             }
             fingers_.clear();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -29,7 +29,7 @@ struct PlatformOptions {
 // renderer and event pump. Headless uses SDL's offscreen video driver with GL, or SDL's
 // software renderer on a memory surface when that fails; it has no events of its own.
 class SdlPlatform {
-public:
+  public:
     // Null when no window could be made (said in one log line); headless always succeeds
     // unless memory runs out.
     static std::unique_ptr<SdlPlatform> open(const PlatformOptions& options);
@@ -52,7 +52,7 @@ public:
     void translate(const SDL_Event& e, Input& input);
     bool quitRequested() const { return quit_; }
 
-private:
+  private:
     SdlPlatform() = default;
     int fingerSlot(std::int64_t sdlFinger, bool create);
     Vec2 fromWindowPoint(float x, float y) const;

@@ -28,21 +28,26 @@ int driverIndex(const char* name) {
 
 }  // namespace
 
-std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, const std::vector<const char*>& drivers,
-                                                    bool vsync, std::string* failures) {
+std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window,
+                                                    const std::vector<const char*>& drivers, bool vsync,
+                                                    std::string* failures) {
     std::string failed;
     for (const char* driver : drivers) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
         int index = driverIndex(driver);
-        Uint32 flags = std::strcmp(driver, "software") == 0 ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+        Uint32 flags =
+            std::strcmp(driver, "software") == 0 ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
         if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
         SDL_Renderer* r = index >= 0 ? SDL_CreateRenderer(window, index, flags) : nullptr;
         if (!r) {
-            failed += std::string(failed.empty() ? "" : "; ") + driver + ": " + (index < 0 ? "not built in" : SDL_GetError());
+            failed += std::string(failed.empty() ? "" : "; ") + driver + ": " +
+                      (index < 0 ? "not built in" : SDL_GetError());
             continue;
         }
         auto out = std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
-        if (!failed.empty()) logWarning("renderer: falling back to SDL's " + std::string(driver) + " renderer (" + failed + ")");
+        if (!failed.empty())
+            logWarning("renderer: falling back to SDL's " + std::string(driver) + " renderer (" + failed +
+                       ")");
         logInfo("renderer: " + out->name_ + " (SDL " + driver + " renderer, video driver " +
                 SDL_GetCurrentVideoDriver() + ")");
         return out;
@@ -65,12 +70,13 @@ std::unique_ptr<SdlRenderer> SdlRenderer::onSurface(ScreenSize size) {
         return nullptr;
     }
     auto out = std::unique_ptr<SdlRenderer>(new SdlRenderer(r, s));
-    logInfo("renderer: software (SDL software renderer on a " + std::to_string(s->w) + "x" + std::to_string(s->h) +
-            " surface)");
+    logInfo("renderer: software (SDL software renderer on a " + std::to_string(s->w) + "x" +
+            std::to_string(s->h) + " surface)");
     return out;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(renderer), surface_(surface) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface) {
     SDL_RendererInfo info;
     SDL_GetRendererInfo(renderer_, &info);
     name_ = shortName(info.name);
@@ -118,8 +124,8 @@ bool SdlRenderer::upload(const Texture& t, Cached& c) {
         c.texture = SDL_CreateTexture(renderer_, argb_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
                                       SDL_TEXTUREACCESS_STREAMING, t.width(), t.height());
         if (!c.texture) {
-            logWarning("renderer: cannot make a " + std::to_string(t.width()) + "x" + std::to_string(t.height()) +
-                       " texture for '" + t.name() + "': " + SDL_GetError());
+            logWarning("renderer: cannot make a " + std::to_string(t.width()) + "x" +
+                       std::to_string(t.height()) + " texture for '" + t.name() + "': " + SDL_GetError());
             return false;
         }
         c.width = t.width();
@@ -127,7 +133,8 @@ bool SdlRenderer::upload(const Texture& t, Cached& c) {
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         c.blending = true;
     }
-    SDL_SetTextureScaleMode(c.texture, t.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(c.texture,
+                            t.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(c.texture, nullptr, &pixels, &pitch) != 0) return false;
@@ -144,7 +151,8 @@ bool SdlRenderer::upload(const Texture& t, Cached& c) {
         }
         auto* d32 = reinterpret_cast<std::uint32_t*>(dst);
         for (int x = 0; x < t.width(); ++x, s += 4)
-            d32[x] = (std::uint32_t(s[3]) << 24) | (std::uint32_t(s[0]) << 16) | (std::uint32_t(s[1]) << 8) | s[2];
+            d32[x] =
+                (std::uint32_t(s[3]) << 24) | (std::uint32_t(s[0]) << 16) | (std::uint32_t(s[1]) << 8) | s[2];
     }
     SDL_UnlockTexture(c.texture);
     c.version = t.version();
@@ -254,6 +262,8 @@ Image SdlRenderer::capture() {
     return img;
 }
 
-void SdlRenderer::present() { SDL_RenderPresent(renderer_); }
+void SdlRenderer::present() {
+    SDL_RenderPresent(renderer_);
+}
 
 }  // namespace eng

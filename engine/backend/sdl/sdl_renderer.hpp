@@ -19,7 +19,7 @@ namespace eng {
 // driver, or SDL's software renderer on a memory surface. Keeps one SDL texture per
 // eng::Texture, keyed by id, re-uploaded when the version changes.
 class SdlRenderer : public Renderer {
-public:
+  public:
     // Tries SDL's render drivers in order ("opengl", "opengles2", "software") on `window`;
     // one log line names the one in use, and one more says why earlier ones failed. Null when
     // none can be made: then nothing is logged and `failures` says why.
@@ -39,13 +39,13 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
     std::size_t cachedTextures() const { return cache_.size(); }
 
-private:
+  private:
     struct Cached {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         int width = 0, height = 0;
-        bool opaque = false;  // every texel has alpha 255
-        bool blending = true; // the SDL texture's blend mode is BLEND, else NONE
+        bool opaque = false;   // every texel has alpha 255
+        bool blending = true;  // the SDL texture's blend mode is BLEND, else NONE
     };
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     Cached* textureFor(const Texture& t);
@@ -55,7 +55,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // owned; the software renderer's target, or null
     std::string name_;
-    bool argb_ = false;     // upload as ARGB8888 (the software renderer's fast format)
+    bool argb_ = false;  // upload as ARGB8888 (the software renderer's fast format)
     bool cleared_ = false;
     ScreenSize frame_, output_;
     std::unordered_map<std::uint64_t, Cached> cache_;

@@ -11,9 +11,11 @@
 
 namespace eng {
 
-SdlTextRasterizer::SdlTextRasterizer(std::string regular, std::string bold) : paths_{std::move(regular), std::move(bold)} {
+SdlTextRasterizer::SdlTextRasterizer(std::string regular, std::string bold)
+    : paths_{std::move(regular), std::move(bold)} {
     ttf_ = TTF_Init() == 0;
-    if (!ttf_) logWarning(std::string("text: SDL_ttf cannot start (") + TTF_GetError() + "), no text is drawn");
+    if (!ttf_)
+        logWarning(std::string("text: SDL_ttf cannot start (") + TTF_GetError() + "), no text is drawn");
 }
 
 SdlTextRasterizer::~SdlTextRasterizer() {
@@ -29,7 +31,8 @@ TTF_Font* SdlTextRasterizer::font(const TextStyle& style) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(paths_[face].c_str(), size);
     if (!f) {
-        logWarning("text: cannot open the font '" + paths_[face] + "' (" + TTF_GetError() + "), its text is not drawn");
+        logWarning("text: cannot open the font '" + paths_[face] + "' (" + TTF_GetError() +
+                   "), its text is not drawn");
         failed_[face] = true;
         return nullptr;
     }

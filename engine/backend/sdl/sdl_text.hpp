@@ -13,7 +13,7 @@ namespace eng {
 // Text through SDL_ttf from two font files (regular and bold, e.g. Comic Neue's .otf).
 // A font file that cannot be opened gives one warning line, and its text renders as nothing.
 class SdlTextRasterizer : public TextRasterizer {
-public:
+  public:
     SdlTextRasterizer(std::string regularFontPath, std::string boldFontPath);
     ~SdlTextRasterizer() override;
     SdlTextRasterizer(const SdlTextRasterizer&) = delete;
@@ -22,7 +22,7 @@ public:
     TexturePtr render(std::string_view utf8, const TextStyle& style) override;
     Vec2 measure(std::string_view utf8, const TextStyle& style) override;
 
-private:
+  private:
     _TTF_Font* font(const TextStyle& style);
 
     bool ttf_ = false;
