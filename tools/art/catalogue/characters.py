@@ -12,13 +12,13 @@ FIG_W, FIG_H = 700, 1000
 POR = 400
 
 GIRLS = {
-    1: {"hair": "#f7c75a", "style": "pigtails", "top": "#ff8fc7", "skirt": "#ffffff", "shoe": "#ff5d8f",
+    1: {"emblem": "heart", "hair": "#f7c75a", "style": "pigtails", "top": "#ff8fc7", "skirt": "#ffffff", "shoe": "#ff5d8f",
         "tie": "#ff5d8f", "dots": "#ffffff", "eyes": "#3b7dd8", "ring": "#ffc2d9"},
-    2: {"hair": "#4a2c27", "style": "bob", "top": "#9b6bff", "skirt": "#e4d6ff", "shoe": "#5b3a78",
+    2: {"emblem": "star", "hair": "#4a2c27", "style": "bob", "top": "#9b6bff", "skirt": "#e4d6ff", "shoe": "#5b3a78",
         "tie": "#ffc83d", "dots": None, "eyes": "#5a3a2a", "ring": "#d8c8fb"},
-    3: {"hair": "#c2562e", "style": "long", "top": "#2bb5a8", "skirt": "#ffe066", "shoe": "#ff8a3d",
+    3: {"emblem": "flower", "hair": "#c2562e", "style": "long", "top": "#2bb5a8", "skirt": "#ffe066", "shoe": "#ff8a3d",
         "tie": "#ffe066", "dots": "#ffe066", "eyes": "#3d8a4a", "ring": "#bff0e6"},
-    4: {"hair": "#2b1d1a", "style": "puffs", "top": "#ffb38a", "skirt": "#fff3c4", "shoe": "#ff5d8f",
+    4: {"emblem": "bow", "hair": "#2b1d1a", "style": "puffs", "top": "#ffb38a", "skirt": "#fff3c4", "shoe": "#ff5d8f",
         "tie": "#ff5d8f", "dots": None, "eyes": "#3a2418", "ring": "#ffe0c7"},
 }
 
@@ -140,6 +140,21 @@ def girl(g, skin, wave=True):
     return hair_back(g) + body(g, skin, wave) + face(g, skin) + hair_front(g)
 
 
+def emblem(kind, top):
+    """Each girl's own sign on her dress."""
+    import jewels
+    edge = style.darker(top, 0.3)
+    if kind == "heart":
+        return f'<path d="{style.heart_path(0, 230, 24)}" fill="#ffffff" {line("#ffffff", 4, edge)}/>'
+    if kind == "star":
+        return f'<path d="{style.star_path(0, 232, 30, 14, 5, -90, 0.5)}" fill="#ffe066" {line("#ffe066", 4)}/>'
+    if kind == "flower":
+        return jewels.flower(0, 230, 28, "#ffffff", "#ff8fc7")
+    if kind == "bow":
+        return jewels.bow(0, 222, 30, "#ff5d8f")
+    raise ValueError(kind)
+
+
 def body(g, skin, wave=True):
     """Neck, dress, arms (the right one waving), legs and shoes; the head's centre is the origin."""
     sk, ln = skin["fill"], skin["line"]
@@ -174,7 +189,7 @@ def body(g, skin, wave=True):
     out.append(f'<path d="M-80,180 C-86,230 -84,270 -80,290" fill="none" stroke="#ffffff" stroke-opacity="0.35" stroke-width="12" '
                f'stroke-linecap="round"/></g>')
     out.append(f'<path d="{dress}" fill="none" {line(top)}/>')
-    out.append(f'<path d="{style.heart_path(0, 230, 24)}" fill="#ffffff" {line("#ffffff", 4, style.darker(top, 0.3))}/>')
+    out.append(emblem(g["emblem"], top))
     out.append(f'<path d="M-40,148 C-20,172 20,172 40,148" fill="none" stroke="#ffffff" stroke-width="8" stroke-linecap="round"/>')
     # left arm hangs, right arm waves
     out.append(f'<path d="M-104,190 C-140,240 -168,300 -180,372" fill="none" stroke="{ln}" stroke-width="46" stroke-linecap="round"/>'
