@@ -10,12 +10,12 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from xml.sax.saxutils import escape
 
-# group: (title, folders, include) where include picks files by resource path.
+# group: (title, resource folders shown on its sheet)
 GROUPS = {
-    "catalogue": ("Catalogue", ["NailShapes", "Rings", "Backgrounds", "Pattrens", "Gems"], None),
-    "characters": ("Characters and hands", ["Characters", "SkinShades", "Fingers"], None),
-    "handwash": ("Hand wash", ["HandWash"], None),
-    "ui": ("Screens", ["UI"], None),
+    "catalogue": ("Catalogue", ["NailShapes", "Rings", "Backgrounds", "Pattrens", "Gems"]),
+    "characters": ("Characters and hands", ["Characters", "SkinShades", "Fingers"]),
+    "handwash": ("Hand wash", ["HandWash"]),
+    "ui": ("Screens", ["UI"]),
 }
 
 CELL, LABEL, GAP, COLUMNS = 200, 34, 14, 9
@@ -106,7 +106,7 @@ def sheet_svg(title, items):
 
 
 def render(group, res, out):
-    title, folders, _ = GROUPS[group]
+    title, folders = GROUPS[group]
     items = collect(res, folders)
     svg = os.path.join(out, group + ".svg")
     with open(svg, "w", encoding="utf-8") as f:
