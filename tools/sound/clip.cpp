@@ -67,10 +67,13 @@ std::string problems(const Clip& clip, double minSeconds, double maxSeconds) {
         if (peak < 0.05f) out << "channel " << c << " nearly silent; ";
         if (clip.loop) {
             // the seam must look like any other step of the sound, not like a jump
-            std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 999 / 1000), steps.end());
+            std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 999 / 1000),
+                             steps.end());
             const float typical = steps[steps.size() * 999 / 1000];
             const float seam = std::fabs(s.front() - s.back());
-            if (seam > 1.5f * typical + 1e-4f) out << "channel " << c << " loop seam jumps " << seam << " (typical step " << typical << "); ";
+            if (seam > 1.5f * typical + 1e-4f)
+                out << "channel " << c << " loop seam jumps " << seam << " (typical step " << typical
+                    << "); ";
         } else {
             if (std::fabs(s.front()) > 0.01f) out << "channel " << c << " starts with a click; ";
             if (std::fabs(s.back()) > 0.005f) out << "channel " << c << " ends abruptly; ";

@@ -7,7 +7,8 @@ namespace sound {
 
 inline constexpr int kRate = 44100;
 
-// One sound: float samples per channel; a loop is rendered circularly, so its last sample leads into its first.
+// One sound: float samples per channel; a loop is rendered circularly, so its last sample leads into its
+// first.
 struct Clip {
     std::string path;  // resource path without extension, e.g. "Sounds/popup"
     std::vector<std::vector<float>> channels;

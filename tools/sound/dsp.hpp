@@ -8,11 +8,13 @@ namespace sound {
 inline constexpr float kPi = 3.14159265358979f;
 inline constexpr float kTwoPi = 2.0f * kPi;
 
-inline float noteHz(float midi) { return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f); }
+inline float noteHz(float midi) {
+    return 440.0f * std::pow(2.0f, (midi - 69.0f) / 12.0f);
+}
 
 // Deterministic white noise, so every build writes the same files.
 class Noise {
-public:
+  public:
     explicit Noise(std::uint32_t seed) : state_(seed ? seed : 1u) {}
     float next() {
         state_ ^= state_ << 13;
@@ -22,13 +24,13 @@ public:
     }
     float uniform(float lo, float hi) { return lo + (hi - lo) * (next() * 0.5f + 0.5f); }
 
-private:
+  private:
     std::uint32_t state_;
 };
 
 // Topology-preserving state-variable filter: stable while its cutoff moves.
 class Svf {
-public:
+  public:
     struct Out {
         float low, band, high;
     };
@@ -44,7 +46,7 @@ public:
         return {v2, v1, x - k * v1 - v2};
     }
 
-private:
+  private:
     float ic1_ = 0.0f, ic2_ = 0.0f;
 };
 

@@ -5,7 +5,9 @@
 namespace sound {
 namespace {
 
-long at(float seconds) { return static_cast<long>(seconds * kRate); }
+long at(float seconds) {
+    return static_cast<long>(seconds * kRate);
+}
 
 Clip buttonClick() {
     Clip c = makeClip("Sounds/button_click", at(0.16f), 1, false);
@@ -28,7 +30,8 @@ Clip levelSuccess() {
     for (int i = 0; i < 5; ++i) mixInto(c, marimba(arp[i], 0.6f), at(0.01f + 0.11f * i), 0.8f);
     for (float n : {84.0f, 88.0f, 91.0f, 96.0f}) mixInto(c, bell(n, 1.5f), at(0.62f), 0.32f);
     mixInto(c, marimba(60, 1.2f, 0.6f), at(0.62f), 0.5f);
-    for (int i = 0; i < 6; ++i) mixInto(c, shaker(static_cast<unsigned>(i)), at(0.62f + 0.06f * i), 0.25f / (1 + i));
+    for (int i = 0; i < 6; ++i)
+        mixInto(c, shaker(static_cast<unsigned>(i)), at(0.62f + 0.06f * i), 0.25f / (1 + i));
     return c;
 }
 
@@ -41,7 +44,8 @@ Clip levelFailed() {
     float phase = 0.0f;
     for (std::size_t i = 0; i < last.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
-        const float hz = noteHz(64.0f - 1.0f * std::fmin(1.0f, t / 0.8f)) * (1.0f + 0.006f * std::sin(kTwoPi * 5.0f * t));
+        const float hz =
+            noteHz(64.0f - 1.0f * std::fmin(1.0f, t / 0.8f)) * (1.0f + 0.006f * std::sin(kTwoPi * 5.0f * t));
         phase += kTwoPi * hz / kRate;
         last[i] = (std::sin(phase) + 0.2f * std::sin(2.0f * phase)) * envWindow(t, 1.05f, 0.04f, 0.6f);
     }
@@ -56,7 +60,8 @@ Clip shine() {
         const float note = 84.0f + 12.0f * (i / 5) + penta[i % 5];
         mixInto(c, bell(note, 0.55f), at(0.005f + 0.04f * i), 0.6f * (1.0f - 0.03f * i));
     }
-    for (int i = 0; i < 10; ++i) mixInto(c, shaker(40u + static_cast<unsigned>(i)), at(0.05f + 0.07f * i), 0.15f);
+    for (int i = 0; i < 10; ++i)
+        mixInto(c, shaker(40u + static_cast<unsigned>(i)), at(0.05f + 0.07f * i), 0.15f);
     return c;
 }
 

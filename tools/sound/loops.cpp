@@ -5,7 +5,9 @@
 namespace sound {
 namespace {
 
-std::size_t frames(float seconds) { return static_cast<std::size_t>(seconds * kRate); }
+std::size_t frames(float seconds) {
+    return static_cast<std::size_t>(seconds * kRate);
+}
 
 // A noise source that repeats every n samples, so filtered noise can loop.
 std::vector<float> noiseTable(std::size_t n, unsigned seed) {
@@ -21,7 +23,8 @@ float pulse(double phase, float power) {
     return std::pow(s, power);
 }
 
-void scatter(Clip& c, int count, unsigned seed, float loHz, float hiHz, float rise, float minLen, float maxLen, float gain) {
+void scatter(Clip& c, int count, unsigned seed, float loHz, float hiHz, float rise, float minLen,
+             float maxLen, float gain) {
     Noise r(seed);
     for (int i = 0; i < count; ++i) {
         const float hz = r.uniform(loHz, hiHz);
@@ -36,10 +39,14 @@ Clip soap() {
     Clip c = makeClip("Sounds/soap_loop", n, 1, true);
     const auto white = noiseTable(n, 11u);
     Svf lp;
-    mixInto(c, circular(n, [&](std::size_t i) {
-        const double ph = static_cast<double>(i) / n * 4.0;  // four squishes a loop
-        return lp.step(white[i], 500.0f + 500.0f * pulse(ph, 1.0f), 2.5f).low * (0.15f + pulse(ph, 2.0f));
-    }), 0, 0.5f);
+    mixInto(c,
+            circular(n,
+                     [&](std::size_t i) {
+                         const double ph = static_cast<double>(i) / n * 4.0;  // four squishes a loop
+                         return lp.step(white[i], 500.0f + 500.0f * pulse(ph, 1.0f), 2.5f).low *
+                                (0.15f + pulse(ph, 2.0f));
+                     }),
+            0, 0.5f);
     scatter(c, 26, 5u, 320.0f, 900.0f, 1.9f, 0.04f, 0.11f, 0.45f);
     return c;
 }
@@ -49,12 +56,15 @@ Clip shower() {
     Clip c = makeClip("Sounds/shower_loop", n, 1, true);
     const auto white = noiseTable(n, 23u);
     Svf bp, lp;
-    mixInto(c, circular(n, [&](std::size_t i) {
-        const double ph = static_cast<double>(i) / n * 3.0;
-        const float hiss = bp.step(white[i], 2600.0f, 0.5f).band;
-        const float body = lp.step(white[i], 900.0f, 0.7f).low;
-        return (0.6f * hiss + 0.5f * body) * (0.85f + 0.15f * pulse(ph, 1.0f));
-    }), 0, 1.0f);
+    mixInto(c,
+            circular(n,
+                     [&](std::size_t i) {
+                         const double ph = static_cast<double>(i) / n * 3.0;
+                         const float hiss = bp.step(white[i], 2600.0f, 0.5f).band;
+                         const float body = lp.step(white[i], 900.0f, 0.7f).low;
+                         return (0.6f * hiss + 0.5f * body) * (0.85f + 0.15f * pulse(ph, 1.0f));
+                     }),
+            0, 1.0f);
     scatter(c, 40, 9u, 1800.0f, 3800.0f, 1.4f, 0.012f, 0.03f, 0.12f);
     return c;
 }
@@ -64,11 +74,16 @@ Clip towel() {
     Clip c = makeClip("Sounds/towel_loop", n, 1, true);
     const auto white = noiseTable(n, 31u);
     Svf bp;
-    mixInto(c, circular(n, [&](std::size_t i) {
-        const double ph = static_cast<double>(i) / n * 4.0;  // to and fro, four strokes a loop
-        const float within = static_cast<float>(ph - std::floor(ph));
-        return bp.step(white[i], 900.0f + 1500.0f * within, 0.9f).band * (0.08f + pulse(ph, 1.5f));
-    }), 0, 1.0f);
+    mixInto(c,
+            circular(n,
+                     [&](std::size_t i) {
+                         const double ph =
+                             static_cast<double>(i) / n * 4.0;  // to and fro, four strokes a loop
+                         const float within = static_cast<float>(ph - std::floor(ph));
+                         return bp.step(white[i], 900.0f + 1500.0f * within, 0.9f).band *
+                                (0.08f + pulse(ph, 1.5f));
+                     }),
+            0, 1.0f);
     return c;
 }
 
@@ -77,10 +92,14 @@ Clip cream() {
     Clip c = makeClip("Sounds/cream_loop", n, 1, true);
     const auto white = noiseTable(n, 47u);
     Svf lp;
-    mixInto(c, circular(n, [&](std::size_t i) {
-        const double ph = static_cast<double>(i) / n * 2.0;  // two slow rubs a loop
-        return lp.step(white[i], 260.0f + 600.0f * pulse(ph, 1.0f), 5.0f).low * (0.1f + pulse(ph, 1.2f));
-    }), 0, 1.0f);
+    mixInto(c,
+            circular(n,
+                     [&](std::size_t i) {
+                         const double ph = static_cast<double>(i) / n * 2.0;  // two slow rubs a loop
+                         return lp.step(white[i], 260.0f + 600.0f * pulse(ph, 1.0f), 5.0f).low *
+                                (0.1f + pulse(ph, 1.2f));
+                     }),
+            0, 1.0f);
     for (float at : {0.35f, 0.62f, 1.35f, 1.7f})
         mixInto(c, bubblePop(240.0f, 140.0f, 0.12f), static_cast<long>(at * kRate), 0.35f);
     return c;
@@ -96,7 +115,8 @@ Clip powder() {
         auto puff = silence(0.3f);
         for (std::size_t i = 0; i < puff.size(); ++i) {
             const float t = static_cast<float>(i) / kRate;
-            puff[i] = lp.step(noise.next(), 1400.0f - 2000.0f * t, 0.7f).low * envAD(t, 0.012f, 0.07f) * envWindow(t, 0.3f, 0.001f, 0.1f);
+            puff[i] = lp.step(noise.next(), 1400.0f - 2000.0f * t, 0.7f).low * envAD(t, 0.012f, 0.07f) *
+                      envWindow(t, 0.3f, 0.001f, 0.1f);
         }
         mixInto(c, puff, static_cast<long>(puffs[k] * kRate), k % 2 ? 0.7f : 1.0f);
     }

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
         std::vector<sound::Clip> clips;
         double minSeconds, maxSeconds;
     };
-    Group groups[] = {{sound::effects(), 0.05, 3.0}, {sound::loops(), 1.0, 8.0}, {sound::music(), 20.0, 40.0}};
+    Group groups[] = {
+        {sound::effects(), 0.05, 3.0}, {sound::loops(), 1.0, 8.0}, {sound::music(), 20.0, 40.0}};
     int failures = 0;
     for (auto& group : groups) {
         for (auto& clip : group.clips) {

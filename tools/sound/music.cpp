@@ -71,7 +71,9 @@ Clip render(const Song& song) {
     const auto total = static_cast<std::size_t>(bar * static_cast<long>(song.bars.size()));
     Clip c = makeClip(song.path, total, 2, true);
     const float beatSec = 60.0f / song.bpm;
-    auto when = [&](int b, float beats) { return b * bar + static_cast<long>(beats * static_cast<float>(beat)); };
+    auto when = [&](int b, float beats) {
+        return b * bar + static_cast<long>(beats * static_cast<float>(beat));
+    };
     Noise pick(song.seed);
 
     int tone = 3;  // index into the chord tones from the octave below the melody's home
@@ -85,14 +87,15 @@ Clip render(const Song& song) {
         // bass: root on one, fifth on three
         mixInto(c, softBass(static_cast<float>(ch[0] - 24), beatSec * 1.8f), when(b, 0), 0.55f, 0.0f);
         mixInto(c, softBass(static_cast<float>(ch[0] - 24 + 7), beatSec * 1.5f), when(b, 2), 0.42f, 0.0f);
-        if (song.busy) mixInto(c, softBass(static_cast<float>(ch[0] - 24), beatSec * 0.45f), when(b, 3.5f), 0.3f, 0.0f);
+        if (song.busy)
+            mixInto(c, softBass(static_cast<float>(ch[0] - 24), beatSec * 0.45f), when(b, 3.5f), 0.3f, 0.0f);
 
         // plucked broken chord in eighths, a little to the left
         const int order[] = {0, 1, 2, 1, 3, 1, 2, 1};
         for (int e = 0; e < 8; ++e) {
             const int note = tones[static_cast<std::size_t>(order[e])] - 12;
-            mixInto(c, pluck(static_cast<float>(note), beatSec * 1.2f, static_cast<unsigned>(b * 8 + e)), when(b, 0.5f * e),
-                    e % 2 ? 0.16f : 0.22f, -0.45f);
+            mixInto(c, pluck(static_cast<float>(note), beatSec * 1.2f, static_cast<unsigned>(b * 8 + e)),
+                    when(b, 0.5f * e), e % 2 ? 0.16f : 0.22f, -0.45f);
         }
 
         // melody: motifs in four-bar phrases, the last bar of each phrase resting on the root
@@ -102,14 +105,17 @@ Clip render(const Song& song) {
         for (const auto& st : motif) {
             tone = std::clamp(tone + st.move, 2, 7);
             int note = tones[static_cast<std::size_t>(tone)];
-            if (cadence && &st == &motif.back()) note = ch[0] + 12 * ((70 - ch[0] + 11) / 12);  // the root, from 70 up
+            if (cadence && &st == &motif.back())
+                note = ch[0] + 12 * ((70 - ch[0] + 11) / 12);  // the root, from 70 up
             const float len = beatSec * (st.len + 0.6f);
-            auto voice = song.lead == 0 ? marimba(static_cast<float>(note), len) : bell(static_cast<float>(note), len);
+            auto voice =
+                song.lead == 0 ? marimba(static_cast<float>(note), len) : bell(static_cast<float>(note), len);
             mixInto(c, voice, when(b, st.beat), song.lead == 0 ? 0.5f : 0.32f, 0.2f);
         }
         // now and then a high echo of the melody's last note, far to the right
         if (pick.next() > 0.3f)
-            mixInto(c, bell(static_cast<float>(tones[static_cast<std::size_t>(tone)] + 12), beatSec * 1.5f), when(b, 3.5f), 0.07f, 0.7f);
+            mixInto(c, bell(static_cast<float>(tones[static_cast<std::size_t>(tone)] + 12), beatSec * 1.5f),
+                    when(b, 3.5f), 0.07f, 0.7f);
 
         // soft drums
         mixInto(c, kick(), when(b, 0), 0.5f, 0.0f);
@@ -121,7 +127,8 @@ Clip render(const Song& song) {
             mixInto(c, kick(), when(b, 2.5f), 0.28f, 0.0f);
         }
         for (int e = 0; e < 8; ++e)
-            mixInto(c, shaker(static_cast<unsigned>(b * 8 + e)), when(b, 0.5f * e), e % 2 ? 0.1f : 0.05f, 0.5f);
+            mixInto(c, shaker(static_cast<unsigned>(b * 8 + e)), when(b, 0.5f * e), e % 2 ? 0.1f : 0.05f,
+                    0.5f);
     }
     reverb(c.channels[0], 0.3f, 0);
     reverb(c.channels[1], 0.3f, 23);
@@ -136,8 +143,18 @@ constexpr Chord C{60, 64, 67}, Dm{62, 65, 69}, Em{64, 67, 71}, F{65, 69, 72}, G{
 
 std::vector<Clip> music() {
     return {
-        render({"Sounds/music_menu", 100.0f, {C, Am, F, G, C, Am, Dm, G, F, G, Em, Am, Dm, G, C, C}, 0, false, 3u}),
-        render({"Sounds/music_game", 108.0f, {F, Dm, Bb, C, F, Dm, Gm, C, Bb, C, Am, Dm, Gm, C, F, F}, 0, true, 5u}),
+        render({"Sounds/music_menu",
+                100.0f,
+                {C, Am, F, G, C, Am, Dm, G, F, G, Em, Am, Dm, G, C, C},
+                0,
+                false,
+                3u}),
+        render({"Sounds/music_game",
+                108.0f,
+                {F, Dm, Bb, C, F, Dm, Gm, C, Bb, C, Am, Dm, Gm, C, F, F},
+                0,
+                true,
+                5u}),
         render({"Sounds/music_end", 112.0f, {G, Em, C, D, G, Bm, C, D, Em, C, A7, D}, 1, true, 9u}),
     };
 }

@@ -8,13 +8,15 @@ std::vector<float> marimba(float midi, float seconds, float brightness) {
     // wooden bar: the fundamental plus the bar's high partials, which die first
     auto out = silence(seconds);
     const float f = noteHz(midi);
-    const float partials[][3] = {{1.0f, 1.0f, 0.55f}, {3.93f, 0.28f * brightness, 0.09f}, {9.2f, 0.07f * brightness, 0.03f}};
+    const float partials[][3] = {
+        {1.0f, 1.0f, 0.55f}, {3.93f, 0.28f * brightness, 0.09f}, {9.2f, 0.07f * brightness, 0.03f}};
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = static_cast<float>(i) / 44100.0f;
         float s = 0.0f;
         for (const auto& p : partials) {
             if (f * p[0] > 18000.0f) continue;
-            s += p[1] * std::sin(kTwoPi * f * p[0] * t) * envAD(t, 0.003f, p[2] * (seconds > 0.6f ? 1.4f : 1.0f));
+            s += p[1] * std::sin(kTwoPi * f * p[0] * t) *
+                 envAD(t, 0.003f, p[2] * (seconds > 0.6f ? 1.4f : 1.0f));
         }
         out[i] = s * envWindow(t, seconds, 0.001f, 0.05f);
     }
@@ -29,7 +31,8 @@ std::vector<float> bell(float midi, float seconds) {
         const float t = static_cast<float>(i) / 44100.0f;
         const float index = 2.2f * std::exp(-t / 0.25f);
         const float mod = index * std::sin(kTwoPi * f * 3.5f * t);
-        out[i] = std::sin(kTwoPi * f * t + mod) * envAD(t, 0.002f, seconds * 0.32f) * envWindow(t, seconds, 0.001f, 0.08f);
+        out[i] = std::sin(kTwoPi * f * t + mod) * envAD(t, 0.002f, seconds * 0.32f) *
+                 envWindow(t, seconds, 0.001f, 0.08f);
     }
     return out;
 }
@@ -49,7 +52,8 @@ std::vector<float> pluck(float midi, float seconds, unsigned seed) {
         const float t = static_cast<float>(i) / 44100.0f;
         float s = 0.0f;
         for (int k = 0; k < 8; ++k)
-            if (amp[k] > 0.0f) s += amp[k] * std::exp(-t / decay[k]) * std::sin(kTwoPi * f * (k + 1) * t + phase[k]);
+            if (amp[k] > 0.0f)
+                s += amp[k] * std::exp(-t / decay[k]) * std::sin(kTwoPi * f * (k + 1) * t + phase[k]);
         out[i] = s * envWindow(t, seconds, 0.004f, 0.06f);
     }
     return out;
@@ -60,7 +64,8 @@ std::vector<float> softBass(float midi, float seconds) {
     const float f = noteHz(midi);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = static_cast<float>(i) / 44100.0f;
-        const float s = std::sin(kTwoPi * f * t) + 0.25f * std::sin(2.0f * kTwoPi * f * t) * std::exp(-t / 0.15f);
+        const float s =
+            std::sin(kTwoPi * f * t) + 0.25f * std::sin(2.0f * kTwoPi * f * t) * std::exp(-t / 0.15f);
         out[i] = s * (0.35f + 0.65f * std::exp(-t / 0.3f)) * envWindow(t, seconds, 0.008f, 0.06f);
     }
     return out;
@@ -84,7 +89,8 @@ std::vector<float> shaker(unsigned seed) {
     Svf hp;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = static_cast<float>(i) / 44100.0f;
-        out[i] = hp.step(noise.next(), 7000.0f, 0.8f).high * envAD(t, 0.004f, 0.018f) * envWindow(t, 0.07f, 0.001f, 0.02f);
+        out[i] = hp.step(noise.next(), 7000.0f, 0.8f).high * envAD(t, 0.004f, 0.018f) *
+                 envWindow(t, 0.07f, 0.001f, 0.02f);
     }
     return out;
 }
@@ -95,7 +101,8 @@ std::vector<float> snap(unsigned seed) {
     Svf bp;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = static_cast<float>(i) / 44100.0f;
-        out[i] = bp.step(noise.next(), 1800.0f, 1.2f).band * envAD(t, 0.002f, 0.035f) * envWindow(t, 0.16f, 0.001f, 0.04f);
+        out[i] = bp.step(noise.next(), 1800.0f, 1.2f).band * envAD(t, 0.002f, 0.035f) *
+                 envWindow(t, 0.16f, 0.001f, 0.04f);
     }
     return out;
 }
