@@ -120,6 +120,10 @@ public:
     int screenWidth() const { return screenW_; }
     int screenHeight() const { return screenH_; }
 
+    // The folder of the game's persistent data (the stored settings live there too).
+    void setDataFolder(std::string folder) { dataFolder_ = std::move(folder); }
+    const std::string& dataFolder() const { return dataFolder_; }
+
     void setSettings(Settings* s) { settings_ = s; }
     Settings& settings();
     void setResources(Resources* r) { resources_ = r; }
@@ -205,6 +209,7 @@ private:
     Resources* resources_ = nullptr;
     std::unique_ptr<Settings> defaultSettings_;
     std::unique_ptr<Resources> defaultResources_;
+    std::string dataFolder_;
     int screenW_ = 1280, screenH_ = 720;
     bool loading_ = false;
     bool quitRequested_ = false;
