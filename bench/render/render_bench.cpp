@@ -118,7 +118,8 @@ struct Scene {
 };
 
 // finish: read one pixel back every frame, so the time includes the GPU work left in flight.
-void frames(benchmark::State& state, eng::RenderChoice choice, bool finish) {
+// clearOnly: the same frame with nothing drawn, the fixed cost of a frame and its read-back.
+void frames(benchmark::State& state, eng::RenderChoice choice, bool finish, bool clearOnly = false) {
     eng::PlatformOptions o;
     o.headless = true;
     o.size = {W, H};
@@ -136,6 +137,7 @@ void frames(benchmark::State& state, eng::RenderChoice choice, bool finish) {
     SDL_Rect one{0, 0, 1, 1};
     auto frame = [&] {
         scene.build(list, 1.0f / 60);
+        if (clearOnly) list.clear();
         r.beginFrame(W, H);
         r.execute(list);
         if (finish) SDL_RenderReadPixels(r.sdl(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
@@ -158,6 +160,9 @@ void frames(benchmark::State& state, eng::RenderChoice choice, bool finish) {
 
 BENCHMARK_CAPTURE(frames, gl, eng::RenderChoice::Auto, false)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(frames, gl_finished, eng::RenderChoice::Auto, true)
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(frames, gl_finished_clear_only, eng::RenderChoice::Auto, true, true)
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(frames, software, eng::RenderChoice::Software, false)
