@@ -60,13 +60,18 @@ def outline_points():
     p += [(348, 718), (362, 702), (346, 652)]
     for i in range(1, 5):
         pts = finger_side(fs[i], 0)
-        p += pts[1:] if i == 1 else pts
+        if i == 1:
+            pts = pts[1:]
+        elif i == 4:
+            # the little finger's outer side runs on into the edge of the hand without a corner
+            pts = pts[:-1]
+        p += pts
         if i < 4:
-            a = pts[-1]
+            a = finger_side(fs[i], 0)[-1]
             b = finger_side(fs[i + 1], 0)[0]
             (dx, dy), _ = axes((fs[i][2] + fs[i + 1][2]) / 2)
             p.append(((a[0] + b[0]) / 2 - dx * 6, (a[1] + b[1]) / 2 - dy * 6))
-    p += [(718, 690), (712, 800), (664, 910), (626, 1000), (620, 1130)]
+    p += [(722, 668), (719, 730), (710, 810), (664, 910), (626, 1000), (620, 1130)]
     return p
 
 

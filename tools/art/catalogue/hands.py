@@ -98,7 +98,9 @@ def creases(skin):
     for k, f in enumerate(g.FINGERS):
         length = f[3]
         dip = length - 0.6 * g.nail_box(k)[3] - 18  # just below the nail's base
-        for y0, span, n in ((length * (0.50 if k else 0.56), 0.34, 2), (dip, 0.24, 1)):
+        # the thumb has one joint, just below its nail; fingers have two
+        joints = ((length * 0.5, 0.34, 2), (dip, 0.24, 1)) if k else ((dip - 6, 0.3, 2),)
+        for y0, span, n in joints:
             for j in range(n):
                 y = y0 + j * 12
                 w = g.width_at(f, y) * span

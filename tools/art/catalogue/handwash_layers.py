@@ -54,6 +54,11 @@ def dirt(n):
                        f'stroke="{style.darker(mud, 0.35)}" stroke-width="5"/>')
             out.append(f'<path d="{style.blob_path(x - r * 0.2, y - r * 0.25, r * 0.45, rnd)}" '
                        f'fill="{style.lighter(mud, 0.25)}"/>')
+    # smaller smears reach along the fingers
+    for x, y in spots(rnd, 10, 22):
+        r = 15 + rnd() * 8
+        out.append(f'<path d="{style.blob_path(x, y, r, rnd, 8, 0.3)}" fill="{mud}" '
+                   f'stroke="{style.darker(mud, 0.35)}" stroke-width="4"/>')
     for x, y in spots(rnd, 40, 14):
         c = ["#ffd84a", "#ffffff", "#ff8fc7"][int(rnd() * 3)]
         out.append(f'<path d="{style.star_path(x, y, 9, 3.5, 4, -90)}" fill="{c}" '
