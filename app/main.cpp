@@ -15,8 +15,9 @@
 
 namespace {
 
-// The stored settings in the data folder, or in memory when the folder cannot be written.
-std::unique_ptr<eng::Settings> openSettings(std::string folder) {
+// The data folder, made when missing, with the settings stored there; "" and settings in
+// memory when it cannot be written.
+std::unique_ptr<eng::Settings> openDataFolder(std::string& folder) {
     if (folder.empty()) folder = defaultDataFolder();
     if (folder.empty()) {
         eng::logWarning("No data folder is known (neither XDG_DATA_HOME nor HOME is set): settings are kept in memory for this run");
@@ -25,6 +26,7 @@ std::unique_ptr<eng::Settings> openSettings(std::string folder) {
     if (std::string problem = prepareDataFolder(folder); !problem.empty()) {
         eng::logWarning("The data folder " + folder + " cannot be written (" + problem +
                         "): settings are kept in memory for this run");
+        folder.clear();
         return std::make_unique<eng::Settings>();
     }
     return std::make_unique<eng::Settings>(folder);
@@ -51,7 +53,8 @@ int main(int argc, char** argv) {
 
     // Captured from the start, so that `expect log` sees the start-up lines too.
     eng::Log::Capture log;
-    std::unique_ptr<eng::Settings> settings = openSettings(options->dataDir);
+    std::string dataFolder = options->dataDir;
+    std::unique_ptr<eng::Settings> settings = openDataFolder(dataFolder);
     RecordingNotifications notifications;
     NoScreen screen;
 
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
     {
         eng::World world;
         world.setSettings(settings.get());
+        world.setDataFolder(dataFolder);
         world.setScreenSize(options->width, options->height);
         world.setService<NotificationService>(&notifications);
         registerScenes(world);
