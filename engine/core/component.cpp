@@ -25,6 +25,17 @@ void reportBadArguments(std::string_view handler, std::size_t expected, const Ar
              std::to_string(given.size()));
 }
 
+namespace detail {
+bool ArgOf<Object*>::ok(const Value& v) {
+    return std::holds_alternative<Ref<Object>>(v) || std::holds_alternative<std::monostate>(v);
+}
+Object* ArgOf<Object*>::get(const Value& v) {
+    return std::holds_alternative<Ref<Object>>(v) ? std::get<Ref<Object>>(v).get() : nullptr;
+}
+bool ArgOf<Ref<Object>>::ok(const Value& v) { return ArgOf<Object*>::ok(v); }
+Ref<Object> ArgOf<Ref<Object>>::get(const Value& v) { return Ref<Object>(ArgOf<Object*>::get(v)); }
+}  // namespace detail
+
 World& Component::world() const { return object_->world(); }
 
 void Component::setEnabled(bool on) {

@@ -44,19 +44,16 @@ struct ArgOf<std::string> {
     static bool ok(const Value& v) { return std::holds_alternative<std::string>(v); }
     static std::string get(const Value& v) { return std::get<std::string>(v); }
 };
+// Defined where Object is complete (component.cpp).
 template <>
 struct ArgOf<Object*> {
-    static bool ok(const Value& v) {
-        return std::holds_alternative<Ref<Object>>(v) || std::holds_alternative<std::monostate>(v);
-    }
-    static Object* get(const Value& v) {
-        return std::holds_alternative<Ref<Object>>(v) ? std::get<Ref<Object>>(v).get() : nullptr;
-    }
+    static bool ok(const Value& v);
+    static Object* get(const Value& v);
 };
 template <>
 struct ArgOf<Ref<Object>> {
-    static bool ok(const Value& v) { return ArgOf<Object*>::ok(v); }
-    static Ref<Object> get(const Value& v) { return ArgOf<Object*>::get(v); }
+    static bool ok(const Value& v);
+    static Ref<Object> get(const Value& v);
 };
 
 }  // namespace detail
