@@ -36,8 +36,8 @@ def finger_svg(skin):
             f'<path d="M{cx - 150},{H} C{cx - 156},{900} {cx - 150},{760} {cx - 146},{680}" fill="none" '
             f'stroke="#ffffff" stroke-opacity="0.22" stroke-width="34" stroke-linecap="round"/>',
             creases,
-            f'<ellipse cx="{cx}" cy="{NAIL_TOP + NAIL_H + 14}" rx="140" ry="22" fill="{skin["shade"]}" '
-            f'fill-opacity="0.6"/></g>',
+            f'<ellipse cx="{cx}" cy="{NAIL_TOP + NAIL_H + 14}" rx="140" ry="20" fill="{skin["shade"]}" '
+            f'fill-opacity="0.4"/></g>',
             f'<path d="{d}" fill="none" stroke="{line}" stroke-width="9" stroke-linejoin="round"/>',
             hands.bare_nail(nail_tf, skin)]
     return style.svg(W, H, "".join(body))

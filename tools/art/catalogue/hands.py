@@ -81,14 +81,14 @@ def bracelet(look):
 
 def bare_nail(transform, skin):
     """Short natural nail in the lower part of a 222 x 436 nail box, inside every nail shape's base."""
-    d = ("M34,250 L34,214 C34,172 70,160 111,160 C152,160 188,172 188,214 L188,352 "
-         "C188,396 150,424 111,424 C72,424 34,396 34,352 Z")
+    d = ("M46,250 L46,214 C46,176 76,164 111,164 C146,164 176,176 176,214 L176,340 "
+         "C176,388 146,414 111,414 C76,414 46,388 46,340 Z")
     edge = style.mix(skin["nail"], skin["line"], 0.45)
-    tip = "M34,214 C34,172 70,160 111,160 C152,160 188,172 188,214 C160,198 62,198 34,214 Z"
+    tip = "M46,214 C46,176 76,164 111,164 C146,164 176,176 176,214 C150,200 72,200 46,214 Z"
     return (f'<g transform="{transform}">'
-            f'<path d="{d}" fill="{skin["nail"]}" stroke="{edge}" stroke-width="14"/>'
+            f'<path d="{d}" fill="{skin["nail"]}" stroke="{edge}" stroke-width="12"/>'
             f'<path d="{tip}" fill="#ffffff" fill-opacity="0.6"/>'
-            f'<path d="M62,250 C60,300 62,350 70,380" fill="none" stroke="#ffffff" stroke-opacity="0.7" '
+            f'<path d="M70,250 C68,300 70,340 76,366" fill="none" stroke="#ffffff" stroke-opacity="0.7" '
             f'stroke-width="16" stroke-linecap="round"/></g>')
 
 
