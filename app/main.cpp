@@ -20,7 +20,9 @@ namespace {
 std::unique_ptr<eng::Settings> openDataFolder(std::string& folder) {
     if (folder.empty()) folder = defaultDataFolder();
     if (folder.empty()) {
-        eng::logWarning("No data folder is known (neither XDG_DATA_HOME nor HOME is set): settings are kept in memory for this run");
+        eng::logWarning(
+            "No data folder is known (neither XDG_DATA_HOME nor HOME is set): settings are kept in memory "
+            "for this run");
         return std::make_unique<eng::Settings>();
     }
     if (std::string problem = prepareDataFolder(folder); !problem.empty()) {
@@ -49,7 +51,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!options->headless) std::fprintf(stderr, "varnique: the game window is not built yet; running headless\n");
+    if (!options->headless)
+        std::fprintf(stderr, "varnique: the game window is not built yet; running headless\n");
 
     // Captured from the start, so that `expect log` sees the start-up lines too.
     eng::Log::Capture log;

@@ -47,7 +47,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.headless = true;
             continue;
         }
-        bool takesValue = arg == "--data" || arg == "--script" || arg == "--shots" || arg == "--size" || arg == "--seconds";
+        bool takesValue =
+            arg == "--data" || arg == "--script" || arg == "--shots" || arg == "--size" || arg == "--seconds";
         if (!takesValue) {
             error = "unknown argument " + arg;
             return std::nullopt;

@@ -11,7 +11,7 @@ enum class TouchAction { Down, Move, Up };
 // The side of the runner that touches and sees the screen: taps on objects by name or
 // position, drags, fingers, screenshots and the list of what can be touched.
 class ScreenDriver {
-public:
+  public:
     virtual ~ScreenDriver() = default;
     virtual Outcome tap(Session& s, const std::string& target) = 0;
     virtual Outcome press(Session& s, const std::string& target) = 0;
@@ -24,17 +24,20 @@ public:
 
 // Until the game is drawn there is nothing to touch or see.
 class NoScreen : public ScreenDriver {
-public:
+  public:
     Outcome tap(Session&, const std::string&) override { return unavailable("tap"); }
     Outcome press(Session&, const std::string&) override { return unavailable("press"); }
     Outcome release(Session&) override { return unavailable("release"); }
-    Outcome drag(Session&, const std::string&, const std::string&, double) override { return unavailable("drag"); }
+    Outcome drag(Session&, const std::string&, const std::string&, double) override {
+        return unavailable("drag");
+    }
     Outcome touch(Session&, int, TouchAction, float, float) override { return unavailable("touch"); }
     Outcome shot(Session&, const std::string&) override { return unavailable("shot"); }
     Outcome dump(Session&) override { return unavailable("dump"); }
 
-private:
+  private:
     static Outcome unavailable(const char* command) {
-        return Outcome::refused(std::string(command) + " needs the game's screen, which this build does not draw yet");
+        return Outcome::refused(std::string(command) +
+                                " needs the game's screen, which this build does not draw yet");
     }
 };

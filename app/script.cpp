@@ -34,9 +34,13 @@ std::string checkSeconds(const std::string& word) {
     return parseSeconds(word, s) ? "" : "\"" + word + "\" is not a number of seconds";
 }
 
-long framesFor(double seconds) { return std::lround(seconds * Session::kFramesPerSecond); }
+long framesFor(double seconds) {
+    return std::lround(seconds * Session::kFramesPerSecond);
+}
 
-Outcome quitOutcome(Session& s) { return s.gameQuit() ? Outcome::end() : Outcome::next(); }
+Outcome quitOutcome(Session& s) {
+    return s.gameQuit() ? Outcome::end() : Outcome::next();
+}
 
 const Command kCommands[] = {
     {"wait", "wait S",
@@ -54,7 +58,8 @@ const Command kCommands[] = {
      [](const ScriptLine& l) -> std::string {
          if (std::string e = wantCount(l, 1); !e.empty()) return e;
          long n = 0;
-         return parseInteger(l.words[1], n) && n >= 0 ? "" : "\"" + l.words[1] + "\" is not a number of frames";
+         return parseInteger(l.words[1], n) && n >= 0 ? ""
+                                                      : "\"" + l.words[1] + "\" is not a number of frames";
      },
      [](const ScriptLine& l, Session& s, ScreenDriver&) {
          long n = 0;
@@ -89,7 +94,8 @@ const Command kCommands[] = {
                                     std::to_string(s.log().lines().size()) + " lines");
          }
          GameNavigationController* nav = GameNavigationController::Instance();
-         if (!nav) return Outcome::failed("expected state " + l.words[2] + ", found no navigation controller");
+         if (!nav)
+             return Outcome::failed("expected state " + l.words[2] + ", found no navigation controller");
          if (nav->navigationStack.empty())
              return Outcome::failed("expected state " + l.words[2] + ", found an empty navigation stack");
          std::string found = gameStateName(nav->navigationStack.back());
@@ -120,7 +126,8 @@ const Command kCommands[] = {
          long id = 0;
          if (!parseInteger(l.words[1], id) || id < 0) return "\"" + l.words[1] + "\" is not a finger id";
          const std::string& a = l.words[2];
-         if (a != "down" && a != "move" && a != "up") return "a finger goes down, move or up, not \"" + a + "\"";
+         if (a != "down" && a != "move" && a != "up")
+             return "a finger goes down, move or up, not \"" + a + "\"";
          for (int i = 3; i <= 4; ++i) {
              char* end = nullptr;
              std::strtod(l.words[i].c_str(), &end);
@@ -129,7 +136,9 @@ const Command kCommands[] = {
          return "";
      },
      [](const ScriptLine& l, Session& s, ScreenDriver& d) {
-         TouchAction a = l.words[2] == "down" ? TouchAction::Down : l.words[2] == "move" ? TouchAction::Move : TouchAction::Up;
+         TouchAction a = l.words[2] == "down"   ? TouchAction::Down
+                         : l.words[2] == "move" ? TouchAction::Move
+                                                : TouchAction::Up;
          return d.touch(s, std::stoi(l.words[1]), a, std::stof(l.words[3]), std::stof(l.words[4]));
      }},
     {"shot", "shot NAME", [](const ScriptLine& l) { return wantCount(l, 1); },
@@ -151,7 +160,9 @@ std::string trim(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
-std::string where(const std::string& file, int line) { return file + ":" + std::to_string(line) + ": "; }
+std::string where(const std::string& file, int line) {
+    return file + ":" + std::to_string(line) + ": ";
+}
 
 }  // namespace
 
@@ -179,7 +190,8 @@ std::optional<Script> parseScript(const std::string& file, const std::string& so
             return std::nullopt;
         }
         if (std::string problem = command->check(line); !problem.empty()) {
-            error = where(file, number) + problem + " (the line reads \"" + body + "\"; write " + command->usage + ")";
+            error = where(file, number) + problem + " (the line reads \"" + body + "\"; write " +
+                    command->usage + ")";
             return std::nullopt;
         }
         script.lines.push_back(std::move(line));
@@ -211,10 +223,12 @@ int runScript(const Script& script, Session& session, ScreenDriver& screen) {
             case Outcome::Kind::End:
                 return 0;
             case Outcome::Kind::Failed:
-                std::fprintf(stderr, "varnique: %s%s\n", where(script.file, line.number).c_str(), o.message.c_str());
+                std::fprintf(stderr, "varnique: %s%s\n", where(script.file, line.number).c_str(),
+                             o.message.c_str());
                 return 1;
             case Outcome::Kind::Refused:
-                std::fprintf(stderr, "varnique: %s%s\n", where(script.file, line.number).c_str(), o.message.c_str());
+                std::fprintf(stderr, "varnique: %s%s\n", where(script.file, line.number).c_str(),
+                             o.message.c_str());
                 return 2;
         }
     }

@@ -5,7 +5,7 @@
 
 // The running game as the script sees it: frames on a virtual clock of 60 per second.
 class Session {
-public:
+  public:
     static constexpr int kFramesPerSecond = 60;
 
     Session(eng::World& world, const eng::Log::Capture& log) : world_(world), log_(log) {}
@@ -21,7 +21,7 @@ public:
     void inputGiven() { inputPending_ = true; }
     bool inputPending() const { return inputPending_; }
 
-private:
+  private:
     eng::World& world_;
     const eng::Log::Capture& log_;
     bool inputPending_ = false;

@@ -7,7 +7,7 @@
 
 // One item the player can pick: a nail shape, a shade, a gem, a character...
 class BaseItem {
-public:
+  public:
     std::string id;
     std::string itemName;
     CurrencyType currencyType = CurrencyType::Default;

@@ -10,7 +10,7 @@ using ItemList = std::vector<BaseItem>;
 
 // Builds the catalogue: each call returns a new table, equal to the last one built.
 class DataProvider {
-public:
+  public:
     static ItemDictionary GetNailsDictionary();
     static ItemDictionary GetSkinShadesDictionary();
     static ItemDictionary GetRingsDictionary();

@@ -11,7 +11,7 @@
 // buttons in the grid that shows the category. Lookups never insert.
 template <class V>
 class OrderedMap {
-public:
+  public:
     using Entry = std::pair<std::string, V>;
 
     // A key inserted again keeps its place and takes the new value.
@@ -46,7 +46,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::vector<Entry> entries_;
     std::unordered_map<std::string, std::size_t> index_;
 };

@@ -6,4 +6,6 @@ void BasePanel::BackBtnPressed() {
     if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
 }
 
-void BasePanel::registerHandlers(eng::Handlers<BasePanel>& h) { h.on("BackBtnPressed", &BasePanel::BackBtnPressed); }
+void BasePanel::registerHandlers(eng::Handlers<BasePanel>& h) {
+    h.on("BackBtnPressed", &BasePanel::BackBtnPressed);
+}

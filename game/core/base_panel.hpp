@@ -6,7 +6,7 @@
 
 // Base of every screen and popup, registered with the navigation under its state.
 class BasePanel : public eng::ComponentOf<BasePanel> {
-public:
+  public:
     GameState state = GameState::MainMenu;
     // A popup leaves the screen below it shown; a full screen hides (in copies: destroys) it.
     bool isPopup = false;

@@ -6,9 +6,13 @@
 #include "engine/core/settings.hpp"
 #include "game/core/notifications.hpp"
 
-bool GameManager::Ads_Enabled() const { return world().settings().getInt(ADS_ENABLED, 0) != 0; }
+bool GameManager::Ads_Enabled() const {
+    return world().settings().getInt(ADS_ENABLED, 0) != 0;
+}
 
-void GameManager::Ads_Enabled(bool enabled) { world().settings().setInt(ADS_ENABLED, enabled ? 1 : 0); }
+void GameManager::Ads_Enabled(bool enabled) {
+    world().settings().setInt(ADS_ENABLED, enabled ? 1 : 0);
+}
 
 void GameManager::PauseGame() {
     isPaused = true;

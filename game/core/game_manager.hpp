@@ -14,7 +14,7 @@ class Pigmara;
 // The one manager of the run: the catalogue, the design the screens hand to each other,
 // the pause flag, the polish palettes, the stored consent flag and the reminder.
 class GameManager : public Singleton<GameManager> {
-public:
+  public:
     static constexpr const char* ADS_ENABLED = "ADS_ENABLED";
 
     std::string characterIndex;

@@ -141,7 +141,8 @@ void GameNavigationController::HideMenuAtState(GameState g) {
 void GameNavigationController::PushPanel(GameState g) {
     BasePanel* target = GetMenuForState(g);
     if (!target) {
-        eng::logError(std::string("GameNavigationController: no screen is registered for ") + gameStateName(g));
+        eng::logError(std::string("GameNavigationController: no screen is registered for ") +
+                      gameStateName(g));
         return;
     }
     eng::Ref<BasePanel> t = target;
@@ -186,11 +187,17 @@ GameState GameNavigationController::NavigationStackPeek() const {
     return navigationStack.back();
 }
 
-void GameNavigationController::ChangeGameStateTo(GameState g) { GameStateChanged.raise(g); }
+void GameNavigationController::ChangeGameStateTo(GameState g) {
+    GameStateChanged.raise(g);
+}
 
-void GameNavigationController::InformStateHandler(GameState g) { GameStateChanged.raise(g); }
+void GameNavigationController::InformStateHandler(GameState g) {
+    GameStateChanged.raise(g);
+}
 
-void GameNavigationController::PurgeNavigationStack() { navigationStack.clear(); }
+void GameNavigationController::PurgeNavigationStack() {
+    navigationStack.clear();
+}
 
 void GameNavigationController::HandleGameStateChanged(GameState) {}
 

@@ -17,7 +17,7 @@ using OnGameStateChange = std::function<void(GameState)>;
 
 // An event with subscribe and unsubscribe; subscribers run in subscription order.
 class GameStateEvent {
-public:
+  public:
     using Token = int;
 
     GameStateEvent() = default;
@@ -30,14 +30,14 @@ public:
     void raise(GameState state) const;
     std::size_t subscriberCount() const { return subscribers_.size(); }
 
-private:
+  private:
     std::vector<std::pair<Token, OnGameStateChange>> subscribers_;
     Token next_ = 1;
 };
 
 // The screens' navigation: a stack of states, the registered screens, and the back key.
 class GameNavigationController : public eng::ComponentOf<GameNavigationController> {
-public:
+  public:
     std::vector<eng::Ref<BasePanel>> panels;
     Mode mode = Mode::Templates;
     std::map<GameState, eng::Ref<BasePanel>> panelsTable;
@@ -70,7 +70,7 @@ public:
 
     static void registerHandlers(eng::Handlers<GameNavigationController>& h);
 
-private:
+  private:
     static inline eng::Ref<GameNavigationController> instance;
     static inline eng::World* instanceWorld_ = nullptr;
     GameStateEvent::Token ownSubscription_ = 0;

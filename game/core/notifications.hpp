@@ -8,7 +8,7 @@
 // The platform's local notifications: one notification, shown once with the application's
 // own icon. The window app offers the desktop's service; headless runs and tests record.
 class NotificationService {
-public:
+  public:
     enum class SmallIcon { Bell = 0 };
 
     virtual ~NotificationService() = default;
@@ -17,7 +17,7 @@ public:
 };
 
 class RecordingNotifications : public NotificationService {
-public:
+  public:
     struct Scheduled {
         double delaySeconds;
         std::string title;
@@ -26,8 +26,8 @@ public:
         SmallIcon smallIcon;
     };
 
-    void schedule(double delaySeconds, const std::string& title, const std::string& message, eng::Color iconColour,
-                  SmallIcon smallIcon) override {
+    void schedule(double delaySeconds, const std::string& title, const std::string& message,
+                  eng::Color iconColour, SmallIcon smallIcon) override {
         scheduled.push_back({delaySeconds, title, message, iconColour, smallIcon});
     }
 

@@ -13,7 +13,7 @@
 // when the scene has none, and hands out nothing once the application is shutting down.
 template <class T>
 class Singleton : public eng::ComponentOf<T> {
-public:
+  public:
     static inline eng::Ref<T> _instance;
     // Re-entrant: the instance's own creation reads Instance while Instance is making it.
     static inline std::recursive_mutex _lock;
@@ -47,8 +47,8 @@ public:
             eng::Object& made = world->create("(singleton) " + name);
             _instance = made.addComponent<T>();
             world->keepAcrossLoads(made);
-            eng::logInfo("[Singleton] An instance of " + name + " is needed in the scene, so '" + made.name() +
-                         "' was created with keepAcrossLoads.");
+            eng::logInfo("[Singleton] An instance of " + name + " is needed in the scene, so '" +
+                         made.name() + "' was created with keepAcrossLoads.");
         } else {
             eng::logInfo("[Singleton] Using instance already created: " + _instance->object().name());
         }
@@ -66,6 +66,6 @@ public:
 
     void onDestroy() override { applicationIsQuitting = true; }
 
-private:
+  private:
     static inline eng::World* world_ = nullptr;
 };

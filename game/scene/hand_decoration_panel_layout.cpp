@@ -1,3 +1,5 @@
 #include "game/scene/screen_panels.hpp"
 
-BasePanel& buildHandDecorationPanel(eng::World& w) { return plainPanel(w, "HandDecorationPanel", GameState::HandDecorationPanel, false); }
+BasePanel& buildHandDecorationPanel(eng::World& w) {
+    return plainPanel(w, "HandDecorationPanel", GameState::HandDecorationPanel, false);
+}

@@ -1,3 +1,5 @@
 #include "game/scene/screen_panels.hpp"
 
-BasePanel& buildMainMenuPanel(eng::World& w) { return plainPanel(w, "MainMenuPanel", GameState::MainMenu, false); }
+BasePanel& buildMainMenuPanel(eng::World& w) {
+    return plainPanel(w, "MainMenuPanel", GameState::MainMenu, false);
+}

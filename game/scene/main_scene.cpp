@@ -7,7 +7,9 @@
 #include "game/scene/polish_palettes.hpp"
 #include "game/scene/screen_panels.hpp"
 
-void registerScenes(eng::World& w) { w.registerScene(kMainScene, &buildMainScene); }
+void registerScenes(eng::World& w) {
+    w.registerScene(kMainScene, &buildMainScene);
+}
 
 void buildMainScene(eng::World& w) {
     eng::Object& camera = w.create("Main Camera");

@@ -1,3 +1,5 @@
 #include "game/scene/screen_panels.hpp"
 
-BasePanel& buildSelectionScreenPanel(eng::World& w) { return plainPanel(w, "SelectionScreenPanel", GameState::SelectionScene, false); }
+BasePanel& buildSelectionScreenPanel(eng::World& w) {
+    return plainPanel(w, "SelectionScreenPanel", GameState::SelectionScene, false);
+}

@@ -31,9 +31,12 @@ struct ShadeCase {
 };
 
 const ShadeCase kShades[] = {
-    {&DataProvider::GetRedShadesList, "Red Color Shade"},       {&DataProvider::GetPinkShadesList, "Pink Color Shade"},
-    {&DataProvider::GetOrangeShadesList, "Orange Color Shade"}, {&DataProvider::GetYellowShadesList, "Yellow Color Shade"},
-    {&DataProvider::GetGreenShadesList, "Green Color Shade"},   {&DataProvider::GetBrownShadesList, "Brown Color Shade"},
+    {&DataProvider::GetRedShadesList, "Red Color Shade"},
+    {&DataProvider::GetPinkShadesList, "Pink Color Shade"},
+    {&DataProvider::GetOrangeShadesList, "Orange Color Shade"},
+    {&DataProvider::GetYellowShadesList, "Yellow Color Shade"},
+    {&DataProvider::GetGreenShadesList, "Green Color Shade"},
+    {&DataProvider::GetBrownShadesList, "Brown Color Shade"},
     {&DataProvider::GetBlueShadesList, "Blue Color Shade"},
 };
 
@@ -68,8 +71,9 @@ TEST(Catalogue, ShadeListsHoldEightShadesNumberedByPosition) {
 
 TEST(Catalogue, ColourFamiliesInOrderAndCaseSensitive) {
     ItemDictionary families = DataProvider::GetNaiColorDictionary();
-    EXPECT_EQ(families.keys(), (std::vector<std::string>{"red", "pink", "orange", "yellow", "green", "brown", "blue"}));
-    const char* names[] = {"Red Shades", "Pink Shades", "Orange Shades", "Yellow Shades",
+    EXPECT_EQ(families.keys(),
+              (std::vector<std::string>{"red", "pink", "orange", "yellow", "green", "brown", "blue"}));
+    const char* names[] = {"Red Shades",   "Pink Shades",  "Orange Shades", "Yellow Shades",
                            "Green Shades", "Brown Shades", "Blue Shades"};
     int n = 0;
     for (const auto& [key, item] : families) {
@@ -85,7 +89,8 @@ TEST(Catalogue, CharactersByPosition) {
     ItemList characters = DataProvider::GetCharactersList();
     ASSERT_EQ(characters.size(), 4u);
     const char* names[] = {"Zinnelle", "Violet", "Bella", "Emma"};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(characters[i], BaseItem(std::to_string(i + 1), names[i], CurrencyType::Default, 0));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(characters[i], BaseItem(std::to_string(i + 1), names[i], CurrencyType::Default, 0));
 }
 
 TEST(Catalogue, EachBuildIsANewTable) {

@@ -14,13 +14,14 @@
 
 // A fresh run of the game: a world with its settings in a new folder of its own.
 class GameRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "." + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        folder = std::filesystem::temp_directory_path() / ("varnique-game-tests-" + std::to_string(::getpid())) / name;
+        folder = std::filesystem::temp_directory_path() /
+                 ("varnique-game-tests-" + std::to_string(::getpid())) / name;
         std::filesystem::remove_all(folder);
         newRun();
     }

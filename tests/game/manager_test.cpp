@@ -12,7 +12,8 @@ namespace {
 using Manager = GameRun;
 
 const std::string kQuitWarning =
-    "[Singleton] Instance 'GameManager' already destroyed on application quit. Won't create again - returning null.";
+    "[Singleton] Instance 'GameManager' already destroyed on application quit. Won't create again - "
+    "returning null.";
 
 TEST_F(Manager, FirstReadRemembersTheSceneManagerAndLaterReadsAreQuiet) {
     GameManager& m = addManager("Salon Manager");
@@ -30,8 +31,9 @@ TEST_F(Manager, WithoutAManagerInstanceMakesOneThatSurvivesSceneLoads) {
     GameManager* m = GameManager::Instance();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->object().name(), "(singleton) GameManager");
-    EXPECT_TRUE(log.contains("[Singleton] An instance of GameManager is needed in the scene, so "
-                             "'(singleton) GameManager' was created with keepAcrossLoads."));
+    EXPECT_TRUE(
+        log.contains("[Singleton] An instance of GameManager is needed in the scene, so "
+                     "'(singleton) GameManager' was created with keepAcrossLoads."));
     world->loadScene("Empty");
     EXPECT_EQ(GameManager::Instance(), m);
     EXPECT_EQ(m->blueShadesList.size(), 8u);
@@ -65,8 +67,9 @@ TEST_F(Manager, TwoManagersFoundAtOnceAreReportedAndTheFirstIsUsed) {
     log.clear();
     EXPECT_EQ(GameManager::Instance(), first);
     EXPECT_EQ(log.texts(eng::LogLevel::Error),
-              std::vector<std::string>{"[Singleton] Something went really wrong  - there should never be more than 1 "
-                                       "singleton! Reopenning the scene might fix it."});
+              std::vector<std::string>{
+                  "[Singleton] Something went really wrong  - there should never be more than 1 "
+                  "singleton! Reopenning the scene might fix it."});
 }
 
 TEST_F(Manager, ConsentFlagIsStoredAndSurvivesARestart) {
@@ -120,12 +123,13 @@ TEST_F(Manager, PalettesRunFromLightToDeep) {
     configurePolishPalettes(m);
     EXPECT_GE(m.nailPolishColor.size(), 32u);
     auto luminance = [](eng::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
-    const std::vector<eng::Color>* families[] = {&m.redPolishColor,    &m.pinkPolishColor,  &m.orangePolishColor,
-                                                 &m.yellowPolishColor, &m.greenPolishColor, &m.brownPolishColor,
-                                                 &m.bluePolishColor};
+    const std::vector<eng::Color>* families[] = {
+        &m.redPolishColor,   &m.pinkPolishColor,  &m.orangePolishColor, &m.yellowPolishColor,
+        &m.greenPolishColor, &m.brownPolishColor, &m.bluePolishColor};
     for (auto* family : families) {
         ASSERT_GE(family->size(), 8u);
-        for (std::size_t i = 1; i < family->size(); ++i) EXPECT_GT(luminance((*family)[i - 1]), luminance((*family)[i]));
+        for (std::size_t i = 1; i < family->size(); ++i)
+            EXPECT_GT(luminance((*family)[i - 1]), luminance((*family)[i]));
     }
 }
 

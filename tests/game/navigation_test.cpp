@@ -21,12 +21,13 @@ struct TestPanel : eng::ComponentOf<TestPanel, BasePanel> {
 // The consent screen's rule: with consent stored it moves on to the main menu at once.
 struct ConsentPanel : eng::ComponentOf<ConsentPanel, BasePanel> {
     void onCreate() override {
-        if (GameManager::Instance()->Ads_Enabled()) GameNavigationController::Instance()->PushPanel(GameState::MainMenu);
+        if (GameManager::Instance()->Ads_Enabled())
+            GameNavigationController::Instance()->PushPanel(GameState::MainMenu);
     }
 };
 
 class Navigation : public GameRun {
-protected:
+  protected:
     void SetUp() override {
         GameRun::SetUp();
         TestPanel::journal = &journal;
@@ -91,8 +92,8 @@ TEST_F(Navigation, StartUpRegistersEveryScreenInOrderAndShowsTheInitialOne) {
     std::vector<std::string> created;
     for (const std::string& t : log.texts(eng::LogLevel::Info))
         if (t.rfind("Creating Menu", 0) == 0) created.push_back(t);
-    EXPECT_EQ(created,
-              (std::vector<std::string>{"Creating Menu GDPRConsentPopup", "Creating Menu MainMenu", "Creating Menu Rateus"}));
+    EXPECT_EQ(created, (std::vector<std::string>{"Creating Menu GDPRConsentPopup", "Creating Menu MainMenu",
+                                                 "Creating Menu Rateus"}));
     EXPECT_EQ(nav->navigationStack, Stack{kConsent});
     EXPECT_EQ(events, Stack{kConsent});
     EXPECT_EQ(journal, std::vector<std::string>{"create GDPRConsentPopup"});
@@ -145,7 +146,8 @@ TEST_F(Navigation, AFullScreenDestroysTheScreenBelowAndBackRebuildsIt) {
     nav->PopMenu();
     ASSERT_NE(live(kMenu), nullptr);
     EXPECT_EQ(live(kMenu)->work, 0);
-    EXPECT_EQ(journal, (std::vector<std::string>{"create MainMenu", "create HandDecorationPanel", "create MainMenu"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"create MainMenu", "create HandDecorationPanel", "create MainMenu"}));
 }
 
 TEST_F(Navigation, PopToTheTopStateRebuildsItWithTheStackUnchanged) {
@@ -190,7 +192,8 @@ TEST_F(Navigation, EveryMoveRaisesTheEventOnceWithTheNewTop) {
     const Move moves[] = {
         {[](GameNavigationController& n) { n.PushPanel(kMenu); }, kMenu},
         {[](GameNavigationController& n) { n.PushPanel(kHand); }, kHand},
-        {[](GameNavigationController& n) { n.PushPanel(GameState::HandResetPopup); }, GameState::HandResetPopup},
+        {[](GameNavigationController& n) { n.PushPanel(GameState::HandResetPopup); },
+         GameState::HandResetPopup},
         {[](GameNavigationController& n) { n.PopMenuToState(kHand); }, kHand},
         {[](GameNavigationController& n) { n.PopMenuToState(kHand); }, kHand},
         {[](GameNavigationController& n) { n.PopMenu(); }, kMenu},
@@ -324,7 +327,8 @@ TEST_F(Navigation, MainSceneRegistersEveryScreenOnceUnderItsState) {
     EXPECT_EQ(controller->mode, Mode::Templates);
     ASSERT_EQ(controller->panels.size(), panelLayouts().size());
     EXPECT_EQ(controller->panelsTable.size(), panelLayouts().size());
-    for (std::size_t i = 0; i < controller->panels.size(); ++i) EXPECT_EQ(controller->panels[i]->state, panelLayouts()[i].state);
+    for (std::size_t i = 0; i < controller->panels.size(); ++i)
+        EXPECT_EQ(controller->panels[i]->state, panelLayouts()[i].state);
     EXPECT_EQ(controller->navigationStack, Stack{kConsent});
 }
 

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,7 +32,7 @@ std::string slurp(const fs::path& p) {
 
 // Plays build/varnique headless with a script on a fresh data folder of the test's own.
 class Runner : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = fs::temp_directory_path() / ("varnique-runner-" + std::to_string(::getpid())) / info->name();
@@ -48,7 +48,8 @@ protected:
     Played play(const std::string& script, std::vector<std::string> extra = {}) {
         fs::path file = dir / "play.txt";
         std::ofstream(file) << script;
-        std::vector<std::string> args = {VARNIQUE_BINARY, "--headless", "--data", data.string(), "--script", file.string()};
+        std::vector<std::string> args = {VARNIQUE_BINARY, "--headless", "--data",
+                                         data.string(),   "--script",   file.string()};
         args.insert(args.end(), extra.begin(), extra.end());
         return launch(args);
     }
@@ -101,7 +102,8 @@ struct ScriptCase {
 
 TEST_F(Runner, Scripts) {
     const ScriptCase cases[] = {
-        {"back key with one screen quits", "frames 2\nkey back\nframes 1\nexpect state MainMenu\n", 0, "quit\n", ""},
+        {"back key with one screen quits", "frames 2\nkey back\nframes 1\nexpect state MainMenu\n", 0,
+         "quit\n", ""},
         {"a key on the last line still gets its frame", "frames 2\nkey back\n", 0, "quit\n", ""},
         {"failed state", "frames 2\n\nexpect state MainMenu\n", 1, "",
          "play.txt:3: expected state MainMenu, found GDPRConsentPopup"},
@@ -158,7 +160,9 @@ TEST_F(Runner, ADataFolderThatCannotBeWrittenGivesAWarningAndTheGameGoesOn) {
     data = dir / "a-file" / "data";
     Played r = play("frames 2\nexpect state GDPRConsentPopup\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.err.find("warning: The data folder " + data.string() + " cannot be written"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("warning: The data folder " + data.string() + " cannot be written"),
+              std::string::npos)
+        << r.err;
 }
 
 }  // namespace
