@@ -1,0 +1,41 @@
+#include "game/capture/capture_gallery_screenshot.hpp"
+
+#include <cstdio>
+
+#include "game/capture/gallery_saver.hpp"
+
+void CaptureGalleryScreenshot::registerHandlers(eng::Handlers<CaptureGalleryScreenshot>& h) {
+    h.on("TakeScreenshot", &CaptureGalleryScreenshot::TakeScreenshot);
+    h.on("ScreenshotSaved", &CaptureGalleryScreenshot::ScreenshotSaved);
+    h.on("ImageSaved", &CaptureGalleryScreenshot::ImageSaved);
+}
+
+void CaptureGalleryScreenshot::onCreate() {
+    if (GallerySaver* saver = world().service<GallerySaver>()) {
+        saver->subscribeScreenshotSaved(*this, "ScreenshotSaved");
+        saver->subscribeImageSaved(*this, "ImageSaved");
+    }
+}
+
+std::string pictureBaseName(const std::tm& t) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "Varnique %04d-%02d-%02d_%02d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                  t.tm_hour, t.tm_min, t.tm_sec);
+    return buf;
+}
+
+void CaptureGalleryScreenshot::TakeScreenshot() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    GallerySaver* saver = world().service<GallerySaver>();
+    if (!saver) {
+        eng::logWarning("No gallery to save the picture in");
+        return;
+    }
+    startRoutine(saver->SaveScreenshotToGallery(pictureBaseName(local), kAlbum, true));
+}
+
+void CaptureGalleryScreenshot::ScreenshotSaved() { eng::logInfo("Screenshot finished saving"); }
+
+void CaptureGalleryScreenshot::ImageSaved() { eng::logInfo("Finished saving Image"); }

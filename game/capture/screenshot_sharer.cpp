@@ -1,0 +1,34 @@
+#include "game/capture/screenshot_sharer.hpp"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/platform/services.hpp"
+#include "game/capture/native_share.hpp"
+#include "game/core/app_links.hpp"
+
+void ScreenshotSharer::registerHandlers(eng::Handlers<ScreenshotSharer>& h) {
+    h.on("OnShare", &ScreenshotSharer::OnShare);
+}
+
+void ScreenshotSharer::OnShare() { startRoutine(TakeSSAndShare()); }
+
+eng::Routine ScreenshotSharer::TakeSSAndShare() {
+    eng::logInfo("Capture screen");
+    co_await eng::waitEndOfFrame();
+    eng::World& w = world();
+    eng::ScreenCapture* capture = w.service<eng::ScreenCapture>();
+    std::optional<eng::Image> frame = capture ? capture->captureScreen() : std::nullopt;
+    if (!frame) throw std::runtime_error("The screen could not be captured");
+    // The shared picture has no alpha channel: 24-bit RGB at the screen's size.
+    eng::Image ss{frame->width, frame->height, 3, {}};
+    ss.data.reserve(static_cast<std::size_t>(frame->width) * frame->height * 3);
+    for (std::size_t i = 0; i + 3 < frame->data.size(); i += 4)
+        ss.data.insert(ss.data.end(), {frame->data[i], frame->data[i + 1], frame->data[i + 2]});
+    std::string filePath = (std::filesystem::path(w.dataFolder()) / kFileName).string();
+    std::vector<std::uint8_t> png = eng::encodePng(ss);
+    if (png.empty() || !eng::writeFileAtomically(filePath, png))
+        throw std::runtime_error("The picture could not be written to " + filePath);
+    NativeShare::Share(w, filePath, std::string(kSubject), std::string(kMessage) + "\n" + storePageLink(w), true,
+                       shareAuthority(w));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/routine.hpp"
+#include "game/core/singleton.hpp"
+
+// Shares a picture of the screen through the share sheet, from a PNG in the data folder.
+class ScreenshotSharer : public Singleton<ScreenshotSharer> {
+public:
+    static constexpr const char* kFileName = "Varnique.png";
+    static constexpr const char* kSubject = "Varnique";
+    static constexpr const char* kMessage = "Hey, Checkout this awesome Varnique game, its just amazing.";
+
+    static void registerHandlers(eng::Handlers<ScreenshotSharer>& h);
+
+    void OnShare();
+    eng::Routine TakeSSAndShare();
+};

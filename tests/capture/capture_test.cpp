@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/core/log.hpp"
+#include "engine/core/settings.hpp"
+#include "engine/core/world.hpp"
+#include "engine/platform/services.hpp"
+#include "game/capture/capture_gallery_screenshot.hpp"
+#include "game/capture/capture_screen_shot.hpp"
+#include "game/capture/gallery_saver.hpp"
+#include "game/capture/native_share.hpp"
+#include "game/capture/screenshot_sharer.hpp"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A screen of 4 x 2 pixels; it remembers what was on screen when it was captured.
+struct FakeScreen : ScreenCapture {
+    std::function<std::string()> describe;
+    std::vector<std::string> seen;
+    std::uint8_t shade = 100;
+    std::optional<Image> captureScreen() override {
+        if (describe) seen.push_back(describe());
+        return Image{4, 2, 4, std::vector<std::uint8_t>(4 * 2 * 4, shade)};
+    }
+};
+
+struct CaptureFixture : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("varnique-capture-" + std::to_string(::getpid()));
+    FakeScreen screen;
+    PictureStore store{(dir / "Pictures").string()};
+    GallerySaver saver{screen, store};
+    RecordingShareSheet sheet;
+    World world;
+    Log::Capture log;
+
+    void SetUp() override {
+        fs::create_directories(dir);
+        CaptureGalleryScreenshot::beginRun();
+        ScreenshotSharer::beginRun();
+        world.setDataFolder(dir.string());
+        world.setService<ScreenCapture>(&screen);
+        world.setService<GallerySaver>(&saver);
+        world.setService<ShareSheet>(&sheet);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void run(float seconds) {
+        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) world.frame(kFrame);
+    }
+};
+
+}  // namespace
+
+TEST(PictureName, DateAndTimeAfterThePrefix) {
+    std::tm t{};
+    t.tm_year = 2024 - 1900;
+    t.tm_mon = 2;
+    t.tm_mday = 5;
+    t.tm_hour = 14;
+    t.tm_min = 7;
+    t.tm_sec = 9;
+    EXPECT_EQ(pictureBaseName(t), "Varnique 2024-03-05_14-07-09");
+}
+
+TEST_F(CaptureFixture, CameraButtonShootsWithLogosAndWithoutButtons) {
+    Object& screenObj = world.create("HandDecoration");
+    Object& flash = world.create("Flash", &screenObj);
+    Object& logos = world.create("Logos", &screenObj);
+    Object& share = world.create("Share", &screenObj);
+    flash.setActive(false);
+    logos.setActive(false);
+    auto* cam = screenObj.addComponent<CaptureScreenShot>();
+    cam->cameraFlashObject = &flash;
+    cam->logos = &logos;
+    cam->buttons = {Ref<Object>(&share)};
+    screen.describe = [&] {
+        return std::string(flash.activeSelf() ? "flash " : "") + (logos.activeSelf() ? "logos " : "") +
+               (share.activeSelf() ? "buttons" : "");
+    };
+    world.frame(kFrame);
+    cam->CameraBtnClick();
+    EXPECT_TRUE(flash.activeSelf() && logos.activeSelf() && !share.activeSelf());
+    run(0.25f);
+    EXPECT_EQ(screen.seen, (std::vector<std::string>{"logos "}));
+    EXPECT_FALSE(share.activeSelf());
+    run(0.15f);
+    EXPECT_TRUE(share.activeSelf() && !logos.activeSelf());
+    // Two saves in the same second keep both pictures.
+    cam->CameraBtnClick();
+    run(0.5f);
+    ASSERT_EQ(saver.savedFiles().size(), 2u);
+    EXPECT_EQ(log.count("Screenshot finished saving"), 2);
+    for (const auto& f : saver.savedFiles()) {
+        EXPECT_EQ(fs::path(f).parent_path().filename(), "Varnique");
+        EXPECT_EQ(fs::path(f).filename().string().rfind("Varnique 20", 0), 0u);
+    }
+    EXPECT_NE(saver.savedFiles()[0], saver.savedFiles()[1]);
+}
+
+TEST_F(CaptureFixture, ShareWritesTheScreenWithoutAlphaAndHandsItOver) {
+    world.create("Sharer").addComponent<ScreenshotSharer>();
+    world.frame(kFrame);
+    for (std::uint8_t shade : {std::uint8_t(10), std::uint8_t(200)}) {
+        screen.shade = shade;
+        ScreenshotSharer::Instance()->OnShare();
+        world.frame(kFrame);
+        auto img = readPngFile((dir / "Varnique.png").string());
+        ASSERT_TRUE(img);
+        EXPECT_EQ(img->width, 4);
+        EXPECT_EQ(img->height, 2);
+        EXPECT_EQ(img->data[0], shade);  // the newer picture replaced the older one
+    }
+    ASSERT_EQ(sheet.calls.size(), 2u);
+    EXPECT_EQ(sheet.calls[0].mediaPath, (dir / "Varnique.png").string());
+    EXPECT_EQ(sheet.calls[0].subject, "Varnique");
+    EXPECT_EQ(sheet.calls[0].message,
+              "Hey, Checkout this awesome Varnique game, its just amazing.\nhttps://varnique.example/store");
+    EXPECT_TRUE(sheet.calls[0].isImage);
+    EXPECT_EQ(log.count("Capture screen"), 2);
+}
+
+TEST_F(CaptureFixture, ShareContractFailuresEndTheRoutineWithTheirMessages) {
+    EXPECT_THROW(
+        {
+            try {
+                NativeShare::Share(world, (dir / "missing.png").string(), {}, {}, true, std::string("a"));
+            } catch (const std::runtime_error& e) {
+                EXPECT_EQ(std::string(e.what()), "File not found at " + (dir / "missing.png").string());
+                throw;
+            }
+        },
+        std::runtime_error);
+    EXPECT_THROW(NativeShare::Share(world, std::nullopt, {}, {}, true, std::nullopt), std::runtime_error);
+    NativeShare::Share(world, std::nullopt, std::nullopt, std::nullopt, false, std::string("auth"));
+    ASSERT_EQ(sheet.calls.size(), 1u);
+    EXPECT_EQ(sheet.calls[0].mediaPath, "");
+    // Through the sharer, with the authority set to nothing: the game goes on.
+    world.settings().setString("shareAuthority", "");
+    world.create("Sharer").addComponent<ScreenshotSharer>();
+    ScreenshotSharer::Instance()->OnShare();
+    world.frame(kFrame);
+    world.frame(kFrame);
+    EXPECT_TRUE(log.contains("A routine failed: Parameter 'authority' is null or empty!"));
+    EXPECT_EQ(sheet.calls.size(), 1u);
+}
