@@ -218,6 +218,8 @@ def figure(n, g, skin):
 def portrait(n, g, skin):
     c = POR / 2
     ring = g["ring"]
+    # the puffs sit high on the head: step back a little so they stay inside the cameo
+    frame = "translate(200,222) scale(0.8)" if g["style"] == "puffs" else "translate(200,196) scale(0.92)"
     return style.svg(POR, POR,
                      f'<clipPath id="cameo"><circle cx="{c}" cy="{c}" r="180"/></clipPath>'
                      f'<circle cx="{c}" cy="{c}" r="192" fill="#ffffff" stroke="{style.darker(ring, 0.3)}" stroke-width="6"/>'
@@ -225,7 +227,7 @@ def portrait(n, g, skin):
                      f'<g clip-path="url(#cameo)">'
                      + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" fill-opacity="0.55"/>'
                                for x, y, r in ((80, 90, 14), (320, 110, 10), (60, 250, 8), (340, 260, 12), (110, 60, 6)))
-                     + f'<g transform="translate(200,196) scale(0.92)">{girl(g, skin, wave=False)}</g></g>'
+                     + f'<g transform="{frame}">{girl(g, skin, wave=False)}</g></g>'
                      f'<circle cx="{c}" cy="{c}" r="180" fill="none" stroke="{style.darker(ring, 0.3)}" stroke-width="5"/>')
 
 
