@@ -74,8 +74,12 @@ Object& button(Object& parent, const ButtonDef& d) {
     auto* b = o.addComponent<Button>();
     b->sprite = s;
     b->normalSprite = d.sprite;
-    b->pressedSprite = d.pressedSprite == "*" ? d.sprite + "_pressed" : d.pressedSprite;
-    b->disabledSprite = d.disabledSprite == "*" ? d.sprite + "_disabled" : d.disabledSprite;
+    auto derived = [&](const std::string& given, const char* suffix) {
+        if (given != "*") return given;
+        return d.sprite.empty() ? std::string() : d.sprite + suffix;
+    };
+    b->pressedSprite = derived(d.pressedSprite, "_pressed");
+    b->disabledSprite = derived(d.disabledSprite, "_disabled");
     b->onClick = d.onClick;
     b->updateLook();
     return o;

@@ -8,8 +8,11 @@
 #include "engine/physics/touch_area.hpp"
 #include "engine/ui/binding.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/drag_follow.hpp"
+#include "engine/ui/grid.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/render_system.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "engine/ui/touch_dispatch.hpp"
 #include "engine/ui/tween.hpp"
 #include "engine/ui/widget.hpp"
@@ -22,18 +25,18 @@ RenderSystem& installToolkit(World& world);
 
 struct PanelDef {
     std::string name = "Panel";
-    Vec3 position;
+    Vec3 position{};
     int depth = 0;
     float alpha = 1;
     bool clipping = false;
-    Vec2 clipSize;
-    TexturePtr clipTexture;
+    Vec2 clipSize{};
+    TexturePtr clipTexture{};
 };
 
 struct SpriteDef {
     std::string name = "Sprite";
-    std::string sprite;
-    Vec3 position;
+    std::string sprite{};
+    Vec3 position{};
     Vec2 size{100, 100};
     float rotation = 0;
     int depth = 0;
@@ -43,8 +46,8 @@ struct SpriteDef {
 
 struct TextureDef {
     std::string name = "Texture";
-    TexturePtr texture;
-    Vec3 position;
+    TexturePtr texture{};
+    Vec3 position{};
     Vec2 size{100, 100};
     int depth = 0;
     Color color{1, 1, 1, 1};
@@ -53,8 +56,8 @@ struct TextureDef {
 
 struct LabelDef {
     std::string name = "Label";
-    std::string text;
-    Vec3 position;
+    std::string text{};
+    Vec3 position{};
     float fontSize = 48;
     Color color{0, 0, 0, 1};
     int depth = 0;
@@ -64,13 +67,13 @@ struct LabelDef {
 
 struct ButtonDef {
     std::string name = "Button";
-    std::string sprite;  // normal look; the pressed and disabled looks default to
+    std::string sprite{};  // normal look; the pressed and disabled looks default to
     std::string pressedSprite = "*";   // "<sprite>_pressed" and
     std::string disabledSprite = "*";  // "<sprite>_disabled" ("" keeps the normal one)
-    Vec3 position;
+    Vec3 position{};
     Vec2 size{160, 160};
     int depth = 0;
-    std::vector<Binding> onClick;
+    std::vector<Binding> onClick{};
 };
 
 Object& panel(Object& parent, const PanelDef& d);

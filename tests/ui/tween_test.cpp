@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "tests/ui/ui_fixture.hpp"
+
+using namespace eng;
+using uitest::Scene;
+
+namespace {
+
+struct TweenCase {
+    const char* name;
+    ui::Ease curve;
+    float delay;
+    int frames;  // of 1/60 s, on a 1 s tween from 0 to 100 (x of the position)
+    enum { Forward, Reverse, ForwardThenReset, ReverseFromEnd } how;
+    float x;
+};
+
+class TweenValues : public ::testing::TestWithParam<TweenCase> {};
+
+TEST_P(TweenValues, ReachTheirValueAfterTheFrames) {
+    const TweenCase& c = GetParam();
+    Scene s;
+    Object& o = s.world.create("Moving", s.root);
+    auto* t = o.addComponent<ui::TweenPosition>();
+    t->setEnabled(false);
+    t->from = {0, 0, 0};
+    t->to = {100, 0, 0};
+    t->duration = 1;
+    t->delay = c.delay;
+    t->curve = c.curve;
+    switch (c.how) {
+        case TweenCase::Forward: t->playForward(); break;
+        case TweenCase::Reverse: t->playReverse(); break;  // from where it is (the start): nothing to do
+        case TweenCase::ForwardThenReset:
+            t->playForward();
+            s.frames(30);
+            t->resetToBeginning();
+            break;
+        case TweenCase::ReverseFromEnd:
+            t->setFactor(1);
+            t->playReverse();
+            break;
+    }
+    s.frames(c.frames);
+    EXPECT_NEAR(o.localPosition().x, c.x, 0.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TweenValues,
+    ::testing::Values(TweenCase{"HalfwayLinear", ui::Ease::Linear, 0, 30, TweenCase::Forward, 50},
+                      TweenCase{"EndsAtTo", ui::Ease::Linear, 0, 90, TweenCase::Forward, 100},
+                      TweenCase{"HalfwayEaseIn", ui::Ease::In, 0, 30, TweenCase::Forward, 25},
+                      TweenCase{"HalfwayEaseOut", ui::Ease::Out, 0, 30, TweenCase::Forward, 75},
+                      TweenCase{"DelayHoldsTheStart", ui::Ease::Linear, 0.5f, 29, TweenCase::Forward, 0},
+                      TweenCase{"DelayThenRuns", ui::Ease::Linear, 0.5f, 60, TweenCase::Forward, 50},
+                      TweenCase{"ReverseAtTheStartStays", ui::Ease::Linear, 0, 30, TweenCase::Reverse, 0},
+                      TweenCase{"ReverseFromTheEnd", ui::Ease::Linear, 0, 15, TweenCase::ReverseFromEnd, 75},
+                      TweenCase{"ResetRestarts", ui::Ease::Linear, 0, 15, TweenCase::ForwardThenReset, 25}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Tween, SwitchedOffItKeepsItsPlaceAndOnItGoesOn) {
+    Scene s;
+    Object& o = s.world.create("Fading", s.root);
+    auto* w = o.addComponent<ui::TextureWidget>();
+    auto* t = o.addComponent<ui::TweenAlpha>();
+    t->from = 1;
+    t->to = 0;
+    t->duration = 1;
+    s.frames(30);
+    EXPECT_NEAR(w->alpha, 0.5f, 0.02f);
+    t->setEnabled(false);
+    s.frames(30);
+    EXPECT_NEAR(w->alpha, 0.5f, 0.02f);
+    t->setEnabled(true);
+    s.frames(15);
+    EXPECT_NEAR(w->alpha, 0.25f, 0.02f);
+}
+
+TEST(Tween, OnceEndsSwitchedOffAndFiresItsFinishBinding) {
+    Scene s;
+    Object& o = s.world.create("Growing", s.root);
+    auto* rec = o.addComponent<uitest::Recorder>();
+    auto* t = o.addComponent<ui::TweenScale>();
+    t->from = {1, 1, 1};
+    t->to = {2, 2, 2};
+    t->duration = 0.25f;
+    t->onFinished = {ui::bind(o, "OnClick")};
+    s.frames(20);
+    EXPECT_FLOAT_EQ(o.localScale().x, 2);
+    EXPECT_FALSE(t->enabled());
+    EXPECT_EQ(rec->count("click"), 1);
+}
+
+TEST(Tween, RunsOnGameTimeUnlessAskedForRealTime) {
+    Scene s;
+    Object& a = s.world.create("Game", s.root);
+    Object& b = s.world.create("Real", s.root);
+    for (Object* o : {&a, &b}) {
+        auto* t = o->addComponent<ui::TweenPosition>();
+        t->to = {100, 0, 0};
+        t->realTime = o == &b;
+    }
+    s.world.clock().timeScale = 0;
+    s.frames(30);
+    EXPECT_EQ(a.localPosition().x, 0);
+    EXPECT_NEAR(b.localPosition().x, 50, 0.2f);
+}
+
+TEST(Tween, PingPongTurnsAtTheEnds) {
+    Scene s;
+    Object& o = s.world.create("Pulse", s.root);
+    auto* t = o.addComponent<ui::TweenPosition>();
+    t->to = {100, 0, 0};
+    t->style = ui::TweenStyle::PingPong;
+    s.frames(90);
+    EXPECT_NEAR(o.localPosition().x, 50, 0.2f);
+    EXPECT_FALSE(t->forward());
+    EXPECT_TRUE(t->enabled());
+}
+
+TEST(Tween, AlphaTweenStartsFromTheCurrentAlphaOfThePanel) {
+    Scene s;
+    Object& o = ui::panel(*s.root, {.name = "Screen", .alpha = 0});
+    ui::TweenAlpha::start(o, 1, 1);
+    s.frames(30);
+    EXPECT_NEAR(o.getComponent<ui::Panel>()->alpha, 0.5f, 0.02f);
+    s.frames(40);
+    EXPECT_FLOAT_EQ(o.getComponent<ui::Panel>()->alpha, 1);
+}
+
+}  // namespace
