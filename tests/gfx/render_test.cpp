@@ -200,9 +200,16 @@ TEST_P(Render, BrokenTexturesDrawNothing) {
     list.add(quad(&empty, {0, 0, W, H}));
     list.add(quad(&shortData, {0, 0, W, H}));
     list.add(quad(nullptr, {0, 0, 4, 4}, {0, 1, 0, 1}));
+    eng::Log::Capture log;
+    draw(list);
     auto img = draw(list);
     EXPECT_TRUE(near(at(img, 30, 30), kBlack));
     EXPECT_TRUE(near(at(img, 1, 1), kGreen));
+    EXPECT_EQ(log.texts(eng::LogLevel::Warning).size(), 2u);  // once for each, not every frame
+    shortData.data().assign(64, 255);
+    shortData.apply();  // mended: drawn from now on
+    EXPECT_TRUE(near(at(draw(list), 30, 30), kWhite));
+    EXPECT_EQ(platform->renderer().cachedTextures(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Headless, Render, ::testing::Values("gl", "software"),

@@ -162,15 +162,26 @@ bool SdlRenderer::upload(const Texture& t, Cached& c) {
 }
 
 SdlRenderer::Cached* SdlRenderer::textureFor(const Texture& t) {
-    if (t.width() <= 0 || t.height() <= 0 ||
-        t.data().size() != static_cast<std::size_t>(t.width()) * t.height() * 4)
-        return nullptr;
     Cached& c = cache_[t.id()];
-    if (!c.texture || c.version != t.version() || c.width != t.width() || c.height != t.height()) {
-        if (!upload(t, c)) {
-            if (!c.texture) cache_.erase(t.id());
-            return nullptr;
-        }
+    // A version that failed once stays failed: one warning, not one a frame.
+    if (c.version == t.version() && c.width == t.width() && c.height == t.height())
+        return c.texture ? &c : nullptr;
+    const std::size_t bytes = std::size_t(std::max(t.width(), 0)) * std::size_t(std::max(t.height(), 0)) * 4;
+    bool ok = false;
+    if (t.width() <= 0 || t.height() <= 0 || t.data().size() != bytes) {
+        logWarning("renderer: texture '" + t.name() + "' is " + std::to_string(t.width()) + "x" +
+                   std::to_string(t.height()) + " with " + std::to_string(t.data().size()) +
+                   " bytes of pixels, not drawn");
+    } else {
+        ok = upload(t, c);
+    }
+    if (!ok) {
+        if (c.texture) SDL_DestroyTexture(c.texture);
+        c.texture = nullptr;
+        c.version = t.version();
+        c.width = t.width();
+        c.height = t.height();
+        return nullptr;
     }
     return &c;
 }
