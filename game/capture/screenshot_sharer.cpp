@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/core/settings.hpp"
 #include "engine/platform/services.hpp"
 #include "game/capture/native_share.hpp"
 #include "game/core/app_links.hpp"
@@ -29,6 +30,6 @@ eng::Routine ScreenshotSharer::TakeSSAndShare() {
     std::vector<std::uint8_t> png = eng::encodePng(ss);
     if (png.empty() || !eng::writeFileAtomically(filePath, png))
         throw std::runtime_error("The picture could not be written to " + filePath);
-    NativeShare::Share(w, filePath, std::string(kSubject), std::string(kMessage) + "\n" + storePageLink(w), true,
-                       shareAuthority(w));
+    NativeShare::Share(w, filePath, std::string(kSubject), std::string(kMessage) + "\n" + app_links::storePageLink(w.settings()),
+                       true, app_links::shareAuthority(w.settings()));
 }

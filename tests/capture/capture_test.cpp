@@ -13,6 +13,10 @@
 #include "game/capture/gallery_saver.hpp"
 #include "game/capture/native_share.hpp"
 #include "game/capture/screenshot_sharer.hpp"
+#include "game/platform/grown_up_gate.hpp"
+
+#include <algorithm>
+#include <random>
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -141,12 +145,41 @@ TEST_F(CaptureFixture, ShareContractFailuresEndTheRoutineWithTheirMessages) {
     NativeShare::Share(world, std::nullopt, std::nullopt, std::nullopt, false, std::string("auth"));
     ASSERT_EQ(sheet.calls.size(), 1u);
     EXPECT_EQ(sheet.calls[0].mediaPath, "");
-    // Through the sharer, with the authority set to nothing: the game goes on.
-    world.settings().setString("shareAuthority", "");
+    // Through the sharer, with a screen that cannot be captured: the routine ends, the game goes on.
+    world.setService<ScreenCapture>(nullptr);
     world.create("Sharer").addComponent<ScreenshotSharer>();
     ScreenshotSharer::Instance()->OnShare();
     world.frame(kFrame);
     world.frame(kFrame);
-    EXPECT_TRUE(log.contains("A routine failed: Parameter 'authority' is null or empty!"));
+    EXPECT_TRUE(log.contains("A routine failed: The screen could not be captured"));
     EXPECT_EQ(sheet.calls.size(), 1u);
+}
+
+TEST_F(CaptureFixture, GrownUpGateLetsOnlyTheRightAnswerThrough) {
+    std::mt19937 rng(7);
+    for (int i = 0; i < 50; ++i) {
+        auto q = GrownUpGate::makeQuestion(rng);
+        EXPECT_EQ(q.choices.size(), 4u);
+        EXPECT_EQ(std::count(q.choices.begin(), q.choices.end(), q.answer()), 1);
+        EXPECT_EQ(q.text.find_first_of("0123456789"), std::string::npos) << q.text;  // written out in words
+    }
+    world.create("Camera").setTag("Camera");
+    RecordingLinkOpener links;
+    GrownUpGate gate(world, links, sheet, 3);
+    world.setService<GrownUpGate>(&gate);
+    gate.open("https://varnique.example/store");
+    EXPECT_TRUE(gate.isOpen());
+    EXPECT_TRUE(links.opened.empty());
+    std::string first = gate.question().text;
+    gate.answer(gate.question().answer() + 100);  // wrong: asked again, nothing opened
+    EXPECT_TRUE(gate.isOpen());
+    EXPECT_TRUE(links.opened.empty());
+    gate.answerCorrectly();
+    EXPECT_FALSE(gate.isOpen());
+    EXPECT_EQ(links.opened, (std::vector<std::string>{"https://varnique.example/store"}));
+    gate.share("/tmp/x.png", "s", "m", true);
+    gate.close();
+    world.frame(kFrame);
+    EXPECT_TRUE(sheet.calls.empty());
+    EXPECT_EQ(world.findByPath("Camera/GrownUpGate"), nullptr);
 }
