@@ -1,0 +1,99 @@
+#include "game/screens/menus/base_buttons_menu.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/tween.hpp"
+#include "engine/ui/widget.hpp"
+#include "game/core/game_manager.hpp"
+
+namespace {
+
+void slide(eng::Object* button, bool out) {
+    if (!button) return;
+    if (auto* tween = button->getComponent<eng::ui::TweenPosition>()) tween->play(out);
+}
+
+}  // namespace
+
+void BaseButtonsMenu::onCreate() {
+    isMenuExpanded = false;
+    isEnable = true;
+    hideUnwantedButtons();
+    GameManager* manager = GameManager::Instance();
+    if (manager && manager->isSoundPaused) putSoundSprite(kMuteSprite);
+}
+
+void BaseButtonsMenu::onDisable() {
+    if (isMenuExpanded) OnMenuButtonClicked();
+    hideUnwantedButtons();
+}
+
+void BaseButtonsMenu::hideUnwantedButtons() {
+    if (!isBackButtonVisible)
+        if (eng::Object* back = backButton.get()) back->setActive(false);
+    if (!isNextButtonVisible)
+        if (eng::Object* next = nextButton.get()) next->setActive(false);
+}
+
+void BaseButtonsMenu::putSoundSprite(const char* name) {
+    eng::Object* sound = SoundButton.get();
+    if (!sound) {
+        eng::logError("BaseButtonsMenu: the sound button is missing");
+        return;
+    }
+    if (auto* sprite = sound->getComponent<eng::ui::Sprite>()) sprite->setSpriteName(name);
+    if (auto* button = sound->getComponent<eng::ui::Button>()) button->setAllSprites(name);
+}
+
+void BaseButtonsMenu::OnMenuButtonClicked() {
+    if (!isEnable) return;
+    isEnable = false;
+    runScaleTween(MenuButton.get());
+    isMenuExpanded = !isMenuExpanded;
+    slide(HomeButton.get(), isMenuExpanded);
+    slide(ReplayButton.get(), isMenuExpanded);
+    slide(SoundButton.get(), isMenuExpanded);
+    eng::logInfo("Menu Button Clicked");
+}
+
+void BaseButtonsMenu::OnHomeButtonClicked() {
+    runScaleTween(HomeButton.get());
+    eng::logInfo("Home Button Clicked");
+}
+
+void BaseButtonsMenu::OnReplayButtonClicked() {
+    runScaleTween(ReplayButton.get());
+    eng::logInfo("Replay Button Clicked");
+}
+
+void BaseButtonsMenu::OnSoundButtonClicked() {
+    if (GameManager* manager = GameManager::Instance()) {
+        manager->isSoundPaused = !manager->isSoundPaused;
+        putSoundSprite(manager->isSoundPaused ? kMuteSprite : kSoundSprite);
+    }
+    runScaleTween(SoundButton.get());
+}
+
+void BaseButtonsMenu::toogleEnable() { isEnable = !isEnable; }
+
+void BaseButtonsMenu::showNextButton() {
+    if (eng::Object* next = nextButton.get()) next->setActive(true);
+}
+
+void BaseButtonsMenu::runScaleTween(eng::Object* parent) {
+    if (!parent) return;
+    auto* bounce = parent->getComponent<eng::ui::TweenScale>();
+    if (!bounce) return;
+    bounce->playForward();
+    bounce->resetToBeginning();
+}
+
+void BaseButtonsMenu::registerHandlers(eng::Handlers<BaseButtonsMenu>& h) {
+    h.on("OnMenuButtonClicked", &BaseButtonsMenu::OnMenuButtonClicked);
+    h.on("OnHomeButtonClicked", &BaseButtonsMenu::OnHomeButtonClicked);
+    h.on("OnReplayButtonClicked", &BaseButtonsMenu::OnReplayButtonClicked);
+    h.on("OnSoundButtonClicked", &BaseButtonsMenu::OnSoundButtonClicked);
+    h.on("toogleEnable", &BaseButtonsMenu::toogleEnable);
+    h.on("showNextButton", &BaseButtonsMenu::showNextButton);
+    h.on("runScaleTween", &BaseButtonsMenu::runScaleTween);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/ref.hpp"
+
+// An animated button bar: the menu button slides home, replay and sound out and back; every
+// button bounces; the sound icon follows the manager's isSoundPaused.
+class BaseButtonsMenu : public eng::ComponentOf<BaseButtonsMenu> {
+public:
+    bool isMenuExpanded = false;
+    bool isEnable = true;  // the menu button reacts; set again when its animation ends
+    bool isNextButtonVisible = false;
+    bool isBackButtonVisible = false;
+    eng::Ref<eng::Object> MenuButton;
+    eng::Ref<eng::Object> HomeButton;
+    eng::Ref<eng::Object> ReplayButton;
+    eng::Ref<eng::Object> SoundButton;
+    eng::Ref<eng::Object> backButton;
+    eng::Ref<eng::Object> nextButton;
+
+    static constexpr const char* kSoundSprite = "button_sound";
+    static constexpr const char* kMuteSprite = "button_mute";
+
+    void OnMenuButtonClicked();
+    void OnHomeButtonClicked();
+    void OnReplayButtonClicked();
+    void OnSoundButtonClicked();
+    void toogleEnable();
+    void showNextButton();
+    void runScaleTween(eng::Object* parent);
+
+    void onCreate() override;
+    void onDisable() override;
+    static void registerHandlers(eng::Handlers<BaseButtonsMenu>& h);
+
+private:
+    void hideUnwantedButtons();
+    void putSoundSprite(const char* name);
+};

@@ -1,0 +1,30 @@
+#include "game/screens/menus/gdpr_consent.hpp"
+
+#include "engine/ui/tween.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/game_navigation_controller.hpp"
+
+void GDPRConsent::onCreate() {
+    GameManager* manager = GameManager::Instance();
+    if (manager && manager->Ads_Enabled()) {
+        if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PushPanel(GameState::MainMenu);
+        return;
+    }
+    if (eng::Object* body = panelContainer.get())
+        if (auto* pop = body->getComponent<eng::ui::TweenScale>()) pop->playForward();
+}
+
+void GDPRConsent::OnAgree(eng::Object* Obj) {
+    if (GameManager* manager = GameManager::Instance()) manager->Ads_Enabled(true);
+    if (Obj)
+        if (auto* bounce = Obj->getComponent<eng::ui::TweenScale>()) bounce->setEnabled(false);
+    if (eng::Object* t = tick.get()) t->setActive(true);
+    startRoutine(showMainMenuAfterASecond());
+}
+
+eng::Routine GDPRConsent::showMainMenuAfterASecond() {
+    co_await eng::waitSeconds(1);
+    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PushPanel(GameState::MainMenu);
+}
+
+void GDPRConsent::registerHandlers(eng::Handlers<GDPRConsent>& h) { h.on("OnAgree", &GDPRConsent::OnAgree); }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/object.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/routine.hpp"
+#include "game/core/base_panel.hpp"
+
+// The popup that takes consent back and returns the game to the consent screen.
+class GDPRConsentWithdrawal : public eng::ComponentOf<GDPRConsentWithdrawal, BasePanel> {
+public:
+    eng::Ref<eng::Object> tick;
+
+    void OnAgree();
+    void OnCross();
+
+    static void registerHandlers(eng::Handlers<GDPRConsentWithdrawal>& h);
+
+private:
+    eng::Routine backToConsentAfterASecond();
+};

@@ -1,0 +1,53 @@
+#include "game/screens/menus/main_menu_panel.hpp"
+
+#include "game/core/game_manager.hpp"
+#include "game/core/game_navigation_controller.hpp"
+#include "game/core/sound_manager.hpp"
+#include "game/screens/menus/global_volume.hpp"
+
+namespace {
+
+void push(GameState g) {
+    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PushPanel(g);
+}
+
+}  // namespace
+
+void MainMenuPanel::onCreate() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBackgroundSound();
+    showSoundSwitch(globalVolume(world()) != 0);
+}
+
+void MainMenuPanel::showSoundSwitch(bool soundOn) {
+    if (eng::Object* on = musicOn.get()) on->setActive(soundOn);
+    if (eng::Object* off = musicOff.get()) off->setActive(!soundOn);
+}
+
+void MainMenuPanel::PlayButton() { push(GameState::SelectionScene); }
+
+void MainMenuPanel::OnPrivacyPolicyClicked() { push(GameState::PrivacyPolicy); }
+
+void MainMenuPanel::OnFeedbackButtonClicked() { push(GameState::Rateus); }
+
+void MainMenuPanel::OnMoreGamesButtonClicked() {
+    if (GameManager* manager = GameManager::Instance()) manager->ShowMoreApps();
+}
+
+void MainMenuPanel::SoundOnBtnClicked() {
+    setGlobalVolume(world(), 0);
+    showSoundSwitch(false);
+}
+
+void MainMenuPanel::SoundOffBtnClicked() {
+    setGlobalVolume(world(), 1);
+    showSoundSwitch(true);
+}
+
+void MainMenuPanel::registerHandlers(eng::Handlers<MainMenuPanel>& h) {
+    h.on("PlayButton", &MainMenuPanel::PlayButton);
+    h.on("OnPrivacyPolicyClicked", &MainMenuPanel::OnPrivacyPolicyClicked);
+    h.on("OnFeedbackButtonClicked", &MainMenuPanel::OnFeedbackButtonClicked);
+    h.on("OnMoreGamesButtonClicked", &MainMenuPanel::OnMoreGamesButtonClicked);
+    h.on("SoundOnBtnClicked", &MainMenuPanel::SoundOnBtnClicked);
+    h.on("SoundOffBtnClicked", &MainMenuPanel::SoundOffBtnClicked);
+}

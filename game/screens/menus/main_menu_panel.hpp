@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/object.hpp"
+#include "engine/core/ref.hpp"
+#include "game/core/base_panel.hpp"
+
+// The title screen: play, privacy policy, feedback, more games and the sound switch.
+class MainMenuPanel : public eng::ComponentOf<MainMenuPanel, BasePanel> {
+public:
+    // Shown while sound is on (pressing it turns sound off), and the other way round.
+    eng::Ref<eng::Object> musicOn;
+    eng::Ref<eng::Object> musicOff;
+
+    void PlayButton();
+    void OnPrivacyPolicyClicked();
+    void OnFeedbackButtonClicked();
+    void OnMoreGamesButtonClicked();
+    void SoundOnBtnClicked();
+    void SoundOffBtnClicked();
+
+    void onCreate() override;
+    static void registerHandlers(eng::Handlers<MainMenuPanel>& h);
+
+private:
+    void showSoundSwitch(bool soundOn);
+};

@@ -1,0 +1,13 @@
+#include "game/screens/menus/privacy_policy_panel.hpp"
+
+#include "game/core/game_navigation_controller.hpp"
+#include "game/core/sound_manager.hpp"
+
+void PrivacyPolicyPanel::OnOkButtonClicked() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
+}
+
+void PrivacyPolicyPanel::registerHandlers(eng::Handlers<PrivacyPolicyPanel>& h) {
+    h.on("OnOkButtonClicked", &PrivacyPolicyPanel::OnOkButtonClicked);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/core/base_panel.hpp"
+
+// The privacy policy, read over the main menu and closed with its OK button.
+class PrivacyPolicyPanel : public eng::ComponentOf<PrivacyPolicyPanel, BasePanel> {
+public:
+    void OnOkButtonClicked();
+
+    static void registerHandlers(eng::Handlers<PrivacyPolicyPanel>& h);
+};

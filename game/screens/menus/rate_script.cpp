@@ -1,0 +1,83 @@
+#include "game/screens/menus/rate_script.hpp"
+
+#include <charconv>
+
+#include "engine/core/log.hpp"
+#include "engine/core/settings.hpp"
+#include "engine/core/world.hpp"
+#include "engine/platform/services.hpp"
+#include "engine/ui/widget.hpp"
+#include "game/core/app_links.hpp"
+#include "game/core/game_navigation_controller.hpp"
+#include "game/core/sound_manager.hpp"
+#include "game/screens/menus/my_escape_url.hpp"
+
+namespace {
+
+void playClick() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+}
+
+void showStar(eng::Object& star, const eng::TexturePtr& picture) {
+    if (auto* widget = star.getComponent<eng::ui::TextureWidget>()) widget->setTexture(picture);
+}
+
+}  // namespace
+
+void RateScript::onCreate() {
+    rateUsURL = app_links::storePageLink(world().settings());
+    stars.clear();
+    if (eng::Object* root = starsRoot.get())
+        for (eng::Object* star : root->children()) stars.emplace_back(star);
+    currentStars = 1;
+}
+
+void RateScript::btnStarClicked(eng::Object* star) {
+    playClick();
+    if (!star) return;
+    const std::string& name = star->name();
+    int n = 0;
+    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), n);
+    if (error != std::errc() || end != name.data() + name.size() || n < 1) {
+        eng::logError("RateScript: a star is named \"" + name + "\", not by its number");
+        return;
+    }
+    for (const eng::Ref<eng::Object>& s : stars)
+        if (eng::Object* o = s.get()) showStar(*o, emptyStar);
+    for (int i = 0; i < n && i < static_cast<int>(stars.size()); ++i)
+        if (eng::Object* o = stars[i].get()) showStar(*o, fullStar);
+    currentStars = n;
+}
+
+void RateScript::btnNotNow() {
+    playClick();
+    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
+}
+
+void RateScript::btnRate() {
+    playClick();
+    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
+    openLink(rateUsURL);
+    world().settings().setInt(kRateDoneKey, 1);
+}
+
+std::string RateScript::feedbackMailLink(const std::string& recipient) {
+    return "mailto:" + recipient + "?subject=" + MyEscapeURL(kFeedbackSubject) + "&body=" + MyEscapeURL(kFeedbackBody);
+}
+
+void RateScript::SendEmail() { openLink(feedbackMailLink(app_links::feedbackAddress(world().settings()))); }
+
+void RateScript::openLink(const std::string& url) {
+    if (eng::LinkOpener* links = world().service<eng::LinkOpener>()) {
+        links->open(url);
+    } else {
+        eng::logWarning("RateScript: no link handler in this build; not opened: " + url);
+    }
+}
+
+void RateScript::registerHandlers(eng::Handlers<RateScript>& h) {
+    h.on("btnStarClicked", &RateScript::btnStarClicked);
+    h.on("btnNotNow", &RateScript::btnNotNow);
+    h.on("btnRate", &RateScript::btnRate);
+    h.on("SendEmail", &RateScript::SendEmail);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/texture.hpp"
+#include "game/core/base_panel.hpp"
+
+// The rating popup: stars to fill, the store page, not now, and a feedback mail.
+class RateScript : public eng::ComponentOf<RateScript, BasePanel> {
+public:
+    eng::TexturePtr emptyStar;
+    eng::TexturePtr fullStar;
+    std::vector<eng::Ref<eng::Object>> stars;
+    // Its children are the stars in display order, named "1", "2", ...
+    eng::Ref<eng::Object> starsRoot;
+    std::string rateUsURL;
+    int currentStars = 1;
+
+    static constexpr const char* kRateDoneKey = "isRateDone";
+    static constexpr const char* kFeedbackSubject = "Deficiencies in Varnique";
+    static constexpr const char* kFeedbackBody = "Hello! Following is what I think can improve the game Varnique\n";
+
+    void btnStarClicked(eng::Object* star);
+    void btnNotNow();
+    void btnRate();
+    void SendEmail();
+
+    // The mailto link of the feedback mail to `recipient`.
+    static std::string feedbackMailLink(const std::string& recipient);
+
+    void onCreate() override;
+    static void registerHandlers(eng::Handlers<RateScript>& h);
+
+private:
+    void openLink(const std::string& url);
+};

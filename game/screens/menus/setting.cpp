@@ -1,0 +1,79 @@
+#include "game/screens/menus/setting.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/physics/touch_area.hpp"
+#include "engine/ui/tween.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/game_navigation_controller.hpp"
+#include "game/screens/menus/global_volume.hpp"
+
+#if __has_include("game/capture/capture_gallery_screenshot.hpp")
+#include "game/capture/capture_gallery_screenshot.hpp"
+#define VARNIQUE_HAS_GALLERY_CAPTURE 1
+#endif
+
+void Setting::onCreate() { showSoundIcon(globalVolume(world()) != 0); }
+
+void Setting::showSoundIcon(bool soundOn) {
+    if (eng::Object* off = musicOff.get()) off->setActive(!soundOn);
+    if (eng::Object* on = musicOn.get()) on->setActive(soundOn);
+}
+
+void Setting::OnClick() {
+    // One direction for the whole row, chosen before the first button moves.
+    const bool slideBack = flag;
+    for (const eng::Ref<eng::Object>& ref : buttons) {
+        eng::Object* button = ref.get();
+        if (!button) {
+            eng::logError("Setting: a button of the menu is missing");
+            return;
+        }
+        if (auto* slide = button->getComponent<eng::ui::TweenPosition>()) slide->play(!slideBack);
+        if (auto* area = button->getComponent<eng::phys::TouchArea>()) area->setEnabled(!slideBack);
+        flag = !slideBack;
+    }
+}
+
+void Setting::OnCameraButtonClicked() {
+#ifdef VARNIQUE_HAS_GALLERY_CAPTURE
+    if (CaptureGalleryScreenshot* capture = CaptureGalleryScreenshot::Instance()) capture->TakeScreenshot();
+#else
+    eng::logWarning("Setting: the gallery camera is not part of this build");
+#endif
+}
+
+void Setting::HomeBtnCallBack() {
+    world().resources().releaseUnused();
+    if (GameManager* manager = GameManager::Instance()) manager->washingTableSequence = 0;
+    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenuToState(GameState::MainMenu);
+}
+
+void Setting::RetryBtnCallBack() {
+    if (GameNavigationController* nav = GameNavigationController::Instance())
+        nav->PopMenuToState(nav->NavigationStackPeek());
+}
+
+void Setting::SoundOnBtnCallBack() {
+    if (globalVolume(world()) != 0) {
+        setGlobalVolume(world(), 0);
+        showSoundIcon(false);
+    } else {
+        setGlobalVolume(world(), 1);
+        showSoundIcon(true);
+    }
+}
+
+void Setting::OnPopupBtnClicked() {
+    if (GameNavigationController* nav = GameNavigationController::Instance())
+        nav->PushPanel(GameState::GDPRConsentWithdrawalPopup);
+}
+
+void Setting::registerHandlers(eng::Handlers<Setting>& h) {
+    h.on("OnClick", &Setting::OnClick);
+    h.on("OnCameraButtonClicked", &Setting::OnCameraButtonClicked);
+    h.on("HomeBtnCallBack", &Setting::HomeBtnCallBack);
+    h.on("RetryBtnCallBack", &Setting::RetryBtnCallBack);
+    h.on("SoundOnBtnCallBack", &Setting::SoundOnBtnCallBack);
+    h.on("OnPopupBtnClicked", &Setting::OnPopupBtnClicked);
+}

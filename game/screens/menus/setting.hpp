@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/ref.hpp"
+
+// The settings menu of the game screens: a toggle slides home, retry, sound, camera and privacy
+// buttons out and back.
+class Setting : public eng::ComponentOf<Setting> {
+public:
+    // Each carries a position tween (out and back) and a touch area, off while tucked away.
+    std::vector<eng::Ref<eng::Object>> buttons;
+    bool flag = false;  // the buttons are out
+    eng::Ref<eng::Object> musicOn;
+    eng::Ref<eng::Object> musicOff;
+
+    void OnClick();
+    void OnCameraButtonClicked();
+    void HomeBtnCallBack();
+    void RetryBtnCallBack();
+    void SoundOnBtnCallBack();
+    void OnPopupBtnClicked();
+
+    void onCreate() override;
+    static void registerHandlers(eng::Handlers<Setting>& h);
+
+private:
+    void showSoundIcon(bool soundOn);
+};
