@@ -2,11 +2,12 @@
 """The four girls: a standing figure (700 x 1000) and a round portrait (400 x 400) each.
 
 Skin tones and outfit colours match their hands (the sleeve of SkinShades/N is the outfit's top)."""
+import math
 import sys
 
 import hands
+import jewels
 import style
-from style import f
 
 FIG_W, FIG_H = 700, 1000
 POR = 400
@@ -29,7 +30,6 @@ def line(c, w=5, col=None):
 
 
 def bumpy_circle(cx, cy, r, bumps, depth=0.1):
-    import math
     p = []
     for i in range(bumps * 2):
         a = 2 * math.pi * i / (bumps * 2)
@@ -105,7 +105,6 @@ def hair_front(g):
             out += (f'<circle cx="{sx * 126}" cy="-34" r="20" fill="{g["tie"]}" {line(g["tie"], 4)}/>'
                     f'<circle cx="{sx * 126 - 6}" cy="-40" r="6" fill="#ffffff" fill-opacity="0.8"/>')
     if s == "long":
-        import jewels
         out += jewels.flower(-98, -84, 30, g["tie"], "#ff8fc7")
     return out
 
@@ -142,7 +141,6 @@ def girl(g, skin, wave=True):
 
 def emblem(kind, top):
     """Each girl's own sign on her dress."""
-    import jewels
     edge = style.darker(top, 0.3)
     if kind == "heart":
         return f'<path d="{style.heart_path(0, 230, 24)}" fill="#ffffff" {line("#ffffff", 4, edge)}/>'

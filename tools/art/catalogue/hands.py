@@ -32,7 +32,6 @@ def sleeve(look):
     s = [f'<clipPath id="sl"><path d="{sleeve_path()}"/></clipPath>',
          f'<path d="{sleeve_path()}" fill="{fill}"/>', '<g clip-path="url(#sl)">']
     if look.get("dots"):
-        r = style.rng(7)
         for row in range(3):
             for col in range(9):
                 x = 268 + col * 52 + (26 if row % 2 else 0)

@@ -114,7 +114,6 @@ def bow(cx, cy, s, c):
     loop_l = (f"M{f(cx)},{f(cy)} C{f(cx - k * 0.4)},{f(cy - k * 0.75)} {f(cx - k * 1.05)},{f(cy - k * 0.75)} "
               f"{f(cx - k * 1.0)},{f(cy - k * 0.05)} C{f(cx - k * 0.98)},{f(cy + k * 0.6)} {f(cx - k * 0.4)},{f(cy + k * 0.5)} "
               f"{f(cx)},{f(cy)} Z")
-    loop_r = loop_l.replace("cx", "cx")
     loop_r = (f"M{f(cx)},{f(cy)} C{f(cx + k * 0.4)},{f(cy - k * 0.75)} {f(cx + k * 1.05)},{f(cy - k * 0.75)} "
               f"{f(cx + k * 1.0)},{f(cy - k * 0.05)} C{f(cx + k * 0.98)},{f(cy + k * 0.6)} {f(cx + k * 0.4)},{f(cy + k * 0.5)} "
               f"{f(cx)},{f(cy)} Z")

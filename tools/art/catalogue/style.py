@@ -2,14 +2,6 @@
 import math
 import os
 
-# Candy palette shared by every set; outlines are the fill darkened, never black.
-CANDY = {
-    "pink": "#ff8fc7", "rose": "#ff5d8f", "coral": "#ff7b6b", "peach": "#ffb38a",
-    "lemon": "#ffe066", "mint": "#7ee0b5", "aqua": "#6fd6ea", "sky": "#8cc8ff",
-    "lilac": "#c6a4ff", "violet": "#9b6bff", "berry": "#d94f9c", "white": "#ffffff",
-    "gold": "#ffc83d", "silver": "#d9dfee", "navy": "#3a3f7a", "teal": "#2bb5a8",
-}
-
 NAIL_TONE = "#f8dcd2"
 NAIL_EDGE = "#e8b9ab"
 
@@ -46,10 +38,6 @@ def lighter(c, t=0.4):
 
 def f(v):
     return ("%.2f" % v).rstrip("0").rstrip(".")
-
-
-def pts(points):
-    return " ".join(f"{f(x)},{f(y)}" for x, y in points)
 
 
 def _bezier_controls(p0, p1, p2, p3, alpha):
@@ -165,16 +153,6 @@ def heart_path(cx, cy, s):
             f"C{f(cx - s * 0.95)},{f(cy - s * 0.85)} {f(cx - s * 0.25)},{f(cy - s * 1.0)} {f(cx)},{f(cy - s * 0.45)} "
             f"C{f(cx + s * 0.25)},{f(cy - s * 1.0)} {f(cx + s * 0.95)},{f(cy - s * 0.85)} {f(cx + s)},{f(cy - s * 0.3)} "
             f"C{f(cx + s * 1.05)},{f(cy + s * 0.25)} {f(cx + s * 0.35)},{f(cy + s * 0.65)} {f(cx)},{f(cy + s * 0.95)} Z")
-
-
-def flower_path(cx, cy, r, petals=5, rot=-90, petal=0.55):
-    """Petals as a smooth closed curve alternating between r and r*petal."""
-    p = []
-    for i in range(petals * 2):
-        rr = r if i % 2 == 0 else r * petal
-        a = math.radians(rot + i * 180 / petals)
-        p.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return smooth_closed(p, tension=1.6)
 
 
 def svg(w, h, body, defs=""):
