@@ -91,6 +91,22 @@ def bare_nail(transform, skin):
             f'stroke-width="16" stroke-linecap="round"/></g>')
 
 
+def webs(skin):
+    """Soft shade where neighbouring fingers meet, so they read as separate."""
+    out = []
+    for i in range(1, 4):
+        a, b = g.FINGERS[i], g.FINGERS[i + 1]
+        ra = g.to_pic(a, g.width_at(a, 0) / 2, 0)
+        lb = g.to_pic(b, -g.width_at(b, 0) / 2, 0)
+        ang = (a[2] + b[2]) / 2
+        (dx, dy), _ = g.axes(ang)
+        cx, cy = (ra[0] + lb[0]) / 2 - dx * 22, (ra[1] + lb[1]) / 2 - dy * 22
+        out.append(f'<ellipse cx="{style.f(cx)}" cy="{style.f(cy)}" rx="11" ry="30" '
+                   f'transform="rotate({style.f(-ang)} {style.f(cx)} {style.f(cy)})" fill="{skin["shade"]}" '
+                   f'fill-opacity="0.4"/>')
+    return "".join(out)
+
+
 def creases(skin):
     line = skin["line"]
     out = []
@@ -136,7 +152,7 @@ def hand_svg(skin, look, charm):
             f'<path d="{d}" fill="{skin["shade"]}"/>',
             # a lit copy of the hand nudged up-left leaves a shaded rim on the far sides
             f'<g clip-path="url(#hand)"><path d="{d}" fill="{skin["fill"]}" transform="translate(-9,-7)"/>',
-            highlights(), creases(skin), charm, "</g>",
+            webs(skin), highlights(), creases(skin), charm, "</g>",
             f'<path d="{d}" fill="none" stroke="{skin["line"]}" stroke-width="6" stroke-linejoin="round"/>']
     body += [bare_nail(g.box_transform(g.nail_box(k), 222, 436), skin) for k in range(5)]
     body.append(sleeve(look))
