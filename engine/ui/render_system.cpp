@@ -9,10 +9,43 @@ namespace eng::ui {
 
 namespace {
 
+Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+
+// Cuts an axis-aligned quad to its clip rectangle here, so the renderers see no clip for it:
+// fewer batches, and no reliance on how each backend clips geometry that crosses the edge.
+bool clipAxisAligned(Quad& q) {
+    const auto& c = q.corners;
+    bool aligned = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
+    if (!q.clip || !aligned || c[0].x == c[1].x || c[0].y == c[3].y) return true;
+    const Rect& r = *q.clip;
+    float x0 = std::min(c[0].x, c[1].x), x1 = std::max(c[0].x, c[1].x);
+    float y0 = std::min(c[0].y, c[3].y), y1 = std::max(c[0].y, c[3].y);
+    float cx0 = std::max(x0, r.x), cx1 = std::min(x1, r.x + r.w);
+    float cy0 = std::max(y0, r.y), cy1 = std::min(y1, r.y + r.h);
+    if (cx0 >= cx1 || cy0 >= cy1) return false;
+    // s runs from corner 0 to 1, t from corner 0 to 3.
+    auto sOf = [&](float x) { return (x - c[0].x) / (c[1].x - c[0].x); };
+    auto tOf = [&](float y) { return (y - c[0].y) / (c[3].y - c[0].y); };
+    float s0 = sOf(cx0), s1 = sOf(cx1), t0 = tOf(cy0), t1 = tOf(cy1);
+    if (s0 > s1) std::swap(s0, s1);
+    if (t0 > t1) std::swap(t0, t1);
+    auto uvAt = [&](float s, float t) { return lerp(lerp(q.uv[0], q.uv[1], s), lerp(q.uv[3], q.uv[2], s), t); };
+    auto at = [&](float s, float t) { return lerp(lerp(c[0], c[1], s), lerp(c[3], c[2], s), t); };
+    Quad out = q;
+    out.corners = {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)};
+    out.uv = {uvAt(s0, t0), uvAt(s1, t0), uvAt(s1, t1), uvAt(s0, t1)};
+    out.clip = nullptr;
+    q = out;
+    return true;
+}
+
 class ListSink : public DrawSink {
 public:
     explicit ListSink(DrawList& l) : list_(l) {}
-    void quad(const Quad& q) override { list_.add(q); }
+    void quad(const Quad& given) override {
+        Quad q = given;
+        if (clipAxisAligned(q)) list_.add(q);
+    }
     void mesh(const Texture* t, std::span<const Vertex> v, std::span<const std::uint32_t> i, const Rect* clip) override {
         list_.addMesh(t, v, i, clip);
     }
@@ -112,7 +145,7 @@ void RenderSystem::emit(Pass& pass, DrawList& out, int level) {
             q.corners = Quad::cornersOf(it.masked->clipRegion(), pass.toTarget * it.world);
             q.tint = {1, 1, 1, it.alpha};
             q.clip = clip;
-            out.add(q);
+            sink.quad(q);
             continue;
         }
         DrawState s;

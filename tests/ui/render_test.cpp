@@ -110,14 +110,22 @@ TEST(Render, ClipRectanglesIntersectAndFollowTheirPanel) {
     Scene s;
     Object& outer = ui::panel(*s.root, {.name = "Outer", .clipping = true, .clipSize = {300, 300}});
     Object& inner = ui::panel(outer, {.name = "Inner", .position = {150, 0, 0}, .clipping = true, .clipSize = {300, 150}});
-    mark(s, inner, 'A');
     mark(s, *s.root, 'B');
+    mark(s, inner, 'A');
+    mark(s, inner, 'C').object().setLocalRotation(45);
     s.frames();
-    const auto& cmds = s.render->drawList().commands();
-    ASSERT_EQ(cmds.size(), 2u);
-    EXPECT_FALSE(cmds[0].clipped);  // B: outside every panel, drawn first
-    ASSERT_TRUE(cmds[1].clipped);
+    const auto& l = s.render->drawList();
+    ASSERT_EQ(drawnOrder(l), "BAC");
     // Outer: x -150..150, inner: 0..300 and y -75..75 units; 2/3 pixel a unit around (640, 360).
+    // A straight quad is cut to the clip here (its right half lies outside the outer panel)...
+    EXPECT_NEAR(l.vertices()[4].position.x, 640 + 140 * 2.0f / 3, 0.01);
+    EXPECT_NEAR(l.vertices()[5].position.x, 740, 0.01);
+    EXPECT_NEAR(l.vertices()[5].position.y, 360 - 10 * 2.0f / 3, 0.01);
+    // ...a turned one keeps the clip rectangle for the renderer.
+    const auto& cmds = l.commands();
+    ASSERT_EQ(cmds.size(), 2u);
+    EXPECT_FALSE(cmds[0].clipped);
+    ASSERT_TRUE(cmds[1].clipped);
     EXPECT_NEAR(cmds[1].clip.x, 640, 0.01);
     EXPECT_NEAR(cmds[1].clip.w, 100, 0.01);
     EXPECT_NEAR(cmds[1].clip.y, 310, 0.01);
