@@ -198,15 +198,6 @@ def party():
     return "".join(out)
 
 
-def gingham():
-    out = [fill("#ffffff")]
-    for x in range(0, W, 90):
-        out.append(f'<rect x="{x}" y="0" width="45" height="{H}" fill="#ffb3cf" fill-opacity="0.5"/>')
-    for y in range(0, H, 90):
-        out.append(f'<rect x="0" y="{y}" width="{W}" height="45" fill="#ffb3cf" fill-opacity="0.5"/>')
-    return "".join(out)
-
-
 def butterflies():
     rnd = style.rng(31)
     out = [fill("#fff6cf")]
@@ -222,8 +213,47 @@ def butterflies():
     return "".join(out)
 
 
+def nail_bar():
+    """A second salon: a window with curtains over the nail bar, a lamp and a rack of polish."""
+    out = [fill("#fff1e6"),
+           "".join(f'<rect x="0" y="{y}" width="{W}" height="36" fill="#ffe6d6"/>' for y in range(0, 740, 72))]
+    # window with a sky, in the middle behind the hand
+    out.append(f'<rect x="560" y="90" width="800" height="560" rx="40" fill="#ffffff" stroke="#e8a98f" stroke-width="8"/>'
+               f'<rect x="596" y="126" width="728" height="488" rx="24" fill="#bfe6ff"/>'
+               + cloud(760, 300, 46) + cloud(1120, 220, 36) +
+               f'<path d="M960,126 V614 M596,370 H1324" stroke="#ffffff" stroke-width="18"/>')
+    for sx in (-1, 1):
+        def m(x):
+            return W - x if sx > 0 else x
+        out.append(f'<path d="M{m(520)},60 L{m(790)},60 C{m(740)},220 {m(660)},360 {m(650)},430 '
+                   f'C{m(660)},520 {m(640)},620 {m(630)},690 L{m(520)},690 Z" fill="#ffb3cf" '
+                   f'stroke="#e0709f" stroke-width="6" stroke-linejoin="round"/>'
+                   f'<path d="M{m(560)},120 C{m(580)},260 {m(600)},360 {m(600)},430" fill="none" stroke="#ff9cc2" '
+                   f'stroke-width="10" stroke-linecap="round"/>'
+                   f'<rect x="{min(m(520), m(668))}" y="414" width="148" height="30" rx="15" fill="#ffe066" '
+                   f'stroke="#d9a520" stroke-width="5"/>')
+    out.append(f'<rect x="480" y="44" width="960" height="30" rx="15" fill="#c6a4ff" stroke="#9b6bff" stroke-width="5"/>')
+    # the counter
+    out.append(f'<rect x="0" y="760" width="{W}" height="{H - 760}" fill="#c6a4ff"/>'
+               f'<rect x="0" y="740" width="{W}" height="40" rx="12" fill="#e9dcff" stroke="#9b6bff" stroke-width="5"/>')
+    for x in range(60, W, 240):
+        out.append(f'<rect x="{x}" y="820" width="180" height="200" rx="24" fill="#d6c2ff" stroke="#9b6bff" stroke-width="5"/>'
+                   f'<circle cx="{x + 90}" cy="920" r="12" fill="#ffe066" stroke="#d9a520" stroke-width="4"/>')
+    # a lamp on the left, a rack of polish on the right
+    out.append('<path d="M240,740 L240,520 C240,470 300,440 340,430" fill="none" stroke="#7a5a9a" stroke-width="14" stroke-linecap="round"/>'
+               '<path d="M300,440 L420,380 L460,470 Z" fill="#ffe066" stroke="#d9a520" stroke-width="6" stroke-linejoin="round"/>'
+               '<ellipse cx="240" cy="740" rx="70" ry="16" fill="#7a5a9a"/>')
+    cols = ["#ff5d8f", "#9b6bff", "#6fd6ea", "#ffe066", "#7ee0b5", "#ff7b6b", "#ff8fc7", "#ffb38a", "#8cc8ff"]
+    for r in range(3):
+        y = 300 + r * 150
+        out.append(f'<rect x="1480" y="{y}" width="360" height="20" rx="8" fill="#ffffff" stroke="#e8a98f" stroke-width="5"/>')
+        for b in range(3):
+            out.append(bottle(1540 + b * 120, y, cols[r * 3 + b], 0.8))
+    return "".join(out)
+
+
 BACKGROUNDS = [plain, wallpaper, salon, sky, hearts, stars, polka, meadow, candy, bubbles, rainbow, party,
-               gingham, butterflies]
+               nail_bar, butterflies]
 
 
 def main(out):
