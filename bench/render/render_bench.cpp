@@ -158,6 +158,34 @@ void frames(benchmark::State& state, eng::RenderChoice choice, bool finish, bool
     state.counters["commands"] = double(list.commands().size());
 }
 
+// The painting screen uploads its canvas every frame while a finger paints.
+void canvasUpload(benchmark::State& state, eng::RenderChoice choice) {
+    eng::PlatformOptions o;
+    o.headless = true;
+    o.size = {W, H};
+    o.render = choice;
+    auto platform = eng::SdlPlatform::open(o);
+    auto& r = platform->renderer();
+    state.SetLabel(std::string(r.name()));
+    auto canvas = picture(int(state.range(0)), int(state.range(0)), 9, false);
+    eng::DrawList list;
+    eng::Quad q;
+    q.texture = canvas.get();
+    q.corners = eng::Quad::cornersOf({600, 200, 600, 600});
+    list.add(q);
+    for (auto _ : state) {
+        canvas->data()[0] ^= 1;
+        canvas->apply();
+        r.beginFrame(W, H);
+        r.execute(list);
+        r.present();
+    }
+}
+BENCHMARK_CAPTURE(canvasUpload, gl, eng::RenderChoice::Auto)->Arg(512)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(canvasUpload, software, eng::RenderChoice::Software)
+    ->Arg(512)
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(frames, gl, eng::RenderChoice::Auto, false)->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(frames, gl_finished, eng::RenderChoice::Auto, true)
     ->Iterations(600)

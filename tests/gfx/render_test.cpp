@@ -156,6 +156,18 @@ TEST_P(Render, BlendsByTintAndTextureAlpha) {
     EXPECT_TRUE(near(at(img, 60, 35), kBlue));
 }
 
+TEST_P(Render, FilteredEdgesFadeToTheirOwnColourNotBlack) {
+    list.setClearColor({1, 1, 1, 1});
+    eng::Texture edge(2, 1);  // red beside clear, stored as black like the art's clear pixels
+    edge.setPixel32(0, 0, kRed);
+    list.add(quad(&edge, {0, 0, W, H}));
+    auto img = draw(list);
+    // Half way across, half covered by red: pink (255, 128, 128), not a dark (191, 128, 128).
+    EXPECT_TRUE(near(at(img, W / 2, 20), {255, 128, 128, 255}, 8));
+    EXPECT_TRUE(near(at(img, 2, 20), kRed, 8));
+    EXPECT_EQ(edge.pixel32(1, 0), (eng::Color32{0, 0, 0, 0}));  // the picture itself is left alone
+}
+
 TEST_P(Render, RotatedQuadAndMesh) {
     // A 40x4 bar turned by 90 degrees about the screen's centre stands upright.
     eng::Quad bar;

@@ -26,6 +26,44 @@ int driverIndex(const char* name) {
     return -1;
 }
 
+// Gives each fully clear texel the mean colour of its visible neighbours. Filtering samples
+// clear texels too; left black (as pictures store them) they darken the edges of every shape.
+// `near` is scratch space: first the rows' alpha spread sideways, so that the costly average
+// runs only on clear texels that touch a visible one.
+void bleedIntoClear(const std::uint8_t* in, std::uint8_t* out, std::vector<std::uint8_t>& near, int w,
+                    int h) {
+    std::memcpy(out, in, std::size_t(w) * h * 4);
+    near.resize(std::size_t(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* a = in + std::size_t(y) * w * 4 + 3;
+        std::uint8_t* n = near.data() + std::size_t(y) * w;
+        for (int x = 0; x < w; ++x)
+            n[x] = a[x * 4] | (x > 0 ? a[x * 4 - 4] : 0) | (x + 1 < w ? a[x * 4 + 4] : 0);
+    }
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* above = near.data() + std::size_t(std::max(y - 1, 0)) * w;
+        const std::uint8_t* here = near.data() + std::size_t(y) * w;
+        const std::uint8_t* below = near.data() + std::size_t(std::min(y + 1, h - 1)) * w;
+        for (int x = 0; x < w; ++x) {
+            std::uint8_t* o = out + (std::size_t(y) * w + x) * 4;
+            if (o[3] != 0 || (above[x] | here[x] | below[x]) == 0) continue;
+            unsigned r = 0, g = 0, b = 0, weight = 0;
+            for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, h - 1); ++ny) {
+                for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, w - 1); ++nx) {
+                    const std::uint8_t* q = in + (std::size_t(ny) * w + nx) * 4;
+                    r += q[0] * q[3];
+                    g += q[1] * q[3];
+                    b += q[2] * q[3];
+                    weight += q[3];
+                }
+            }
+            o[0] = std::uint8_t(r / weight);
+            o[1] = std::uint8_t(g / weight);
+            o[2] = std::uint8_t(b / weight);
+        }
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window,
@@ -135,10 +173,17 @@ bool SdlRenderer::upload(const Texture& t, Cached& c) {
     }
     SDL_SetTextureScaleMode(c.texture,
                             t.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const std::uint8_t* src = t.data().data();
+    c.opaque = true;
+    for (std::size_t i = 3; i < t.data().size() && c.opaque; i += 4) c.opaque = src[i] == 255;
+    if (!c.opaque && t.filter == FilterMode::Bilinear) {
+        bleed_.resize(t.data().size());
+        bleedIntoClear(src, bleed_.data(), near_, t.width(), t.height());
+        src = bleed_.data();
+    }
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(c.texture, nullptr, &pixels, &pitch) != 0) return false;
-    const std::uint8_t* src = t.data().data();
     const std::size_t row = static_cast<std::size_t>(t.width()) * 4;
     // Stored top row first, as SDL expects, and sampled at 1 - v: SDL's software renderer
     // mistakes quads whose v runs against the screen's y for unflipped copies.
@@ -156,8 +201,6 @@ bool SdlRenderer::upload(const Texture& t, Cached& c) {
     }
     SDL_UnlockTexture(c.texture);
     c.version = t.version();
-    c.opaque = true;
-    for (std::size_t i = 3; i < t.data().size() && c.opaque; i += 4) c.opaque = src[i] == 255;
     return true;
 }
 

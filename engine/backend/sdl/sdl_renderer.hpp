@@ -60,6 +60,8 @@ class SdlRenderer : public Renderer {
     ScreenSize frame_, output_;
     std::unordered_map<std::uint64_t, Cached> cache_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<std::uint8_t> bleed_;  // an upload's pixels with colour bled into clear texels
+    std::vector<std::uint8_t> near_;
 };
 
 }  // namespace eng
