@@ -2,7 +2,12 @@
 #include <memory>
 #include <string>
 
+#include <algorithm>
+#include <chrono>
+
 #include "app/data_folder.hpp"
+#include "app/drawn_screen.hpp"
+#include "app/game_services.hpp"
 #include "app/options.hpp"
 #include "app/screen_driver.hpp"
 #include "app/script.hpp"
@@ -10,6 +15,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/settings.hpp"
 #include "engine/core/world.hpp"
+#include "game/core/game_manager.hpp"
 #include "game/core/notifications.hpp"
 #include "game/scene/main_scene.hpp"
 
@@ -34,6 +40,23 @@ std::unique_ptr<eng::Settings> openDataFolder(std::string& folder) {
     return std::make_unique<eng::Settings>(folder);
 }
 
+// Real time in the window: events, a frame, the picture shown; F11 switches fullscreen.
+void playInWindow(eng::World& world, GameServices& services) {
+    eng::SdlPlatform& platform = services.platform();
+    auto last = std::chrono::steady_clock::now();
+    while (!world.quitRequested()) {
+        if (!platform.pumpEvents(world.input())) break;
+        auto now = std::chrono::steady_clock::now();
+        float dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, 0.1f);
+        last = now;
+        eng::ScreenSize size = platform.screenSize();
+        world.setScreenSize(size.width, size.height);
+        world.frame(dt);
+        platform.renderer().present();
+        if (world.input().keyPressed(eng::Key::F11)) platform.setFullscreen(!platform.fullscreen());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,15 +74,19 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!options->headless)
-        std::fprintf(stderr, "varnique: the game window is not built yet; running headless\n");
 
     // Captured from the start, so that `expect log` sees the start-up lines too.
     eng::Log::Capture log;
     std::string dataFolder = options->dataDir;
     std::unique_ptr<eng::Settings> settings = openDataFolder(dataFolder);
-    RecordingNotifications notifications;
-    NoScreen screen;
+    std::unique_ptr<GameServices> services =
+        GameServices::open(options->headless, options->width, options->height, dataFolder);
+    if (!services) {
+        std::fprintf(stderr, "varnique: no screen could be made, not even off screen\n");
+        return 2;
+    }
+    bool windowed = !services->platform().headless();
+    DrawnScreen screen(*services, options->shotsDir.empty() ? "shots" : options->shotsDir);
 
     int status = 0;
     bool quitByItself = false;
@@ -67,18 +94,22 @@ int main(int argc, char** argv) {
         eng::World world;
         world.setSettings(settings.get());
         world.setDataFolder(dataFolder);
-        world.setScreenSize(options->width, options->height);
-        world.setService<NotificationService>(&notifications);
+        services->install(world);
         registerScenes(world);
         world.loadScene(kMainScene);
 
         Session session(world, log);
+        session.setAfterFrame([&] { services->platform().renderer().present(); });
         if (script) {
             status = runScript(*script, session, screen);
+        } else if (windowed) {
+            playInWindow(world, *services);
         } else {
             session.runFrames(static_cast<long>(options->seconds * Session::kFramesPerSecond + 0.5));
         }
         quitByItself = session.gameQuit();
+        // A gentle reminder, eight hours after the child stopped playing.
+        if (GameManager* manager = world.findComponent<GameManager>()) manager->ScheduleLocalNotification();
     }
     if (quitByItself) {
         std::puts("quit");

@@ -12,6 +12,7 @@
 #include "engine/core/input.hpp"
 #include "game/core/game_navigation_controller.hpp"
 #include "game/core/game_state.hpp"
+#include "game/platform/grown_up_gate.hpp"
 
 namespace {
 
@@ -36,6 +37,46 @@ std::string checkSeconds(const std::string& word) {
 
 long framesFor(double seconds) {
     return std::lround(seconds * Session::kFramesPerSecond);
+}
+
+bool isNumber(const std::string& w) {
+    char* end = nullptr;
+    std::strtod(w.c_str(), &end);
+    return !w.empty() && *end == '\0';
+}
+
+// Targets are "@PATH" (one word) or "X Y" (two numbers); reads them from words[first...].
+bool readTargets(const ScriptLine& l, std::size_t first, std::size_t count, std::vector<std::string>& out,
+                 std::size_t& next) {
+    std::size_t i = first;
+    for (std::size_t n = 0; n < count; ++n) {
+        if (i < l.words.size() && l.words[i].size() > 1 && l.words[i][0] == '@') {
+            out.push_back(l.words[i]);
+            i += 1;
+        } else if (i + 1 < l.words.size() && isNumber(l.words[i]) && isNumber(l.words[i + 1])) {
+            out.push_back(l.words[i] + " " + l.words[i + 1]);
+            i += 2;
+        } else {
+            return false;
+        }
+    }
+    next = i;
+    return true;
+}
+
+std::string checkTargets(const ScriptLine& l, std::size_t count, bool seconds) {
+    std::vector<std::string> t;
+    std::size_t next = 0;
+    if (!readTargets(l, 1, count, t, next)) return "a target is @PATH or X Y";
+    if (next + (seconds ? 1 : 0) != l.words.size()) return "wrong number of words";
+    return seconds ? checkSeconds(l.words[next]) : "";
+}
+
+std::vector<std::string> targetsOf(const ScriptLine& l, std::size_t count) {
+    std::vector<std::string> t;
+    std::size_t next = 0;
+    readTargets(l, 1, count, t, next);
+    return t;
 }
 
 Outcome quitOutcome(Session& s) {
@@ -104,21 +145,34 @@ const Command kCommands[] = {
      }},
     {"quit", "quit", [](const ScriptLine& l) { return wantCount(l, 0); },
      [](const ScriptLine&, Session&, ScreenDriver&) { return Outcome::end(); }},
-    {"tap", "tap TARGET", [](const ScriptLine& l) { return wantCount(l, 1); },
-     [](const ScriptLine& l, Session& s, ScreenDriver& d) { return d.tap(s, l.words[1]); }},
-    {"press", "press TARGET", [](const ScriptLine& l) { return wantCount(l, 1); },
-     [](const ScriptLine& l, Session& s, ScreenDriver& d) { return d.press(s, l.words[1]); }},
+    {"tap", "tap TARGET", [](const ScriptLine& l) { return checkTargets(l, 1, false); },
+     [](const ScriptLine& l, Session& s, ScreenDriver& d) { return d.tap(s, targetsOf(l, 1)[0]); }},
+    {"press", "press TARGET", [](const ScriptLine& l) { return checkTargets(l, 1, false); },
+     [](const ScriptLine& l, Session& s, ScreenDriver& d) { return d.press(s, targetsOf(l, 1)[0]); }},
     {"release", "release", [](const ScriptLine& l) { return wantCount(l, 0); },
      [](const ScriptLine&, Session& s, ScreenDriver& d) { return d.release(s); }},
-    {"drag", "drag TARGET TARGET S",
-     [](const ScriptLine& l) {
-         std::string e = wantCount(l, 3);
-         return e.empty() ? checkSeconds(l.words[3]) : e;
-     },
+    {"drag", "drag TARGET TARGET S", [](const ScriptLine& l) { return checkTargets(l, 2, true); },
      [](const ScriptLine& l, Session& s, ScreenDriver& d) {
          double seconds = 0;
-         parseSeconds(l.words[3], seconds);
-         return d.drag(s, l.words[1], l.words[2], seconds);
+         parseSeconds(l.words.back(), seconds);
+         auto t = targetsOf(l, 2);
+         return d.drag(s, t[0], t[1], seconds);
+     }},
+    {"gate", "gate pass | gate close",
+     [](const ScriptLine& l) -> std::string {
+         if (std::string e = wantCount(l, 1); !e.empty()) return e;
+         return l.words[1] == "pass" || l.words[1] == "close" ? "" : "gate pass or gate close";
+     },
+     [](const ScriptLine& l, Session& s, ScreenDriver&) {
+         GrownUpGate* gate = s.world().service<GrownUpGate>();
+         if (!gate || !gate->isOpen()) return Outcome::failed("no grown-up gate is open");
+         if (l.words[1] == "pass") {
+             gate->answerCorrectly();
+         } else {
+             gate->close();
+         }
+         s.runFrames(1);
+         return quitOutcome(s);
      }},
     {"touch", "touch ID down|move|up X Y",
      [](const ScriptLine& l) -> std::string {

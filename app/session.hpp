@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 
@@ -17,6 +19,9 @@ class Session {
     bool runFrames(long count);
     bool gameQuit() const { return world_.quitRequested(); }
 
+    // Runs after every frame (the window shows it).
+    void setAfterFrame(std::function<void()> fn) { afterFrame_ = std::move(fn); }
+
     // Input given to the game that no frame has seen yet.
     void inputGiven() { inputPending_ = true; }
     bool inputPending() const { return inputPending_; }
@@ -25,4 +30,5 @@ class Session {
     eng::World& world_;
     const eng::Log::Capture& log_;
     bool inputPending_ = false;
+    std::function<void()> afterFrame_;
 };

@@ -1,6 +1,14 @@
 #!/usr/bin/env bash
-# Plays the game. The window comes with the rendering; until then the game runs headless.
+# Plays the game: in a window when a display is there, otherwise the demo script headless,
+# with its screenshots in a folder it names.
 set -u
 build=${1:-build}
-echo "play: the game window is not built yet; running the game headless for 5 seconds"
-exec "$build/varnique" --headless --seconds 5
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$build/varnique"
+fi
+shots="$build/demo-shots"
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+echo "varnique: no display here, so the demo plays headless; its screenshots go to $shots"
+"$build/varnique" --headless --data "$data" --script "$here/demo.script" --shots "$shots"

@@ -26,9 +26,9 @@ void GameManager::UnPauseGame() {
 
 void GameManager::ScheduleLocalNotification() {
     static const std::array<const char*, 3> messages = {
-        "Play Stitchwick to show your creativity",
-        "New categories waiting just for you, play Stitchwick now!",
-        "Select from range of colors. Play Stitchwick now!",
+        "Play Varnique to show your creativity",
+        "New categories waiting just for you, play Varnique now!",
+        "Select from range of colors. Play Varnique now!",
     };
     static std::mt19937 random{std::random_device{}()};
     auto* service = world().service<NotificationService>();
@@ -37,7 +37,7 @@ void GameManager::ScheduleLocalNotification() {
         return;
     }
     std::uniform_int_distribution<std::size_t> pick(0, messages.size() - 1);
-    service->schedule(8 * 60 * 60, "Stitchwick", messages[pick(random)], eng::Color{1, 0, 0, 1},
+    service->schedule(8 * 60 * 60, "Varnique", messages[pick(random)], eng::Color{1, 0, 0, 1},
                       NotificationService::SmallIcon::Bell);
 }
 

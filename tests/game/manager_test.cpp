@@ -101,12 +101,12 @@ TEST_F(Manager, EachReminderIsItsOwnNotificationWithARandomMessage) {
     m.ScheduleLocalNotification();
     m.ScheduleLocalNotification();
     ASSERT_EQ(service.scheduled.size(), 2u);
-    const std::set<std::string> messages = {"Play Stitchwick to show your creativity",
-                                            "New categories waiting just for you, play Stitchwick now!",
-                                            "Select from range of colors. Play Stitchwick now!"};
+    const std::set<std::string> messages = {"Play Varnique to show your creativity",
+                                            "New categories waiting just for you, play Varnique now!",
+                                            "Select from range of colors. Play Varnique now!"};
     for (auto& n : service.scheduled) {
         EXPECT_EQ(n.delaySeconds, 8 * 3600);
-        EXPECT_EQ(n.title, "Stitchwick");
+        EXPECT_EQ(n.title, "Varnique");
         EXPECT_EQ(n.iconColour, (eng::Color{1, 0, 0, 1}));
         EXPECT_EQ(n.smallIcon, NotificationService::SmallIcon::Bell);
         EXPECT_TRUE(messages.count(n.message)) << n.message;

@@ -1,0 +1,21 @@
+#include "app/desktop_notifications.hpp"
+
+#include <cmath>
+
+#include "engine/core/log.hpp"
+#include "engine/platform/process.hpp"
+
+void DesktopNotifications::schedule(double delaySeconds, const std::string& title, const std::string& message,
+                                    eng::Color, SmallIcon) {
+    if (!eng::programExists("systemd-run") || !eng::programExists("notify-send")) {
+        eng::logInfo("reminder not scheduled (no desktop notification service): " + title + ": " + message);
+        return;
+    }
+    std::vector<std::string> argv{"systemd-run", "--user", "--quiet", "--collect",
+                                  "--on-active=" + std::to_string(std::lround(delaySeconds)) + "s",
+                                  "notify-send", "--app-name=Varnique"};
+    if (!iconPath_.empty()) argv.push_back("--icon=" + iconPath_);
+    // "--" ends the options: the texts can never be read as one.
+    argv.insert(argv.end(), {"--", title, message});
+    if (eng::runProgram(argv) != 0) eng::logWarning("The reminder could not be scheduled");
+}

@@ -1,0 +1,123 @@
+#include "app/drawn_screen.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/game_services.hpp"
+#include "app/session.hpp"
+#include "engine/core/input.hpp"
+#include "engine/core/png.hpp"
+#include "engine/core/world.hpp"
+#include "engine/platform/services.hpp"
+#include "engine/ui/touch_dispatch.hpp"
+
+namespace {
+
+constexpr int kRunnerFinger = 0;
+
+bool endsWithPath(const std::string& path, const std::string& tail) {
+    if (path == tail) return true;
+    return path.size() > tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0 &&
+           path[path.size() - tail.size() - 1] == '/';
+}
+
+void finger(Session& s, eng::InputEvent::Type type, int id, eng::Vec2 p) {
+    s.world().input().push({type, id, p});
+    s.inputGiven();
+}
+
+}  // namespace
+
+bool DrawnScreen::resolve(Session& s, const std::string& target, eng::Vec2& out, std::string& error) {
+    eng::World& w = s.world();
+    if (!target.empty() && target[0] == '@') {
+        std::string tail = target.substr(1);
+        for (const auto& t : eng::ui::touchTargets(w)) {
+            if (endsWithPath(t.path, tail)) {
+                out = t.screen.center();
+                return true;
+            }
+        }
+        error = "nothing to touch matches " + target + " (dump lists what can be touched)";
+        return false;
+    }
+    std::size_t space = target.find(' ');
+    float x = std::stof(target.substr(0, space));
+    float y = std::stof(target.substr(space + 1));
+    out = {x, static_cast<float>(w.screenHeight()) - y};
+    return true;
+}
+
+Outcome DrawnScreen::press(Session& s, const std::string& target) {
+    eng::Vec2 p;
+    std::string error;
+    if (!resolve(s, target, p, error)) return Outcome::failed(error);
+    if (pressing_) finger(s, eng::InputEvent::Type::FingerUp, kRunnerFinger, pressedAt_);
+    finger(s, eng::InputEvent::Type::FingerDown, kRunnerFinger, p);
+    pressedAt_ = p;
+    pressing_ = true;
+    s.runFrames(1);
+    return s.gameQuit() ? Outcome::end() : Outcome::next();
+}
+
+Outcome DrawnScreen::release(Session& s) {
+    if (pressing_) finger(s, eng::InputEvent::Type::FingerUp, kRunnerFinger, pressedAt_);
+    pressing_ = false;
+    s.runFrames(1);
+    return s.gameQuit() ? Outcome::end() : Outcome::next();
+}
+
+Outcome DrawnScreen::tap(Session& s, const std::string& target) {
+    Outcome o = press(s, target);
+    if (o.kind != Outcome::Kind::Next) return o;
+    return release(s);
+}
+
+Outcome DrawnScreen::drag(Session& s, const std::string& from, const std::string& to, double seconds) {
+    eng::Vec2 a, b;
+    std::string error;
+    if (!resolve(s, from, a, error) || !resolve(s, to, b, error)) return Outcome::failed(error);
+    Outcome o = press(s, from);
+    if (o.kind != Outcome::Kind::Next) return o;
+    long frames = std::max(1L, std::lround(seconds * Session::kFramesPerSecond));
+    for (long i = 1; i <= frames && !s.gameQuit(); ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(frames);
+        pressedAt_ = a + (b - a) * t;
+        finger(s, eng::InputEvent::Type::FingerMove, kRunnerFinger, pressedAt_);
+        s.runFrames(1);
+    }
+    return release(s);
+}
+
+Outcome DrawnScreen::touch(Session& s, int fingerId, TouchAction action, float x, float y) {
+    eng::Vec2 p{x, static_cast<float>(s.world().screenHeight()) - y};
+    using T = eng::InputEvent::Type;
+    finger(s, action == TouchAction::Down ? T::FingerDown : action == TouchAction::Move ? T::FingerMove : T::FingerUp,
+           fingerId, p);
+    return Outcome::next();
+}
+
+Outcome DrawnScreen::shot(Session& s, const std::string& name) {
+    std::error_code ec;
+    std::filesystem::create_directories(shotsDir_, ec);
+    std::string path = (std::filesystem::path(shotsDir_) / (name + ".png")).string();
+    eng::Image img = services_.drawNow(s.world());
+    std::vector<std::uint8_t> png = eng::encodePng(img);
+    if (png.empty() || !eng::writeFileAtomically(path, png))
+        return Outcome::refused("the screenshot could not be written to " + path);
+    std::fprintf(stderr, "varnique: screenshot %s\n", path.c_str());
+    return Outcome::next();
+}
+
+Outcome DrawnScreen::dump(Session& s) {
+    int h = s.world().screenHeight();
+    for (const auto& t : eng::ui::touchTargets(s.world())) {
+        // The same convention as positions in scripts: pixels from the top-left.
+        std::printf("%s %d %d %d %d\n", t.path.c_str(), static_cast<int>(std::lround(t.screen.x)),
+                    static_cast<int>(std::lround(h - t.screen.y - t.screen.h)), static_cast<int>(std::lround(t.screen.w)),
+                    static_cast<int>(std::lround(t.screen.h)));
+    }
+    std::fflush(stdout);
+    return Outcome::next();
+}

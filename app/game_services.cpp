@@ -1,0 +1,76 @@
+#include "app/game_services.hpp"
+
+#include <filesystem>
+
+#include "app/desktop_notifications.hpp"
+#include "engine/backend/sdl/sdl_audio.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/toolkit.hpp"
+
+std::unique_ptr<GameServices> GameServices::open(bool headless, int width, int height,
+                                                 const std::string& dataFolder) {
+    std::unique_ptr<GameServices> s(new GameServices());
+    eng::PlatformOptions po;
+    po.headless = headless;
+    po.size = {width, height};
+    s->platform_ = eng::SdlPlatform::open(po);
+    if (!s->platform_ && !headless) {
+        eng::logWarning("No game window could be made; playing headless instead");
+        po.headless = true;
+        s->platform_ = eng::SdlPlatform::open(po);
+    }
+    if (!s->platform_) return nullptr;
+    bool recorded = s->platform_->headless();
+    if (recorded) {
+        s->audio_ = std::make_unique<eng::NullAudioDevice>();
+    } else {
+        s->audio_ = std::make_unique<eng::SdlAudioDevice>();
+    }
+    std::string fonts = eng::defaultResourceRoot() + "/Fonts/";
+    s->text_ = std::make_unique<eng::SdlTextRasterizer>(fonts + "ComicNeue-Regular.otf", fonts + "ComicNeue-Bold.otf");
+    std::string pictures = recorded ? (std::filesystem::path(dataFolder.empty() ? "." : dataFolder) / "Pictures").string()
+                                    : eng::userPicturesFolder();
+    s->pictures_ = std::make_unique<eng::PictureStore>(pictures);
+    s->gallery_ = std::make_unique<GallerySaver>(*s, *s->pictures_);
+    if (recorded) {
+        s->links_ = std::make_unique<eng::RecordingLinkOpener>();
+        s->share_ = std::make_unique<eng::RecordingShareSheet>();
+        s->notifications_ = std::make_unique<RecordingNotifications>();
+    } else {
+        s->links_ = std::make_unique<eng::DesktopLinkOpener>();
+        s->share_ = std::make_unique<eng::DesktopShareSheet>();
+        s->notifications_ = std::make_unique<DesktopNotifications>(eng::defaultResourceRoot() + "/UI/logo.png");
+    }
+    return s;
+}
+
+void GameServices::install(eng::World& world) {
+    gate_ = std::make_unique<GrownUpGate>(world, *links_, *share_);
+    world.setService<eng::AudioDevice>(audio_.get());
+    world.setService<eng::TextRasterizer>(text_.get());
+    world.setService<eng::ScreenCapture>(this);
+    world.setService<GallerySaver>(gallery_.get());
+    world.setService<GrownUpGate>(gate_.get());
+    world.setService<eng::LinkOpener>(gate_.get());
+    world.setService<eng::ShareSheet>(gate_.get());
+    world.setService<NotificationService>(notifications_.get());
+    eng::ScreenSize size = platform_->screenSize();
+    world.setScreenSize(size.width, size.height);
+    render_ = &eng::ui::installToolkit(world);
+    render_->setRenderer(&platform_->renderer());
+    render_->setClearColor({0.99f, 0.93f, 0.96f, 1});
+}
+
+std::optional<eng::Image> GameServices::captureScreen() { return platform_->renderer().capture(); }
+
+eng::Image GameServices::drawNow(eng::World& world) {
+    eng::SdlRenderer& r = platform_->renderer();
+    render_->fill(world);
+    r.beginFrame(world.screenWidth(), world.screenHeight());
+    r.execute(render_->drawList());
+    eng::Image img = r.capture();
+    r.present();
+    return img;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio/device.hpp"
+#include "engine/backend/sdl/sdl_platform.hpp"
+#include "engine/backend/sdl/sdl_text.hpp"
+#include "engine/platform/services.hpp"
+#include "game/capture/gallery_saver.hpp"
+#include "game/core/notifications.hpp"
+#include "game/platform/grown_up_gate.hpp"
+
+namespace eng {
+class World;
+namespace ui {
+class RenderSystem;
+}
+}  // namespace eng
+
+// Everything a world needs from the machine, for one front door: the screen and its renderer,
+// sound, text, and the services that leave the game (behind the grown-up gate).
+class GameServices : public eng::ScreenCapture {
+  public:
+    // Headless: recorded links, shares and reminders, pictures under the data folder, no sound.
+    // Window: the desktop's handlers, the user's Pictures folder and the sound card.
+    static std::unique_ptr<GameServices> open(bool headless, int width, int height, const std::string& dataFolder);
+
+    void install(eng::World& world);
+    std::optional<eng::Image> captureScreen() override;
+
+    eng::SdlPlatform& platform() { return *platform_; }
+    eng::ui::RenderSystem* renderSystem() { return render_; }
+    GrownUpGate* gate() { return gate_.get(); }
+    NotificationService& notifications() { return *notifications_; }
+    // Draws the scene as it is now and reads the picture back (the runner's screenshots).
+    eng::Image drawNow(eng::World& world);
+
+  private:
+    GameServices() = default;
+    std::unique_ptr<eng::SdlPlatform> platform_;
+    std::unique_ptr<eng::AudioDevice> audio_;
+    std::unique_ptr<eng::SdlTextRasterizer> text_;
+    std::unique_ptr<eng::PictureStore> pictures_;
+    std::unique_ptr<GallerySaver> gallery_;
+    std::unique_ptr<eng::LinkOpener> links_;
+    std::unique_ptr<eng::ShareSheet> share_;
+    std::unique_ptr<GrownUpGate> gate_;
+    std::unique_ptr<NotificationService> notifications_;
+    eng::ui::RenderSystem* render_ = nullptr;
+};
