@@ -4,13 +4,18 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <random>
 
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/backend/sdl/sdl_text.hpp"
+
+extern std::atomic<long> gAllocations;  // alloc_count.cpp
 
 namespace {
 
@@ -145,12 +150,15 @@ void frames(benchmark::State& state, eng::RenderChoice choice, bool finish, bool
     };
     for (int i = 0; i < 5; ++i) frame();  // uploads happen here
     std::vector<double> ms;
+    ms.reserve(state.max_iterations);
+    const long allocationsBefore = gAllocations.load();
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         frame();
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
+    state.counters["allocs_per_frame"] = double(gAllocations.load() - allocationsBefore) / double(ms.size());
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
@@ -167,7 +175,7 @@ void canvasUpload(benchmark::State& state, eng::RenderChoice choice) {
     auto platform = eng::SdlPlatform::open(o);
     auto& r = platform->renderer();
     state.SetLabel(std::string(r.name()));
-    auto canvas = picture(int(state.range(0)), int(state.range(0)), 9, false);
+    auto canvas = picture(int(state.range(0)), int(state.range(1)), 9, false);
     eng::DrawList list;
     eng::Quad q;
     q.texture = canvas.get();
@@ -181,9 +189,9 @@ void canvasUpload(benchmark::State& state, eng::RenderChoice choice) {
         r.present();
     }
 }
-BENCHMARK_CAPTURE(canvasUpload, gl, eng::RenderChoice::Auto)->Arg(512)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(canvasUpload, gl, eng::RenderChoice::Auto)->Args({222, 436})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(canvasUpload, software, eng::RenderChoice::Software)
-    ->Arg(512)
+    ->Args({222, 436})
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(frames, gl, eng::RenderChoice::Auto, false)->Iterations(600)->Unit(benchmark::kMillisecond);
