@@ -80,6 +80,13 @@ std::unique_lock<std::mutex> AudioSource::lock() const {
     return mixer_ ? std::unique_lock<std::mutex>(mixer_->mutex_) : std::unique_lock<std::mutex>();
 }
 
+void AudioSource::copySettingsFrom(const AudioSource& other) {
+    setClip(other.clip());
+    setLoop(other.loop());
+    setMute(other.mute());
+    setVolume(other.volume());
+}
+
 void AudioSource::setClip(ClipPtr clip) {
     {
         auto held = lock();

@@ -33,6 +33,8 @@ class AudioSource {
     AudioSource& operator=(const AudioSource&) = delete;
 
     const std::string& name() const { return name_; }
+    // Takes clip, loop, mute and volume (not what plays): a copied scene object's new source.
+    void copySettingsFrom(const AudioSource& other);
 
     // A different clip while playing switches to it at once, from its start.
     void setClip(ClipPtr clip);

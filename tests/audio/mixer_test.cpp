@@ -154,6 +154,23 @@ TEST(Mixer, ClampsAndConvertsToSixteenBit) {
     EXPECT_EQ(out[0], 24575);  // 0.75 of full scale
 }
 
+TEST(Mixer, ACopiedSourceTakesTheSettingsButNotThePlaying) {
+    eng::Mixer mixer;
+    eng::AudioSource original(mixer);
+    original.setClip(makeClip("soap", 100));
+    original.setLoop(true);
+    original.setMute(true);
+    original.setVolume(0.25f);
+    original.play();
+    eng::AudioSource copy(mixer);
+    copy.copySettingsFrom(original);
+    EXPECT_EQ(copy.clip(), original.clip());
+    EXPECT_TRUE(copy.loop());
+    EXPECT_TRUE(copy.mute());
+    EXPECT_EQ(copy.volume(), 0.25f);
+    EXPECT_FALSE(copy.isPlaying());
+}
+
 TEST(Mixer, SourcesSurviveTheirMixer) {
     auto mixer = std::make_unique<eng::Mixer>();
     eng::AudioSource s(*mixer);
