@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+
+// The game's one shine effect: a short burst of sparkles with its sound.
+class EmitShineParticles : public eng::ComponentOf<EmitShineParticles> {
+public:
+    static inline eng::Ref<EmitShineParticles> instance;
+    static EmitShineParticles* Instance();
+    static constexpr float kBurstSeconds = 1.5f;
+
+    static void registerHandlers(eng::Handlers<EmitShineParticles>& h);
+    void onCreate() override;
+
+    void EmitTheParticles();
+    void StopEmittingParticles();
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/ui/widget.hpp"
+
+// Gives the renderer on its object its own material with a fixed render queue, so it draws in
+// the right place among the UI layers, and shows the material's main texture on a UI image.
+class SetRenderQueue : public eng::ComponentOf<SetRenderQueue> {
+public:
+    int renderQueue = 3000;
+    eng::Ref<eng::ui::TextureWidget> nailTex;
+    eng::MaterialPtr mMat;
+    eng::Ref<eng::MeshRenderer> ren;
+
+    static void registerHandlers(eng::Handlers<SetRenderQueue>& h);
+    void onCreate() override;
+    void onDestroy() override;
+    void ReassignNailTexture();
+};
+
+// The same for particle effects, without the UI image.
+class SetRenderQueueParticles : public eng::ComponentOf<SetRenderQueueParticles> {
+public:
+    int renderQueue = 3000;
+    eng::MaterialPtr mMat;
+    eng::Ref<eng::MeshRenderer> ren;
+
+    void onCreate() override;
+    void onDestroy() override;
+};
