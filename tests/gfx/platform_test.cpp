@@ -66,19 +66,19 @@ TEST_F(Events, TheMouseIsFingerZeroWithYUp) {
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].fingerId, 0);
     EXPECT_EQ(t[0].phase, eng::TouchPhase::Began);
-    EXPECT_EQ(t[0].position, (eng::Vec2{20, 70}));
+    EXPECT_EQ(t[0].position, (eng::Vec2{20.5f, 69.5f}));  // the pixel's centre
     EXPECT_TRUE(input.mouseHeld());
 
     t = frame({mouseMotion(25, 40), mouseButton(SDL_MOUSEBUTTONDOWN, 25, 40, 0, SDL_BUTTON_RIGHT)});
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].phase, eng::TouchPhase::Moved);
-    EXPECT_EQ(t[0].position, (eng::Vec2{25, 60}));
+    EXPECT_EQ(t[0].position, (eng::Vec2{25.5f, 59.5f}));
 
     t = frame({mouseButton(SDL_MOUSEBUTTONUP, 25, 40)});
     EXPECT_EQ(t[0].phase, eng::TouchPhase::Ended);
     EXPECT_FALSE(input.mouseHeld());
     EXPECT_TRUE(frame({mouseMotion(50, 50)}).empty());  // hovering is no touch
-    EXPECT_EQ(input.mousePosition(), (eng::Vec2{50, 50}));
+    EXPECT_EQ(input.mousePosition(), (eng::Vec2{50.5f, 49.5f}));
 }
 
 TEST_F(Events, TouchesKeepTheirOwnIdsAndSyntheticCopiesAreDropped) {

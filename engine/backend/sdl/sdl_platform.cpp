@@ -63,9 +63,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const PlatformOptions& o) {
 
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const char* x11 = std::getenv("DISPLAY");
+    // X11 first where both exist, as SDL 2.26 itself prefers: its Wayland windows may lack decorations.
     std::vector<const char*> drivers;
-    if (wayland && *wayland) drivers.push_back("wayland");
     if (x11 && *x11) drivers.push_back("x11");
+    if (wayland && *wayland) drivers.push_back("wayland");
     if (drivers.empty()) {
         logWarning("window: no display (neither WAYLAND_DISPLAY nor DISPLAY is set)");
         return nullptr;
@@ -87,14 +88,20 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const PlatformOptions& o) {
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     p->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                   size.height, flags);
+    bool gl = o.render == RenderChoice::Auto;
+    if (!p->window_ && gl) {
+        // No GL at all: a plain window still takes SDL's software renderer.
+        gl = false;
+        p->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      size.width, size.height, flags & ~SDL_WINDOW_OPENGL);
+    }
     if (!p->window_) {
         logWarning(std::string("window: cannot open a window (") + SDL_GetError() + ")");
         return nullptr;
     }
     p->fullscreen_ = o.fullscreen;
     std::string why;
-    p->renderer_ = SdlRenderer::forWindow(
-        p->window_, o.render == RenderChoice::Auto ? kGlThenSoftware : kSoftware, o.vsync, &why);
+    p->renderer_ = SdlRenderer::forWindow(p->window_, gl ? kGlThenSoftware : kSoftware, o.vsync, &why);
     if (!p->renderer_) {
         logWarning("window: no renderer for the window (" + why + ")");
         return nullptr;
@@ -126,7 +133,8 @@ Vec2 SdlPlatform::fromWindowPoint(float x, float y) const {
     if (window_) SDL_GetWindowSize(window_, &w, &h);
     float sx = w > 0 ? float(out.width) / float(w) : 1.0f;
     float sy = h > 0 ? float(out.height) / float(h) : 1.0f;
-    return {x * sx, float(out.height) - y * sy};
+    // The centre of the pixel: the top row must still fall inside the screen, whose y < height.
+    return {(x + 0.5f) * sx, float(out.height) - (y + 0.5f) * sy};
 }
 
 Vec2 SdlPlatform::fromNormalised(float x, float y) const {
