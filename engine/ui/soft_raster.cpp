@@ -39,15 +39,32 @@ Texel sample(const Texture& t, float u, float v) {
 
 void blend(std::uint8_t* p, Texel s) {
     float da = p[3] / 255.0f;
+    if (s.a >= 1 || da <= 0) {  // nothing below shows through
+        p[0] = toByte(s.r + 0.5f / 255), p[1] = toByte(s.g + 0.5f / 255), p[2] = toByte(s.b + 0.5f / 255);
+        p[3] = toByte(s.a + 0.5f / 255);
+        return;
+    }
     float oa = s.a + da * (1 - s.a);
-    if (oa <= 0) return;
-    auto mix = [&](float src, std::uint8_t dst) {
-        return (src * s.a + dst / 255.0f * da * (1 - s.a)) / oa;
-    };
-    p[0] = toByte(mix(s.r, p[0]) + 0.5f / 255);
-    p[1] = toByte(mix(s.g, p[1]) + 0.5f / 255);
-    p[2] = toByte(mix(s.b, p[2]) + 0.5f / 255);
+    float ks = s.a / oa, kd = da * (1 - s.a) / (oa * 255.0f);
+    p[0] = toByte(s.r * ks + p[0] * kd + 0.5f / 255);
+    p[1] = toByte(s.g * ks + p[1] * kd + 0.5f / 255);
+    p[2] = toByte(s.b * ks + p[2] * kd + 0.5f / 255);
     p[3] = toByte(oa + 0.5f / 255);
+}
+
+// The same blend on bytes, for the copy of whole layers.
+inline void blend8(std::uint8_t* p, unsigned r, unsigned g, unsigned b, unsigned a) {
+    unsigned da = p[3];
+    if (a == 255 || da == 0) {
+        p[0] = std::uint8_t(r), p[1] = std::uint8_t(g), p[2] = std::uint8_t(b), p[3] = std::uint8_t(a);
+        return;
+    }
+    unsigned ws = a * 255, wd = da * (255 - a);  // both scaled by 255 * 255
+    unsigned sum = ws + wd;
+    p[0] = std::uint8_t((r * ws + p[0] * wd + sum / 2) / sum);
+    p[1] = std::uint8_t((g * ws + p[1] * wd + sum / 2) / sum);
+    p[2] = std::uint8_t((b * ws + p[2] * wd + sum / 2) / sum);
+    p[3] = std::uint8_t((sum + 127) / 255);
 }
 
 void triangle(Texture& target, const Texture* tex, const Vertex& v0, const Vertex& v1, const Vertex& v2,
@@ -68,6 +85,26 @@ void triangle(Texture& target, const Texture* tex, const Vertex& v0, const Verte
     float inv = 1.0f / area;
     auto color = [](Color32 k) { return Texel{k.r / 255.0f, k.g / 255.0f, k.b / 255.0f, k.a / 255.0f}; };
     Texel c0 = color(v0.color), c1 = color(v1.color), c2 = color(v2.color);
+    bool flat = v0.color == v1.color && v1.color == v2.color;
+    // The texture coordinates as an affine function of the pixel: when texels land exactly on
+    // pixels (a layer as big as the composite), they are read directly instead of filtered.
+    float w1x = (c.y - a.y) * inv, w1y = -(c.x - a.x) * inv, w2x = -(b.y - a.y) * inv, w2y = (b.x - a.x) * inv;
+    bool aligned = false;
+    int ox = 0, oy = 0;
+    if (tex) {
+        float W = float(tex->width()), Hh = float(tex->height());
+        float dux = ((v1.uv.x - v0.uv.x) * w1x + (v2.uv.x - v0.uv.x) * w2x) * W;
+        float duy = ((v1.uv.x - v0.uv.x) * w1y + (v2.uv.x - v0.uv.x) * w2y) * W;
+        float dvx = ((v1.uv.y - v0.uv.y) * w1x + (v2.uv.y - v0.uv.y) * w2x) * Hh;
+        float dvy = ((v1.uv.y - v0.uv.y) * w1y + (v2.uv.y - v0.uv.y) * w2y) * Hh;
+        // u * W - 0.5 at the centre of pixel (0, 0) is the texel column of pixel column 0.
+        float u0 = (v0.uv.x * W + dux * (0.5f - a.x) + duy * (0.5f - a.y)) - 0.5f;
+        float t0 = (v0.uv.y * Hh + dvx * (0.5f - a.x) + dvy * (0.5f - a.y)) - 0.5f;
+        auto near = [](float x, float to) { return std::fabs(x - to) < 1e-3f; };
+        aligned = near(dux, 1) && near(dvy, 1) && near(duy, 0) && near(dvx, 0) && near(u0, std::round(u0)) &&
+                  near(t0, std::round(t0)) && tex->wrap == WrapMode::Clamp;
+        ox = int(std::round(u0)), oy = int(std::round(t0));
+    }
     for (int y = iy0; y <= iy1; ++y) {
         float py = y + 0.5f;
         if (clip && (py < clip->y || py >= clip->y + clip->h)) continue;
@@ -80,18 +117,88 @@ void triangle(Texture& target, const Texture* tex, const Vertex& v0, const Verte
             float w0 = 1 - w1 - w2;
             constexpr float e = -1e-5f;
             if (w0 < e || w1 < e || w2 < e) continue;
-            Texel k{c0.r * w0 + c1.r * w1 + c2.r * w2, c0.g * w0 + c1.g * w1 + c2.g * w2,
-                    c0.b * w0 + c1.b * w1 + c2.b * w2, c0.a * w0 + c1.a * w1 + c2.a * w2};
+            Texel k = flat ? c0
+                           : Texel{c0.r * w0 + c1.r * w1 + c2.r * w2, c0.g * w0 + c1.g * w1 + c2.g * w2,
+                                   c0.b * w0 + c1.b * w1 + c2.b * w2, c0.a * w0 + c1.a * w1 + c2.a * w2};
             if (tex) {
-                float u = v0.uv.x * w0 + v1.uv.x * w1 + v2.uv.x * w2;
-                float v = v0.uv.y * w0 + v1.uv.y * w1 + v2.uv.y * w2;
-                Texel t = sample(*tex, u, v);
+                Texel t;
+                if (aligned) {
+                    t = fetch(*tex, x + ox, y + oy);
+                } else {
+                    float u = v0.uv.x * w0 + v1.uv.x * w1 + v2.uv.x * w2;
+                    float v = v0.uv.y * w0 + v1.uv.y * w1 + v2.uv.y * w2;
+                    t = sample(*tex, u, v);
+                }
                 k = {k.r * t.r, k.g * t.g, k.b * t.b, k.a * t.a};
             }
             if (k.a <= 0) continue;
             blend(row + std::size_t(x) * 4, k);
         }
     }
+}
+
+// A straight quad whose texels land exactly on pixels (a layer as big as the composite): copied
+// row by row. False when the quad is anything else.
+bool blit(Texture& target, const Texture* tex, const Vertex* q, const Rect* clip) {
+    if (!tex || tex->wrap != WrapMode::Clamp) return false;
+    if (!(q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color)) return false;
+    if (q[0].position.y != q[1].position.y || q[1].position.x != q[2].position.x || q[2].position.y != q[3].position.y ||
+        q[3].position.x != q[0].position.x)
+        return false;
+    float x0 = q[0].position.x, x1 = q[1].position.x, y0 = q[0].position.y, y1 = q[3].position.y;
+    if (!(x1 > x0 && y1 > y0)) return false;
+    float W = float(tex->width()), H = float(tex->height());
+    auto near = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    if (!near((q[1].uv.x - q[0].uv.x) * W, x1 - x0) || !near((q[3].uv.y - q[0].uv.y) * H, y1 - y0) ||
+        q[1].uv.y != q[0].uv.y || q[3].uv.x != q[0].uv.x)
+        return false;
+    float ox = q[0].uv.x * W - x0, oy = q[0].uv.y * H - y0;
+    if (!near(ox, std::round(ox)) || !near(oy, std::round(oy)) || !near(x0, std::round(x0)) || !near(y0, std::round(y0)))
+        return false;
+    int ix0 = int(std::round(x0)), ix1 = int(std::round(x1)), iy0 = int(std::round(y0)), iy1 = int(std::round(y1));
+    if (clip) {
+        ix0 = std::max(ix0, int(std::ceil(clip->x - 0.5f))), ix1 = std::min(ix1, int(std::ceil(clip->x + clip->w - 0.5f)));
+        iy0 = std::max(iy0, int(std::ceil(clip->y - 0.5f))), iy1 = std::min(iy1, int(std::ceil(clip->y + clip->h - 0.5f)));
+    }
+    ix0 = std::max(ix0, 0), iy0 = std::max(iy0, 0);
+    ix1 = std::min(ix1, target.width()), iy1 = std::min(iy1, target.height());
+    int dx = int(std::round(ox)), dy = int(std::round(oy));
+    Color32 c = q[0].color;
+    if (c.a == 0) return true;
+    bool white = c == Color32{255, 255, 255, 255};
+    auto tint = [](unsigned v, unsigned k) { return (v * k + 127) / 255; };
+    for (int y = iy0; y < iy1; ++y) {
+        int ty = std::clamp(y + dy, 0, tex->height() - 1);
+        const std::uint8_t* src = tex->data().data() + std::size_t(ty) * tex->width() * 4;
+        std::uint8_t* dst = target.data().data() + std::size_t(y) * target.width() * 4;
+        for (int x = ix0; x < ix1; ++x) {
+            const std::uint8_t* t = src + std::size_t(std::clamp(x + dx, 0, tex->width() - 1)) * 4;
+            if (t[3] == 0) continue;
+            std::uint8_t* p = dst + std::size_t(x) * 4;
+            if (white) {
+                blend8(p, t[0], t[1], t[2], t[3]);
+            } else {
+                blend8(p, tint(t[0], c.r), tint(t[1], c.g), tint(t[2], c.b), tint(t[3], c.a));
+            }
+        }
+    }
+    return true;
+}
+
+// Two triangles over four consecutive corners b..b+3 that split the quad along a diagonal (the
+// draw list's quads, whichever diagonal it picks).
+bool isQuad(const std::uint32_t* t) {
+    std::uint32_t base = *std::min_element(t, t + 6);
+    int uses[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 6; ++k) {
+        if (t[k] > base + 3) return false;
+        ++uses[t[k] - base];
+    }
+    for (int k = 0; k < 2; ++k)
+        if (t[3 * k] == t[3 * k + 1] || t[3 * k + 1] == t[3 * k + 2] || t[3 * k] == t[3 * k + 2]) return false;
+    // The shared pair is a diagonal: corners 0 and 2, or 1 and 3.
+    return (uses[0] == 2 && uses[2] == 2 && uses[1] == 1 && uses[3] == 1) ||
+           (uses[1] == 2 && uses[3] == 2 && uses[0] == 1 && uses[2] == 1);
 }
 
 }  // namespace
@@ -101,8 +208,17 @@ void rasterize(const DrawList& list, Texture& target) {
     const auto& idx = list.indices();
     for (const DrawCommand& cmd : list.commands()) {
         const Rect* clip = cmd.clipped ? &cmd.clip : nullptr;
-        for (std::uint32_t i = cmd.firstIndex; i + 2 < cmd.firstIndex + cmd.indexCount; i += 3)
+        std::uint32_t end = cmd.firstIndex + cmd.indexCount;
+        for (std::uint32_t i = cmd.firstIndex; i + 2 < end;) {
+            if (i + 5 < end && isQuad(&idx[i]) && blit(target, cmd.texture, &verts[*std::min_element(&idx[i], &idx[i] + 6)], clip)) {
+                {
+                    i += 6;
+                    continue;
+                }
+            }
             triangle(target, cmd.texture, verts[idx[i]], verts[idx[i + 1]], verts[idx[i + 2]], clip);
+            i += 3;
+        }
     }
 }
 
@@ -111,9 +227,9 @@ void applyMask(Texture& target, const Texture& mask) {
     for (int y = 0; y < target.height(); ++y) {
         std::uint8_t* row = target.data().data() + std::size_t(y) * target.width() * 4;
         for (int x = 0; x < target.width(); ++x) {
-            float m = same ? mask.data()[(std::size_t(y) * mask.width() + x) * 4 + 3] / 255.0f
-                           : sample(mask, (x + 0.5f) / target.width(), (y + 0.5f) / target.height()).a;
-            row[x * 4 + 3] = std::uint8_t(std::lround(row[x * 4 + 3] * m));
+            unsigned m = same ? mask.data()[(std::size_t(y) * mask.width() + x) * 4 + 3]
+                              : toByte(sample(mask, (x + 0.5f) / target.width(), (y + 0.5f) / target.height()).a + 0.5f / 255);
+            row[x * 4 + 3] = std::uint8_t((row[x * 4 + 3] * m + 127) / 255);
         }
     }
 }
