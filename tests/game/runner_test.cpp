@@ -112,8 +112,11 @@ TEST_F(Runner, Scripts) {
         {"unknown state", "frames 1\nexpect state Consent\n", 2, "", "play.txt:2: unknown state \"Consent\""},
         {"malformed before anything runs", "frames 2\nwait soon\n", 2, "", "play.txt:2:"},
         {"unknown command", "jump\n", 2, "", "play.txt:1: unknown command \"jump\""},
-        {"screen commands wait for the rendering", "frames 1\ntap PlayButton\n", 2, "",
-         "play.txt:2: tap needs the game's screen"},
+        {"a target is a path or a position", "frames 1\ntap PlayButton\n", 2, "",
+         "play.txt:2: a target is @PATH or X Y"},
+        {"a target that matches nothing", "frames 1\ntap @NoSuchButton\n", 1, "",
+         "play.txt:2: nothing to touch matches @NoSuchButton"},
+        {"no gate open", "frames 1\ngate pass\n", 1, "", "play.txt:2: no grown-up gate is open"},
         {"quit ends the run early", "quit\nexpect state MainMenu\n", 0, "", ""},
     };
     for (const ScriptCase& c : cases) {
