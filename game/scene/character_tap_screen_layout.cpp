@@ -1,5 +1,8 @@
+#include "game/scene/menu_bars_layout.hpp"
 #include "game/scene/screen_panels.hpp"
 
 BasePanel& buildCharacterTapScreen(eng::World& w) {
-    return plainPanel(w, "CharacterTapScreen", GameState::HandTap, false);
+    BasePanel& panel = plainPanel(w, "CharacterTapScreen", GameState::HandTap, false);
+    addSettingMenu(panel.object());
+    return panel;
 }

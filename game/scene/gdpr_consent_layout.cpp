@@ -1,6 +1,51 @@
+#include "game/scene/menu_layout_kit.hpp"
 #include "game/scene/screen_panels.hpp"
+#include "game/screens/menus/gdpr_consent.hpp"
+
+using namespace eng;
+using namespace menu_layout;
 
 // A full screen: the main menu hides it, and coming back to it builds it afresh.
-BasePanel& buildGDPRConsent(eng::World& w) {
-    return plainPanel(w, "GDPRConsent", GameState::GDPRConsentPopup, false);
+BasePanel& buildGDPRConsent(World& w) {
+    Object& root = screenRoot(w, "GDPRConsent", 0);
+    auto* screen = root.addComponent<GDPRConsent>();
+    screen->state = GameState::GDPRConsentPopup;
+    screen->isPopup = false;
+
+    coverPicture(root, "menu_background");
+    dimBackdrop(root, 0.25f);
+    Object& fit = fittedGroup(root, "Dialog", {1400, 1060});
+
+    Object& body = w.create("PanelContainer", &fit);
+    body.setLocalPosition({0, -40, 0});
+    body.setLocalScale({0.3f, 0.3f, 1});
+    auto* popIn = body.addComponent<ui::TweenScale>();
+    popIn->from = {0.3f, 0.3f, 1};
+    popIn->to = {1, 1, 1};
+    popIn->duration = 0.45f;
+    popIn->curve = ui::Ease::Overshoot;
+    popIn->setEnabled(false);
+
+    ui::sprite(body, {.name = "Board", .sprite = "dialog_panel", .size = {1300, 800}});
+    ui::sprite(body, {.name = "Logo", .sprite = "logo", .position = {0, 390, 0}, .size = {675, 240}, .depth = 4});
+    dialogText(body, "Text",
+               "Hello, grown-ups! Varnique keeps two numbers on this device: that you agreed here, and whether "
+               "you have rated the game. It saves a picture only when the camera button is pressed. It collects "
+               "and sends nothing: no adverts, no account.",
+               {0, 95, 0}, 1100);
+    dialogText(body, "Hint", "Tap the green tick to agree.", {0, -125, 0}, 1100, kDialogText, true);
+
+    Object& agree = iconButton(body, {.name = "AgreeButton",
+                                      .sprite = "button_yes",
+                                      .position = {0, -250, 0},
+                                      .size = 180,
+                                      .onClick = {ui::bindSender(root, "OnAgree")}});
+    addPulse(agree);
+
+    Object& tick = ui::sprite(body, {.name = "Tick", .sprite = "tick", .position = {200, -250, 0}, .size = {170, 170}, .depth = 6});
+    tick.setActive(false);
+
+    screen->tick = &tick;
+    screen->panelContainer = &body;
+    return *screen;
 }

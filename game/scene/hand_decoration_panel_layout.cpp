@@ -1,5 +1,8 @@
+#include "game/scene/menu_bars_layout.hpp"
 #include "game/scene/screen_panels.hpp"
 
 BasePanel& buildHandDecorationPanel(eng::World& w) {
-    return plainPanel(w, "HandDecorationPanel", GameState::HandDecorationPanel, false);
+    BasePanel& panel = plainPanel(w, "HandDecorationPanel", GameState::HandDecorationPanel, false);
+    addSettingMenu(panel.object());
+    return panel;
 }

@@ -1,5 +1,8 @@
+#include "game/scene/menu_bars_layout.hpp"
 #include "game/scene/screen_panels.hpp"
 
 BasePanel& buildSelectionScreenPanel(eng::World& w) {
-    return plainPanel(w, "SelectionScreenPanel", GameState::SelectionScene, false);
+    BasePanel& panel = plainPanel(w, "SelectionScreenPanel", GameState::SelectionScene, false);
+    addSettingMenu(panel.object());
+    return panel;
 }
