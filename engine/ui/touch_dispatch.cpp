@@ -140,9 +140,11 @@ void TouchDispatch::ended(World& world, Finger& f, Vec2 p, bool cancelled) {
 
 void TouchDispatch::hover(World& world) {
     Input& in = world.input();
-    if (!(in.mousePosition() == lastMouse_)) mouseSeen_ = true;
+    bool moved = !(in.mousePosition() == lastMouse_) || in.mouseHeld() != lastHeld_;
     lastMouse_ = in.mousePosition();
-    if (!mouseSeen_) return;
+    lastHeld_ = in.mouseHeld();
+    // Only a mouse that moves hovers (touch screens leave it still), and only then is it looked up.
+    if (!moved) return;
     Object* now = in.mouseHeld() ? nullptr : touchTargetAt(world, in.mousePosition());
     if (now == hovered_.get()) return;
     if (Object* old = hovered_.get()) world.sendMessage(*old, "OnHover", {false}, Receiver::Optional);

@@ -52,7 +52,7 @@ private:
     std::vector<Finger> fingers_;
     Ref<Object> hovered_;
     Vec2 lastMouse_;
-    bool mouseSeen_ = false;
+    bool lastHeld_ = false;
     float unitsPerPixel_ = 1;
 };
 

@@ -143,12 +143,17 @@ TEST(Render, AClipTextureMasksTheWholeSubtreeAndRecompositesOnlyOnChange) {
     Object& plain = ui::panel(nail, {.name = "Plain"});  // a panel inside is masked too
     Object& paint = ui::texture(plain, {.name = "Paint", .texture = solid(1, 1, {255, 255, 255, 255}), .size = {400, 200},
                                          .color = {1, 0, 0, 1}});
+    // A layer of the mask's own size lands texel on pixel: its one opaque texel covers pixel (1, 0).
+    auto dotted = solid(4, 2, {0, 0, 0, 0});
+    dotted->setPixel32(1, 0, {0, 255, 0, 255});
+    ui::texture(plain, {.name = "Pattern", .texture = dotted, .size = {400, 200}, .depth = 1});
     s.frames();
     auto* panel = nail.getComponent<ui::Panel>();
     ASSERT_TRUE(panel->composite());
     const Texture& c = *panel->composite();
     EXPECT_EQ(c.pixel32(0, 0), (Color32{255, 0, 0, 255}));
     EXPECT_EQ(c.pixel32(1, 1), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(c.pixel32(1, 0), (Color32{0, 255, 0, 255}));
     EXPECT_EQ(c.pixel32(2, 0).a, 0);
     EXPECT_EQ(c.pixel32(3, 1).a, 0);
     ASSERT_EQ(s.render->drawList().commands().size(), 1u);
