@@ -29,6 +29,7 @@ Object* touchTargetAt(World& world, Vec2 screenPoint);
 // while the finger moves, then "OnPress" (false), "OnRelease" and, when the finger comes up over it
 // or has moved less than `clickDistance`, "OnClick". Fingers are independent. Drags also move the
 // nearest scroll view above the pressed object; once a drag has scrolled, it clicks no more.
+// Areas outside their panels' clip regions take no touches; a faded panel's areas still do.
 class TouchDispatch : public System {
 public:
     float clickDistance = 24;  // design units

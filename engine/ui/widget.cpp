@@ -10,10 +10,6 @@
 
 namespace eng::ui {
 
-SortKey sortKey(int queue, int panelDepth, int panelOrder, int depth, int order) {
-    return {queue, panelDepth, panelOrder, depth, order};
-}
-
 void ImageWidget::makePixelPerfect() {
     if (const Texture* t = picture()) size = {float(t->width()), float(t->height())};
 }

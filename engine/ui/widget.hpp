@@ -19,7 +19,7 @@ public:
     int depth = 0;
     Color color{1, 1, 1, 1};
     float alpha = 1;
-    bool visible = true;
+    bool visible = true;  // drawn and touchable; the object's children are not affected
 
     Rect localRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
     Rect areaRect() const override { return localRect(); }
