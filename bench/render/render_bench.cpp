@@ -148,7 +148,7 @@ void frames(benchmark::State& state, eng::RenderChoice choice, bool finish, bool
         if (finish) SDL_RenderReadPixels(r.sdl(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
         r.present();
     };
-    for (int i = 0; i < 5; ++i) frame();  // uploads happen here
+    for (int i = 0; i < 150; ++i) frame();  // uploads, and a whole scroll cycle to size the buffers
     std::vector<double> ms;
     ms.reserve(state.max_iterations);
     const long allocationsBefore = gAllocations.load();

@@ -1,11 +1,31 @@
 #include "engine/gfx/draw_list.hpp"
 
+#include <algorithm>
+
 namespace eng {
 
 std::array<Vec2, 4> Quad::cornersOf(Rect r, const Affine2& m) {
     return {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x + r.w, r.y + r.h}),
             m.apply({r.x, r.y + r.h})};
 }
+
+namespace {
+
+// Whether anything of the points can show inside `clip` (cells scrolled out of view cost nothing then).
+template <class Points, class Pos>
+bool touches(const Rect& clip, const Points& points, Pos pos) {
+    float x0 = pos(points[0]).x, x1 = x0, y0 = pos(points[0]).y, y1 = y0;
+    for (const auto& p : points) {
+        Vec2 v = pos(p);
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    return x1 > clip.x && x0 < clip.x + clip.w && y1 > clip.y && y0 < clip.y + clip.h;
+}
+
+}  // namespace
 
 void DrawList::clear() {
     commands_.clear();
@@ -29,7 +49,9 @@ DrawCommand& DrawList::commandFor(const Texture* texture, const Rect* clip) {
 }
 
 void DrawList::add(const Quad& q) {
-    if (q.clip && (q.clip->w <= 0 || q.clip->h <= 0)) return;
+    if (q.clip &&
+        (q.clip->w <= 0 || q.clip->h <= 0 || !touches(*q.clip, q.corners, [](Vec2 v) { return v; })))
+        return;
     Color32 c = toColor32(q.tint);
     if (c.a == 0) return;
     DrawCommand& cmd = commandFor(q.texture, q.clip);
@@ -47,6 +69,7 @@ void DrawList::addMesh(const Texture* texture, std::span<const Vertex> vertices,
     if (indices.empty() || indices.size() % 3 != 0) return;
     for (std::uint32_t i : indices)
         if (i >= vertices.size()) return;
+    if (clip && !touches(*clip, vertices, [](const Vertex& v) { return v.position; })) return;
     DrawCommand& cmd = commandFor(texture, clip);
     auto base = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());

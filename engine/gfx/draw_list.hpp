@@ -26,7 +26,7 @@ struct Quad {
     std::array<Vec2, 4> corners{};
     std::array<Vec2, 4> uv{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
     Color tint;
-    const Rect* clip = nullptr;  // screen pixels; an empty rectangle draws nothing
+    const Rect* clip = nullptr;  // screen pixels; a quad wholly outside it, or an empty one, is dropped
 
     // The corners of `local` (a rectangle in some y-up space) mapped through `m`.
     static std::array<Vec2, 4> cornersOf(Rect local, const Affine2& m = {});

@@ -60,6 +60,18 @@ TEST(DrawList, DropsWhatCannotBeSeenOrIsMalformed) {
     std::vector<std::uint32_t> outOfRange{0, 1, 3}, notTriangles{0, 1};
     list.addMesh(nullptr, tri, outOfRange);
     list.addMesh(nullptr, tri, notTriangles);
+    // Wholly outside the clip rectangle (a cell scrolled away), even when merely touching its edge.
+    eng::Rect view{10, 10, 20, 20};
+    std::vector<std::uint32_t> all{0, 1, 2};
+    list.addMesh(nullptr, tri, all, &view);
+    list.add(quad(nullptr, {30, 12, 5, 5}, &view));
+    list.add(quad(nullptr, {12, -5, 5, 15}, &view));
+    eng::Quad turned = quad(nullptr, {}, &view);
+    turned.corners = eng::Quad::cornersOf({-3, -3, 6, 6}, eng::Affine2::trs({6.5f, 20}, 45, {1, 1}));
+    list.add(turned);  // only turned does its corner reach past x = 10: drawn
+    ASSERT_EQ(list.commands().size(), 1u);
+    EXPECT_EQ(list.commands()[0].indexCount, 6u);
+    list.clear();
     EXPECT_TRUE(list.empty());
     EXPECT_TRUE(list.vertices().empty());
 
