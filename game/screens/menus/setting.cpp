@@ -4,14 +4,11 @@
 #include "engine/core/resources.hpp"
 #include "engine/physics/touch_area.hpp"
 #include "engine/ui/tween.hpp"
+#include "game/capture/capture_gallery_screenshot.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/game_navigation_controller.hpp"
 #include "game/screens/menus/global_volume.hpp"
 
-#if __has_include("game/capture/capture_gallery_screenshot.hpp")
-#include "game/capture/capture_gallery_screenshot.hpp"
-#define VARNIQUE_HAS_GALLERY_CAPTURE 1
-#endif
 
 void Setting::onCreate() { showSoundIcon(globalVolume(world()) != 0); }
 
@@ -36,11 +33,7 @@ void Setting::OnClick() {
 }
 
 void Setting::OnCameraButtonClicked() {
-#ifdef VARNIQUE_HAS_GALLERY_CAPTURE
     if (CaptureGalleryScreenshot* capture = CaptureGalleryScreenshot::Instance()) capture->TakeScreenshot();
-#else
-    eng::logWarning("Setting: the gallery camera is not part of this build");
-#endif
 }
 
 void Setting::HomeBtnCallBack() {

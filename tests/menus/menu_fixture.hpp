@@ -1,0 +1,106 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/audio/device.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/settings.hpp"
+#include "engine/core/world.hpp"
+#include "engine/platform/services.hpp"
+#include "engine/ui/toolkit.hpp"
+#include "game/capture/capture_gallery_screenshot.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/game_navigation_controller.hpp"
+#include "game/scene/main_scene.hpp"
+
+// Records links and lets a test look at the game at the moment a link is opened.
+struct WatchedLinks : eng::LinkOpener {
+    std::vector<std::string> opened;
+    std::function<void(const std::string&)> onOpen;
+    bool open(const std::string& url) override {
+        if (onOpen) onOpen(url);
+        opened.push_back(url);
+        return true;
+    }
+};
+
+// The game's main scene on a data folder of the test's own, with recorded sound and links and no
+// screen; runs of the application can follow each other on the same folder.
+class MenuRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::temp_directory_path() / ("varnique-menus-" + std::to_string(::getpid())) /
+                 (std::string(info->test_suite_name()) + "." + info->name());
+        std::filesystem::remove_all(folder);
+        start();
+    }
+    void TearDown() override {
+        world.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    void start() {
+        world.reset();
+        Singleton<GameManager>::beginRun();
+        CaptureGalleryScreenshot::beginRun();
+        settings = std::make_unique<eng::Settings>(folder.string());
+        world = std::make_unique<eng::World>();
+        world->setSettings(settings.get());
+        world->setService<eng::AudioDevice>(&audio);
+        world->setService<eng::LinkOpener>(&links);
+        audio.mixer().setGlobalVolume(1);
+        eng::ui::installToolkit(*world);
+        registerScenes(*world);
+        world->loadScene(kMainScene);
+        frames(2);
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world->frame(1.0f / 60);
+    }
+    void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
+
+    GameNavigationController& nav() { return *GameNavigationController::Instance(); }
+    GameState top() { return nav().NavigationStackPeek(); }
+
+    // The live object at the end of this path under the camera ("MainMenuPanel/PlayButton").
+    eng::Object* find(const std::string& path) { return world->findByPath("Main Camera/" + path); }
+    template <class T>
+    T* component(const std::string& path) {
+        eng::Object* o = find(path);
+        return o ? o->getComponent<T>() : nullptr;
+    }
+    // A press and a click of the button, as the touch dispatch delivers them.
+    void click(const std::string& path) {
+        auto* b = component<eng::ui::Button>(path);
+        ASSERT_TRUE(b) << path;
+        b->OnPress(true);
+        b->OnPress(false);
+        b->OnClick();
+    }
+    bool shown(const std::string& path) {
+        eng::Object* o = find(path);
+        return o && o->activeInHierarchy();
+    }
+
+    // Agrees on the consent screen and waits for the main menu.
+    void agree() {
+        click("GDPRConsent/Dialog/PanelContainer/AgreeButton");
+        seconds(1.1f);
+    }
+
+    std::filesystem::path folder;
+    eng::Log::Capture log;
+    eng::NullAudioDevice audio;
+    WatchedLinks links;
+    std::unique_ptr<eng::Settings> settings;
+    std::unique_ptr<eng::World> world;
+};

@@ -1,0 +1,318 @@
+#include "tests/menus/menu_fixture.hpp"
+
+#include "engine/physics/touch_area.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/tween.hpp"
+#include "engine/ui/widget.hpp"
+#include "game/core/sound_manager.hpp"
+#include "game/screens/menus/base_buttons_menu.hpp"
+#include "game/screens/menus/gdpr_consent.hpp"
+#include "game/screens/menus/main_menu_panel.hpp"
+#include "game/screens/menus/rate_script.hpp"
+#include "game/screens/menus/setting.hpp"
+
+using namespace eng;
+
+namespace {
+
+constexpr const char* kAgree = "GDPRConsent/Dialog/PanelContainer/AgreeButton";
+
+TEST_F(MenuRun, AgreeingStoresConsentAndShowsTheMainMenuASecondLater) {
+    EXPECT_EQ(top(), GameState::GDPRConsentPopup);
+    EXPECT_FALSE(shown("GDPRConsent/Dialog/PanelContainer/Tick"));
+    EXPECT_TRUE(component<ui::TweenScale>("GDPRConsent/Dialog/PanelContainer")->enabled()) << "the dialog pops in";
+
+    click(kAgree);
+    EXPECT_EQ(settings->getInt("ADS_ENABLED"), 1);
+    EXPECT_TRUE(shown("GDPRConsent/Dialog/PanelContainer/Tick"));
+    EXPECT_FALSE(component<ui::TweenScale>(kAgree)->enabled()) << "the agree button stops pulsing";
+    seconds(0.95f);
+    EXPECT_EQ(top(), GameState::GDPRConsentPopup);
+    seconds(0.1f);
+    EXPECT_EQ(top(), GameState::MainMenu);
+    EXPECT_EQ(nav().navigationStack.size(), 2u);
+
+    // The next start passes straight on, without the dialog.
+    start();
+    EXPECT_EQ(top(), GameState::MainMenu);
+    EXPECT_FALSE(find("GDPRConsent"));
+}
+
+TEST_F(MenuRun, TheConsentWaitIsOnGameTime) {
+    click(kAgree);
+    world->clock().timeScale = 0;
+    seconds(3);
+    EXPECT_EQ(top(), GameState::GDPRConsentPopup);
+    world->clock().timeScale = 1;
+    seconds(1.05f);
+    EXPECT_EQ(top(), GameState::MainMenu);
+}
+
+// From a game screen: the main menu, play, then the settings menu's privacy button.
+class Withdrawal : public MenuRun {
+protected:
+    void SetUp() override {
+        MenuRun::SetUp();
+        agree();
+        click("MainMenuPanel/PlayButton");
+        frames(1);
+        click("SelectionScreenPanel/SettingMenu/MenuButton");
+        click("SelectionScreenPanel/SettingMenu/PrivacyButton");
+        frames(1);
+        ASSERT_EQ(top(), GameState::GDPRConsentWithdrawalPopup);
+        selection = find("SelectionScreenPanel");
+        GameManager::Instance()->isPaused = true;
+    }
+    Object* selection = nullptr;
+};
+
+TEST_F(Withdrawal, WithdrawingReturnsToTheConsentDialogAfterASecond) {
+    click("GDPRConsentWithdrawal/Dialog/WithdrawButton");
+    EXPECT_EQ(settings->getInt("ADS_ENABLED", -1), 0);
+    EXPECT_FALSE(GameManager::Instance()->isPaused);
+    EXPECT_TRUE(shown("GDPRConsentWithdrawal/Dialog/Tick"));
+    seconds(0.95f);
+    EXPECT_EQ(top(), GameState::GDPRConsentWithdrawalPopup);
+    seconds(0.1f);
+    EXPECT_EQ(top(), GameState::GDPRConsentPopup);
+    EXPECT_EQ(nav().navigationStack.size(), 1u);
+    EXPECT_TRUE(shown("GDPRConsent/Dialog/PanelContainer/AgreeButton"));
+    EXPECT_FALSE(find("GDPRConsentWithdrawal"));
+
+    start();
+    EXPECT_EQ(top(), GameState::GDPRConsentPopup);
+    EXPECT_TRUE(shown("GDPRConsent/Dialog/PanelContainer/AgreeButton"));
+}
+
+TEST_F(Withdrawal, ClosingReturnsToTheSameScreenWithConsentKept) {
+    click("GDPRConsentWithdrawal/Dialog/CloseButton");
+    frames(1);
+    EXPECT_EQ(top(), GameState::SelectionScene);
+    EXPECT_EQ(find("SelectionScreenPanel"), selection) << "the screen under the popup lives on";
+    EXPECT_FALSE(GameManager::Instance()->isPaused);
+    EXPECT_EQ(settings->getInt("ADS_ENABLED"), 1);
+}
+
+TEST_F(Withdrawal, TheWaitEndsWithThePopup) {
+    click("GDPRConsentWithdrawal/Dialog/WithdrawButton");
+    frames(10);
+    click("GDPRConsentWithdrawal/Dialog/CloseButton");
+    seconds(2);
+    EXPECT_EQ(top(), GameState::SelectionScene);
+}
+
+TEST_F(MenuRun, PrivacyPolicyOkClicksAndReturnsToTheSameMenu) {
+    agree();
+    Object* menu = find("MainMenuPanel");
+    click("MainMenuPanel/TopRight/PrivacyButton");
+    ASSERT_EQ(top(), GameState::PrivacyPolicy);
+    audio.clearEvents();
+    click("PrivacyPolicyPanel/Policy/OkButton");
+    frames(1);
+    EXPECT_EQ(top(), GameState::MainMenu);
+    EXPECT_EQ(find("MainMenuPanel"), menu);
+    EXPECT_EQ(audio.count(AudioEvent::Kind::OneShot, "button_click"), 1);
+}
+
+class Rating : public MenuRun {
+protected:
+    void SetUp() override {
+        MenuRun::SetUp();
+        agree();
+        click("MainMenuPanel/BottomLeft/FeedbackButton");
+        frames(1);
+        ASSERT_EQ(top(), GameState::Rateus);
+        rate = component<RateScript>("RateScript");
+        ASSERT_TRUE(rate);
+    }
+    std::string filled() {
+        std::string s;
+        for (int i = 1; i <= 5; ++i) {
+            auto* star = component<ui::TextureWidget>("RateScript/Dialog/starsRoot/" + std::to_string(i));
+            s += star->texture() == rate->fullStar ? '*' : star->texture() == rate->emptyStar ? '.' : '?';
+        }
+        return s;
+    }
+    RateScript* rate = nullptr;
+};
+
+TEST_F(Rating, StarsFillUpToThePressedOne) {
+    EXPECT_EQ(filled(), ".....");
+    EXPECT_EQ(rate->currentStars, 1);
+    click("RateScript/Dialog/starsRoot/3");
+    EXPECT_EQ(filled(), "***..");
+    EXPECT_EQ(rate->currentStars, 3);
+    click("RateScript/Dialog/starsRoot/1");
+    EXPECT_EQ(filled(), "*....");
+    click("RateScript/Dialog/starsRoot/5");
+    EXPECT_EQ(filled(), "*****");
+
+    Object& stray = world->create("two", find("RateScript/Dialog"));
+    rate->btnStarClicked(&stray);
+    EXPECT_EQ(filled(), "*****");
+    EXPECT_TRUE(log.contains("RateScript: a star is named \"two\""));
+}
+
+TEST_F(Rating, RateClosesThenOpensTheStoreThenStoresTheFlag) {
+    GameState topWhenOpened = GameState::Rateus;
+    int flagWhenOpened = -1;
+    links.onOpen = [&](const std::string&) {
+        topWhenOpened = top();
+        flagWhenOpened = settings->getInt("isRateDone", 0);
+    };
+    click("RateScript/Dialog/RateButton");
+    ASSERT_EQ(links.opened, std::vector<std::string>{"https://varnique.example/store"});
+    EXPECT_EQ(topWhenOpened, GameState::MainMenu);
+    EXPECT_EQ(flagWhenOpened, 0);
+    EXPECT_EQ(eng::Settings(folder.string()).getInt("isRateDone"), 1);
+}
+
+TEST_F(Rating, NotNowStoresNothingAndFeedbackKeepsThePopupOpen) {
+    settings->setString("feedbackAddress", "parents@example.org");
+    click("RateScript/Dialog/FeedbackButton");
+    ASSERT_EQ(links.opened.size(), 1u);
+    EXPECT_EQ(links.opened[0], RateScript::feedbackMailLink("parents@example.org"));
+    EXPECT_EQ(top(), GameState::Rateus);
+
+    click("RateScript/Dialog/NotNowButton");
+    EXPECT_EQ(top(), GameState::MainMenu);
+    EXPECT_FALSE(settings->hasKey("isRateDone"));
+}
+
+TEST_F(Rating, WithoutALinkHandlerTheGameGoesOn) {
+    world->setService<LinkOpener>(nullptr);
+    click("RateScript/Dialog/RateButton");
+    EXPECT_EQ(top(), GameState::MainMenu);
+    EXPECT_TRUE(log.contains("no link handler"));
+    EXPECT_EQ(settings->getInt("isRateDone"), 1);
+}
+
+// The main menu's sound switch and the settings menu's share the one global volume.
+TEST_F(MenuRun, SoundSwitchesFollowTheGlobalVolumeAcrossScreens) {
+    agree();
+    click("MainMenuPanel/TopLeft/SoundOnButton");
+    EXPECT_EQ(audio.mixer().globalVolume(), 0);
+    EXPECT_FALSE(shown("MainMenuPanel/TopLeft/SoundOnButton"));
+    EXPECT_TRUE(shown("MainMenuPanel/TopLeft/SoundOffButton"));
+
+    click("MainMenuPanel/PlayButton");
+    frames(1);
+    const std::string sound = "SelectionScreenPanel/SettingMenu/SoundButton";
+    EXPECT_TRUE(shown(sound + "/musicOff"));
+    EXPECT_FALSE(shown(sound + "/musicOn"));
+    click("SelectionScreenPanel/SettingMenu/MenuButton");
+    click(sound);
+    EXPECT_EQ(audio.mixer().globalVolume(), 1);
+    EXPECT_TRUE(shown(sound + "/musicOn"));
+
+    click("SelectionScreenPanel/SettingMenu/HomeButton");
+    frames(1);
+    EXPECT_TRUE(shown("MainMenuPanel/TopLeft/SoundOnButton"));
+    EXPECT_FALSE(shown("MainMenuPanel/TopLeft/SoundOffButton"));
+}
+
+TEST_F(MenuRun, SettingsMenuSlidesOutAndBackAndOnlyTouchesWhenOut) {
+    agree();
+    click("MainMenuPanel/PlayButton");
+    frames(1);
+    const std::string menu = "SelectionScreenPanel/SettingMenu/";
+    auto* setting = component<Setting>("SelectionScreenPanel/SettingMenu");
+    ASSERT_EQ(setting->buttons.size(), 5u);
+    auto touchable = [&] {
+        int n = 0;
+        for (auto& b : setting->buttons) n += b->getComponent<phys::TouchArea>()->enabled();
+        return n;
+    };
+    EXPECT_EQ(touchable(), 0);
+    click(menu + "MenuButton");
+    seconds(0.5f);
+    EXPECT_TRUE(setting->flag);
+    EXPECT_EQ(touchable(), 5);
+    EXPECT_LT(find(menu + "PrivacyButton")->localPosition().x, -900);
+    click(menu + "MenuButton");
+    seconds(0.5f);
+    EXPECT_FALSE(setting->flag);
+    EXPECT_EQ(touchable(), 0);
+    EXPECT_EQ(find(menu + "PrivacyButton")->localPosition().x, 0);
+}
+
+TEST_F(MenuRun, SettingsHomeAndRetry) {
+    agree();
+    click("MainMenuPanel/PlayButton");
+    frames(1);
+    GameManager::Instance()->washingTableSequence = 3;
+    Object* before = find("SelectionScreenPanel");
+    click("SelectionScreenPanel/SettingMenu/MenuButton");
+    click("SelectionScreenPanel/SettingMenu/RetryButton");
+    frames(1);
+    EXPECT_EQ(top(), GameState::SelectionScene);
+    EXPECT_EQ(nav().navigationStack.size(), 3u);
+    Object* after = find("SelectionScreenPanel");
+    EXPECT_NE(after, before);
+    EXPECT_FALSE(component<Setting>("SelectionScreenPanel/SettingMenu")->flag) << "a rebuilt screen starts tucked in";
+
+    click("SelectionScreenPanel/SettingMenu/MenuButton");
+    click("SelectionScreenPanel/SettingMenu/HomeButton");
+    frames(1);
+    EXPECT_EQ(top(), GameState::MainMenu);
+    EXPECT_EQ(GameManager::Instance()->washingTableSequence, 0);
+}
+
+TEST_F(MenuRun, MenuButtonsClickOnPressAndSpringBack) {
+    agree();
+    audio.clearEvents();
+    auto* more = component<ui::Button>("MainMenuPanel/BottomRight/MoreGamesButton");
+    more->OnPress(true);
+    EXPECT_EQ(audio.count(AudioEvent::Kind::OneShot, "button_click"), 1);
+    EXPECT_EQ(component<ui::Sprite>("MainMenuPanel/BottomRight/MoreGamesButton/Icon")->spriteName(),
+              "button_moregames_pressed");
+    more->OnPress(false);
+    more->OnClick();
+    EXPECT_EQ(top(), GameState::MainMenu) << "more games does nothing";
+    auto* spring = component<ui::TweenScale>("MainMenuPanel/BottomRight/MoreGamesButton/Icon");
+    EXPECT_TRUE(spring->enabled());
+    seconds(0.5f);
+    EXPECT_FALSE(spring->enabled());
+    EXPECT_FLOAT_EQ(find("MainMenuPanel/BottomRight/MoreGamesButton/Icon")->localScale().x, 1);
+}
+
+// Every touchable thing of the menus is big enough for a child's finger and clear of the bottom edge,
+// on a wide phone and on a 16:9 screen.
+class MenuSizes : public MenuRun, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(MenuSizes, ButtonsAreLargeAndAwayFromTheBottom) {
+    auto [w, h] = GetParam();
+    world->setScreenSize(w, h);
+    frames(1);
+    const float unitsPerPixel = 1080.0f / float(h);
+    auto check = [&](const char* screen) {
+        frames(30);
+        for (const auto& t : ui::touchTargets(*world)) {
+            if (t.path.find("Backdrop") != std::string::npos) continue;
+            EXPECT_GE(t.screen.w * unitsPerPixel, 140) << screen << ": " << t.path;
+            EXPECT_GE(t.screen.h * unitsPerPixel, 140) << screen << ": " << t.path;
+            EXPECT_GE(t.screen.y * unitsPerPixel, 40) << screen << ": " << t.path;
+            EXPECT_LE((t.screen.x + t.screen.w) * unitsPerPixel, float(w) * unitsPerPixel) << t.path;
+            EXPECT_GE(t.screen.x, 0) << t.path;
+        }
+    };
+    check("consent");
+    agree();
+    check("main menu");
+    click("MainMenuPanel/BottomLeft/FeedbackButton");
+    check("rating");
+    click("RateScript/Dialog/NotNowButton");
+    click("MainMenuPanel/TopRight/PrivacyButton");
+    check("privacy");
+    click("PrivacyPolicyPanel/Policy/OkButton");
+    click("MainMenuPanel/PlayButton");
+    click("SelectionScreenPanel/SettingMenu/MenuButton");
+    check("settings");
+    click("SelectionScreenPanel/SettingMenu/PrivacyButton");
+    check("withdrawal");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuSizes,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1920, 1440}));
+
+}  // namespace
