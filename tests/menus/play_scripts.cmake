@@ -1,0 +1,21 @@
+# Plays scripts one after the other on one fresh data folder, as successive starts of the game:
+#   -DGAME=<binary> -DDATA=<folder> -DSCRIPTS=<a;b;...> [-DQUITS=ON] [-DSTORED=<text of the settings file>]
+file(REMOVE_RECURSE "${DATA}")
+foreach(script IN LISTS SCRIPTS)
+  execute_process(COMMAND "${GAME}" --headless --data "${DATA}" --script "${script}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${script} ended with status ${status}\n${out}\n${err}")
+  endif()
+endforeach()
+if(QUITS AND NOT out MATCHES "(^|\n)quit\n")
+  message(FATAL_ERROR "the game did not quit by itself\n${out}")
+endif()
+if(DEFINED STORED)
+  file(READ "${DATA}/settings.txt" stored)
+  string(FIND "${stored}" "${STORED}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the settings file lacks \"${STORED}\":\n${stored}")
+  endif()
+endif()
+file(REMOVE_RECURSE "${DATA}")
