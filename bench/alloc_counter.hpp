@@ -1,0 +1,4 @@
+// Counts the program's heap allocations (operator new), so benchmarks can report allocations per call.
+#pragma once
+
+long long allocationCount();
