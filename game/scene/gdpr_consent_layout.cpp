@@ -42,8 +42,8 @@ BasePanel& buildGDPRConsent(World& w) {
                                       .onClick = {ui::bindSender(root, "OnAgree")}});
     addPulse(agree);
 
-    Object& tick = ui::sprite(body, {.name = "Tick", .sprite = "tick", .position = {200, -250, 0}, .size = {170, 170}, .depth = 6});
-    tick.setActive(false);
+    // A stamp on the board's corner that pops in when the choice is made.
+    Object& tick = confirmationTick(body, {575, 300, 0});
 
     screen->tick = &tick;
     screen->panelContainer = &body;

@@ -32,8 +32,8 @@ BasePanel& buildGDPRConsentWithdrawal(World& w) {
                      .position = {570, 320, 0},
                      .size = 150,
                      .onClick = {ui::bind(root, "OnCross")}});
-    Object& tick = ui::sprite(fit, {.name = "Tick", .sprite = "tick", .position = {200, -215, 0}, .size = {170, 170}, .depth = 6});
-    tick.setActive(false);
+    // A stamp on the board's corner that pops in when the choice is made.
+    Object& tick = confirmationTick(fit, {-560, 300, 0});
 
     popup->tick = &tick;
     return *popup;

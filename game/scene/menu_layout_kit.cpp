@@ -103,6 +103,18 @@ Object& pinnedGroup(Object& parent, const std::string& name, Vec2 anchor, Vec2 o
     return o;
 }
 
+Object& confirmationTick(Object& parent, Vec3 position) {
+    Object& tick = ui::sprite(parent, {.name = "Tick", .sprite = "tick", .position = position, .size = {200, 200},
+                                       .rotation = -12, .depth = 6});
+    auto* pop = tick.addComponent<ui::TweenScale>();
+    pop->from = {0.3f, 0.3f, 1};
+    pop->to = {1, 1, 1};
+    pop->duration = 0.35f;
+    pop->curve = ui::Ease::Overshoot;
+    tick.setActive(false);
+    return tick;
+}
+
 Object& dialogText(Object& parent, const std::string& name, const std::string& text, Vec3 position, int wrapWidth,
                    float fontSize, bool bold) {
     Object& o = ui::label(parent, {.name = name,

@@ -45,6 +45,8 @@ eng::Object& dimBackdrop(eng::Object& parent, float alpha = 0.55f);
 eng::Object& fittedGroup(eng::Object& parent, const std::string& name, eng::Vec2 size);
 // A group pinned to a corner or edge of the screen (anchor -1..1 per axis, offset inwards).
 eng::Object& pinnedGroup(eng::Object& parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 offset);
+// The check mark of a dialog, hidden until shown; it pops in each time it is switched on.
+eng::Object& confirmationTick(eng::Object& parent, eng::Vec3 position);
 // A paragraph for parents.
 eng::Object& dialogText(eng::Object& parent, const std::string& name, const std::string& text, eng::Vec3 position,
                         int wrapWidth, float fontSize = kDialogText, bool bold = false);
