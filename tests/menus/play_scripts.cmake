@@ -1,5 +1,6 @@
 # Plays scripts one after the other on one fresh data folder, as successive starts of the game:
 #   -DGAME=<binary> -DDATA=<folder> -DSCRIPTS=<a;b;...> [-DQUITS=ON] [-DSTORED=<text of the settings file>]
+#   [-DALBUM=<album folder that must hold a picture>]
 file(REMOVE_RECURSE "${DATA}")
 foreach(script IN LISTS SCRIPTS)
   execute_process(COMMAND "${GAME}" --headless --data "${DATA}" --script "${script}"
@@ -16,6 +17,12 @@ if(DEFINED STORED)
   string(FIND "${stored}" "${STORED}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the settings file lacks \"${STORED}\":\n${stored}")
+  endif()
+endif()
+if(DEFINED ALBUM)
+  file(GLOB pictures "${DATA}/Pictures/${ALBUM}/*.png")
+  if(NOT pictures)
+    message(FATAL_ERROR "no picture was saved in the album ${ALBUM}")
   endif()
 endif()
 file(REMOVE_RECURSE "${DATA}")
