@@ -80,4 +80,13 @@ void GameManager::registerHandlers(eng::Handlers<GameManager>& h) {
     h.on("UnPauseGame", &GameManager::UnPauseGame);
     h.on("ScheduleLocalNotification", &GameManager::ScheduleLocalNotification);
     h.on("ShowMoreApps", &GameManager::ShowMoreApps);
+    h.on("SetNailPolishColor", &GameManager::SetNailPolishColor);
+    h.on("SetRedShadeColor", &GameManager::SetRedShadeColor);
+    h.on("SetPinkShadeColor", &GameManager::SetPinkShadeColor);
+    h.on("SetOrangeColor", &GameManager::SetOrangeColor);
+    h.on("SetYellowShadeColor", &GameManager::SetYellowShadeColor);
+    h.on("SetGreenShadeColor", &GameManager::SetGreenShadeColor);
+    h.on("SetBrownShadeColor", &GameManager::SetBrownShadeColor);
+    h.on("SetBlueShadeColor", &GameManager::SetBlueShadeColor);
+    h.on("SetBrushSize", &GameManager::SetBrushSize);
 }

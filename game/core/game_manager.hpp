@@ -64,6 +64,15 @@ class GameManager : public Singleton<GameManager> {
     void ShowMoreApps();
 
     // The palette and brush setters live with the painting component (game/paint/).
+    void SetNailPolishColor(int index);
+    void SetRedShadeColor(int index);
+    void SetPinkShadeColor(int index);
+    void SetOrangeColor(int index);
+    void SetYellowShadeColor(int index);
+    void SetGreenShadeColor(int index);
+    void SetBrownShadeColor(int index);
+    void SetBlueShadeColor(int index);
+    void SetBrushSize(int brushsize);
 
     void onCreate() override;
     void onDestroy() override;

@@ -1,0 +1,552 @@
+#include "game/paint/pigmara.hpp"
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/world.hpp"
+#include "engine/platform/services.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "game/core/game_manager.hpp"
+
+namespace {
+
+constexpr const char* kMaskSlot = "_MaskTex";
+constexpr const char* kDefaultNailShape = "NailShapes/NailShape1";
+// An export larger than this on a side is refused: a tiny resolutionScaler must not exhaust memory.
+constexpr double kMaxExportSide = 16384;
+
+paint::Image imageOf(const eng::Texture& t) { return {t.data(), t.width(), t.height()}; }
+
+// A texture decoded row by row at the canvas's size; a texture of another size is read with its
+// coordinates limited to its edges, as per-pixel reads are.
+paint::Buffer decodeAtCanvasSize(const eng::Texture& t, int width, int height) {
+    if (t.width() == width && t.height() == height) return paint::decodeRows(imageOf(t));
+    paint::Buffer out = paint::newBuffer(width, height);
+    if (out.empty()) return out;
+    const auto& table = paint::decodeTable();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const eng::Color32 c = t.pixel32(x, y);
+            paint::Byte* p = &out[(std::size_t(y) * width + x) * 4];
+            p[0] = table[c.r], p[1] = table[c.g], p[2] = table[c.b], p[3] = table[c.a];
+        }
+    }
+    return out;
+}
+
+bool startsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
+
+// Truncation toward zero of a canvas position; positions come from texture coordinates in 0..1, so
+// the limits only guard against a collider with stray coordinates.
+int toPixel(float v) {
+    if (!(v > -1e9f)) return -1;  // NaN and far below the canvas alike land off it
+    if (v > 1e9f) return 1000000000;
+    return int(v);
+}
+
+paint::Point point(eng::Vec2 v) { return {v.x, v.y}; }
+
+}  // namespace
+
+
+void Pigmara::onCreate() {
+    paintCamera = eng::mainCamera(world());
+    InitializeEverything();
+    enableMouse = false;
+    enableTouch = true;
+}
+
+void Pigmara::onStart() {
+    if (GameManager* manager = GameManager::Instance()) manager->pigmara = this;
+}
+
+eng::Material* Pigmara::canvasMaterial() {
+    if (auto* renderer = getComponent<eng::MeshRenderer>()) return renderer->material();
+    if (!fallbackMaterial_) {
+        eng::logError("MeshRenderer is missing, the canvas object won't show the painting");
+        fallbackMaterial_ = std::make_shared<eng::Material>();
+    }
+    return fallbackMaterial_.get();
+}
+
+void Pigmara::InitializeEverything() {
+    if (enableMouse && enableTouch)
+        eng::logWarning("You have enabled both Mouse & Touch, that can cause problems. Also UI hiding won't work..");
+
+    // The screen factor scales the scene's value once; rebinding a nail must not compound it.
+    if (!sceneSizeAdjust_) sceneSizeAdjust_ = canvasSizeAdjust;
+    canvasSizeAdjust = *sceneSizeAdjust_ * (scaleAdjust * float(world().screenHeight()) / BASE_HEIGHT);
+
+    pixelUVs.assign(kFingers, eng::Vec2{});
+    pixelUVOlds.assign(kFingers, eng::Vec2{});
+
+    if (createCanvasMesh) {
+        CreateFullScreenQuad();
+    } else {
+        if (connectBrushStokes)
+            eng::logWarning(
+                "Custom mesh used, but connectBrushStokes is enabled, it can cause problems on the mesh borders "
+                "wrapping");
+        if (!getComponent<eng::phys::MeshCollider>())
+            eng::logError("MeshCollider is missing, won't be able to raycast to canvas object");
+        const auto* filter = getComponent<eng::MeshFilter>();
+        if (!filter || !filter->hasMesh)
+            eng::logWarning("Mesh or MeshFilter is missing, won't be able to see the canvas object");
+    }
+
+    eng::Material* material = canvasMaterial();
+    bool sizedByMask = false;
+    if (useMaskImage) {
+        if (!maskTex) {
+            eng::logWarning("maskImage is not assigned. Setting 'useMaskImage' to false");
+            useMaskImage = false;
+        } else if (startsWith(material->name(), "CanvasWithAlpha") || startsWith(material->name(), "CanvasDefault")) {
+            eng::logWarning(
+                "CanvasWithAlpha and CanvasDefault materials do not support using MaskImage (layer). Disabling "
+                "'useMaskImage'");
+            eng::logWarning(
+                "CanvasWithAlpha and CanvasDefault materials do not support using MaskImage (layer). Disabling "
+                "'useMaskLayerOnly'");
+            useMaskLayerOnly = false;
+            useMaskImage = false;
+            maskTex.reset();
+        } else {
+            texWidth = maskTex->width();
+            texHeight = maskTex->height();
+            material->setTexture(kMaskSlot, maskTex);
+            sizedByMask = true;
+        }
+    }
+    // A mask that was asked for but switched off leaves the default size too.
+    if (!sizedByMask) {
+        texWidth = kDefaultWidth;
+        texHeight = kDefaultHeight;
+    }
+
+    if (!material->hasTexture(targetTexture))
+        eng::logError("Fatal error: Current shader doesn't have a property: '" + targetTexture + "'");
+
+    if (eng::TexturePtr source = material->texture(targetTexture); !source) {
+        tex = std::make_shared<eng::Texture>(texWidth, texHeight, "PigmaraCanvas");
+        material->setTexture(targetTexture, tex);
+        pixels = paint::newBuffer(texWidth, texHeight);
+    } else {
+        usingClearingImage = true;
+        texWidth = source->width();
+        texHeight = source->height();
+        if (texWidth <= 0 || texHeight <= 0)
+            eng::logWarning("The texture in '" + targetTexture + "' has no pixels: the canvas is empty");
+        pixels = paint::newBuffer(texWidth, texHeight);
+        tex = std::make_shared<eng::Texture>(texWidth, texHeight, "PigmaraCanvas");
+        ReadClearingImage();
+        material->setTexture(targetTexture, tex);
+    }
+
+    ClearImage();
+    tex->filter = filterMode;
+    tex->wrap = eng::WrapMode::Clamp;
+
+    if (useMaskImage) ReadMaskImage();
+    if (undoEnabled) undoPixels = pixels;
+    if (useLockArea) lockMaskPixels = paint::newBuffer(texWidth, texHeight);
+    if (!customPatterns.empty()) ReadCurrentCustomPattern();
+}
+
+void Pigmara::CreateFullScreenQuad() {
+    cam = paintCamera;
+    eng::Camera* camera = cam.get();
+    if (!camera) {
+        eng::logError("No camera found, the canvas quad was not built");
+        return;
+    }
+    const float w = float(camera->pixelWidth()), h = float(camera->pixelHeight());
+    const float adjX = canvasSizeAdjust.x, adjY = canvasSizeAdjust.y;
+    const float depth = camera->nearClip + 0.1f;
+    const std::array<eng::Vec2, 4> screen{{{0, adjY}, {0, h + adjY}, {w + adjX, h + adjY}, {w + adjX, adjY}}};
+    const std::array<eng::Vec2, 4> uv{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+
+    std::array<eng::Vec3, 4> worldCorners, localCorners;
+    const eng::Affine2 toLocal = object().worldMatrix().inverse();
+    const float z0 = object().worldPosition().z;
+    for (int i = 0; i < 4; ++i) {
+        worldCorners[i] = camera->screenToWorld(screen[i], depth);
+        const eng::Vec2 local = toLocal.apply(worldCorners[i].xy());
+        localCorners[i] = {local.x, local.y, worldCorners[i].z - z0};
+    }
+
+    // Our quads carry no triangles, normals or tangents: corners and texture coordinates are all of it.
+    auto* filter = getComponent<eng::MeshFilter>();
+    if (!filter) filter = object().addComponent<eng::MeshFilter>();
+    filter->clear();
+    filter->setQuad(localCorners, uv);
+
+    // One collider, rebuilt at every initialisation, so repeated bindings do not stack hit targets.
+    auto* collider = getComponent<eng::phys::MeshCollider>();
+    if (!collider) collider = object().addComponent<eng::phys::MeshCollider>();
+    collider->corners = worldCorners;
+    collider->uv = uv;
+}
+
+void Pigmara::ReadClearingImage() {
+    clearPixels = paint::newBuffer(texWidth, texHeight);
+    eng::TexturePtr source = canvasMaterial()->texture(targetTexture);
+    if (!source || !tex) return;
+    tex->loadRawData(source->data().data(), source->data().size());
+    tex->apply();
+    clearPixels = decodeAtCanvasSize(*tex, texWidth, texHeight);
+}
+
+void Pigmara::ReadMaskImage() {
+    if (!maskTex) {
+        maskPixels.clear();
+        return;
+    }
+    maskPixels = decodeAtCanvasSize(*maskTex, texWidth, texHeight);
+}
+
+void Pigmara::upload(const paint::Buffer& bytes) {
+    if (tex && tex->loadRawData(bytes.data(), bytes.size())) tex->apply();
+}
+
+void Pigmara::ClearImage() {
+    if (undoEnabled && undoPixels.size() == pixels.size()) paint::copyPixels(pixels, undoPixels);
+    if (usingClearingImage) {
+        ClearImageWithImage();
+        return;
+    }
+    paint::clearImage(pixels, clearColor);
+    upload(pixels);
+}
+
+void Pigmara::ClearImageWithImage() {
+    paint::copyPixels(clearPixels, pixels);
+    upload(clearPixels);
+}
+
+void Pigmara::UpdateTexture() {
+    if (!textureNeedsUpdate) return;
+    textureNeedsUpdate = false;
+    upload(pixels);
+}
+
+void Pigmara::DoUndo() {
+    if (!undoEnabled) return;
+    paint::copyPixels(undoPixels, pixels);
+    upload(pixels);
+}
+
+
+namespace {
+
+// The export size: the canvas divided by the scaler, each side truncated; nothing for a scaler that
+// gives no sensible size.
+std::optional<std::pair<int, int>> exportSize(int width, int height, float scaler) {
+    const double w = double(width) / scaler, h = double(height) / scaler;
+    if (!(scaler > 0) || !(w <= kMaxExportSide) || !(h <= kMaxExportSide)) return std::nullopt;
+    return std::pair{int(w), int(h)};
+}
+
+}  // namespace
+
+eng::TexturePtr Pigmara::GetCanvasAsTexture() const {
+    auto size = exportSize(texWidth, texHeight, resolutionScaler);
+    if (!size) {
+        eng::logWarning("resolutionScaler " + std::to_string(resolutionScaler) +
+                        " gives no usable size: exporting at the canvas size");
+        size = std::pair{texWidth, texHeight};
+    }
+    const auto [w, h] = *size;
+    auto out = std::make_shared<eng::Texture>(w, h, "PigmaraExport");
+    if (out->loadRawData(pixels.data(), pixels.size())) {
+        out->apply();
+        return out;
+    }
+    // Another size than the canvas's: each exported pixel takes the canvas pixel it covers.
+    if (pixels.size() == paint::bufferSize(texWidth, texHeight)) {
+        auto& data = out->data();
+        for (int y = 0; y < h; ++y) {
+            const int sy = int(std::int64_t(y) * texHeight / h);
+            for (int x = 0; x < w; ++x) {
+                const int sx = int(std::int64_t(x) * texWidth / w);
+                const std::size_t from = (std::size_t(sy) * texWidth + sx) * 4, to = (std::size_t(y) * w + x) * 4;
+                for (int k = 0; k < 4; ++k) data[to + k] = pixels[from + k];
+            }
+        }
+    }
+    out->apply();
+    return out;
+}
+
+eng::TexturePtr Pigmara::GetScreenshot() {
+    auto size = exportSize(texWidth, texHeight, resolutionScaler);
+    if (!size) size = std::pair{texWidth, texHeight};
+    const auto [w, h] = *size;
+    auto out = std::make_shared<eng::Texture>(w, h, "PigmaraScreenshot");
+    // The frame as last drawn stands for the camera's single render.
+    auto* capture = world().service<eng::ScreenCapture>();
+    std::optional<eng::Image> frame = capture ? capture->captureScreen() : std::nullopt;
+    if (!frame) {
+        eng::logWarning("No screen capture available: the screenshot is blank");
+        out->apply();
+        return out;
+    }
+    const int channels = frame->channels;
+    if ((channels == 3 || channels == 4) &&
+        frame->data.size() >= std::size_t(std::max(frame->width, 0)) * std::max(frame->height, 0) * channels) {
+        for (int y = 0; y < std::min(h, frame->height); ++y) {
+            for (int x = 0; x < std::min(w, frame->width); ++x) {
+                const std::uint8_t* p = &frame->data[(std::size_t(y) * frame->width + x) * channels];
+                out->setPixel32(x, y, {p[0], p[1], p[2], channels == 4 ? p[3] : std::uint8_t(255)});
+            }
+        }
+    }
+    out->apply();
+    return out;
+}
+
+
+void Pigmara::AssignNailTexture(eng::TexturePtr nailTex) {
+    if (!nailTex) {
+        eng::logWarning("AssignNailTexture: no nail texture given, the canvas stays as it is");
+        return;
+    }
+    canvasMaterial()->setTexture(targetTexture, std::move(nailTex));
+    InitializeEverything();
+    invoke("ChangeNailTexture", 0.01f);
+}
+
+void Pigmara::ReassignNailTexture() { AssignNailTexture(world().resources().loadTexture(kDefaultNailShape)); }
+
+void Pigmara::ChangeNailTexture() {
+    eng::ui::TextureWidget* image = nailTexture.get();
+    if (!image) {
+        eng::logWarning("nailTexture is not assigned, the nail won't show the canvas");
+        return;
+    }
+    image->setTexture(canvasMaterial()->mainTexture());
+}
+
+
+void Pigmara::onUpdate() {
+    if (enableMouse) MousePaint();
+    if (enableTouch) TouchPaint();
+    UpdateTexture();
+}
+
+std::optional<eng::Vec2> Pigmara::hitTest(eng::Vec2 screenPoint) {
+    auto found = eng::phys::raycast(world(), screenPoint, paintLayerMask);
+    if (!found) return std::nullopt;
+    hit = *found;
+    return eng::Vec2{found->uv.x * float(texWidth), found->uv.y * float(texHeight)};
+}
+
+void Pigmara::dab(eng::Vec2 position) {
+    const int x = toPixel(position.x), y = toPixel(position.y);
+    switch (drawMode) {
+        case DrawMode::Default:
+            DrawCircle(x, y);
+            if (eng::Object* hint = swipeTxt.get()) hint->setActive(false);
+            break;
+        case DrawMode::CustomBrush: DrawCustomBrush(x, y); break;
+        case DrawMode::FloodFill: runRegion(paint::fillVariant(useThreshold, useMaskLayerOnly), x, y); break;
+        case DrawMode::Pattern: DrawPatternCircle(x, y); break;
+    }
+}
+
+void Pigmara::line(eng::Vec2 start, eng::Vec2 end) {
+    switch (drawMode) {
+        case DrawMode::Default: DrawLine(start, end); break;
+        case DrawMode::CustomBrush: DrawLineWithBrush(start, end); break;
+        case DrawMode::Pattern: DrawLineWithPattern(start, end); break;
+        case DrawMode::FloodFill: break;
+    }
+}
+
+void Pigmara::TouchPaint() {
+    const std::vector<eng::Touch>& touches = world().input().touches();
+    if (!touches.empty())
+        if (eng::Object* hint = hintTexture.get()) hint->setActive(false);
+    // Set up by every initialisation; a copy made before its first one still needs them.
+    if (pixelUVs.size() != kFingers) pixelUVs.assign(kFingers, eng::Vec2{});
+    if (pixelUVOlds.size() != kFingers) pixelUVOlds.assign(kFingers, eng::Vec2{});
+
+    for (std::size_t i = 0; i < touches.size(); ++i) {
+        touch = touches[i];
+        const int f = touch.fingerId;
+        if (f < 0 || f >= kFingers) continue;
+        const bool began = touch.phase == eng::TouchPhase::Began;
+        const bool moved = touch.phase == eng::TouchPhase::Moved;
+
+        if (began) {
+            if (undoEnabled) undoPixels = pixels;
+            if (useLockArea) {
+                const auto at = hitTest(touch.position);
+                if (!at) {
+                    wentOutside = true;
+                    return;
+                }
+                pixelUVs[f] = *at;
+                if (wentOutside) {
+                    pixelUVOlds[f] = pixelUVs[f];
+                    wentOutside = false;
+                }
+                CreateAreaLockMask(toPixel(at->x), toPixel(at->y));
+            }
+        }
+        if (began || moved) {
+            if (const auto at = hitTest(touch.position)) {
+                pixelUVOlds[f] = pixelUVs[f];
+                pixelUVs[f] = *at;
+                dab(*at);
+                textureNeedsUpdate = true;
+            }
+        }
+        if (began) pixelUVOlds[f] = pixelUVs[f];
+        if (connectBrushStokes && (pixelUVs[f] - pixelUVOlds[f]).length() > float(brushSize)) {
+            line(pixelUVOlds[f], pixelUVs[f]);
+            textureNeedsUpdate = true;
+            pixelUVOlds[f] = pixelUVs[f];
+        }
+    }
+}
+
+void Pigmara::MousePaint() {
+    const eng::Input& input = world().input();
+    const eng::Vec2 mouse = input.mousePosition();
+    if (input.keyPressed(eng::Key::U)) DoUndo();
+
+    if (input.mousePressedThisFrame()) {
+        if (undoEnabled) undoPixels = pixels;
+        if (useLockArea) {
+            const auto at = hitTest(mouse);
+            if (!at) return;
+            CreateAreaLockMask(toPixel(at->x), toPixel(at->y));
+        }
+    }
+    if (input.mouseHeld()) {
+        const auto at = hitTest(mouse);
+        if (!at) {
+            wentOutside = true;
+            return;
+        }
+        pixelUVOld = pixelUV;
+        pixelUV = *at;
+        if (wentOutside) {
+            pixelUVOld = pixelUV;
+            wentOutside = false;
+        }
+        const eng::Vec2 d = pixelUV - pixelUVOld;
+        // A held, unmoved pointer fills once.
+        if (drawMode != DrawMode::FloodFill || d.x * d.x + d.y * d.y >= 1e-10f) dab(pixelUV);
+        textureNeedsUpdate = true;
+    }
+    if (input.mousePressedThisFrame()) {
+        if (!hitTest(mouse)) return;
+        pixelUVOld = pixelUV;
+    }
+    if (connectBrushStokes && (pixelUV - pixelUVOld).length() > float(brushSize)) {
+        line(pixelUVOld, pixelUV);
+        textureNeedsUpdate = true;
+        pixelUVOld = pixelUV;
+    }
+}
+
+
+paint::BrushSettings Pigmara::brush() const {
+    return {brushSize, paintColor, useAdditiveColors, brushAlphaStrength, useCustomBrushAlpha};
+}
+
+paint::CustomBrush Pigmara::customBrush() const {
+    return {customBrushBytes,      customBrushWidth, customBrushHeight, customBrushWidthHalf,
+            texWidthMinusCustomBrushWidth, texHeightMinusCustomBrushHeight};
+}
+
+paint::Pattern Pigmara::pattern() const { return {patternBrushBytes, customPatternWidth, customPatternHeight}; }
+
+void Pigmara::DrawCircle(int x, int y) { paint::drawCircle(canvas(), brush(), lock(), x, y); }
+
+void Pigmara::DrawPatternCircle(int x, int y) { paint::drawPatternCircle(canvas(), brush(), pattern(), lock(), x, y); }
+
+void Pigmara::DrawCustomBrush(int px, int py) { paint::drawCustomBrush(canvas(), brush(), customBrush(), px, py); }
+
+void Pigmara::DrawLine(eng::Vec2 start, eng::Vec2 end) {
+    paint::drawLine(canvas(), brush(), lock(), point(start), point(end));
+}
+
+void Pigmara::DrawLineWithBrush(eng::Vec2 start, eng::Vec2 end) {
+    paint::drawLineWithBrush(canvas(), brush(), customBrush(), point(start), point(end));
+}
+
+void Pigmara::DrawLineWithPattern(eng::Vec2 start, eng::Vec2 end) {
+    paint::drawLineWithPattern(canvas(), brush(), pattern(), lock(), point(start), point(end));
+}
+
+void Pigmara::ReadCurrentCustomBrush() {
+    if (selectedBrush < 0 || std::size_t(selectedBrush) >= customBrushes.size() || !customBrushes[selectedBrush]) {
+        eng::logError("Problem: No custom brush " + std::to_string(selectedBrush) + " assigned on " +
+                      object().name());
+        return;
+    }
+    paint::DecodedBrush decoded = paint::readCustomBrush(imageOf(*customBrushes[selectedBrush]), texWidth, texHeight);
+    customBrushBytes = std::move(decoded.bytes);
+    customBrushWidth = decoded.width;
+    customBrushHeight = decoded.height;
+    customBrushWidthHalf = decoded.widthHalf;
+    texWidthMinusCustomBrushWidth = decoded.texWidthMinusWidth;
+    texHeightMinusCustomBrushHeight = decoded.texHeightMinusHeight;
+}
+
+void Pigmara::ReadCurrentCustomPattern() {
+    if (customPatterns.empty() || selectedPattern < 0 || std::size_t(selectedPattern) >= customPatterns.size() ||
+        !customPatterns[selectedPattern]) {
+        eng::logError("Problem: No custom patterns assigned on " + object().name());
+        return;
+    }
+    paint::DecodedPattern decoded = paint::readCustomPattern(imageOf(*customPatterns[selectedPattern]));
+    patternBrushBytes = std::move(decoded.bytes);
+    customPatternWidth = decoded.width;
+    customPatternHeight = decoded.height;
+}
+
+void Pigmara::SetBrushSize(int newSize) {
+    eng::logInfo(std::to_string(newSize));
+    brushSize = newSize;
+}
+
+
+void Pigmara::runRegion(paint::Region op, int x, int y) {
+    // A mask switched off at initialisation counts as none, whatever an earlier one left behind.
+    const std::span<const paint::Byte> mask = useMaskImage ? std::span<const paint::Byte>(maskPixels)
+                                                           : std::span<const paint::Byte>();
+    const paint::RegionBuffers buffers{canvas(), mask, lockMaskPixels};
+    paint::runRegion(op, buffers, {paintColor, paintThreshold, canDrawOnBlack}, x, y);
+}
+
+void Pigmara::CreateAreaLockMask(int x, int y) { runRegion(paint::lockVariant(useThreshold, useMaskLayerOnly), x, y); }
+
+void Pigmara::DrawPoint(int pixel) { paint::drawPoint(canvas(), paintColor, pixel); }
+
+void Pigmara::DrawPoint(int x, int y) { paint::drawPoint(canvas(), paintColor, x, y); }
+
+bool Pigmara::CompareThreshold(std::uint8_t a, std::uint8_t b) const {
+    return std::abs(int(a) - int(b)) <= int(paintThreshold);
+}
+
+void Pigmara::registerHandlers(eng::Handlers<Pigmara>& h) {
+    h.on("InitializeEverything", &Pigmara::InitializeEverything);
+    h.on("ClearImage", &Pigmara::ClearImage);
+    h.on("DoUndo", &Pigmara::DoUndo);
+    h.on("SetDrawModeBrush", &Pigmara::SetDrawModeBrush);
+    h.on("SetDrawModeShapes", &Pigmara::SetDrawModeShapes);
+    h.on("SetDrawModeFill", &Pigmara::SetDrawModeFill);
+    h.on("SetDrawModePattern", &Pigmara::SetDrawModePattern);
+    h.on("ReassignNailTexture", &Pigmara::ReassignNailTexture);
+    h.on("ChangeNailTexture", &Pigmara::ChangeNailTexture);
+    h.on("ReadCurrentCustomBrush", &Pigmara::ReadCurrentCustomBrush);
+    h.on("ReadCurrentCustomPattern", &Pigmara::ReadCurrentCustomPattern);
+    h.on("SetBrushSize", &Pigmara::SetBrushSize);
+}

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/camera.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/input.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/texture.hpp"
+#include "engine/physics/mesh_collider.hpp"
+#include "engine/render/material.hpp"
+#include "engine/ui/widget.hpp"
+#include "game/paint/kernel/canvas.hpp"
+#include "game/paint/kernel/decode.hpp"
+#include "game/paint/kernel/lines.hpp"
+#include "game/paint/kernel/regions.hpp"
+#include "game/paint/kernel/stamps.hpp"
+
+enum class DrawMode : std::int32_t { Default = 0, CustomBrush = 1, FloodFill = 2, Pattern = 3 };
+
+// The nail art screen's painting engine: an editable copy of the tapped nail kept as a byte buffer,
+// painted by touches with brushes, patterns, lines and fills, and uploaded to its own texture at most
+// once a frame. The buffers are plain vectors and the textures shared pointers, so a copied engine
+// works on its own canvas once it initialises.
+class Pigmara : public eng::ComponentOf<Pigmara> {
+  public:
+    eng::Ref<eng::Object> swipeTxt;
+    eng::Ref<eng::Camera> paintCamera;
+    bool enableMouse = true;
+    bool enableTouch = false;
+    std::uint32_t paintLayerMask = 0;
+    bool createCanvasMesh = true;
+    bool connectBrushStokes = true;
+    paint::Color paintColor{255, 0, 0, 255};
+    float resolutionScaler = 1.0f;
+    int brushSize = 24;
+    int brushSizeMin = 1;
+    int brushSizeMax = 64;
+    bool useAdditiveColors = true;
+    float brushAlphaStrength = 0.5f;
+    DrawMode drawMode = DrawMode::Default;
+    bool useLockArea = false;
+    bool useMaskLayerOnly = false;
+    bool useThreshold = false;
+    std::uint8_t paintThreshold = 128;
+    paint::Buffer lockMaskPixels;
+    bool canDrawOnBlack = true;
+    eng::Vec2 canvasSizeAdjust{-32, 0};
+    std::string targetTexture = "_MainTex";
+    eng::FilterMode filterMode = eng::FilterMode::Point;
+    paint::Color clearColor{255, 255, 255, 255};
+    bool useMaskImage = false;
+    eng::TexturePtr maskTex;
+    std::vector<eng::TexturePtr> customBrushes;
+    bool useCustomBrushAlpha = true;
+    int selectedBrush = 0;
+    paint::Buffer customBrushBytes;
+    int customBrushWidth = 0, customBrushHeight = 0;
+    int customBrushWidthHalf = 0;
+    int texWidthMinusCustomBrushWidth = 0, texHeightMinusCustomBrushHeight = 0;
+    std::vector<eng::TexturePtr> customPatterns;
+    paint::Buffer patternBrushBytes;
+    int customPatternWidth = 0, customPatternHeight = 0;
+    int selectedPattern = 0;
+    paint::Buffer undoPixels;
+    bool undoEnabled = false;
+    float scaleAdjust = 1.0f;
+    static constexpr float BASE_HEIGHT = 480.0f;
+    paint::Buffer pixels;
+    paint::Buffer maskPixels;
+    paint::Buffer clearPixels;
+    eng::TexturePtr tex;
+    int texWidth = 0, texHeight = 0;
+    eng::Touch touch;
+    eng::Ref<eng::Camera> cam;
+    // Only its uv is read; the object and collider it names are valid for the frame of the test.
+    eng::phys::RayHit hit;
+    bool wentOutside = false;
+    bool usingClearingImage = false;
+    eng::Vec2 pixelUV, pixelUVOld;
+    std::vector<eng::Vec2> pixelUVs, pixelUVOlds;
+    bool textureNeedsUpdate = false;
+    eng::Ref<eng::Object> hintTexture;
+    eng::Ref<eng::ui::TextureWidget> nailTexture;
+
+    static constexpr int kDefaultWidth = 222;
+    static constexpr int kDefaultHeight = 436;
+    static constexpr int kFingers = 20;
+
+    // Canvas set-up, clearing, undo, export.
+    void InitializeEverything();
+    void CreateFullScreenQuad();
+    void ReadClearingImage();
+    void ReadMaskImage();
+    void ClearImage();
+    void ClearImageWithImage();
+    void UpdateTexture();
+    void DoUndo();
+    eng::TexturePtr GetCanvasAsTexture() const;
+    eng::TexturePtr GetScreenshot();
+    void SetDrawModeBrush() { drawMode = DrawMode::Default; }
+    void SetDrawModeShapes() { drawMode = DrawMode::CustomBrush; }
+    void SetDrawModeFill() { drawMode = DrawMode::FloodFill; }
+    void SetDrawModePattern() { drawMode = DrawMode::Pattern; }
+    void AssignNailTexture(eng::TexturePtr nailTex);
+    void ReassignNailTexture();
+    void ChangeNailTexture();
+
+    // Pointer input.
+    void TouchPaint();
+    void MousePaint();
+
+    // Stamps and lines.
+    void DrawCircle(int x, int y);
+    void DrawPatternCircle(int x, int y);
+    void DrawCustomBrush(int px, int py);
+    void DrawLine(eng::Vec2 start, eng::Vec2 end);
+    void DrawLineWithBrush(eng::Vec2 start, eng::Vec2 end);
+    void DrawLineWithPattern(eng::Vec2 start, eng::Vec2 end);
+    void ReadCurrentCustomBrush();
+    void ReadCurrentCustomPattern();
+    void SetBrushSize(int newSize);
+
+    // Fills and area locks.
+    void FloodFill(int x, int y) { runRegion(paint::Region::FloodFill, x, y); }
+    void FloodFillWithTreshold(int x, int y) { runRegion(paint::Region::FloodFillWithTreshold, x, y); }
+    void FloodFillMaskOnly(int x, int y) { runRegion(paint::Region::FloodFillMaskOnly, x, y); }
+    void FloodFillMaskOnlyWithThreshold(int x, int y) {
+        runRegion(paint::Region::FloodFillMaskOnlyWithThreshold, x, y);
+    }
+    void CreateAreaLockMask(int x, int y);
+    void LockAreaFill(int x, int y) { runRegion(paint::Region::LockAreaFill, x, y); }
+    void LockAreaFillMaskOnly(int x, int y) { runRegion(paint::Region::LockAreaFillMaskOnly, x, y); }
+    void LockMaskFillWithThreshold(int x, int y) { runRegion(paint::Region::LockMaskFillWithThreshold, x, y); }
+    void LockAreaFillWithThresholdMaskOnly(int x, int y) {
+        runRegion(paint::Region::LockAreaFillWithThresholdMaskOnly, x, y);
+    }
+    void DrawPoint(int pixel);
+    void DrawPoint(int x, int y);
+    bool CompareThreshold(std::uint8_t a, std::uint8_t b) const;
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+
+    static void registerHandlers(eng::Handlers<Pigmara>& h);
+
+  private:
+    paint::Canvas canvas() { return {pixels, texWidth, texHeight}; }
+    paint::BrushSettings brush() const;
+    paint::Lock lock() const { return {useLockArea, lockMaskPixels}; }
+    paint::CustomBrush customBrush() const;
+    paint::Pattern pattern() const;
+    void runRegion(paint::Region op, int x, int y);
+    eng::Material* canvasMaterial();
+    std::optional<eng::Vec2> hitTest(eng::Vec2 screenPoint);
+    void dab(eng::Vec2 position);
+    void line(eng::Vec2 start, eng::Vec2 end);
+    void upload(const paint::Buffer& bytes);
+
+    // The size adjustment as the scene set it, before any screen factor.
+    std::optional<eng::Vec2> sceneSizeAdjust_;
+    // Stands in for a missing renderer's material, so initialisation can go on.
+    eng::MaterialPtr fallbackMaterial_;
+};
