@@ -1,0 +1,2 @@
+#include "fixture.hpp"
+TEST(Placeholder, Slider) {}
