@@ -1,2 +1,181 @@
 #include "fixture.hpp"
-TEST(Placeholder, Input) {}
+
+namespace {
+
+constexpr paint::Color kBlack{0, 0, 0, 255};
+constexpr paint::Color kBlue{0, 0, 255, 255};
+
+// Screen points at pixel centres, so that each lands on the canvas pixel of the same numbers.
+eng::Vec2 px(int x, int y) { return {x + 0.5f, y + 0.5f}; }
+
+class Touches : public PaintScene {
+  protected:
+    // Opaque red dabs of the given radius.
+    Pigmara& makePainter(int brushSize) {
+        Pigmara& p = makeCanvas();
+        p.useAdditiveColors = false;
+        p.brushSize = brushSize;
+        return p;
+    }
+    // A black column at x = 111 splits the canvas into two white regions.
+    void splitCanvas() {
+        for (int y = 0; y < pig->texHeight; ++y) paint::drawPoint({pig->pixels, pig->texWidth, pig->texHeight}, kBlack, 111, y);
+    }
+};
+
+TEST_F(Touches, AHeldTouchPaintsOnlyOnItsFirstFrameAndHidesTheHints) {
+    Pigmara& p = makeCanvas();  // additive: a second dab would darken the first
+    eng::Object& hint = world->create("Hint");
+    eng::Object& swipe = world->create("Swipe");
+    p.hintTexture = &hint;
+    p.swipeTxt = &swipe;
+    down(0, px(50, 60));
+    for (int f = 0; f < 3; ++f) {
+        frame();
+        EXPECT_EQ(at(50, 60), (paint::Color{255, 127, 127, 255})) << "frame " << f;
+    }
+    EXPECT_FALSE(hint.activeSelf());
+    EXPECT_FALSE(swipe.activeSelf());
+}
+
+TEST_F(Touches, MovesWithinTheBrushSizeLeaveDabsAndLongerOnesAreJoinedByALine) {
+    Pigmara& p = makePainter(10);
+    down(0, px(20, 100));
+    frame();
+    move(0, px(25, 100));
+    frame();
+    EXPECT_NEAR(p.pixelUVOlds[0].x, 20.5f, 1e-3);  // no line: the previous point stays to join from
+    EXPECT_NEAR(p.pixelUVs[0].x, 25.5f, 1e-3);
+    EXPECT_EQ(at(50, 100), kWhite);
+
+    move(0, px(80, 100));
+    frame();
+    EXPECT_EQ(p.pixelUVOlds[0], p.pixelUVs[0]);
+    EXPECT_EQ(at(50, 100), kRed);  // out of reach of both dabs
+}
+
+TEST_F(Touches, AFingerThatLeavesTheCanvasIsJoinedToItsLastPointWhenItComesBack) {
+    makePainter(4);
+    down(0, px(20, 100));
+    frame();
+    move(0, {20.5f, 600});  // above the screen
+    frame();
+    move(0, px(200, 100));
+    frame();
+    EXPECT_EQ(at(110, 100), kRed);
+}
+
+TEST_F(Touches, FillModeFillsAtEveryBeganOrMovedHitAndDrawsNoLines) {
+    Pigmara& p = makePainter(4);
+    p.drawMode = DrawMode::FloodFill;
+    splitCanvas();
+    down(0, px(50, 200));
+    frame();
+    EXPECT_EQ(at(10, 10), kRed);
+    EXPECT_EQ(at(200, 10), kWhite);
+
+    move(0, px(180, 200));
+    frame();
+    EXPECT_EQ(at(200, 10), kRed);
+    EXPECT_EQ(at(111, 200), kBlack);  // a line across would have painted it
+
+    p.paintColor = kBlue;
+    move(0, px(50, 300));
+    frame();
+    EXPECT_EQ(at(10, 10), kBlue);
+    EXPECT_EQ(at(200, 10), kRed);
+}
+
+TEST_F(Touches, FingerIdsPast19AreIgnoredWhileTheOthersPaint) {
+    Pigmara& p = makePainter(4);
+    down(20, px(30, 30));
+    down(3, px(150, 150));
+    frame();
+    EXPECT_EQ(at(30, 30), kWhite);
+    EXPECT_EQ(at(150, 150), kRed);
+    EXPECT_EQ(p.pixelUVs.size(), 20u);
+}
+
+TEST_F(Touches, WithTheLockAStrokeStaysInItsRegionAndABeginningOffTheCanvasEndsTheFrame) {
+    Pigmara& p = makePainter(8);
+    p.useLockArea = true;
+    p.InitializeEverything();  // the lock buffer comes with initialisation
+    splitCanvas();
+    down(0, px(60, 200));
+    frame();
+    move(0, px(160, 200));
+    frame();
+    EXPECT_EQ(at(60, 200), kRed);
+    EXPECT_EQ(at(100, 200), kRed);  // the line, inside the region
+    EXPECT_EQ(at(111, 200), kBlack);
+    EXPECT_EQ(at(130, 200), kWhite);
+    EXPECT_EQ(at(160, 200), kWhite);
+    up(0, px(160, 200));
+    frame();
+
+    down(5, {300, 50});  // right of the screen
+    down(6, px(60, 100));
+    frame();
+    EXPECT_TRUE(p.wentOutside);
+    EXPECT_EQ(at(60, 100), kWhite);
+}
+
+TEST_F(Touches, TheTextureIsUploadedOnceInAFrameOfPaintAndNotWithoutPaint) {
+    Pigmara& p = makePainter(4);
+    frame();
+    const auto start = p.tex->version();
+    down(0, px(30, 30));
+    down(1, px(150, 150));
+    frame();
+    EXPECT_EQ(p.tex->version(), start + 1);
+    EXPECT_EQ(p.tex->data(), p.pixels);
+    frame();  // both held still
+    EXPECT_EQ(p.tex->version(), start + 1);
+    move(0, px(30, 200));
+    move(1, px(150, 10));
+    frame();
+    EXPECT_EQ(p.tex->version(), start + 2);
+}
+
+TEST_F(Touches, TheMousePathBreaksItsStrokeOnAMissAndUndoesWithU) {
+    Pigmara& p = makePainter(4);
+    p.undoEnabled = true;
+    p.InitializeEverything();
+    p.enableMouse = true;
+    p.enableTouch = false;
+    auto& input = world->input();
+    input.setMouse(px(20, 100), true);
+    frame();
+    input.setMouse({20.5f, 600}, true);
+    frame();
+    input.setMouse(px(200, 100), true);
+    frame();
+    EXPECT_EQ(at(20, 100), kRed);
+    EXPECT_EQ(at(200, 100), kRed);
+    EXPECT_EQ(at(110, 100), kWhite);  // the miss started a new chain
+
+    input.setMouse(px(200, 100), false);
+    frame();
+    input.push({eng::InputEvent::Type::KeyDown, 0, {}, eng::Key::U});
+    frame();
+    EXPECT_EQ(at(20, 100), kWhite);
+    EXPECT_EQ(at(200, 100), kWhite);
+    EXPECT_EQ(p.tex->data(), p.pixels);
+}
+
+TEST_F(Touches, AHeldMouseFillsOnceUntilItMoves) {
+    Pigmara& p = makePainter(4);
+    p.enableMouse = true;
+    p.drawMode = DrawMode::FloodFill;
+    world->input().setMouse(px(50, 50), true);
+    frame();
+    EXPECT_EQ(at(10, 10), kRed);
+    p.paintColor = kBlue;
+    frame();
+    EXPECT_EQ(at(10, 10), kRed);
+    world->input().setMouse(px(51, 50), true);
+    frame();
+    EXPECT_EQ(at(10, 10), kBlue);
+}
+
+}  // namespace
