@@ -47,12 +47,32 @@ Resources& World::resources() {
     return *defaultResources_;
 }
 
-Object& World::create(std::string name, Object* parent) {
+Object& World::newObject(std::string name) {
     auto owned = std::make_unique<Object>(*this, std::move(name));
     Object& o = *owned;
     ownedIndex_[&o] = owned_.size();
     owned_.push_back(std::move(owned));
     registry_.add(&o);
+    return o;
+}
+
+void World::detach(Object& o) {
+    auto removeFrom = [&](std::vector<Object*>& list) {
+        list.erase(std::remove(list.begin(), list.end(), &o), list.end());
+    };
+    if (o.parent_) {
+        removeFrom(o.parent_->children_);
+    } else {
+        removeFrom(roots_);
+        removeFrom(templates_);
+        removeFrom(loadingRoots_);
+        o.pendingLoad_ = false;
+    }
+    o.parent_ = nullptr;
+}
+
+Object& World::create(std::string name, Object* parent) {
+    Object& o = newObject(std::move(name));
     if (parent) {
         o.parent_ = parent;
         o.template_ = parent->template_;
@@ -71,11 +91,7 @@ Object& World::create(std::string name, Object* parent) {
 }
 
 Object& World::createTemplate(std::string name) {
-    auto owned = std::make_unique<Object>(*this, std::move(name));
-    Object& o = *owned;
-    ownedIndex_[&o] = owned_.size();
-    owned_.push_back(std::move(owned));
-    registry_.add(&o);
+    Object& o = newObject(std::move(name));
     o.template_ = true;
     templates_.push_back(&o);
     return o;
@@ -83,17 +99,7 @@ Object& World::createTemplate(std::string name) {
 
 void World::reparent(Object& o, Object* parent) {
     bool was = o.activeInHierarchy_;
-    auto removeFrom = [&](std::vector<Object*>& list) {
-        list.erase(std::remove(list.begin(), list.end(), &o), list.end());
-    };
-    if (o.parent_) {
-        removeFrom(o.parent_->children_);
-    } else {
-        removeFrom(roots_);
-        removeFrom(templates_);
-        removeFrom(loadingRoots_);
-        o.pendingLoad_ = false;
-    }
+    detach(o);
     o.parent_ = parent;
     bool tmpl = parent ? parent->template_ : o.template_;
     if (parent) {
@@ -208,11 +214,7 @@ void World::componentEnabledChanged(Component& c) {
 
 Object& World::copyTree(const Object& src, Object* parent, RefRemap& remap,
                         std::vector<std::pair<const Component*, Handle>>& comps) {
-    auto owned = std::make_unique<Object>(*this, src.name_);
-    Object& o = *owned;
-    ownedIndex_[&o] = owned_.size();
-    owned_.push_back(std::move(owned));
-    registry_.add(&o);
+    Object& o = newObject(src.name_);
     o.tag_ = src.tag_;
     o.layer_ = src.layer_;
     o.activeSelf_ = src.activeSelf_;
@@ -288,17 +290,7 @@ void World::destroyNow(Object& o) {
     if (!self) return;
     destroyTree(o);
     if (!self) return;
-    auto removeFrom = [&](std::vector<Object*>& list) {
-        list.erase(std::remove(list.begin(), list.end(), &o), list.end());
-    };
-    if (o.parent_) {
-        removeFrom(o.parent_->children_);
-    } else {
-        removeFrom(roots_);
-        removeFrom(templates_);
-        removeFrom(loadingRoots_);
-    }
-    o.parent_ = nullptr;
+    detach(o);
     releaseObject(o);
 }
 

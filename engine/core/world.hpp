@@ -174,6 +174,8 @@ private:
         Routine::Handle handle;
     };
 
+    Object& newObject(std::string name);
+    void detach(Object& o);  // out of its parent's children, or of the root lists
     void destroyTree(Object& o);
     void collectLiveComponents();
     void runPendingStarts();
