@@ -1,5 +1,11 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
+
+#include "engine/core/png.hpp"
+#include "engine/core/resources.hpp"
 
 #include "engine/ui/widget.hpp"
 #include "fixture.hpp"
@@ -93,6 +99,25 @@ TEST_F(Canvas, BindingNailsGivesFreshCopiesAndNeverWritesTheNails) {
     p.AssignNailTexture(nullptr);
     EXPECT_TRUE(log.contains("AssignNailTexture: no nail texture given, the canvas stays as it is"));
     EXPECT_EQ(p.pixels, secondBytes);
+}
+
+TEST_F(Canvas, ResettingBindsTheDefaultNailShapeFromTheResources) {
+    const auto root = std::filesystem::temp_directory_path() / ("varnique-pigmara-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "NailShapes");
+    const eng::TexturePtr shape = patterned(6, 9, 4);
+    const auto png = eng::encodePng({6, 9, 4, shape->data()});
+    std::ofstream(root / "NailShapes" / "NailShape1.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    eng::Resources resources(root.string());
+    world->setResources(&resources);
+
+    Pigmara& p = makeCanvas();
+    p.ReassignNailTexture();
+    EXPECT_EQ(p.texWidth, 6);
+    EXPECT_EQ(p.texHeight, 9);
+    EXPECT_EQ(p.pixels, shape->data());
+    world.reset();
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(Canvas, UndoRestoresThePictureBeforeAClearAndDoesNothingWhenOff) {

@@ -179,3 +179,85 @@ TEST_F(Touches, AHeldMouseFillsOnceUntilItMoves) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Touches, EachToolStampsItsOwnDabAndLine) {
+    // One-pixel images: a blue brush and a green pattern.
+    const auto blue = std::make_shared<eng::Texture>(1, 1, std::vector<std::uint8_t>{0, 0, 255, 255});
+    const auto green = std::make_shared<eng::Texture>(1, 1, std::vector<std::uint8_t>{0, 255, 0, 255});
+    struct Case {
+        DrawMode mode;
+        paint::Color color;
+    };
+    for (const Case c : {Case{DrawMode::Default, kRed}, Case{DrawMode::CustomBrush, kBlue},
+                         Case{DrawMode::Pattern, paint::Color{0, 255, 0, 255}}}) {
+        SCOPED_TRACE(int(c.mode));
+        Pigmara& p = makePainter(2);
+        p.customBrushes = {blue};
+        p.customPatterns = {green};
+        p.InitializeEverything();  // decodes the pattern
+        p.ReadCurrentCustomBrush();
+        p.drawMode = c.mode;
+        down(0, px(40, 40));
+        frame();
+        move(0, px(40, 80));
+        frame();
+        EXPECT_EQ(at(40, 40), c.color);
+        EXPECT_EQ(at(40, 80), c.color);
+        EXPECT_EQ(at(40, 61), c.color);  // the line's stamps, every second point
+        up(0, px(40, 80));
+        frame();
+        world->destroyNow(p.object());
+    }
+}
+
+TEST_F(Touches, BadToolsAndSizesPaintNothingOrStayOnTheCanvas) {
+    Pigmara& p = makePainter(4);
+    p.customPatterns = {nullptr};
+    p.InitializeEverything();
+    EXPECT_EQ(log.count("Problem: No custom patterns assigned on Canvas"), 1);
+    p.selectedBrush = 3;
+    p.ReadCurrentCustomBrush();
+    EXPECT_TRUE(log.contains("Problem: No custom brush 3 assigned on Canvas"));
+
+    const paint::Buffer white = p.pixels;
+    for (DrawMode mode : {DrawMode::CustomBrush, DrawMode::Pattern, DrawMode(7)}) {
+        p.drawMode = mode;
+        down(0, px(40, 40));
+        frame();
+        move(0, px(40, 200));
+        frame();
+        up(0, px(40, 200));
+        frame();
+        EXPECT_EQ(p.pixels, white) << int(mode);
+    }
+
+    p.drawMode = DrawMode::Default;
+    for (int size : {-5, 0}) {
+        p.brushSize = size;
+        down(0, px(221, 435));
+        frame();
+        up(0, px(221, 435));
+        frame();
+        EXPECT_EQ(p.pixels, white) << size;
+    }
+    p.brushSize = 100000;
+    down(0, px(221, 435));
+    frame();
+    EXPECT_EQ(at(0, 0), kRed);
+    EXPECT_EQ(p.pixels.size(), 387168u);
+}
+
+TEST_F(Touches, AnEmptyNailTextureGivesAnEmptyCanvasThatIgnoresTouches) {
+    Pigmara& p = makePainter(4);
+    p.AssignNailTexture(std::make_shared<eng::Texture>(0, 0));
+    EXPECT_TRUE(log.contains("The texture in '_MainTex' has no pixels: the canvas is empty"));
+    EXPECT_TRUE(p.pixels.empty());
+    down(0, px(40, 40));
+    frame();
+    EXPECT_TRUE(p.pixels.empty());
+    EXPECT_EQ(p.GetCanvasAsTexture()->width(), 0);
+}
+
+}  // namespace
