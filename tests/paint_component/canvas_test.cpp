@@ -120,6 +120,21 @@ TEST_F(Canvas, ResettingBindsTheDefaultNailShapeFromTheResources) {
     std::filesystem::remove_all(root);
 }
 
+TEST_F(Canvas, ACopiedEngineWorksOnACanvasOfItsOwn) {
+    Pigmara& original = makeCanvas();
+    original.AssignNailTexture(patterned(5, 7, 1));
+    Pigmara* copy = world->instantiate(original.object()).getComponent<Pigmara>();
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy->tex, original.tex);
+    EXPECT_EQ(copy->pixels, original.pixels);
+    copy->useAdditiveColors = false;
+    copy->DrawCircle(2, 2);
+    copy->textureNeedsUpdate = true;
+    copy->UpdateTexture();
+    EXPECT_NE(copy->pixels, original.pixels);
+    EXPECT_EQ(original.tex->data(), original.pixels);
+}
+
 TEST_F(Canvas, UndoRestoresThePictureBeforeAClearAndDoesNothingWhenOff) {
     for (bool undo : {true, false}) {
         SCOPED_TRACE(undo);
