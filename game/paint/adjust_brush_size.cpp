@@ -70,7 +70,8 @@ void AdjustBrushSize::OnDrag(float, float) {
     const float y = std::clamp(pointerY, -2.0e9f, 2.0e9f);
     const float yc = std::clamp(float(int(y)), t.y, t.y + t.h);
     const float size = (yc - t.y) * sizeScaler;
-    engine->brushSize = std::clamp(int(std::clamp(size, -2.0e9f, 2.0e9f)), minSize, std::max(minSize, maxSize));
+    engine->brushSize =
+        std::clamp(int(std::clamp(size, -2.0e9f, 2.0e9f)), minSize, std::max(minSize, maxSize));
     if (eng::ui::Widget* marker = indicator.get()) setScreenY(*marker, yc);
 }
 

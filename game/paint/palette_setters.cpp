@@ -14,7 +14,8 @@ paint::Byte toByte(float v) {
 }
 
 // The engine's paint colour := palette[index], converted; a bad index or a missing engine is logged.
-void setPaintColor(GameManager& manager, const std::vector<eng::Color>& palette, int index, const char* setter) {
+void setPaintColor(GameManager& manager, const std::vector<eng::Color>& palette, int index,
+                   const char* setter) {
     Pigmara* engine = manager.pigmara.get();
     if (!engine) {
         eng::logWarning(std::string(setter) + ": the painting engine has not started");
@@ -31,16 +32,30 @@ void setPaintColor(GameManager& manager, const std::vector<eng::Color>& palette,
 
 }  // namespace
 
-void GameManager::SetNailPolishColor(int index) { setPaintColor(*this, nailPolishColor, index, "SetNailPolishColor"); }
-void GameManager::SetRedShadeColor(int index) { setPaintColor(*this, redPolishColor, index, "SetRedShadeColor"); }
-void GameManager::SetPinkShadeColor(int index) { setPaintColor(*this, pinkPolishColor, index, "SetPinkShadeColor"); }
-void GameManager::SetOrangeColor(int index) { setPaintColor(*this, orangePolishColor, index, "SetOrangeColor"); }
+void GameManager::SetNailPolishColor(int index) {
+    setPaintColor(*this, nailPolishColor, index, "SetNailPolishColor");
+}
+void GameManager::SetRedShadeColor(int index) {
+    setPaintColor(*this, redPolishColor, index, "SetRedShadeColor");
+}
+void GameManager::SetPinkShadeColor(int index) {
+    setPaintColor(*this, pinkPolishColor, index, "SetPinkShadeColor");
+}
+void GameManager::SetOrangeColor(int index) {
+    setPaintColor(*this, orangePolishColor, index, "SetOrangeColor");
+}
 void GameManager::SetYellowShadeColor(int index) {
     setPaintColor(*this, yellowPolishColor, index, "SetYellowShadeColor");
 }
-void GameManager::SetGreenShadeColor(int index) { setPaintColor(*this, greenPolishColor, index, "SetGreenShadeColor"); }
-void GameManager::SetBrownShadeColor(int index) { setPaintColor(*this, brownPolishColor, index, "SetBrownShadeColor"); }
-void GameManager::SetBlueShadeColor(int index) { setPaintColor(*this, bluePolishColor, index, "SetBlueShadeColor"); }
+void GameManager::SetGreenShadeColor(int index) {
+    setPaintColor(*this, greenPolishColor, index, "SetGreenShadeColor");
+}
+void GameManager::SetBrownShadeColor(int index) {
+    setPaintColor(*this, brownPolishColor, index, "SetBrownShadeColor");
+}
+void GameManager::SetBlueShadeColor(int index) {
+    setPaintColor(*this, bluePolishColor, index, "SetBlueShadeColor");
+}
 
 void GameManager::SetBrushSize(int brushsize) {
     if (Pigmara* engine = pigmara.get()) {

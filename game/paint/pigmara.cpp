@@ -19,7 +19,9 @@ constexpr const char* kDefaultNailShape = "NailShapes/NailShape1";
 // An export larger than this on a side is refused: a tiny resolutionScaler must not exhaust memory.
 constexpr double kMaxExportSide = 16384;
 
-paint::Image imageOf(const eng::Texture& t) { return {t.data(), t.width(), t.height()}; }
+paint::Image imageOf(const eng::Texture& t) {
+    return {t.data(), t.width(), t.height()};
+}
 
 // A texture decoded row by row at the canvas's size; a texture of another size is read with its
 // coordinates limited to its edges, as per-pixel reads are.
@@ -38,7 +40,9 @@ paint::Buffer decodeAtCanvasSize(const eng::Texture& t, int width, int height) {
     return out;
 }
 
-bool startsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
+bool startsWith(const std::string& s, std::string_view prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 // Truncation toward zero of a canvas position; positions come from texture coordinates in 0..1, so
 // the limits only guard against a collider with stray coordinates.
@@ -48,10 +52,11 @@ int toPixel(float v) {
     return int(v);
 }
 
-paint::Point point(eng::Vec2 v) { return {v.x, v.y}; }
+paint::Point point(eng::Vec2 v) {
+    return {v.x, v.y};
+}
 
 }  // namespace
-
 
 void Pigmara::onCreate() {
     paintCamera = eng::mainCamera(world());
@@ -75,7 +80,8 @@ eng::Material* Pigmara::canvasMaterial() {
 
 void Pigmara::InitializeEverything() {
     if (enableMouse && enableTouch)
-        eng::logWarning("You have enabled both Mouse & Touch, that can cause problems. Also UI hiding won't work..");
+        eng::logWarning(
+            "You have enabled both Mouse & Touch, that can cause problems. Also UI hiding won't work..");
 
     // The screen factor scales the scene's value once; rebinding a nail must not compound it.
     if (!sceneSizeAdjust_) sceneSizeAdjust_ = canvasSizeAdjust;
@@ -89,7 +95,8 @@ void Pigmara::InitializeEverything() {
     } else {
         if (connectBrushStokes)
             eng::logWarning(
-                "Custom mesh used, but connectBrushStokes is enabled, it can cause problems on the mesh borders "
+                "Custom mesh used, but connectBrushStokes is enabled, it can cause problems on the mesh "
+                "borders "
                 "wrapping");
         if (!getComponent<eng::phys::MeshCollider>())
             eng::logError("MeshCollider is missing, won't be able to raycast to canvas object");
@@ -104,12 +111,15 @@ void Pigmara::InitializeEverything() {
         if (!maskTex) {
             eng::logWarning("maskImage is not assigned. Setting 'useMaskImage' to false");
             useMaskImage = false;
-        } else if (startsWith(material->name(), "CanvasWithAlpha") || startsWith(material->name(), "CanvasDefault")) {
+        } else if (startsWith(material->name(), "CanvasWithAlpha") ||
+                   startsWith(material->name(), "CanvasDefault")) {
             eng::logWarning(
-                "CanvasWithAlpha and CanvasDefault materials do not support using MaskImage (layer). Disabling "
+                "CanvasWithAlpha and CanvasDefault materials do not support using MaskImage (layer). "
+                "Disabling "
                 "'useMaskImage'");
             eng::logWarning(
-                "CanvasWithAlpha and CanvasDefault materials do not support using MaskImage (layer). Disabling "
+                "CanvasWithAlpha and CanvasDefault materials do not support using MaskImage (layer). "
+                "Disabling "
                 "'useMaskLayerOnly'");
             useMaskLayerOnly = false;
             useMaskImage = false;
@@ -239,7 +249,6 @@ void Pigmara::DoUndo() {
     upload(pixels);
 }
 
-
 namespace {
 
 // The export size: the canvas divided by the scaler, each side truncated; nothing for a scaler that
@@ -272,7 +281,8 @@ eng::TexturePtr Pigmara::GetCanvasAsTexture() const {
             const int sy = int(std::int64_t(y) * texHeight / h);
             for (int x = 0; x < w; ++x) {
                 const int sx = int(std::int64_t(x) * texWidth / w);
-                const std::size_t from = (std::size_t(sy) * texWidth + sx) * 4, to = (std::size_t(y) * w + x) * 4;
+                const std::size_t from = (std::size_t(sy) * texWidth + sx) * 4,
+                                  to = (std::size_t(y) * w + x) * 4;
                 for (int k = 0; k < 4; ++k) data[to + k] = pixels[from + k];
             }
         }
@@ -295,8 +305,8 @@ eng::TexturePtr Pigmara::GetScreenshot() {
         return out;
     }
     const int channels = frame->channels;
-    if ((channels == 3 || channels == 4) &&
-        frame->data.size() >= std::size_t(std::max(frame->width, 0)) * std::max(frame->height, 0) * channels) {
+    if ((channels == 3 || channels == 4) && frame->data.size() >= std::size_t(std::max(frame->width, 0)) *
+                                                                      std::max(frame->height, 0) * channels) {
         for (int y = 0; y < std::min(h, frame->height); ++y) {
             for (int x = 0; x < std::min(w, frame->width); ++x) {
                 const std::uint8_t* p = &frame->data[(std::size_t(y) * frame->width + x) * channels];
@@ -308,7 +318,6 @@ eng::TexturePtr Pigmara::GetScreenshot() {
     return out;
 }
 
-
 void Pigmara::AssignNailTexture(eng::TexturePtr nailTex) {
     if (!nailTex) {
         eng::logWarning("AssignNailTexture: no nail texture given, the canvas stays as it is");
@@ -319,7 +328,9 @@ void Pigmara::AssignNailTexture(eng::TexturePtr nailTex) {
     invoke("ChangeNailTexture", 0.01f);
 }
 
-void Pigmara::ReassignNailTexture() { AssignNailTexture(world().resources().loadTexture(kDefaultNailShape)); }
+void Pigmara::ReassignNailTexture() {
+    AssignNailTexture(world().resources().loadTexture(kDefaultNailShape));
+}
 
 void Pigmara::ChangeNailTexture() {
     eng::ui::TextureWidget* image = nailTexture.get();
@@ -329,7 +340,6 @@ void Pigmara::ChangeNailTexture() {
     }
     image->setTexture(canvasMaterial()->mainTexture());
 }
-
 
 void Pigmara::onUpdate() {
     if (enableMouse) MousePaint();
@@ -351,18 +361,31 @@ void Pigmara::dab(eng::Vec2 position) {
             DrawCircle(x, y);
             if (eng::Object* hint = swipeTxt.get()) hint->setActive(false);
             break;
-        case DrawMode::CustomBrush: DrawCustomBrush(x, y); break;
-        case DrawMode::FloodFill: runRegion(paint::fillVariant(useThreshold, useMaskLayerOnly), x, y); break;
-        case DrawMode::Pattern: DrawPatternCircle(x, y); break;
+        case DrawMode::CustomBrush:
+            DrawCustomBrush(x, y);
+            break;
+        case DrawMode::FloodFill:
+            runRegion(paint::fillVariant(useThreshold, useMaskLayerOnly), x, y);
+            break;
+        case DrawMode::Pattern:
+            DrawPatternCircle(x, y);
+            break;
     }
 }
 
 void Pigmara::line(eng::Vec2 start, eng::Vec2 end) {
     switch (drawMode) {
-        case DrawMode::Default: DrawLine(start, end); break;
-        case DrawMode::CustomBrush: DrawLineWithBrush(start, end); break;
-        case DrawMode::Pattern: DrawLineWithPattern(start, end); break;
-        case DrawMode::FloodFill: break;
+        case DrawMode::Default:
+            DrawLine(start, end);
+            break;
+        case DrawMode::CustomBrush:
+            DrawLineWithBrush(start, end);
+            break;
+        case DrawMode::Pattern:
+            DrawLineWithPattern(start, end);
+            break;
+        case DrawMode::FloodFill:
+            break;
     }
 }
 
@@ -455,23 +478,34 @@ void Pigmara::MousePaint() {
     }
 }
 
-
 paint::BrushSettings Pigmara::brush() const {
     return {brushSize, paintColor, useAdditiveColors, brushAlphaStrength, useCustomBrushAlpha};
 }
 
 paint::CustomBrush Pigmara::customBrush() const {
-    return {customBrushBytes,      customBrushWidth, customBrushHeight, customBrushWidthHalf,
-            texWidthMinusCustomBrushWidth, texHeightMinusCustomBrushHeight};
+    return {customBrushBytes,
+            customBrushWidth,
+            customBrushHeight,
+            customBrushWidthHalf,
+            texWidthMinusCustomBrushWidth,
+            texHeightMinusCustomBrushHeight};
 }
 
-paint::Pattern Pigmara::pattern() const { return {patternBrushBytes, customPatternWidth, customPatternHeight}; }
+paint::Pattern Pigmara::pattern() const {
+    return {patternBrushBytes, customPatternWidth, customPatternHeight};
+}
 
-void Pigmara::DrawCircle(int x, int y) { paint::drawCircle(canvas(), brush(), lock(), x, y); }
+void Pigmara::DrawCircle(int x, int y) {
+    paint::drawCircle(canvas(), brush(), lock(), x, y);
+}
 
-void Pigmara::DrawPatternCircle(int x, int y) { paint::drawPatternCircle(canvas(), brush(), pattern(), lock(), x, y); }
+void Pigmara::DrawPatternCircle(int x, int y) {
+    paint::drawPatternCircle(canvas(), brush(), pattern(), lock(), x, y);
+}
 
-void Pigmara::DrawCustomBrush(int px, int py) { paint::drawCustomBrush(canvas(), brush(), customBrush(), px, py); }
+void Pigmara::DrawCustomBrush(int px, int py) {
+    paint::drawCustomBrush(canvas(), brush(), customBrush(), px, py);
+}
 
 void Pigmara::DrawLine(eng::Vec2 start, eng::Vec2 end) {
     paint::drawLine(canvas(), brush(), lock(), point(start), point(end));
@@ -486,12 +520,14 @@ void Pigmara::DrawLineWithPattern(eng::Vec2 start, eng::Vec2 end) {
 }
 
 void Pigmara::ReadCurrentCustomBrush() {
-    if (selectedBrush < 0 || std::size_t(selectedBrush) >= customBrushes.size() || !customBrushes[selectedBrush]) {
+    if (selectedBrush < 0 || std::size_t(selectedBrush) >= customBrushes.size() ||
+        !customBrushes[selectedBrush]) {
         eng::logError("Problem: No custom brush " + std::to_string(selectedBrush) + " assigned on " +
                       object().name());
         return;
     }
-    paint::DecodedBrush decoded = paint::readCustomBrush(imageOf(*customBrushes[selectedBrush]), texWidth, texHeight);
+    paint::DecodedBrush decoded =
+        paint::readCustomBrush(imageOf(*customBrushes[selectedBrush]), texWidth, texHeight);
     customBrushBytes = std::move(decoded.bytes);
     customBrushWidth = decoded.width;
     customBrushHeight = decoded.height;
@@ -501,8 +537,8 @@ void Pigmara::ReadCurrentCustomBrush() {
 }
 
 void Pigmara::ReadCurrentCustomPattern() {
-    if (customPatterns.empty() || selectedPattern < 0 || std::size_t(selectedPattern) >= customPatterns.size() ||
-        !customPatterns[selectedPattern]) {
+    if (customPatterns.empty() || selectedPattern < 0 ||
+        std::size_t(selectedPattern) >= customPatterns.size() || !customPatterns[selectedPattern]) {
         eng::logError("Problem: No custom patterns assigned on " + object().name());
         return;
     }
@@ -517,20 +553,25 @@ void Pigmara::SetBrushSize(int newSize) {
     brushSize = newSize;
 }
 
-
 void Pigmara::runRegion(paint::Region op, int x, int y) {
     // A mask switched off at initialisation counts as none, whatever an earlier one left behind.
-    const std::span<const paint::Byte> mask = useMaskImage ? std::span<const paint::Byte>(maskPixels)
-                                                           : std::span<const paint::Byte>();
+    const std::span<const paint::Byte> mask =
+        useMaskImage ? std::span<const paint::Byte>(maskPixels) : std::span<const paint::Byte>();
     const paint::RegionBuffers buffers{canvas(), mask, lockMaskPixels};
     paint::runRegion(op, buffers, {paintColor, paintThreshold, canDrawOnBlack}, x, y);
 }
 
-void Pigmara::CreateAreaLockMask(int x, int y) { runRegion(paint::lockVariant(useThreshold, useMaskLayerOnly), x, y); }
+void Pigmara::CreateAreaLockMask(int x, int y) {
+    runRegion(paint::lockVariant(useThreshold, useMaskLayerOnly), x, y);
+}
 
-void Pigmara::DrawPoint(int pixel) { paint::drawPoint(canvas(), paintColor, pixel); }
+void Pigmara::DrawPoint(int pixel) {
+    paint::drawPoint(canvas(), paintColor, pixel);
+}
 
-void Pigmara::DrawPoint(int x, int y) { paint::drawPoint(canvas(), paintColor, x, y); }
+void Pigmara::DrawPoint(int x, int y) {
+    paint::drawPoint(canvas(), paintColor, x, y);
+}
 
 bool Pigmara::CompareThreshold(std::uint8_t a, std::uint8_t b) const {
     return std::abs(int(a) - int(b)) <= int(paintThreshold);

@@ -135,7 +135,9 @@ class Pigmara : public eng::ComponentOf<Pigmara> {
     void CreateAreaLockMask(int x, int y);
     void LockAreaFill(int x, int y) { runRegion(paint::Region::LockAreaFill, x, y); }
     void LockAreaFillMaskOnly(int x, int y) { runRegion(paint::Region::LockAreaFillMaskOnly, x, y); }
-    void LockMaskFillWithThreshold(int x, int y) { runRegion(paint::Region::LockMaskFillWithThreshold, x, y); }
+    void LockMaskFillWithThreshold(int x, int y) {
+        runRegion(paint::Region::LockMaskFillWithThreshold, x, y);
+    }
     void LockAreaFillWithThresholdMaskOnly(int x, int y) {
         runRegion(paint::Region::LockAreaFillWithThresholdMaskOnly, x, y);
     }

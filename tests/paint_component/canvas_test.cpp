@@ -1,12 +1,12 @@
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/png.hpp"
 #include "engine/core/resources.hpp"
-
 #include "engine/ui/widget.hpp"
 #include "fixture.hpp"
 
@@ -102,7 +102,8 @@ TEST_F(Canvas, BindingNailsGivesFreshCopiesAndNeverWritesTheNails) {
 }
 
 TEST_F(Canvas, ResettingBindsTheDefaultNailShapeFromTheResources) {
-    const auto root = std::filesystem::temp_directory_path() / ("varnique-pigmara-" + std::to_string(::getpid()));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("varnique-pigmara-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "NailShapes");
     const eng::TexturePtr shape = patterned(6, 9, 4);
     const auto png = eng::encodePng({6, 9, 4, shape->data()});
@@ -209,7 +210,8 @@ TEST_F(Canvas, AMaskImageSetsTheCanvasSizeUnlessItIsMissingOrTheMaterialCannotUs
         },
         "CanvasDefaultOpaque");
     EXPECT_EQ(log.texts(eng::LogLevel::Warning),
-              (std::vector<std::string>{kMaskUnsupported + "'useMaskImage'", kMaskUnsupported + "'useMaskLayerOnly'"}));
+              (std::vector<std::string>{kMaskUnsupported + "'useMaskImage'",
+                                        kMaskUnsupported + "'useMaskLayerOnly'"}));
     EXPECT_FALSE(pig->useMaskImage);
     EXPECT_FALSE(pig->useMaskLayerOnly);
     EXPECT_FALSE(pig->maskTex);
@@ -225,8 +227,9 @@ TEST_F(Canvas, ConfigurationProblemsAreLoggedAndInitialisationGoesOn) {
     EXPECT_EQ(log.texts(eng::LogLevel::Error),
               (std::vector<std::string>{"MeshCollider is missing, won't be able to raycast to canvas object",
                                         "Fatal error: Current shader doesn't have a property: '_PaintTex'"}));
-    EXPECT_TRUE(log.contains(
-        "Custom mesh used, but connectBrushStokes is enabled, it can cause problems on the mesh borders wrapping"));
+    EXPECT_TRUE(
+        log.contains("Custom mesh used, but connectBrushStokes is enabled, it can cause problems on the mesh "
+                     "borders wrapping"));
     EXPECT_TRUE(log.contains("Mesh or MeshFilter is missing, won't be able to see the canvas object"));
     EXPECT_EQ(pig->pixels.size(), 387168u);
     EXPECT_EQ(pig->pixels[0], 255);

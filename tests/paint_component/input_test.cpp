@@ -6,7 +6,9 @@ constexpr paint::Color kBlack{0, 0, 0, 255};
 constexpr paint::Color kBlue{0, 0, 255, 255};
 
 // Screen points at pixel centres, so that each lands on the canvas pixel of the same numbers.
-eng::Vec2 px(int x, int y) { return {x + 0.5f, y + 0.5f}; }
+eng::Vec2 px(int x, int y) {
+    return {x + 0.5f, y + 0.5f};
+}
 
 class Touches : public PaintScene {
   protected:
@@ -19,7 +21,8 @@ class Touches : public PaintScene {
     }
     // A black column at x = 111 splits the canvas into two white regions.
     void splitCanvas() {
-        for (int y = 0; y < pig->texHeight; ++y) paint::drawPoint({pig->pixels, pig->texWidth, pig->texHeight}, kBlack, 111, y);
+        for (int y = 0; y < pig->texHeight; ++y)
+            paint::drawPoint({pig->pixels, pig->texWidth, pig->texHeight}, kBlack, 111, y);
     }
 };
 

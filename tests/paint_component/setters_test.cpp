@@ -27,10 +27,14 @@ TEST_F(Setters, EachSetterConvertsItsPalettesEntryIntoThePaintColour) {
         std::vector<eng::Color> GameManager::*field;
     };
     const Case cases[] = {
-        {"SetNailPolishColor", &GameManager::nailPolishColor},   {"SetRedShadeColor", &GameManager::redPolishColor},
-        {"SetPinkShadeColor", &GameManager::pinkPolishColor},    {"SetOrangeColor", &GameManager::orangePolishColor},
-        {"SetYellowShadeColor", &GameManager::yellowPolishColor}, {"SetGreenShadeColor", &GameManager::greenPolishColor},
-        {"SetBrownShadeColor", &GameManager::brownPolishColor},  {"SetBlueShadeColor", &GameManager::bluePolishColor},
+        {"SetNailPolishColor", &GameManager::nailPolishColor},
+        {"SetRedShadeColor", &GameManager::redPolishColor},
+        {"SetPinkShadeColor", &GameManager::pinkPolishColor},
+        {"SetOrangeColor", &GameManager::orangePolishColor},
+        {"SetYellowShadeColor", &GameManager::yellowPolishColor},
+        {"SetGreenShadeColor", &GameManager::greenPolishColor},
+        {"SetBrownShadeColor", &GameManager::brownPolishColor},
+        {"SetBlueShadeColor", &GameManager::bluePolishColor},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setter);
