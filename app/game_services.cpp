@@ -20,6 +20,9 @@ struct DriverAllocations {
 #if defined(__SANITIZE_ADDRESS__)
     DriverAllocations() { __lsan_disable(); }
     ~DriverAllocations() { __lsan_enable(); }
+#else
+    DriverAllocations() {}
+    ~DriverAllocations() {}
 #endif
 };
 }  // namespace
@@ -64,7 +67,6 @@ std::unique_ptr<GameServices> GameServices::open(bool headless, int width, int h
         s->audio_ = std::make_unique<eng::SdlAudioDevice>();
     }
     std::string fonts = eng::defaultResourceRoot() + "/Fonts/";
-    DriverAllocations fontLibrary;
     s->text_ = std::make_unique<eng::SdlTextRasterizer>(fonts + "ComicNeue-Regular.otf", fonts + "ComicNeue-Bold.otf");
     std::string pictures = recorded ? (std::filesystem::path(dataFolder.empty() ? "." : dataFolder) / "Pictures").string()
                                     : eng::userPicturesFolder();
