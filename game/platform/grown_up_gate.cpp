@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/widget.hpp"
 #include "game/scene/grown_up_gate_layout.hpp"
 
 namespace {
@@ -15,18 +16,13 @@ GrownUpGate::GrownUpGate(eng::World& world, eng::LinkOpener& links, eng::ShareSh
     : world_(world), links_(links), share_(share), rng_(seed) {}
 
 GrownUpGate::Question GrownUpGate::makeQuestion(std::mt19937& rng) {
-    std::uniform_int_distribution<int> term(2, 9);
+    std::uniform_int_distribution<int> term(3, 9);
     Question q;
-    q.a = term(rng);
-    q.b = term(rng);
+    do {
+        q.a = term(rng);
+        q.b = term(rng);
+    } while (q.answer() < 10);
     q.text = std::string("What is ") + kWords[q.a] + " plus " + kWords[q.b] + "?";
-    q.choices = {q.answer()};
-    std::uniform_int_distribution<int> near(-4, 4);
-    while (q.choices.size() < 4) {
-        int c = q.answer() + near(rng);
-        if (c >= 2 && std::find(q.choices.begin(), q.choices.end(), c) == q.choices.end()) q.choices.push_back(c);
-    }
-    std::shuffle(q.choices.begin(), q.choices.end(), rng);
     return q;
 }
 
@@ -34,6 +30,7 @@ bool GrownUpGate::isOpen() const { return static_cast<bool>(panel_); }
 
 void GrownUpGate::ask(std::function<void()> action) {
     pending_ = std::move(action);
+    typed_.clear();
     question_ = makeQuestion(rng_);
     // Deferred: the answer that asks again comes from a button inside the old panel.
     if (eng::Object* old = panel_.get()) world_.destroy(*old);
@@ -66,6 +63,17 @@ void GrownUpGate::answer(int value) {
     if (action) action();
 }
 
+void GrownUpGate::typeDigit(int digit) {
+    if (!isOpen() || digit < 0 || digit > 9) return;
+    typed_ += static_cast<char>('0' + digit);
+    if (typed_.size() < 2) {
+        if (eng::Object* p = panel_.get())
+            if (auto* panel = p->getComponent<GrownUpGatePanel>()) panel->showTyped(typed_);
+        return;
+    }
+    answer(std::stoi(typed_));
+}
+
 void GrownUpGate::close() {
     pending_ = nullptr;
     if (eng::Object* p = panel_.get()) world_.destroy(*p);
@@ -73,12 +81,21 @@ void GrownUpGate::close() {
 }
 
 void GrownUpGatePanel::registerHandlers(eng::Handlers<GrownUpGatePanel>& h) {
-    h.on("Answer", &GrownUpGatePanel::Answer);
+    h.on("Digit", &GrownUpGatePanel::Digit);
     h.on("Close", &GrownUpGatePanel::Close);
 }
 
-void GrownUpGatePanel::Answer(int value) {
-    if (GrownUpGate* g = world().service<GrownUpGate>()) g->answer(value);
+void GrownUpGatePanel::Digit(int digit) {
+    if (GrownUpGate* g = world().service<GrownUpGate>()) g->typeDigit(digit);
+}
+
+void GrownUpGatePanel::showTyped(const std::string& typed) {
+    eng::Object* d = display.get();
+    auto* label = d ? d->getComponent<eng::ui::Label>() : nullptr;
+    if (!label) return;
+    std::string shown;
+    for (std::size_t i = 0; i < 2; ++i) shown += i < typed.size() ? std::string(1, typed[i]) + " " : "_ ";
+    label->text = shown.substr(0, shown.size() - 1);
 }
 
 void GrownUpGatePanel::Close() {

@@ -15,14 +15,14 @@ class World;
 }  // namespace eng
 
 // A grown-up's task in front of everything that leaves the game (the store page, the feedback
-// mail, the share sheet): a sum written out in words, answered from four numbers. It stands
-// between the screens and the platform, so the screens ask for links and shares as always.
+// mail, the share sheet): a sum written out in words, typed as its two digits on a keypad, so
+// that a child tapping at random gets through about once in a hundred tries. It stands between
+// the screens and the platform, so the screens ask for links and shares as always.
 class GrownUpGate : public eng::LinkOpener, public eng::ShareSheet {
 public:
     struct Question {
-        int a = 0, b = 0;
-        std::vector<int> choices;  // the sum and three others, shuffled
-        std::string text;          // "What is seven plus five?"
+        int a = 0, b = 0;   // their sum always has two digits
+        std::string text;   // "What is seven plus five?"
         int answer() const { return a + b; }
     };
 
@@ -36,6 +36,9 @@ public:
     const Question& question() const { return question_; }
     // A grown-up's answer: the right one lets the request through; a wrong one asks again.
     void answer(int value);
+    // One key of the keypad; the second digit gives the answer.
+    void typeDigit(int digit);
+    const std::string& typed() const { return typed_; }
     void close();
     void answerCorrectly() { answer(question_.answer()); }
 
@@ -49,13 +52,17 @@ private:
     std::mt19937 rng_;
     Question question_;
     std::function<void()> pending_;
+    std::string typed_;
     eng::Ref<eng::Object> panel_;
 };
 
-// The gate's panel: its buttons call these operations.
+// The gate's panel: its keys call these operations; it shows what has been typed so far.
 class GrownUpGatePanel : public eng::ComponentOf<GrownUpGatePanel> {
 public:
+    eng::Ref<eng::Object> display;  // carries the label of the typed digits
+
     static void registerHandlers(eng::Handlers<GrownUpGatePanel>& h);
-    void Answer(int value);
+    void Digit(int digit);
     void Close();
+    void showTyped(const std::string& typed);
 };

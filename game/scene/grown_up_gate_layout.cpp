@@ -27,24 +27,27 @@ Object& buildGrownUpGate(World& world, const GrownUpGate::Question& q) {
                                            .depth = 0, .color = {0.1f, 0.05f, 0.15f, 0.7f}});
     backdrop.addComponent<phys::TouchArea>();
 
-    ui::sprite(layer, {.name = "Board", .sprite = "dialog_panel", .size = {1300, 800}, .depth = 1});
-    ui::label(layer, {.name = "Title", .text = "For grown-ups", .position = {0, 270, 0}, .fontSize = 64,
+    ui::sprite(layer, {.name = "Board", .sprite = "dialog_panel", .size = {1300, 900}, .depth = 1});
+    ui::label(layer, {.name = "Title", .text = "For grown-ups", .position = {0, 300, 0}, .fontSize = 60,
                       .color = kInk, .depth = 2});
-    ui::label(layer, {.name = "Question", .text = q.text, .position = {0, 150, 0}, .fontSize = 56,
+    ui::label(layer, {.name = "Question", .text = q.text, .position = {0, 200, 0}, .fontSize = 56,
                       .color = kInk, .depth = 2});
-    ui::label(layer, {.name = "Hint", .text = "Tap the answer to go on.", .position = {0, 60, 0}, .fontSize = 40,
+    ui::label(layer, {.name = "Hint", .text = "Type the answer to go on.", .position = {0, 110, 0}, .fontSize = 40,
                       .color = {0.45f, 0.35f, 0.5f, 1}, .depth = 2});
-    Object& answers = world.create("Answers", &layer);
-    answers.setLocalPosition({0, -120, 0});
-    for (std::size_t i = 0; i < q.choices.size(); ++i) {
-        int value = q.choices[i];
-        float x = (static_cast<float>(i) - 1.5f) * 240;
-        Object& b = ui::button(answers, {.name = std::to_string(value), .sprite = "cell_frame", .pressedSprite = "",
-                                         .disabledSprite = "", .position = {x, 0, 0}, .size = {180, 180}, .depth = 3,
-                                         .onClick = {ui::bind(root, "Answer", {value})}});
-        ui::label(b, {.name = "Number", .text = std::to_string(value), .fontSize = 80, .color = kInk, .depth = 4});
+    Object& typed = ui::label(layer, {.name = "Typed", .text = "_ _", .position = {0, 10, 0}, .fontSize = 72,
+                                      .color = kInk, .depth = 2});
+    root.getComponent<GrownUpGatePanel>()->display = &typed;
+    Object& keys = world.create("Keys", &layer);
+    keys.setLocalPosition({0, -175, 0});
+    for (int digit = 0; digit <= 9; ++digit) {
+        float x = static_cast<float>(digit % 5 - 2) * 150;
+        float y = digit < 5 ? 60.0f : -90.0f;
+        Object& b = ui::button(keys, {.name = std::to_string(digit), .sprite = "cell_frame", .pressedSprite = "",
+                                      .disabledSprite = "", .position = {x, y, 0}, .size = {140, 140}, .depth = 3,
+                                      .onClick = {ui::bind(root, "Digit", {digit})}});
+        ui::label(b, {.name = "Number", .text = std::to_string(digit), .fontSize = 72, .color = kInk, .depth = 4});
     }
-    ui::button(layer, {.name = "Close", .sprite = "button_close", .position = {590, 340, 0}, .size = {130, 130},
+    ui::button(layer, {.name = "Close", .sprite = "button_close", .position = {590, 390, 0}, .size = {130, 130},
                        .depth = 5, .onClick = {ui::bind(root, "Close")}});
     return root;
 }

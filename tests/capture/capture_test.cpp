@@ -159,8 +159,8 @@ TEST_F(CaptureFixture, GrownUpGateLetsOnlyTheRightAnswerThrough) {
     std::mt19937 rng(7);
     for (int i = 0; i < 50; ++i) {
         auto q = GrownUpGate::makeQuestion(rng);
-        EXPECT_EQ(q.choices.size(), 4u);
-        EXPECT_EQ(std::count(q.choices.begin(), q.choices.end(), q.answer()), 1);
+        EXPECT_GE(q.answer(), 10);  // two digits to type: a random child gets through once in a hundred
+        EXPECT_LE(q.answer(), 18);
         EXPECT_EQ(q.text.find_first_of("0123456789"), std::string::npos) << q.text;  // written out in words
     }
     world.create("Camera").setTag("Camera");
@@ -174,7 +174,11 @@ TEST_F(CaptureFixture, GrownUpGateLetsOnlyTheRightAnswerThrough) {
     gate.answer(gate.question().answer() + 100);  // wrong: asked again, nothing opened
     EXPECT_TRUE(gate.isOpen());
     EXPECT_TRUE(links.opened.empty());
-    gate.answerCorrectly();
+    std::string answer = std::to_string(gate.question().answer());
+    gate.typeDigit(answer[0] - '0');
+    EXPECT_EQ(gate.typed(), answer.substr(0, 1));
+    EXPECT_TRUE(links.opened.empty());
+    gate.typeDigit(answer[1] - '0');
     EXPECT_FALSE(gate.isOpen());
     EXPECT_EQ(links.opened, (std::vector<std::string>{"https://varnique.example/store"}));
     gate.share("/tmp/x.png", "s", "m", true);
