@@ -122,27 +122,35 @@ void World::reparent(Object& o, Object* parent) {
     }
 }
 
+// Creates, switches on and queues the start of one component of an active object; false when
+// a hook took the component away or switched its object off.
+bool World::bringUp(Component& c) {
+    Object& o = c.object();
+    Ref<Object> self(&o);
+    Ref<Component> cref(&c);
+    auto stillThere = [&] { return self && cref && o.activeInHierarchy_; };
+    if (!c.created_) {
+        c.created_ = true;
+        c.onCreate();
+        if (!stillThere()) return false;
+    }
+    if (c.enabled_ && !c.live_) {
+        c.live_ = true;
+        c.onEnable();
+        if (!stillThere()) return false;
+    }
+    if (!c.started_ && !c.startPending_) {
+        c.startPending_ = true;
+        pendingStart_.push_back(cref);
+    }
+    return true;
+}
+
 void World::activateTree(Object& root) {
     Ref<Object> self(&root);
     root.activeInHierarchy_ = true;
-    for (std::size_t i = 0; i < root.components_.size(); ++i) {
-        Component* c = root.components_[i];
-        Ref<Component> cref(c);
-        if (!c->created_) {
-            c->created_ = true;
-            c->onCreate();
-            if (!self || !cref || !root.activeInHierarchy_) return;
-        }
-        if (c->enabled_ && !c->live_) {
-            c->live_ = true;
-            c->onEnable();
-            if (!self || !cref || !root.activeInHierarchy_) return;
-        }
-        if (!c->started_ && !c->startPending_) {
-            c->startPending_ = true;
-            pendingStart_.push_back(cref);
-        }
-    }
+    for (std::size_t i = 0; i < root.components_.size(); ++i)
+        if (!bringUp(*root.components_[i])) return;
     std::vector<Ref<Object>> kids(root.children_.begin(), root.children_.end());
     for (auto& k : kids) {
         if (!self || !root.activeInHierarchy_) return;
@@ -172,41 +180,14 @@ void World::deactivateTree(Object& root) {
 }
 
 void World::componentAdded(Component& c) {
-    Object& o = c.object();
-    if (!o.activeInHierarchy_) return;
-    Ref<Component> cref(&c);
-    c.created_ = true;
-    c.onCreate();
-    if (!cref || !o.activeInHierarchy_) return;
-    if (c.enabled_ && !c.live_) {
-        c.live_ = true;
-        c.onEnable();
-        if (!cref) return;
-    }
-    if (!c.started_ && !c.startPending_) {
-        c.startPending_ = true;
-        pendingStart_.push_back(cref);
-    }
+    if (c.object().activeInHierarchy_) bringUp(c);
 }
 
 void World::componentEnabledChanged(Component& c) {
-    Object& o = c.object();
-    if (!o.activeInHierarchy_) return;
-    Ref<Component> cref(&c);
-    if (!c.created_) {
-        c.created_ = true;
-        c.onCreate();
-        if (!cref) return;
-    }
-    if (c.enabled_ && !c.live_) {
-        c.live_ = true;
-        c.onEnable();
-        if (!cref) return;
-        if (!c.started_ && !c.startPending_) {
-            c.startPending_ = true;
-            pendingStart_.push_back(cref);
-        }
-    } else if (!c.enabled_ && c.live_) {
+    if (!c.object().activeInHierarchy_) return;
+    if (c.enabled_) {
+        bringUp(c);
+    } else if (c.live_) {
         c.live_ = false;
         c.onDisable();
     }

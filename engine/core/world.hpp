@@ -92,6 +92,16 @@ public:
         });
         return out;
     }
+    // The remembered component while it lives, else the first one of its type in the scene
+    // (remembered from then on); none when there is none.
+    template <class T>
+    static T* rememberedOrFirst(Ref<T>& remembered) {
+        if (T* live = remembered.get()) return live;
+        World* w = current();
+        remembered = w ? w->findComponent<T>() : nullptr;
+        return remembered.get();
+    }
+
     // Visits active, not doomed scene objects in tree order until fn returns false.
     void forEachLive(const std::function<bool(Object&)>& fn) const;
 
@@ -174,6 +184,7 @@ private:
         Routine::Handle handle;
     };
 
+    bool bringUp(Component& c);
     Object& newObject(std::string name);
     void detach(Object& o);  // out of its parent's children, or of the root lists
     void destroyTree(Object& o);

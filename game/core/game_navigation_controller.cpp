@@ -24,16 +24,7 @@ void GameStateEvent::raise(GameState state) const {
     for (auto& [token, fn] : snapshot) fn(state);
 }
 
-GameNavigationController* GameNavigationController::Instance() {
-    eng::World* world = eng::World::current();
-    if (!world) return nullptr;
-    if (world != instanceWorld_) {
-        instance.reset();  // a handle of a world that is gone is never resolved
-        instanceWorld_ = world;
-    }
-    if (!instance) instance = world->findComponent<GameNavigationController>();
-    return instance.get();
-}
+GameNavigationController* GameNavigationController::Instance() { return eng::World::rememberedOrFirst(instance); }
 
 void GameNavigationController::onCreate() {
     ownSubscription_ = GameStateChanged.subscribe([this](GameState g) { HandleGameStateChanged(g); });

@@ -72,6 +72,5 @@ class GameNavigationController : public eng::ComponentOf<GameNavigationControlle
 
   private:
     static inline eng::Ref<GameNavigationController> instance;
-    static inline eng::World* instanceWorld_ = nullptr;
     GameStateEvent::Token ownSubscription_ = 0;
 };

@@ -3,12 +3,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 
-SoundManager* SoundManager::Instance() {
-    if (SoundManager* live = instance.get()) return live;
-    eng::World* world = eng::World::current();
-    instance = world ? world->findComponent<SoundManager>() : nullptr;
-    return instance.get();
-}
+SoundManager* SoundManager::Instance() { return eng::World::rememberedOrFirst(instance); }
 
 void SoundManager::registerHandlers(eng::Handlers<SoundManager>& h) {
     h.on("PlayButtonClickSound", &SoundManager::PlayButtonClickSound);

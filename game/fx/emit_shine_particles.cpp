@@ -5,12 +5,7 @@
 #include "engine/fx/emitter.hpp"
 #include "engine/sound/sound_source.hpp"
 
-EmitShineParticles* EmitShineParticles::Instance() {
-    if (EmitShineParticles* live = instance.get()) return live;
-    eng::World* w = eng::World::current();
-    instance = w ? w->findComponent<EmitShineParticles>() : nullptr;
-    return instance.get();
-}
+EmitShineParticles* EmitShineParticles::Instance() { return eng::World::rememberedOrFirst(instance); }
 
 void EmitShineParticles::registerHandlers(eng::Handlers<EmitShineParticles>& h) {
     h.on("EmitTheParticles", &EmitShineParticles::EmitTheParticles);
