@@ -1,0 +1,30 @@
+#include "game/screens/selection/character_tap_screen.hpp"
+
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/game_navigation_controller.hpp"
+#include "game/core/sound_manager.hpp"
+#include "game/screens/selection/character_number.hpp"
+
+void CharacterTapScreen::onCreate() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+    GameManager* manager = GameManager::Instance();
+    const std::string chosen = manager ? manager->characterIndex : std::string();
+    std::optional<int> n = characterNumber(chosen);
+    eng::Object* figure = n && *n >= 1 && *n <= static_cast<int>(girls.size()) ? girls[*n - 1].get() : nullptr;
+    if (!figure) {
+        eng::logWarning("CharacterTapScreen has no figure for the character \"" + chosen + "\"");
+        return;
+    }
+    figure->setActive(true);
+}
+
+void CharacterTapScreen::CharacterClicked() {
+    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PushPanel(GameState::HandWashPanel);
+}
+
+void CharacterTapScreen::registerHandlers(eng::Handlers<CharacterTapScreen>& h) {
+    h.on("CharacterClicked", &CharacterTapScreen::CharacterClicked);
+}

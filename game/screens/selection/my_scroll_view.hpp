@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/camera.hpp"
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/ui/grid.hpp"
+#include "engine/ui/scroll_view.hpp"
+
+// Which axis the paging arrows watch.
+enum class Movement { Horizontal = 0, Vertical = 1, Unrestricted = 2, Custom = 3 };
+
+// Pages a grid of items inside a scroll view, a page of `elementsPerPage` items per arrow press;
+// each arrow shows only while there is more to see in its direction. Sits on the grid's object.
+class MyScrollView : public eng::ComponentOf<MyScrollView> {
+public:
+    float springStrength = 8;
+    // Empty in the scene: the nearest parent's scroll view.
+    eng::Ref<eng::ui::ScrollView> scrollView;
+    int elementsPerPage = 0;  // set by the scene
+    int currentScrolledElements = 0;
+    eng::Vec3 startingScrollPosition;
+    eng::Ref<eng::ui::Grid> grid;
+    eng::Ref<eng::Object> previousArrow;
+    eng::Ref<eng::Object> nextArrow;
+    Movement movement = Movement::Horizontal;
+    eng::Vec3 firstItemPosition;
+    eng::Vec3 lastItemPosition;
+    eng::Vec3 previousArrowPosition;
+    eng::Vec3 nextArrowPosition;
+    eng::Ref<eng::Camera> SceneCamera;
+
+    void NextPage();
+    void PreviousPage();
+    void MoveBy(eng::Vec3 target);
+    void resetArrows();
+
+    void onStart() override;
+    void onLateUpdate() override { resetArrows(); }
+    static void registerHandlers(eng::Handlers<MyScrollView>& h);
+
+private:
+    // The scroll view's object when it carries the panel it scrolls; nothing otherwise.
+    eng::Object* scrolledPanel() const;
+    eng::Vec3 mapped(const eng::Object& o) const;
+    float cellWidth() const;
+};
