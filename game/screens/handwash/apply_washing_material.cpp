@@ -1,0 +1,131 @@
+#include "game/screens/handwash/apply_washing_material.hpp"
+
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/sound_manager.hpp"
+#include "game/fx/emit_shine_particles.hpp"
+
+namespace {
+
+constexpr float kStep = 0.005f;
+constexpr float kCreamStep = 0.01f;
+
+void addAlpha(eng::ui::ImageWidget* image, float delta) {
+    if (image) image->alpha += delta;
+}
+
+void drain(eng::ui::ImageWidget* ring) {
+    if (ring) ring->setFillAmount(ring->fillAmount() - kStep);
+}
+
+SoundManager* sound() { return SoundManager::Instance(); }
+
+}  // namespace
+
+void ApplyWashingMAterial::registerHandlers(eng::Handlers<ApplyWashingMAterial>& h) {
+    h.on("OnPress", &ApplyWashingMAterial::OnPress);
+    h.on("OnOverlap", &ApplyWashingMAterial::OnOverlap);
+    h.on("PlaySoapSound", &ApplyWashingMAterial::PlaySoapSound);
+    h.on("PlayShowerSound", &ApplyWashingMAterial::PlayShowerSound);
+    h.on("PlayTowelSound", &ApplyWashingMAterial::PlayTowelSound);
+    h.on("PlayCreamSound", &ApplyWashingMAterial::PlayCreamSound);
+    h.on("StopSound", &ApplyWashingMAterial::StopSound);
+}
+
+eng::ui::ImageWidget* ApplyWashingMAterial::ring(int i) const {
+    if (i < 0 || i >= int(greyCircles.size())) return nullptr;
+    eng::Object* o = greyCircles[i].get();
+    return o ? o->getComponent<eng::ui::ImageWidget>() : nullptr;
+}
+
+void ApplyWashingMAterial::OnOverlap(eng::Object* other) {
+    if (!toolPress || !other) return;
+    const std::string& tool = object().tag();
+    const std::string& layerTag = other->tag();
+    eng::ui::ImageWidget* layer = other->getComponent<eng::ui::ImageWidget>();
+
+    if (tool == "SoapOnScreen" && layerTag == "Soap") {
+        if (!layer) return;
+        layer->alpha += kStep;
+        addAlpha(DirtTexture.get(), -kStep);
+        drain(ring(0));
+        if (layer->alpha > 0.999f) stepDone(1, false);
+    } else if (tool == "ShowerOnScreen" && layerTag == "Soap") {
+        if (!layer) return;
+        eng::ui::ImageWidget* drops = WaterDropsTexture.get();
+        if (!drops) {
+            // The shower could never finish: one line per press, not one per step.
+            eng::logWarning("ApplyWashingMAterial: the shower has no water-drop layer");
+            toolPress = false;
+            return;
+        }
+        layer->alpha -= kStep;
+        drain(ring(1));
+        drops->alpha += kStep;
+        if (drops->alpha > 1.0f) stepDone(2, false);
+    } else if (tool == "TowelOnScreen" && layerTag == "WaterDrops") {
+        if (!layer) return;
+        layer->alpha -= kStep;
+        drain(ring(2));
+        if (layer->alpha < 0.001f) stepDone(3, false);
+    } else if (tool == "CreamOnScreen" && layerTag == "Cream") {
+        if (!layer) return;
+        if (check == 0) {
+            layer->alpha += kCreamStep;
+            addAlpha(object().getComponent<eng::ui::ImageWidget>(), -kStep);
+            drain(ring(3));
+        }
+        if (layer->alpha > 0.999f)
+            check = 1;
+        else if (check != 1)
+            return;
+        layer->alpha -= kStep;
+        drain(ring(3));
+        eng::ui::ImageWidget* creamRing = ring(3);
+        if (!creamRing) {
+            eng::logWarning("ApplyWashingMAterial: the cream has no progress ring to empty");  // once per press
+            toolPress = false;
+            return;
+        }
+        if (creamRing->fillAmount() < 0.001f) stepDone(4, true);
+    }
+}
+
+void ApplyWashingMAterial::stepDone(int sequence, bool cream) {
+    if (GameManager* manager = GameManager::Instance()) manager->washingTableSequence = sequence;
+    world().sendMessageUpwards(object(), "EnableNextItem", {}, eng::Receiver::Required);
+    if (EmitShineParticles* shine = EmitShineParticles::Instance())
+        shine->EmitTheParticles();
+    else
+        eng::logWarning("ApplyWashingMAterial: no shine emitter in the scene");
+    if (SoundManager* s = sound()) s->StopInGameLoop();
+    if (cream)
+        if (eng::ui::TweenScale* pulse = nextButtonScale.get()) pulse->setEnabled(true);
+    if (eng::Object* group = object().parent())
+        group->setActive(false);
+    else
+        object().setActive(false);
+}
+
+void ApplyWashingMAterial::PlaySoapSound() {
+    if (SoundManager* s = sound()) s->PlaySoapSound();
+}
+
+void ApplyWashingMAterial::PlayShowerSound() {
+    if (SoundManager* s = sound()) s->PlayShowerSound();
+}
+
+void ApplyWashingMAterial::PlayTowelSound() {
+    if (SoundManager* s = sound()) s->PlayTowelSound();
+}
+
+void ApplyWashingMAterial::PlayCreamSound() {
+    if (SoundManager* s = sound()) s->PlayCreamApplySound();
+}
+
+void ApplyWashingMAterial::StopSound() {
+    if (SoundManager* s = sound()) s->StopInGameLoop();
+}

@@ -1,0 +1,131 @@
+#include "game/screens/handwash/hand_wash_panel.hpp"
+
+#include <charconv>
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/tween.hpp"
+#include "engine/ui/widget.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/game_navigation_controller.hpp"
+#include "game/core/sound_manager.hpp"
+
+namespace {
+
+constexpr int kCreamPosition = 3;
+constexpr int kStepsInAll = 4;
+
+template <class T>
+T* componentOf(eng::Object* o) {
+    return o ? o->getComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void HandWashPanel::registerHandlers(eng::Handlers<HandWashPanel>& h) {
+    h.on("EnableNextItem", &HandWashPanel::EnableNextItem);
+    h.on("EnableItem", &HandWashPanel::EnableItem);
+    h.on("TableItemListner", &HandWashPanel::TableItemListner);
+    h.on("NextButton", &HandWashPanel::NextButton);
+    h.on("EnableWrapeMode", &HandWashPanel::EnableWrapeMode);
+}
+
+eng::Object* HandWashPanel::tableItem(int i) const {
+    if (i < 0 || i >= int(tableItems.size())) return nullptr;
+    return tableItems[i].get();
+}
+
+eng::Object* HandWashPanel::slot(int i) const {
+    eng::Object* item = tableItem(i);
+    return item ? item->parent() : nullptr;
+}
+
+void HandWashPanel::onCreate() {
+    GameManager* manager = GameManager::Instance();
+    if (manager) manager->washingTableSequence = 0;
+
+    const std::string path = "SkinShades/" + (manager ? manager->characterIndex : std::string());
+    eng::TexturePtr hand = world().resources().loadTexture(path);
+    if (auto* picture = componentOf<eng::ui::TextureWidget>(handTxt.get())) {
+        picture->setTexture(hand);
+        if (hand) picture->makePixelPerfect();
+    } else {
+        eng::logWarning("HandWashPanel: the hand picture is not set");
+    }
+
+    EnableNextItem();
+    world().resources().releaseUnused();
+}
+
+void HandWashPanel::EnableNextItem() {
+    GameManager* manager = GameManager::Instance();
+    const int s = manager ? manager->washingTableSequence : 0;
+    if (s != 0) {
+        eng::Object* done = slot(s - 1);
+        if (auto* shrink = componentOf<eng::ui::TweenScale>(done)) shrink->playReverse();
+        if (auto* motion = componentOf<eng::ui::TweenPosition>(done)) motion->setEnabled(false);
+        if (s <= kCreamPosition)
+            if (auto* motion = componentOf<eng::ui::TweenPosition>(slot(s))) motion->setEnabled(true);
+    }
+    EnableItem(s);
+}
+
+void HandWashPanel::EnableItem(int itemIndexToOn) {
+    GameManager* manager = GameManager::Instance();
+    if (manager && manager->washingTableSequence == kStepsInAll) {
+        if (auto* cream = componentOf<eng::ui::Button>(tableItem(kCreamPosition))) cream->setInteractable(false);
+        if (eng::Object* next = nextButton.get())
+            next->setActive(true);
+        else
+            eng::logWarning("HandWashPanel: the next button is not set");
+        return;
+    }
+    for (auto& item : tableItems) {
+        if (auto* b = componentOf<eng::ui::Button>(item.get())) b->setInteractable(false);
+        if (auto* pulse = componentOf<eng::ui::TweenScale>(item.get())) pulse->setEnabled(false);
+    }
+    if (auto* b = componentOf<eng::ui::Button>(tableItem(itemIndexToOn)))
+        b->setInteractable(true);
+    else
+        eng::logWarning("HandWashPanel: no table button at position " + std::to_string(itemIndexToOn));
+}
+
+void HandWashPanel::TableItemListner(eng::Object* toolParent, eng::Object* tool) {
+    if (!toolParent || !tool) {
+        eng::logWarning("HandWashPanel: a table button was tapped without its slot");
+        return;
+    }
+    const std::string& name = toolParent->name();
+    int i = -1;
+    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), i);
+    if (error != std::errc() || end != name.data() + name.size() || i < 0 || i >= int(screenItems.size()) ||
+        !screenItems[i]) {
+        eng::logWarning("HandWashPanel: no tool on the screen for the table slot '" + name + "'");
+        return;
+    }
+    screenItems[i]->setActive(true);
+
+    if (auto* grow = toolParent->getComponent<eng::ui::TweenScale>()) grow->playForward();
+    if (auto* pulse = tool->getComponent<eng::ui::TweenScale>()) pulse->setEnabled(false);
+    tool->setLocalScale({1, 1, 1});
+    if (auto* fade = componentOf<eng::ui::TweenAlpha>(toolParent->child(3))) fade->setEnabled(true);
+}
+
+void HandWashPanel::NextButton() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+    if (GameNavigationController* nav = GameNavigationController::Instance())
+        nav->PushPanel(GameState::HandDecorationPanel);
+    else
+        eng::logError("HandWashPanel: no navigation to lead on with");
+}
+
+void HandWashPanel::EnableWrapeMode(eng::Object* grid) {
+    if (auto* wrap = componentOf<eng::ui::WrapList>(grid))
+        wrap->setEnabled(true);
+    else
+        eng::logWarning("HandWashPanel: EnableWrapeMode needs a grid with a wrap-around list");
+}

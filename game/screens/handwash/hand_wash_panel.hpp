@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/object.hpp"
+#include "engine/core/ref.hpp"
+#include "game/core/base_panel.hpp"
+
+// The washing screen: the chosen character's hand and a table of four tools used in turn
+// (soap, shower, towel, cream); the next button leads on to the hand decoration.
+class HandWashPanel : public eng::ComponentOf<HandWashPanel, BasePanel> {
+public:
+    eng::Ref<eng::Object> handTxt;
+    // The on-screen tool groups and the table buttons, by table position; each button's parent
+    // is its table slot, named by its position.
+    std::vector<eng::Ref<eng::Object>> screenItems;
+    std::vector<eng::Ref<eng::Object>> tableItems;
+    eng::Ref<eng::Object> nextButton;
+
+    void EnableNextItem();
+    void EnableItem(int itemIndexToOn);
+    void TableItemListner(eng::Object* toolParent, eng::Object* tool);
+    void NextButton();
+    void EnableWrapeMode(eng::Object* grid);
+
+    void onCreate() override;
+    static void registerHandlers(eng::Handlers<HandWashPanel>& h);
+
+private:
+    eng::Object* tableItem(int i) const;
+    eng::Object* slot(int i) const;
+};

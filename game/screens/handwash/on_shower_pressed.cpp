@@ -1,0 +1,10 @@
+#include "game/screens/handwash/on_shower_pressed.hpp"
+
+void OnShowerPressed::OnPress(bool isPressed) {
+    eng::fx::Emitter* e = showerParticles.get();
+    if (!e) return;
+    if (isPressed)
+        e->startEmitting();
+    else
+        e->stopEmitting();
+}
