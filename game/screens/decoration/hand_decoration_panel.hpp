@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/ui/panel.hpp"
+#include "engine/ui/widget.hpp"
+#include "game/core/base_panel.hpp"
+
+class Pigmara;
+
+// The whole hand: one nail shape for all five nails, the skin shade, rings finger by finger and
+// the background; then the photo view with sharing, a new character and the way home.
+class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePanel> {
+public:
+    eng::Ref<eng::Object> handTxt;
+    // The item list of each category, by category number.
+    std::vector<eng::Ref<eng::Object>> SubScrollViews;
+    // 0: the background; 1: the skin of the hand (the same widget as handTxt's).
+    std::vector<eng::Ref<eng::ui::TextureWidget>> screenTextures;
+    // One per nail, each directly inside the clipping panel that holds the nail shape.
+    std::vector<eng::Ref<eng::ui::TextureWidget>> nailContainer;
+    // The ring slot of each finger.
+    std::vector<eng::Ref<eng::ui::TextureWidget>> fingerContainer;
+    eng::Ref<eng::Object> guid;
+    int fingerNumber = 0;
+    int i = 0;
+    std::string tempitemName;
+    std::string tempParentName;
+    eng::Ref<eng::Object> nailsGuid;
+    // The way a nail goes to the single-finger screen and comes back.
+    eng::Ref<eng::Object> isolatedFingerScene;
+    eng::Ref<eng::Object> CompletePanelThings;
+    std::vector<eng::Ref<eng::ui::TextureWidget>> NailTexture;
+    eng::Ref<Pigmara> nailPainter;
+    std::vector<eng::Ref<eng::ui::TextureWidget>> PattrenTexture;
+    std::vector<eng::Ref<eng::Object>> gemParent;
+    eng::Ref<eng::ui::Panel> paintNailPanel;
+    std::vector<eng::Ref<eng::Object>> itemsToTurnOff;
+    eng::Ref<eng::Object> photoPanel;
+    eng::Ref<eng::Object> nextBtn;
+    eng::Ref<eng::Object> visualCue1;
+    eng::Ref<eng::Object> visualCue2;
+    eng::Ref<eng::Object> subItemsGrid;
+    eng::Ref<eng::Object> finalButtons;
+    eng::Ref<eng::Object> logos;
+
+    static constexpr const char* kPlainBackground = "Backgrounds/Background0";
+    static constexpr float kShineDelay = 1.0f;
+    static constexpr float kButtonsBackDelay = 0.7f;
+
+    void TableItemListner(std::string name);
+    void OnItemClicked(std::string itemName, std::string parentName);
+    void FingerListner(std::string fingerName);
+    void RemoveRings();
+    void RemoveBackground();
+    void ResetHand();
+    void OnNextButtonClicked();
+    void ShowMyParticles();
+    void OnShareButtonClicked();
+    void OnButtonEnable();
+    void OnClickHomeButton();
+    void NextCharacterClicked();
+    void NavigateToSelection();
+    void MorefunButtonClicked();
+    // The object of a wrap-around list.
+    void EnableGridWrap(eng::Object* gridWrap);
+
+    void onCreate() override;
+    static void registerHandlers(eng::Handlers<HandDecorationPanel>& h);
+
+private:
+    eng::TexturePtr load(const std::string& path);
+};
