@@ -1,8 +1,309 @@
-#include "game/scene/menu_bars_layout.hpp"
-#include "game/scene/screen_panels.hpp"
+#include <string>
 
-BasePanel& buildHandDecorationPanel(eng::World& w) {
-    BasePanel& panel = plainPanel(w, "HandDecorationPanel", GameState::HandDecorationPanel, false);
-    addSettingMenu(panel.object());
-    return panel;
+#include "engine/core/resources.hpp"
+#include "engine/fx/emitter.hpp"
+#include "engine/sound/sound_source.hpp"
+#include "game/capture/capture_screen_shot.hpp"
+#include "game/catalogue/data_provider.hpp"
+#include "game/fx/emit_shine_particles.hpp"
+#include "game/scene/decoration_hand_layout.hpp"
+#include "game/scene/menu_bars_layout.hpp"
+#include "game/scene/menu_layout_kit.hpp"
+#include "game/scene/screen_panels.hpp"
+#include "game/screens/decoration/hand_decoration_panel.hpp"
+#include "game/screens/menus/screen_fit.hpp"
+
+using namespace eng;
+using namespace menu_layout;
+
+namespace {
+
+// The hand is drawn a little smaller than its picture so the palm meets the bottom edge.
+constexpr Vec3 kHandPosition{150, -40, 0};
+constexpr float kHandScale = 0.92f;
+constexpr float kCellPitch = 200;
+constexpr float kListHeight = 960;
+
+struct Category {
+    const char* tab;
+    const char* folder;
+    ItemDictionary items;
+    Vec2 picture;  // the size of an item's picture in its cell
+};
+
+// A pointing finger that bobs towards what it points at; rotated 90 it points left.
+Object& hintFinger(Object& parent, const std::string& name, Vec3 fingertip, float rotation) {
+    // The fingertip is at the top centre of the picture, 130 above its middle.
+    Affine2 turn = Affine2::trs({0, 0}, rotation, {1, 1});
+    Vec2 down = turn.applyVector({0, -130});
+    Vec3 centre{fingertip.x + down.x, fingertip.y + down.y, 0};
+    Object& hint = ui::sprite(parent, {.name = name, .sprite = "hint_finger", .position = centre, .size = {220, 260},
+                                       .rotation = rotation, .depth = 8});
+    Vec2 back = turn.applyVector({0, -36});
+    auto* bob = hint.addComponent<ui::TweenPosition>();
+    bob->from = centre;
+    bob->to = {centre.x + back.x, centre.y + back.y, 0};
+    bob->duration = 0.55f;
+    bob->curve = ui::Ease::InOut;
+    bob->style = ui::TweenStyle::PingPong;
+    return hint;
+}
+
+// One catalogue entry: named by its key, under the object named after its folder.
+Object& itemCell(Object& list, Object& screen, const std::string& folder, const std::string& key, Vec2 pictureSize) {
+    World& w = list.world();
+    Object& cell = w.create(key, &list);
+    cell.addComponent<phys::TouchArea>()->size = {180, 180};
+    ui::sprite(cell, {.name = "Frame", .sprite = "cell_frame", .size = {180, 180}, .depth = 3});
+    Object& picture = ui::texture(cell, {.name = "Picture",
+                                         .texture = w.resources().loadTexture(folder + "/" + key),
+                                         .size = pictureSize,
+                                         .depth = 4});
+    addClickSpring(picture);
+    auto* b = cell.addComponent<ui::Button>();
+    b->onClick = {ui::bind(picture, "ResetToBeginning"), ui::bind(picture, "PlayForward"),
+                  ui::bindSenderAndParentName(screen, "OnItemClicked")};
+    addClickSound(cell);
+    return cell;
+}
+
+// A scrolling column of the category's items, the first at the top.
+Object& itemList(Object& strip, Object& screen, const Category& c) {
+    World& w = strip.world();
+    Object& holder = w.create(std::string(c.folder) + "List", &strip);
+    Object& scroll = w.create("Scroll", &holder);
+    auto* clip = scroll.addComponent<ui::Panel>();
+    clip->depth = 2;
+    clip->clipping = true;
+    clip->clipSize = {250, kListHeight};
+    scroll.addComponent<ui::ScrollView>()->axes = ui::ScrollAxes::Vertical;
+
+    Object& content = w.create(c.folder, &scroll);
+    content.setLocalPosition({0, kListHeight / 2 - kCellPitch / 2, 0});
+    auto* grid = content.addComponent<ui::Grid>();
+    grid->arrangement = ui::Grid::Arrangement::Vertical;
+    grid->cellWidth = 200;
+    grid->cellHeight = kCellPitch;
+    for (const auto& [key, item] : c.items) itemCell(content, screen, c.folder, key, c.picture);
+    return holder;
+}
+
+Object& tab(Object& parent, Object& screen, int number, const std::string& sprite, float y) {
+    Object& t = iconButton(parent, {.name = std::to_string(number),
+                                    .sprite = sprite,
+                                    .position = {0, y, 0},
+                                    .onClick = {ui::bind(screen, "TableItemListner", {std::to_string(number)})}});
+    if (auto* b = t.getComponent<ui::Button>()) {
+        b->pressedSprite = sprite + "_selected";
+        b->disabledSprite = "";
+    }
+    return t;
+}
+
+// A nail: its clipping panel holds the shape; the container inside it holds the paint, the pattern
+// and the gems, all cut to the shape.
+void nail(Object& nails, int k, const HandPlace& place, const TexturePtr& blank, HandDecorationPanel& screen) {
+    World& w = nails.world();
+    Object& holder = ui::panel(nails, {.name = std::to_string(k),
+                                       .position = {place.centre.x, place.centre.y, 0},
+                                       .depth = 1,
+                                       .clipSize = place.size,
+                                       .clipTexture = blank});
+    holder.setLocalRotation(place.angle);
+
+    Object& container = ui::texture(holder, {.name = "NailContainer", .size = place.size});
+    container.addComponent<phys::TouchArea>();
+    container.addComponent<ui::Button>();
+    Object& paint = ui::texture(container, {.name = "NailPaint", .texture = blank, .size = place.size, .depth = 1});
+    Object& pattern = ui::texture(container, {.name = "NailPattern", .size = place.size, .depth = 2});
+    Object& gems = w.create("GemParent", &container);
+    w.create("GemContainer", &gems);
+
+    screen.nailContainer.emplace_back(container.getComponent<ui::TextureWidget>());
+    screen.NailTexture.emplace_back(paint.getComponent<ui::TextureWidget>());
+    screen.PattrenTexture.emplace_back(pattern.getComponent<ui::TextureWidget>());
+    screen.gemParent.emplace_back(&gems);
+}
+
+// A finger: tapped, it wears the ring chosen last.
+void finger(Object& fingers, int k, const HandPlace& place, Object& screenObject, HandDecorationPanel& screen) {
+    World& w = fingers.world();
+    Object& f = w.create(std::to_string(k), &fingers);
+    f.setLocalPosition({place.centre.x, place.centre.y, 0});
+    f.setLocalRotation(place.angle);
+    f.addComponent<phys::TouchArea>()->size = {place.size.x * 1.15f, place.size.y * 1.8f};
+    Object& slot = ui::texture(f, {.name = "RingSlot", .size = place.size, .depth = 2});
+    addClickSpring(slot);
+    auto* b = f.addComponent<ui::Button>();
+    b->onClick = {ui::bind(slot, "ResetToBeginning"), ui::bind(slot, "PlayForward"),
+                  ui::bind(screenObject, "FingerListner", {std::to_string(k)})};
+    addClickSound(f);
+    screen.fingerContainer.emplace_back(slot.getComponent<ui::TextureWidget>());
+}
+
+// The game's one shine: a burst of sparkles over the nails with its sound.
+void shine(Object& parent, Vec3 position) {
+    World& w = parent.world();
+    Object& o = w.create("ShineParticles", &parent);
+    o.setLocalPosition(position);
+    auto* e = o.addComponent<fx::Emitter>();
+    e->textureName = "UI/shine_particle";
+    e->rate = 40;
+    e->burst = 30;
+    e->lifetime = 1.1f;
+    e->speed = {120, 420};
+    e->gravity = {0, -120};
+    e->startSize = 64;
+    e->endSize = 12;
+    e->startColor = {1, 1, 0.9f, 1};
+    e->endColor = {1, 0.85f, 0.95f, 0};
+    e->spin = 180;
+    e->depth = 9;
+    o.addComponent<SoundSource>()->setClip(loadClip(w, "Sounds/shine"));
+    o.addComponent<EmitShineParticles>();
+}
+
+}  // namespace
+
+BasePanel& buildHandDecorationPanel(World& w) {
+    Object& root = screenRoot(w, "HandDecorationPanel", 0);
+    auto* screen = root.addComponent<HandDecorationPanel>();
+    screen->state = GameState::HandDecorationPanel;
+    screen->isPopup = false;
+    Resources& res = w.resources();
+    const HandLayout places = loadHandLayout(res);
+    const TexturePtr blankNail = res.loadTexture("NailShapes/NailShape1");
+
+    Object& content = w.create("CompletePanelThings", &root);
+    Object& background = ui::texture(content, {.name = "Background",
+                                               .texture = res.loadTexture(HandDecorationPanel::kPlainBackground),
+                                               .size = {1920, 1080},
+                                               .depth = -10});
+    background.addComponent<ScreenFit>()->cover = {1920, 1080};
+
+    Object& stage = fittedGroup(content, "Stage", {1920, 1080});
+    Object& hand = w.create("Hand", &stage);
+    hand.setLocalPosition(kHandPosition);
+    hand.setLocalScale({kHandScale, kHandScale, 1});
+    Object& handPicture = ui::texture(hand, {.name = "HandPicture",
+                                             .texture = res.loadTexture("SkinShades/1"),
+                                             .size = places.picture});
+    Object& fingers = w.create("Fingers", &hand);
+    for (int k = 0; k < 5; ++k) finger(fingers, k, places.rings[k], root, *screen);
+    Object& nails = w.create("Nails", &hand);
+    for (int k = 0; k < 5; ++k) nail(nails, k, places.nails[k], blankNail, *screen);
+
+    Object& hints = ui::panel(hand, {.name = "Hints", .depth = 4});
+    const HandPlace& ring = places.rings[2];
+    Object& tapFinger = hintFinger(hints, "TapFingerHint", {ring.centre.x, ring.centre.y - ring.size.y / 2, 0}, 0);
+    tapFinger.setActive(false);
+    const HandPlace& middle = places.nails[2];
+    Object& tapNail = hintFinger(hints, "TapNailHint", {middle.centre.x, middle.centre.y - middle.size.y / 2, 0}, 0);
+    tapNail.setActive(false);
+
+    Object& left = pinnedGroup(content, "LeftBar", {-1, 0}, {120, 0});
+    Object& tabs = w.create("Tabs", &left);
+    tab(tabs, root, 0, "tab_nailshapes", 330);
+    tab(tabs, root, 1, "tab_skin", 110);
+    tab(tabs, root, 2, "tab_rings", -110);
+    tab(tabs, root, 3, "tab_backgrounds", -330);
+
+    Object& grid = w.create("SubItemsGrid", &left);
+    grid.setLocalPosition({270, 0, 0});
+    ui::sprite(grid, {.name = "Strip", .sprite = "panel_strip_v", .size = {260, 1000}, .depth = 1});
+    const Category categories[] = {
+        {"tab_nailshapes", "NailShapes", DataProvider::GetNailsDictionary(), {76, 150}},
+        {"tab_skin", "SkinShades", DataProvider::GetSkinShadesDictionary(), {125, 150}},
+        {"tab_rings", "Rings", DataProvider::GetRingsDictionary(), {160, 96}},
+        {"tab_backgrounds", "Backgrounds", DataProvider::GetBackgroundsDictionary(), {160, 90}},
+    };
+    for (int k = 0; k < 4; ++k) {
+        Object& list = itemList(grid, root, categories[k]);
+        list.setActive(k == 0);
+        screen->SubScrollViews.emplace_back(&list);
+    }
+    grid.setActive(false);
+
+    Object& cues = ui::panel(left, {.name = "Cues", .depth = 4});
+    Object& tabCue = hintFinger(cues, "NailTabCue", {95, 330, 0}, 90);
+    Object& shapeCue = hintFinger(*screen->SubScrollViews[0], "FirstShapeCue",
+                                  {100, kListHeight / 2 - kCellPitch / 2, 0}, 90);
+    shapeCue.addComponent<ui::Panel>()->depth = 4;
+
+    Object& right = pinnedGroup(content, "RightBar", {1, 0}, {130, 0});
+    iconButton(right, {.name = "ResetButton", .sprite = "button_reset", .position = {0, 170, 0}, .size = 160,
+                       .onClick = {ui::bind(root, "ResetHand")}});
+    iconButton(right, {.name = "RemoveRingsButton", .sprite = "button_remove_rings", .position = {0, -20, 0},
+                       .size = 160, .onClick = {ui::bind(root, "RemoveRings")}});
+    iconButton(right, {.name = "RemoveBackgroundButton", .sprite = "button_remove_background",
+                       .position = {0, -210, 0}, .size = 160, .onClick = {ui::bind(root, "RemoveBackground")}});
+
+    Object& corner = pinnedGroup(content, "FinishCorner", {1, -1}, {150, 150});
+    Object& next = iconButton(corner, {.name = "NextButton", .sprite = "button_next", .size = 200,
+                                       .onClick = {ui::bind(root, "OnNextButtonClicked")}});
+    addPulse(next);
+
+    Object& settings = addSettingMenu(root);
+
+    // The photo view: the hand in a frame, the shine, and the ways on.
+    Object& photo = ui::panel(root, {.name = "PhotoPanel", .depth = 6});
+    Object& photoStage = fittedGroup(photo, "Stage", {1920, 1080});
+    // The frame's window sits 57 above its middle: it frames the fingers and the nails.
+    ui::sprite(photoStage, {.name = "PhotoFrame", .sprite = "photo_frame", .position = {kHandPosition.x, 6, 0},
+                            .size = {1100, 1000}, .depth = 2});
+    shine(photoStage, {kHandPosition.x, 240, 0});
+    Object& logos = ui::sprite(photoStage, {.name = "Logos", .sprite = "logo", .position = {kHandPosition.x, -400, 0},
+                                            .size = {540, 192}, .depth = 5});
+    logos.setActive(false);
+
+    Object& buttons = w.create("FinalButtons", &photo);
+    Object& share = pinnedGroup(buttons, "Left", {-1, 0}, {210, 0});
+    Object& shareButton = iconButton(share, {.name = "ShareButton", .sprite = "button_share",
+                                             .position = {0, 130, 0}, .size = 220,
+                                             .onClick = {ui::bind(root, "OnShareButtonClicked")}});
+    addPulse(shareButton, 0.05f);
+    Object& camera = iconButton(share, {.name = "CameraButton", .sprite = "button_camera", .position = {0, -150, 0},
+                                        .size = 170});
+    Object& away = pinnedGroup(buttons, "Right", {1, 0}, {200, 0});
+    Object& nextCharacter = iconButton(away, {.name = "NextCharacterButton", .sprite = "button_next_character",
+                                              .position = {0, 230, 0}, .size = 220,
+                                              .onClick = {ui::bind(root, "NextCharacterClicked")}});
+    addPulse(nextCharacter, 0.05f);
+    iconButton(away, {.name = "HomeButton", .sprite = "button_home", .position = {0, -20, 0},
+                      .onClick = {ui::bind(root, "OnClickHomeButton")}});
+    iconButton(away, {.name = "MoreGamesButton", .sprite = "button_moregames", .position = {0, -250, 0},
+                      .onClick = {ui::bind(root, "MorefunButtonClicked")}});
+
+    Object& flash = ui::sprite(photo, {.name = "CameraFlash", .sprite = "camera_flash", .size = {1920, 1080}, .depth = 9});
+    flash.addComponent<ScreenFit>()->cover = {1920, 1080};
+    flash.setActive(false);
+    auto* snap = camera.addComponent<CaptureScreenShot>();
+    snap->cameraFlashObject = &flash;
+    snap->buttons = {&buttons};
+    snap->logos = &logos;
+    if (auto* b = camera.getComponent<ui::Button>()) b->onClick.push_back(ui::bind(camera, "CameraBtnClick"));
+    photo.setActive(false);
+
+    // The single-finger screen's place: switched off until a nail is opened.
+    Object& isolated = ui::panel(root, {.name = "IsolatedFingerScene", .depth = 8});
+    Object& enlarged = ui::panel(isolated, {.name = "PaintNailPanel", .depth = 9, .clipSize = {222, 436},
+                                            .clipTexture = blankNail});
+    isolated.setActive(false);
+
+    screen->handTxt = &handPicture;
+    screen->screenTextures = {background.getComponent<ui::TextureWidget>(), handPicture.getComponent<ui::TextureWidget>()};
+    screen->guid = &tapFinger;
+    screen->nailsGuid = &tapNail;
+    screen->isolatedFingerScene = &isolated;
+    screen->CompletePanelThings = &content;
+    screen->paintNailPanel = enlarged.getComponent<ui::Panel>();
+    screen->itemsToTurnOff = {&left, &right, &hints, &settings};
+    screen->photoPanel = &photo;
+    screen->nextBtn = &corner;
+    screen->visualCue1 = &tabCue;
+    screen->visualCue2 = &shapeCue;
+    screen->subItemsGrid = &grid;
+    screen->finalButtons = &buttons;
+    screen->logos = &logos;
+    return *screen;
 }

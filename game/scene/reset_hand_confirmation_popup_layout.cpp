@@ -1,6 +1,34 @@
+#include "engine/core/resources.hpp"
+#include "game/scene/menu_layout_kit.hpp"
 #include "game/scene/screen_panels.hpp"
+#include "game/screens/decoration/reset_hand_confirmation_popup.hpp"
+#include "game/screens/menus/screen_fit.hpp"
 
-// A full screen: the hand below is destroyed, so confirming the reset comes back to a fresh hand.
-BasePanel& buildResetHandConfirmationPopup(eng::World& w) {
-    return plainPanel(w, "ResetHandConfirmationPopup", GameState::HandResetPopup, false);
+using namespace eng;
+using namespace menu_layout;
+
+// A full screen: the hand below is destroyed, so coming back from it always brings a fresh hand.
+BasePanel& buildResetHandConfirmationPopup(World& w) {
+    Object& root = screenRoot(w, "ResetHandConfirmationPopup", 20);
+    auto* popup = root.addComponent<ResetHandConfirmationPopup>();
+    popup->state = GameState::HandResetPopup;
+    popup->isPopup = false;
+
+    // The hand screen is gone while this shows, so it brings a backdrop of its own.
+    Object& back = ui::texture(root, {.name = "Background", .texture = w.resources().loadTexture("Backgrounds/Background0"),
+                                      .size = {1920, 1080}, .depth = -20});
+    back.addComponent<ScreenFit>()->cover = {1920, 1080};
+    dimBackdrop(root, 0.45f);
+
+    Object& fit = fittedGroup(root, "Dialog", {1400, 900});
+    ui::sprite(fit, {.name = "Board", .sprite = "dialog_panel", .size = {1300, 800}});
+    Object& icon = ui::sprite(fit, {.name = "ResetIcon", .sprite = "button_reset", .position = {0, 150, 0},
+                                    .size = {220, 220}, .depth = 4});
+    addPulse(icon, 0.05f);
+    dialogText(fit, "Question", "Start this hand again?", {0, -20, 0}, 1100, 56, true);
+    iconButton(fit, {.name = "YesButton", .sprite = "button_yes", .position = {-220, -210, 0}, .size = 180,
+                     .onClick = {ui::bind(root, "OnYesButtonClicked")}, .clickSound = false});
+    iconButton(fit, {.name = "NoButton", .sprite = "button_no", .position = {220, -210, 0}, .size = 180,
+                     .onClick = {ui::bind(root, "OnNoButtonClicked")}, .clickSound = false});
+    return *popup;
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/core/math.hpp"
+#include "engine/core/resources.hpp"
+
+// Where the nails and the ring places sit on the hand pictures, read from
+// "SkinShades/HandLayout.txt": centres in pixels from the picture's top-left, angles
+// counter-clockwise.
+struct HandPlace {
+    eng::Vec2 centre;  // in the picture's own space: from its centre, y up
+    eng::Vec2 size;
+    float angle = 0;
+    bool found = false;
+};
+
+struct HandLayout {
+    eng::Vec2 picture{900, 1080};
+    std::array<HandPlace, 5> nails{};
+    std::array<HandPlace, 5> rings{};
+};
+
+inline constexpr const char* kHandLayoutFile = "SkinShades/HandLayout.txt";
+
+// Lines it cannot read, and places it does not name, are logged and left out (found false).
+HandLayout parseHandLayout(std::string_view text);
+HandLayout loadHandLayout(const eng::Resources& resources);
