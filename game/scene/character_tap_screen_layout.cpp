@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/core/resources.hpp"
-
 #include "game/scene/menu_bars_layout.hpp"
 #include "game/scene/menu_layout_kit.hpp"
 #include "game/scene/screen_panels.hpp"
@@ -21,10 +20,11 @@ Object& figureButton(Object& stage, Object& screen, int number) {
     World& w = stage.world();
     Object& figure = w.create("Figure" + std::to_string(number), &stage);
     figure.addComponent<phys::TouchArea>()->size = kFigure;
-    Object& picture = ui::texture(figure, {.name = "Icon",
-                                           .texture = w.resources().loadTexture("Characters/Figure" + std::to_string(number)),
-                                           .size = kFigure,
-                                           .depth = 2});
+    Object& picture = ui::texture(
+        figure, {.name = "Icon",
+                 .texture = w.resources().loadTexture("Characters/Figure" + std::to_string(number)),
+                 .size = kFigure,
+                 .depth = 2});
     addClickSpring(picture);
     auto* button = figure.addComponent<ui::Button>();
     button->pressScale = 0.95f;
@@ -54,8 +54,12 @@ BasePanel& buildCharacterTapScreen(World& w) {
     for (int i = 1; i <= kCharacters; ++i) screen->girls.emplace_back(&figureButton(stage, root, i));
 
     // The fingertip (the top of the picture) points at her, bobbing to invite the tap.
-    Object& hint = ui::sprite(stage, {.name = "HintFinger", .sprite = "hint_finger", .position = {330, -300, 0},
-                                      .size = {220, 260}, .rotation = 25, .depth = 6});
+    Object& hint = ui::sprite(stage, {.name = "HintFinger",
+                                      .sprite = "hint_finger",
+                                      .position = {330, -300, 0},
+                                      .size = {220, 260},
+                                      .rotation = 25,
+                                      .depth = 6});
     auto* bob = hint.addComponent<ui::TweenPosition>();
     bob->from = {330, -300, 0};
     bob->to = {290, -250, 0};

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/core/resources.hpp"
-
 #include "game/catalogue/data_provider.hpp"
 #include "game/scene/menu_bars_layout.hpp"
 #include "game/scene/menu_layout_kit.hpp"
@@ -28,15 +27,22 @@ Object& characterButton(Object& parent, Object& screen, int number, const std::s
     area->size = {kHalo, 500};
     area->center = {0, -20};
 
-    ui::sprite(cell, {.name = "Halo", .sprite = "shade_cell", .position = {0, 40, 0}, .size = {kHalo, kHalo}, .depth = 1,
+    ui::sprite(cell, {.name = "Halo",
+                      .sprite = "shade_cell",
+                      .position = {0, 40, 0},
+                      .size = {kHalo, kHalo},
+                      .depth = 1,
                       .color = {1, 1, 1, 0.55f}});
-    Object& portrait = ui::texture(cell, {.name = "Icon",
-                                          .texture = w.resources().loadTexture("Characters/Portrait" + std::to_string(number)),
-                                          .position = {0, 40, 0},
-                                          .size = {kPortrait, kPortrait},
-                                          .depth = 2});
+    Object& portrait = ui::texture(
+        cell, {.name = "Icon",
+               .texture = w.resources().loadTexture("Characters/Portrait" + std::to_string(number)),
+               .position = {0, 40, 0},
+               .size = {kPortrait, kPortrait},
+               .depth = 2});
     addClickSpring(portrait);
-    Object& label = ui::label(cell, {.name = "Name", .text = name, .position = {0, -210, 0}, .fontSize = 64, .color = kInk, .depth = 3});
+    Object& label = ui::label(
+        cell,
+        {.name = "Name", .text = name, .position = {0, -210, 0}, .fontSize = 64, .color = kInk, .depth = 3});
     label.getComponent<ui::Label>()->bold = true;
 
     // The screen plays the click itself when the character is chosen.
@@ -88,7 +94,8 @@ BasePanel& buildSelectionScreenPanel(World& w) {
 
     const ItemList characters = DataProvider::GetCharactersList();
     for (int i = 0; i < kCharacters; ++i) {
-        const std::string name = i < static_cast<int>(characters.size()) ? characters[i].itemName : std::string();
+        const std::string name =
+            i < static_cast<int>(characters.size()) ? characters[i].itemName : std::string();
         // The fourth waits beside the grid; the screen moves her in when it is made.
         Object& cell = characterButton(i < kCharacters - 1 ? grid : scroll, root, i + 1, name);
         screen->charactersInGrid.emplace_back(&cell);

@@ -1,3 +1,5 @@
+#include "game/screens/selection/my_scroll_view.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +11,6 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/toolkit.hpp"
-#include "game/screens/selection/my_scroll_view.hpp"
 
 using namespace eng;
 
@@ -20,7 +21,7 @@ constexpr float kCell = 100;
 // A camera, a scroll view's panel at the origin and, inside it, a grid of `items` cells with the
 // paging component; the arrows sit at x = -150 and x = 350 (or y = 150 and y = -350).
 class Paging : public ::testing::Test {
-protected:
+  protected:
     void build(int items, int perPage, Movement movement = Movement::Horizontal, bool withScrollView = true) {
         ui::installToolkit(world);
         Object& cam = world.create("Main Camera");
@@ -96,12 +97,24 @@ TEST_F(Paging, PagesStopAtTheLastFullPageAndAtTheFirst) {
         bool forward;
         int index;
     };
-    const std::vector<Step> steps = {{true, 4},  {true, 6},   {true, 6},   {false, 2},
-                                     {false, 0}, {false, 0},  {true, 4}};
+    const std::vector<Step> steps = {{true, 4},  {true, 6},  {true, 6}, {false, 2},
+                                     {false, 0}, {false, 0}, {true, 4}};
     for (const Step& s : steps) {
-        if (s.forward) paging->NextPage(); else paging->PreviousPage();
+        if (s.forward)
+            paging->NextPage();
+        else
+            paging->PreviousPage();
         EXPECT_EQ(paging->currentScrolledElements, s.index);
         EXPECT_EQ(springTarget(), (Vec3{30 - kCell * s.index, 0, 0}));
+    }
+}
+
+TEST_F(Paging, ALastPageOneShortOfAFullStepIsStillReachedExactly) {
+    build(5, 2);
+    for (int expected : {2, 3, 3}) {
+        paging->NextPage();
+        EXPECT_EQ(paging->currentScrolledElements, expected);
+        EXPECT_EQ(springTarget(), (Vec3{-kCell * expected, 0, 0}));
     }
 }
 
@@ -110,7 +123,8 @@ TEST_F(Paging, TheSpringCarriesTheViewAndItsClipping) {
     paging->NextPage();
     frames(240);
     EXPECT_NEAR(view->localPosition().x, -400, 0.01f);
-    EXPECT_NEAR(view->getComponent<ui::Panel>()->clipOffset.x, 400, 0.01f) << "the window stays put on screen";
+    EXPECT_NEAR(view->getComponent<ui::Panel>()->clipOffset.x, 400, 0.01f)
+        << "the window stays put on screen";
     EXPECT_FALSE(view->getComponent<ui::SpringMotion>()->enabled()) << "it stops on arrival";
 }
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "engine/audio/device.hpp"
 #include "engine/ui/button.hpp"
@@ -16,7 +17,7 @@ namespace {
 constexpr const char* kGrid = "SelectionScreenPanel/Carousel/CharacterScroll/CharacterGrid";
 
 class Selection : public MenuRun {
-protected:
+  protected:
     void SetUp() override {
         MenuRun::SetUp();
         agree();
@@ -80,13 +81,13 @@ TEST_P(EachCharacter, IsStoredShownAloneAndLeadsToTheHandWash) {
     EXPECT_EQ(top(), GameState::HandTap);
     frames(1);
     EXPECT_FALSE(find("SelectionScreenPanel")) << "the carousel's copy is gone below a full screen";
-    EXPECT_EQ(audio.count(AudioEvent::Kind::OneShot, "button_click"), 2) << "the choice and the tap screen each click";
+    EXPECT_EQ(audio.count(AudioEvent::Kind::OneShot, "button_click"), 2)
+        << "the choice and the tap screen each click";
 
     auto* tap = component<CharacterTapScreen>("CharacterTapScreen");
     ASSERT_TRUE(tap);
     ASSERT_EQ(tap->girls.size(), 4u);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(tap->girls[i]->activeSelf(), i == n - 1) << "figure " << i;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(tap->girls[i]->activeSelf(), i == n - 1) << "figure " << i;
     const std::string figure = "CharacterTapScreen/Stage/Figure" + std::to_string(n);
     EXPECT_EQ(find(figure), tap->girls[n - 1].get());
 
@@ -160,6 +161,23 @@ TEST_F(Selection, TheCharacterButtonsAreBigAndClearOfTheBottomEdge) {
         EXPECT_LE(t.screen.x + t.screen.w, float(world->screenWidth())) << t.path;
     }
     EXPECT_EQ(characters, 4);
+}
+
+TEST_F(Selection, TheWholeFigureIsOneTapWithAFingerPointingAtIt) {
+    seconds(1);
+    click(cell(2));
+    frames(2);
+    const float unitsPerPixel = 1080.0f / float(world->screenHeight());
+    std::vector<std::string> touchable;
+    for (const auto& t : ui::touchTargets(*world)) {
+        if (t.path.find("CharacterTapScreen/Stage/") == std::string::npos) continue;
+        touchable.push_back(t.path);
+        EXPECT_GE(t.screen.w * unitsPerPixel, 600) << t.path;
+        EXPECT_GE(t.screen.h * unitsPerPixel, 850) << t.path;
+        EXPECT_GE(t.screen.y * unitsPerPixel, 40) << t.path;
+    }
+    EXPECT_EQ(touchable, std::vector<std::string>{"Main Camera/CharacterTapScreen/Stage/Figure2"});
+    EXPECT_TRUE(shown("CharacterTapScreen/Stage/HintFinger"));
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ void CharacterTapScreen::onCreate() {
     GameManager* manager = GameManager::Instance();
     const std::string chosen = manager ? manager->characterIndex : std::string();
     std::optional<int> n = characterNumber(chosen);
-    eng::Object* figure = n && *n >= 1 && *n <= static_cast<int>(girls.size()) ? girls[*n - 1].get() : nullptr;
+    eng::Object* figure =
+        n && *n >= 1 && *n <= static_cast<int>(girls.size()) ? girls[*n - 1].get() : nullptr;
     if (!figure) {
         eng::logWarning("CharacterTapScreen has no figure for the character \"" + chosen + "\"");
         return;
@@ -22,7 +23,8 @@ void CharacterTapScreen::onCreate() {
 }
 
 void CharacterTapScreen::CharacterClicked() {
-    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PushPanel(GameState::HandWashPanel);
+    if (GameNavigationController* nav = GameNavigationController::Instance())
+        nav->PushPanel(GameState::HandWashPanel);
 }
 
 void CharacterTapScreen::registerHandlers(eng::Handlers<CharacterTapScreen>& h) {

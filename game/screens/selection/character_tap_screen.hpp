@@ -8,7 +8,7 @@
 
 // The chosen character full size: tapping her starts the hand wash.
 class CharacterTapScreen : public eng::ComponentOf<CharacterTapScreen, BasePanel> {
-public:
+  public:
     // The figures in character order: element 0 is character "1".
     std::vector<eng::Ref<eng::Object>> girls;
 

@@ -14,7 +14,7 @@ enum class Movement { Horizontal = 0, Vertical = 1, Unrestricted = 2, Custom = 3
 // Pages a grid of items inside a scroll view, a page of `elementsPerPage` items per arrow press;
 // each arrow shows only while there is more to see in its direction. Sits on the grid's object.
 class MyScrollView : public eng::ComponentOf<MyScrollView> {
-public:
+  public:
     float springStrength = 8;
     // Empty in the scene: the nearest parent's scroll view.
     eng::Ref<eng::ui::ScrollView> scrollView;
@@ -40,7 +40,7 @@ public:
     void onLateUpdate() override { resetArrows(); }
     static void registerHandlers(eng::Handlers<MyScrollView>& h);
 
-private:
+  private:
     // The scroll view's object when it carries the panel it scrolls; nothing otherwise.
     eng::Object* scrolledPanel() const;
     eng::Vec3 mapped(const eng::Object& o) const;

@@ -60,13 +60,15 @@ void SelectionScreenPanel::CharacterClicked(eng::Object* character) {
         return;
     }
     if (GameManager* manager = GameManager::Instance()) manager->characterIndex = character->name();
-    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PushPanel(GameState::HandTap);
+    if (GameNavigationController* nav = GameNavigationController::Instance())
+        nav->PushPanel(GameState::HandTap);
 }
 
 void SelectionScreenPanel::SetCenterOnChild(eng::Object* cen) {
     auto* center = cen ? cen->getComponent<eng::ui::CenterOnChild>() : nullptr;
     if (!center) {
-        eng::logWarning("SelectionScreenPanel: SetCenterOnChild needs an object with a centre-on-child behaviour");
+        eng::logWarning(
+            "SelectionScreenPanel: SetCenterOnChild needs an object with a centre-on-child behaviour");
         return;
     }
     center->setEnabled(true);

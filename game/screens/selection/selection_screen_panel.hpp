@@ -10,7 +10,7 @@
 // The carousel of characters: it slides in when the screen is made, and the tapped character
 // becomes the one whose hand is cared for.
 class SelectionScreenPanel : public eng::ComponentOf<SelectionScreenPanel, BasePanel> {
-public:
+  public:
     // The character buttons in character order: element 0 is character "1".
     std::vector<eng::Ref<eng::Object>> charactersInGrid;
     // The position tween of the object that carries the character grid.
