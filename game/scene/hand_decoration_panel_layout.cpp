@@ -18,8 +18,8 @@ using namespace menu_layout;
 
 namespace {
 
-// The hand is drawn a little smaller than its picture so the palm meets the bottom edge.
-constexpr Vec3 kHandPosition{150, -40, 0};
+// From the bottom edge of the screen: the hand, a little smaller than its picture, stands on it.
+constexpr Vec3 kHandPosition{150, 500, 0};
 constexpr float kHandScale = 0.92f;
 constexpr float kCellPitch = 200;
 constexpr float kListHeight = 960;
@@ -148,11 +148,11 @@ void shine(Object& parent, Vec3 position) {
     o.setLocalPosition(position);
     auto* e = o.addComponent<fx::Emitter>();
     e->textureName = "UI/shine_particle";
-    e->rate = 40;
-    e->burst = 30;
+    e->rate = 45;
+    e->burst = 40;
     e->lifetime = 1.1f;
-    e->speed = {120, 420};
-    e->gravity = {0, -120};
+    e->speed = {220, 700};
+    e->gravity = {0, -260};
     e->startSize = 64;
     e->endSize = 12;
     e->startColor = {1, 1, 0.9f, 1};
@@ -161,6 +161,15 @@ void shine(Object& parent, Vec3 position) {
     e->depth = 9;
     o.addComponent<SoundSource>()->setClip(loadClip(w, "Sounds/shine"));
     o.addComponent<EmitShineParticles>();
+}
+
+// Scaled to fit like the menus, but standing on the bottom edge so the wrist never floats.
+Object& bottomStage(Object& parent) {
+    Object& o = parent.world().create("Stage", &parent);
+    auto* fit = o.addComponent<ScreenFit>();
+    fit->anchor = {0, -1};
+    fit->contain = {1920, 1080};
+    return o;
 }
 
 }  // namespace
@@ -181,7 +190,7 @@ BasePanel& buildHandDecorationPanel(World& w) {
                                                .depth = -10});
     background.addComponent<ScreenFit>()->cover = {1920, 1080};
 
-    Object& stage = fittedGroup(content, "Stage", {1920, 1080});
+    Object& stage = bottomStage(content);
     Object& hand = w.create("Hand", &stage);
     hand.setLocalPosition(kHandPosition);
     hand.setLocalScale({kHandScale, kHandScale, 1});
@@ -197,8 +206,10 @@ BasePanel& buildHandDecorationPanel(World& w) {
     const HandPlace& ring = places.rings[2];
     Object& tapFinger = hintFinger(hints, "TapFingerHint", {ring.centre.x, ring.centre.y - ring.size.y / 2, 0}, 0);
     tapFinger.setActive(false);
-    const HandPlace& middle = places.nails[2];
-    Object& tapNail = hintFinger(hints, "TapNailHint", {middle.centre.x, middle.centre.y - middle.size.y / 2, 0}, 0);
+    // Down onto the ring finger's nail from the gap above the fingers, clear of the other nails.
+    const HandPlace& fourth = places.nails[3];
+    Vec2 tip = Affine2::trs(fourth.centre, fourth.angle, {1, 1}).apply({0, fourth.size.y * 0.3f});
+    Object& tapNail = hintFinger(hints, "TapNailHint", {tip.x, tip.y, 0}, 140);
     tapNail.setActive(false);
 
     Object& left = pinnedGroup(content, "LeftBar", {-1, 0}, {120, 0});
@@ -231,15 +242,15 @@ BasePanel& buildHandDecorationPanel(World& w) {
     shapeCue.addComponent<ui::Panel>()->depth = 4;
 
     Object& right = pinnedGroup(content, "RightBar", {1, 0}, {130, 0});
-    iconButton(right, {.name = "ResetButton", .sprite = "button_reset", .position = {0, 170, 0}, .size = 160,
+    iconButton(right, {.name = "ResetButton", .sprite = "button_reset", .position = {0, 160, 0}, .size = 160,
                        .onClick = {ui::bind(root, "ResetHand")}});
     iconButton(right, {.name = "RemoveRingsButton", .sprite = "button_remove_rings", .position = {0, -20, 0},
                        .size = 160, .onClick = {ui::bind(root, "RemoveRings")}});
     iconButton(right, {.name = "RemoveBackgroundButton", .sprite = "button_remove_background",
-                       .position = {0, -210, 0}, .size = 160, .onClick = {ui::bind(root, "RemoveBackground")}});
+                       .position = {0, -200, 0}, .size = 160, .onClick = {ui::bind(root, "RemoveBackground")}});
 
-    Object& corner = pinnedGroup(content, "FinishCorner", {1, -1}, {150, 150});
-    Object& next = iconButton(corner, {.name = "NextButton", .sprite = "button_next", .size = 200,
+    Object& corner = pinnedGroup(content, "FinishCorner", {1, -1}, {150, 140});
+    Object& next = iconButton(corner, {.name = "NextButton", .sprite = "button_next", .size = 190,
                                        .onClick = {ui::bind(root, "OnNextButtonClicked")}});
     addPulse(next);
 
@@ -247,13 +258,14 @@ BasePanel& buildHandDecorationPanel(World& w) {
 
     // The photo view: the hand in a frame, the shine, and the ways on.
     Object& photo = ui::panel(root, {.name = "PhotoPanel", .depth = 6});
-    Object& photoStage = fittedGroup(photo, "Stage", {1920, 1080});
-    // The frame's window sits 57 above its middle: it frames the fingers and the nails.
-    ui::sprite(photoStage, {.name = "PhotoFrame", .sprite = "photo_frame", .position = {kHandPosition.x, 6, 0},
-                            .size = {1100, 1000}, .depth = 2});
-    shine(photoStage, {kHandPosition.x, 240, 0});
-    Object& logos = ui::sprite(photoStage, {.name = "Logos", .sprite = "logo", .position = {kHandPosition.x, -400, 0},
-                                            .size = {540, 192}, .depth = 5});
+    Object& photoStage = bottomStage(photo);
+    // The frame's window sits above its middle: it frames the fingers and the nails, and its wide
+    // bottom edge covers the wrist and holds the logo.
+    ui::sprite(photoStage, {.name = "PhotoFrame", .sprite = "photo_frame", .position = {kHandPosition.x, 500, 0},
+                            .size = {1210, 1100}, .depth = 2});
+    shine(photoStage, {kHandPosition.x, 700, 0});
+    Object& logos = ui::sprite(photoStage, {.name = "Logos", .sprite = "logo", .position = {kHandPosition.x, 72, 0},
+                                            .size = {480, 170}, .depth = 5});
     logos.setActive(false);
 
     Object& buttons = w.create("FinalButtons", &photo);

@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/resources.hpp"
+#include "engine/fx/emitter.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "game/fx/emit_shine_particles.hpp"
+#include "game/screens/decoration/hand_decoration_panel.hpp"
+#include "tests/menus/menu_fixture.hpp"
+
+using eng::ui::Panel;
+using eng::ui::TextureWidget;
+
+namespace {
+
+const std::string kHand = "HandDecorationPanel/CompletePanelThings/Stage/Hand/";
+const std::string kLists = "HandDecorationPanel/CompletePanelThings/LeftBar/SubItemsGrid/";
+
+}  // namespace
+
+// The hand decoration screen of the game's own scene, reached from the main menu.
+class HandRun : public MenuRun {
+protected:
+    void SetUp() override {
+        MenuRun::SetUp();
+        agree();
+        openHand("2");
+    }
+    void openHand(const std::string& character) {
+        GameManager::Instance()->characterIndex = character;
+        // The way a player comes: the next character goes back to the selection.
+        nav().PushPanel(GameState::SelectionScene);
+        nav().PushPanel(GameState::HandDecorationPanel);
+        frames(2);
+    }
+    HandDecorationPanel& hand() {
+        auto* h = component<HandDecorationPanel>("HandDecorationPanel");
+        EXPECT_TRUE(h);
+        return *h;
+    }
+    eng::TexturePtr texture(const std::string& path) { return world->resources().loadTexture(path); }
+    eng::TexturePtr ring(int finger) {
+        return component<TextureWidget>(kHand + "Fingers/" + std::to_string(finger) + "/RingSlot")->texture();
+    }
+    eng::TexturePtr nailShape(int nail) {
+        return component<Panel>(kHand + "Nails/" + std::to_string(nail))->clipTexture();
+    }
+    void tab(int number) { click("HandDecorationPanel/CompletePanelThings/LeftBar/Tabs/" + std::to_string(number)); }
+    void item(const std::string& list, const std::string& folder, const std::string& key) {
+        click(kLists + list + "/Scroll/" + folder + "/" + key);
+    }
+    void finger(int k) { click(kHand + "Fingers/" + std::to_string(k)); }
+};
+
+TEST_F(HandRun, TheChosenCharactersHandIsShownAtItsPictureSize) {
+    auto* picture = component<TextureWidget>(kHand + "HandPicture");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->texture(), texture("SkinShades/2"));
+    EXPECT_EQ(picture->size, eng::Vec2(900, 1080));
+
+    // A character the art does not know leaves the hand empty, and the screen still works.
+    nav().PopMenuToState(GameState::MainMenu);
+    frames(1);
+    openHand("9");
+    picture = component<TextureWidget>(kHand + "HandPicture");
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(picture->texture());
+    tab(3);
+    item("BackgroundsList", "Backgrounds", "Background4");
+    EXPECT_EQ(hand().screenTextures[0]->texture(), texture("Backgrounds/Background4"));
+}
+
+TEST_F(HandRun, OneRingGoesOnEveryFingerTappedUntilAnotherIsChosen) {
+    tab(2);
+    item("RingsList", "Rings", "Ring5");
+    EXPECT_TRUE(hand().guid->activeInHierarchy());
+    for (int k : {0, 2, 4}) finger(k);
+    EXPECT_FALSE(hand().guid->activeSelf());
+    for (int k : {0, 2, 4}) EXPECT_EQ(ring(k), texture("Rings/Ring5")) << k;
+    for (int k : {1, 3}) EXPECT_FALSE(ring(k)) << k;
+
+    item("RingsList", "Rings", "Ring11");
+    finger(2);
+    EXPECT_EQ(ring(2), texture("Rings/Ring11"));
+    EXPECT_EQ(ring(0), texture("Rings/Ring5"));
+    EXPECT_EQ(hand().fingerNumber, 2);
+}
+
+TEST_F(HandRun, AFingerTappedBeforeAnyRingLosesItsRingAndHidesTheHint) {
+    hand().fingerContainer[1]->setTexture(texture("Rings/Ring3"));
+    hand().guid->setActive(true);
+    finger(1);
+    EXPECT_FALSE(ring(1));
+    EXPECT_FALSE(hand().guid->activeSelf());
+}
+
+TEST_F(HandRun, RemoveRingsEmptiesTheFirstFourSlotsOnly) {
+    tab(2);
+    item("RingsList", "Rings", "Ring2");
+    for (int k = 0; k < 5; ++k) finger(k);
+    click("HandDecorationPanel/CompletePanelThings/RightBar/RemoveRingsButton");
+    for (int k = 0; k < 4; ++k) EXPECT_FALSE(ring(k)) << k;
+    EXPECT_EQ(ring(4), texture("Rings/Ring2"));
+}
+
+TEST_F(HandRun, ANailShapeCutsAllFiveNailsAndTheEnlargedNailAndAsksForANail) {
+    tab(0);
+    ASSERT_TRUE(hand().visualCue2->activeInHierarchy());
+    item("NailShapesList", "NailShapes", "NailShape4");
+    const eng::TexturePtr shape = texture("NailShapes/NailShape4");
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(nailShape(k), shape) << k;
+    EXPECT_EQ(hand().paintNailPanel->clipTexture(), shape);
+    EXPECT_TRUE(hand().nailsGuid->activeInHierarchy());
+    EXPECT_FALSE(hand().visualCue2->activeSelf());
+
+    // Opening a nail hides the hint; the next shape brings it back.
+    hand().nailsGuid->setActive(false);
+    item("NailShapesList", "NailShapes", "NailShape7");
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(nailShape(k), texture("NailShapes/NailShape7")) << k;
+    EXPECT_TRUE(hand().nailsGuid->activeInHierarchy());
+
+    // A shape the resources do not hold takes the mask away instead of crashing.
+    hand().OnItemClicked("NailShape99", "NailShapes");
+    for (int k = 0; k < 5; ++k) EXPECT_FALSE(nailShape(k)) << k;
+}
+
+TEST_F(HandRun, EachTabShowsOnlyItsListAndOnlyTheNailTabEndsTheFirstCue) {
+    const char* lists[] = {"NailShapesList", "SkinShadesList", "RingsList", "BackgroundsList"};
+    EXPECT_FALSE(shown(kLists));
+    for (int chosen : {1, 3, 2, 0}) {
+        tab(chosen);
+        EXPECT_EQ(hand().i, chosen);
+        EXPECT_TRUE(shown(kLists));
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(shown(kLists + lists[k]), k == chosen) << chosen << " " << k;
+        EXPECT_EQ(hand().visualCue1->activeSelf(), chosen != 0) << chosen;
+    }
+    // A tab that names no category is logged and changes nothing.
+    for (const char* bad : {"", "x", "4", "-1", "1a"}) {
+        hand().TableItemListner(bad);
+        EXPECT_EQ(hand().i, 0) << bad;
+        EXPECT_TRUE(shown(kLists + "NailShapesList")) << bad;
+    }
+    EXPECT_TRUE(log.contains("HandDecorationPanel: no category \"x\""));
+}
+
+TEST_F(HandRun, SkinShadesAndBackgroundsDressTheHandAndThePlainBackgroundComesBack) {
+    tab(1);
+    item("SkinShadesList", "SkinShades", "SkinShade3");
+    EXPECT_EQ(component<TextureWidget>(kHand + "HandPicture")->texture(), texture("SkinShades/SkinShade3"));
+    tab(3);
+    item("BackgroundsList", "Backgrounds", "Background7");
+    EXPECT_EQ(hand().screenTextures[0]->texture(), texture("Backgrounds/Background7"));
+    click("HandDecorationPanel/CompletePanelThings/RightBar/RemoveBackgroundButton");
+    EXPECT_EQ(hand().screenTextures[0]->texture(), texture("Backgrounds/Background0"));
+    // A category other than the four takes no item.
+    hand().i = 5;
+    hand().OnItemClicked("Background3", "Backgrounds");
+    EXPECT_EQ(hand().screenTextures[0]->texture(), texture("Backgrounds/Background0"));
+}
+
+TEST_F(HandRun, FinishingShowsThePhotoAndTheShineASecondLater) {
+    auto* emitter = world->findComponent<eng::fx::Emitter>();
+    EXPECT_FALSE(emitter) << "the shine waits in the photo view";
+    click("HandDecorationPanel/CompletePanelThings/FinishCorner/NextButton");
+    for (const auto& item : hand().itemsToTurnOff) EXPECT_FALSE(item->activeSelf()) << item->name();
+    EXPECT_FALSE(hand().nextBtn->activeSelf());
+    EXPECT_TRUE(shown("HandDecorationPanel/PhotoPanel"));
+    emitter = component<eng::fx::Emitter>("HandDecorationPanel/PhotoPanel/Stage/ShineParticles");
+    ASSERT_TRUE(emitter);
+    seconds(0.9f);
+    EXPECT_FALSE(emitter->emitting());
+    seconds(0.15f);
+    EXPECT_TRUE(emitter->emitting());
+}
+
+struct RatingCase {
+    int stored;
+    bool offered;
+};
+
+class RatingOffer : public HandRun, public ::testing::WithParamInterface<RatingCase> {};
+
+TEST_P(RatingOffer, IsMadeOncePerRunAndOnlyToPlayersWhoHaveNotRated) {
+    settings->setInt("isRateDone", GetParam().stored);
+    hand().OnNextButtonClicked();
+    EXPECT_EQ(top(), GetParam().offered ? GameState::Rateus : GameState::HandDecorationPanel);
+    EXPECT_EQ(settings->getInt("isRateDone", -1), GetParam().stored) << "finishing never stores the rating";
+    seconds(1.05f);
+    auto* shine = EmitShineParticles::Instance();
+    ASSERT_TRUE(shine);
+    EXPECT_TRUE(shine->getComponent<eng::fx::Emitter>()->emitting());
+
+    // The next hand of the same run is finished without the offer.
+    if (GetParam().offered) nav().PopMenu();
+    nav().PopMenuToState(GameState::MainMenu);
+    frames(1);
+    openHand("1");
+    hand().OnNextButtonClicked();
+    EXPECT_EQ(top(), GameState::HandDecorationPanel);
+    seconds(1.05f);
+    EXPECT_TRUE(EmitShineParticles::Instance()->getComponent<eng::fx::Emitter>()->emitting());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, RatingOffer, ::testing::Values(RatingCase{0, true}, RatingCase{1, false}));
+
+TEST_F(HandRun, SharingHidesThePhotoButtonsForThePictureAndBringsThemBack) {
+    hand().OnNextButtonClicked();
+    if (top() == GameState::Rateus) nav().PopMenu();
+    click("HandDecorationPanel/PhotoPanel/FinalButtons/Left/ShareButton");
+    EXPECT_FALSE(shown("HandDecorationPanel/PhotoPanel/FinalButtons"));
+    EXPECT_TRUE(shown("HandDecorationPanel/PhotoPanel/Stage/Logos"));
+    EXPECT_TRUE(log.contains("Capture screen"));
+    seconds(0.6f);
+    EXPECT_FALSE(shown("HandDecorationPanel/PhotoPanel/FinalButtons"));
+    seconds(0.15f);
+    EXPECT_TRUE(shown("HandDecorationPanel/PhotoPanel/FinalButtons"));
+    EXPECT_FALSE(shown("HandDecorationPanel/PhotoPanel/Stage/Logos"));
+}
+
+struct LeaveCase {
+    const char* button;
+    GameState to;
+};
+
+class Leaving : public HandRun, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(Leaving, ThePhotoViewButtonsLeadOn) {
+    hand().OnNextButtonClicked();
+    if (top() == GameState::Rateus) nav().PopMenu();
+    click(std::string("HandDecorationPanel/PhotoPanel/FinalButtons/") + GetParam().button);
+    frames(1);
+    EXPECT_EQ(top(), GetParam().to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, Leaving,
+                         ::testing::Values(LeaveCase{"Right/HomeButton", GameState::MainMenu},
+                                           LeaveCase{"Right/NextCharacterButton", GameState::SelectionScene},
+                                           LeaveCase{"Right/MoreGamesButton", GameState::HandDecorationPanel}));
+
+TEST_F(HandRun, NavigateToSelectionIsNextCharacterByAnotherName) {
+    hand().NavigateToSelection();
+    EXPECT_EQ(top(), GameState::SelectionScene);
+}
+
+// The question is a full screen: whatever the answer, the hand comes back as it started.
+class ResetQuestion : public HandRun, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ResetQuestion, AnswerBringsBackAFreshHand) {
+    tab(2);
+    item("RingsList", "Rings", "Ring1");
+    finger(3);
+    click("HandDecorationPanel/CompletePanelThings/RightBar/ResetButton");
+    frames(1);
+    EXPECT_EQ(top(), GameState::HandResetPopup);
+    EXPECT_FALSE(find("HandDecorationPanel"));
+    click(std::string("ResetHandConfirmationPopup/Dialog/") + GetParam());
+    frames(2);
+    EXPECT_EQ(top(), GameState::HandDecorationPanel);
+    EXPECT_FALSE(ring(3));
+    EXPECT_EQ(hand().i, 0);
+    EXPECT_TRUE(hand().tempitemName.empty());
+    EXPECT_TRUE(hand().visualCue1->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ResetQuestion, ::testing::Values("YesButton", "NoButton"));
+
+TEST_F(HandRun, EnableGridWrapSwitchesTheListOn) {
+    eng::Object& list = world->create("List");
+    auto* wrap = list.addComponent<eng::ui::WrapList>();
+    wrap->setEnabled(false);
+    hand().EnableGridWrap(&list);
+    EXPECT_TRUE(wrap->enabled());
+    hand().EnableGridWrap(&world->create("NoList"));
+    hand().EnableGridWrap(nullptr);
+    EXPECT_EQ(log.count("HandDecorationPanel: EnableGridWrap was given no wrap-around list"), 2);
+}
+
+TEST_F(HandRun, EveryButtonReachesAnOperation) {
+    // Bindings to missing operations are error lines; the screens' buttons must have none.
+    tab(0);
+    item("NailShapesList", "NailShapes", "NailShape2");
+    tab(2);
+    item("RingsList", "Rings", "Ring3");
+    finger(0);
+    click("HandDecorationPanel/CompletePanelThings/RightBar/RemoveRingsButton");
+    click("HandDecorationPanel/CompletePanelThings/RightBar/RemoveBackgroundButton");
+    click("HandDecorationPanel/CompletePanelThings/FinishCorner/NextButton");
+    if (top() == GameState::Rateus) nav().PopMenu();
+    click("HandDecorationPanel/PhotoPanel/FinalButtons/Right/MoreGamesButton");
+    click("HandDecorationPanel/PhotoPanel/FinalButtons/Left/CameraButton");
+    seconds(1.5f);
+    EXPECT_EQ(log.texts(eng::LogLevel::Error), std::vector<std::string>{});
+}

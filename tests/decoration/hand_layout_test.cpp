@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/ui/panel.hpp"
+#include "engine/ui/widget.hpp"
+#include "game/catalogue/data_provider.hpp"
+#include "game/scene/decoration_hand_layout.hpp"
+#include "game/screens/decoration/hand_decoration_panel.hpp"
+#include "tests/menus/menu_fixture.hpp"
+
+TEST(HandLayoutFile, CentresAreTurnedIntoThePicturesOwnSpaceAndBadLinesAreSkipped) {
+    eng::Log::Capture log;
+    HandLayout l = parseHandLayout(
+        "# comment\n"
+        "nail 2 450 200 60 120 5\n"
+        "size 900 1000\n"  // a size after the places still counts
+        "ring 4 100 900 80 40 -20\n"
+        "nail 7 1 1 1 1 0\n"
+        "ring 1 10 10 -3 4 0\n"
+        "nail 3 oops\n"
+        "stone 0 1 1 1 1 0\n");
+    EXPECT_TRUE(l.nails[2].found);
+    EXPECT_EQ(l.nails[2].centre, eng::Vec2(0, 300));
+    EXPECT_EQ(l.nails[2].size, eng::Vec2(60, 120));
+    EXPECT_FLOAT_EQ(l.nails[2].angle, 5);
+    EXPECT_EQ(l.rings[4].centre, eng::Vec2(-350, -400));
+    EXPECT_FALSE(l.nails[3].found);
+    EXPECT_FALSE(l.rings[1].found);
+    EXPECT_EQ(log.count("is not read"), 4);
+    EXPECT_TRUE(log.contains("Hand layout: nail 0 has no place"));
+}
+
+TEST(HandLayoutFile, TheBakedFileNamesEveryNailAndRing) {
+    eng::Log::Capture log;
+    eng::Resources res(eng::defaultResourceRoot());
+    HandLayout l = loadHandLayout(res);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_TRUE(l.nails[k].found) << k;
+        EXPECT_TRUE(l.rings[k].found) << k;
+    }
+    EXPECT_TRUE(log.texts(eng::LogLevel::Warning).empty());
+}
+
+class HandScene : public MenuRun {};
+
+TEST_F(HandScene, ListsHoldTheCatalogueInOrderUnderTheirFolders) {
+    agree();
+    nav().PushPanel(GameState::HandDecorationPanel);
+    frames(2);
+    auto* hand = component<HandDecorationPanel>("HandDecorationPanel");
+    ASSERT_TRUE(hand);
+    ASSERT_EQ(hand->SubScrollViews.size(), 4u);
+    const ItemDictionary tables[] = {DataProvider::GetNailsDictionary(), DataProvider::GetSkinShadesDictionary(),
+                                     DataProvider::GetRingsDictionary(), DataProvider::GetBackgroundsDictionary()};
+    const char* folders[] = {"NailShapes", "SkinShades", "Rings", "Backgrounds"};
+    for (int c = 0; c < 4; ++c) {
+        eng::Object* cells = hand->SubScrollViews[c]->findDescendant(folders[c]);
+        ASSERT_TRUE(cells) << folders[c];
+        ASSERT_EQ(cells->childCount(), static_cast<int>(tables[c].size())) << folders[c];
+        int n = 0;
+        for (const auto& [key, item] : tables[c]) {
+            eng::Object* cell = cells->child(n++);
+            EXPECT_EQ(cell->name(), key);
+            auto* picture = cell->findChild("Picture")->getComponent<eng::ui::TextureWidget>();
+            EXPECT_TRUE(picture->texture()) << key;
+        }
+    }
+
+    // Five nails, each a shape-cut panel around its container, paint, pattern and one gem container.
+    ASSERT_EQ(hand->nailContainer.size(), 5u);
+    for (int k = 0; k < 5; ++k) {
+        eng::Object& container = hand->nailContainer[k]->object();
+        auto* clip = container.parent()->getComponent<eng::ui::Panel>();
+        ASSERT_TRUE(clip) << k;
+        EXPECT_TRUE(clip->masked());
+        EXPECT_EQ(container.parent()->name(), std::to_string(k));
+        EXPECT_TRUE(hand->NailTexture[k]->object().isDescendantOf(&container));
+        EXPECT_EQ(hand->NailTexture[k]->texture()->name(), clip->clipTexture()->name());
+        EXPECT_TRUE(hand->PattrenTexture[k]->object().isDescendantOf(&container));
+        EXPECT_FALSE(hand->PattrenTexture[k]->texture());
+        EXPECT_EQ(hand->gemParent[k]->childCount(), 1);
+    }
+    EXPECT_EQ(hand->fingerContainer.size(), 5u);
+    EXPECT_EQ(hand->screenTextures[1]->object().ref(), hand->handTxt);
+    EXPECT_FALSE(hand->isolatedFingerScene->activeSelf());
+}
