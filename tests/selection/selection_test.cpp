@@ -2,10 +2,12 @@
 #include <vector>
 
 #include "engine/audio/device.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/grid.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/tween.hpp"
+#include "engine/ui/widget.hpp"
 #include "game/screens/selection/character_tap_screen.hpp"
 #include "game/screens/selection/selection_screen_panel.hpp"
 #include "tests/menus/menu_fixture.hpp"
@@ -29,6 +31,21 @@ class Selection : public MenuRun {
     }
     Object& grid() { return *screen().object().findDescendant("CharacterGrid"); }
     std::string cell(int n) { return std::string(kGrid) + "/" + std::to_string(n); }
+    // Whether a texture widget below the screen's copy shows the picture at this resource path.
+    bool showsPicture(const std::string& screenPath, const std::string& resource) {
+        Object* screen = find(screenPath);
+        if (!screen) return false;
+        TexturePtr picture = world->resources().loadTexture(resource);
+        std::vector<Object*> open{screen};
+        while (!open.empty()) {
+            Object* o = open.back();
+            open.pop_back();
+            if (auto* w = o->getComponent<ui::TextureWidget>(); w && picture && w->texture() == picture)
+                return true;
+            open.insert(open.end(), o->children().begin(), o->children().end());
+        }
+        return false;
+    }
 };
 
 TEST_F(Selection, TheCarouselSlidesInFromTheLeftWithAllFourCharacters) {
@@ -95,6 +112,7 @@ TEST_P(EachCharacter, IsStoredShownAloneAndLeadsToTheHandWash) {
     click(figure);
     EXPECT_EQ(top(), GameState::HandWashPanel);
     EXPECT_EQ(GameManager::Instance()->characterIndex, std::to_string(n));
+    EXPECT_TRUE(showsPicture("HandWashPanel", "SkinShades/" + std::to_string(n))) << "her own hand is washed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, EachCharacter, ::testing::Values(1, 2, 3, 4));
