@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/device.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/settings.hpp"
+#include "engine/core/world.hpp"
+#include "engine/fx/emitter.hpp"
+#include "engine/ui/toolkit.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/game_navigation_controller.hpp"
+#include "game/core/sound_manager.hpp"
+#include "game/scene/main_scene.hpp"
+#include "game/screens/handwash/apply_washing_material.hpp"
+
+namespace {
+
+// The game's own scene, with the wash screen pushed for the chosen character; the settings stay
+// in memory and sound goes to a null device.
+class WashScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Singleton<GameManager>::beginRun();
+        world = std::make_unique<eng::World>();
+        world->setSettings(&settings);
+        world->setResources(&resources);
+        world->setService<eng::AudioDevice>(&audio);
+        eng::ui::installToolkit(*world);
+        registerScenes(*world);
+        world->loadScene(kMainScene);
+        frames(2);
+    }
+    void TearDown() override { world.reset(); }
+
+    void open(const std::string& character) {
+        GameManager::Instance()->characterIndex = character;
+        GameNavigationController::Instance()->PushPanel(GameState::HandWashPanel);
+        frames(2);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world->frame(1.0f / 60);
+    }
+    void seconds(float s) { frames(int(s * 60 + 0.5f)); }
+
+    eng::Object* find(const std::string& path) { return world->findByPath("Main Camera/HandWashPanel/" + path); }
+    template <class T>
+    T* component(const std::string& path) {
+        eng::Object* o = find(path);
+        return o ? o->getComponent<T>() : nullptr;
+    }
+    void tapTable(int slot, const std::string& tool) {
+        auto* b = component<eng::ui::Button>("Stage/Table/" + std::to_string(slot) + "/" + tool);
+        ASSERT_TRUE(b) << tool;
+        b->OnPress(true);
+        b->OnPress(false);
+        b->OnClick();
+    }
+    // The finger holds the tool, as the touch dispatch tells every component of the pressed object.
+    void hold(eng::Object& tool, bool down) { world->sendMessage(tool, "OnPress", {down}, eng::Receiver::Optional); }
+    void onTheHand(eng::Object& tool) { tool.setWorldPosition(find("Stage/Hand/Foam")->worldPosition()); }
+    int sequence() { return GameManager::Instance()->washingTableSequence; }
+    float alpha(const std::string& layer) { return component<eng::ui::TextureWidget>("Stage/Hand/" + layer)->alpha; }
+
+    eng::Settings settings;
+    eng::Resources resources{VARNIQUE_TEST_RES_DIR};
+    eng::NullAudioDevice audio;
+    eng::Log::Capture log;
+    std::unique_ptr<eng::World> world;
+};
+
+TEST_F(WashScreen, TheHandAndItsLayersAreTheChosenCharacters) {
+    open("4");
+    EXPECT_EQ(component<eng::ui::TextureWidget>("Stage/Hand/HandPicture")->texture(),
+              resources.loadTexture("SkinShades/4"));
+    for (const char* layer : {"Dirt", "Foam", "WaterDrops", "Cream"})
+        EXPECT_EQ(component<eng::ui::TextureWidget>(std::string("Stage/Hand/") + layer)->texture(),
+                  resources.loadTexture(std::string("HandWash/") + layer + "4"))
+            << layer;
+    EXPECT_EQ(alpha("Dirt"), 1);
+    EXPECT_EQ(alpha("Foam"), 0);
+    for (int i = 0; i < 4; ++i) {
+        auto* ring = find("Stage/Table/" + std::to_string(i))->child(3)->getComponent<eng::ui::TextureWidget>();
+        EXPECT_EQ(ring->fillAmount(), 1) << i;
+    }
+}
+
+TEST_F(WashScreen, FourToolsHeldOnTheHandLeadOnToTheDecoration) {
+    open("2");
+    const char* names[] = {"soap", "shower", "towel", "cream"};
+    SoundManager* sound = SoundManager::Instance();
+    ASSERT_TRUE(sound);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(find("BottomRight/NextButton")->activeSelf());
+        tapTable(i, names[i]);
+        eng::Object* tool = find(std::string("Stage/") + names[i] + "OnScreen/" + names[i]);
+        ASSERT_TRUE(tool && tool->activeInHierarchy()) << names[i];
+
+        hold(*tool, true);
+        EXPECT_TRUE(sound->inGameLoopAudioSource->isPlaying()) << names[i];
+        if (i == 1) {
+            EXPECT_TRUE(component<eng::fx::Emitter>("Stage/showerOnScreen/shower/Water")->emitting());
+        }
+        onTheHand(*tool);
+        seconds(3.8f);
+        EXPECT_EQ(sequence(), i) << names[i] << " finished too soon";
+        seconds(0.5f);
+        EXPECT_EQ(sequence(), i + 1) << names[i];
+        EXPECT_FALSE(tool->activeInHierarchy());
+        EXPECT_FALSE(sound->inGameLoopAudioSource->isPlaying());
+        hold(*tool, false);
+    }
+    eng::Object* next = find("BottomRight/NextButton");
+    ASSERT_TRUE(next->activeInHierarchy());
+    EXPECT_TRUE(next->getComponent<eng::ui::TweenScale>()->enabled());
+    auto* b = next->getComponent<eng::ui::Button>();
+    b->OnPress(true);
+    b->OnPress(false);
+    b->OnClick();
+    EXPECT_EQ(GameNavigationController::Instance()->NavigationStackPeek(), GameState::HandDecorationPanel);
+    EXPECT_FALSE(log.contains("has no receiver"));
+}
+
+TEST_F(WashScreen, AToolWaitingBesideTheHandOrLetGoDoesNotWash) {
+    open("1");
+    tapTable(0, "soap");
+    eng::Object* soap = find("Stage/soapOnScreen/soap");
+    hold(*soap, true);
+    seconds(5);
+    EXPECT_EQ(alpha("Foam"), 0);
+
+    onTheHand(*soap);
+    hold(*soap, false);
+    seconds(5);
+    EXPECT_EQ(alpha("Foam"), 0);
+    EXPECT_EQ(sequence(), 0);
+    EXPECT_TRUE(soap->activeInHierarchy());
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+#include "tests/handwash/wash_bench.hpp"
+
+namespace {
+
+using Wash = WashBench;
+
+TEST_F(Wash, CreationStartsAtTheSoapWithTheCharactersHand) {
+    manager->washingTableSequence = 3;
+    manager->characterIndex = "3";
+    build();
+
+    EXPECT_EQ(sequence(), 0);
+    auto* hand = panel->handTxt->getComponent<eng::ui::TextureWidget>();
+    ASSERT_TRUE(hand->texture());
+    EXPECT_EQ(hand->texture(), resources.loadTexture("SkinShades/3"));
+    EXPECT_EQ(hand->size, (eng::Vec2{900, 1080}));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(interactable(i), i == 0) << i;
+        EXPECT_FALSE(panel->tableItems[i]->getComponent<eng::ui::TweenScale>()->enabled()) << i;
+        EXPECT_FALSE(toolShown(i)) << i;
+    }
+    EXPECT_FALSE(panel->nextButton->activeSelf());
+}
+
+TEST_F(Wash, AHandThatIsNoPictureLeavesThePictureEmptyAndTheTableReady) {
+    manager->characterIndex = "9";
+    build();
+    EXPECT_FALSE(panel->handTxt->getComponent<eng::ui::TextureWidget>()->texture());
+    EXPECT_TRUE(log.contains("SkinShades/9"));
+    EXPECT_TRUE(interactable(0));
+}
+
+TEST_F(Wash, RubbingWithoutHoldingChangesNothing) {
+    build();
+    for (int i : {Soap, Shower, Towel, Cream}) {
+        eng::Object* button = panel->tableItems[i].get();
+        panel->TableItemListner(button->parent(), button);
+        for (eng::Object* layer : {foam, drops, cream, dirt}) rub(*tools[i], layer, 300);
+    }
+    EXPECT_EQ(alpha(foam), 0);
+    EXPECT_EQ(alpha(drops), 0);
+    EXPECT_EQ(alpha(cream), 0);
+    EXPECT_EQ(alpha(dirt), 1);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ring(i).fillAmount(), 1) << i;
+    EXPECT_EQ(sequence(), 0);
+
+    // Let go after holding: the rubbing stops again.
+    ApplyWashingMAterial& soap = *tools[Soap];
+    soap.OnPress(true);
+    rub(soap, foam, 10);
+    soap.OnPress(false);
+    rub(soap, foam, 10);
+    EXPECT_NEAR(alpha(foam), 0.05f, 1e-5f);
+}
+
+TEST_F(Wash, TagPairsOutsideTheWashingStepsChangeNothing) {
+    build();
+    struct Case {
+        Tool tool;
+        eng::Object* layer;
+    };
+    for (Case c : {Case{Towel, foam}, Case{Soap, drops}, Case{Shower, drops}, Case{Cream, foam}, Case{Soap, cream},
+                   Case{Soap, dirt}, Case{Towel, cream}}) {
+        ApplyWashingMAterial& tool = take(c.tool);
+        rub(tool, c.layer, 250);
+        EXPECT_TRUE(toolShown(c.tool)) << c.layer->name();
+    }
+    EXPECT_EQ(alpha(foam), 0);
+    EXPECT_EQ(alpha(drops), 0);
+    EXPECT_EQ(alpha(cream), 0);
+    EXPECT_EQ(alpha(dirt), 1);
+    EXPECT_EQ(alpha(panel->screenItems[Cream]->child(0)), 1);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ring(i).fillAmount(), 1) << i;
+    EXPECT_EQ(sequence(), 0);
+}
+
+TEST_F(Wash, TheSoapEndsOnItsTwoHundredthStepAndTheShowerComesNext) {
+    build();
+    ApplyWashingMAterial& soap = take(Soap);
+    EXPECT_TRUE(toolShown(Soap));
+    EXPECT_TRUE(slot(Soap).getComponent<eng::ui::TweenScale>()->enabled());
+    EXPECT_TRUE(slot(Soap).child(3)->getComponent<eng::ui::TweenAlpha>()->enabled());
+
+    rub(soap, foam, 199);
+    EXPECT_EQ(sequence(), 0);
+    EXPECT_TRUE(toolShown(Soap));
+    EXPECT_FALSE(shine->emitting());
+    rub(soap, foam, 1);
+
+    EXPECT_EQ(sequence(), 1);
+    EXPECT_GT(alpha(foam), 0.999f);
+    EXPECT_NEAR(alpha(dirt), 0, 1e-5f);  // the dirt lost the same 200 steps
+    EXPECT_NEAR(ring(0).fillAmount(), 0, 1e-5f);
+    EXPECT_FALSE(toolShown(Soap));
+    EXPECT_TRUE(shine->emitting());
+    EXPECT_FALSE(interactable(Soap));
+    EXPECT_TRUE(interactable(Shower));
+    EXPECT_FALSE(slot(Soap).getComponent<eng::ui::TweenPosition>()->enabled());
+    EXPECT_TRUE(slot(Shower).getComponent<eng::ui::TweenPosition>()->enabled());
+    auto* shrink = slot(Soap).getComponent<eng::ui::TweenScale>();
+    EXPECT_TRUE(shrink->enabled());
+    EXPECT_FALSE(shrink->forward());
+    EXPECT_FALSE(panel->nextButton->activeSelf());
+}
+
+TEST_F(Wash, TheShowerEndsOnlyOnceTheDropsPassOne) {
+    build();
+    rub(take(Soap), foam, 200);
+    ApplyWashingMAterial& shower = take(Shower);
+
+    rub(shower, foam, 200);
+    EXPECT_EQ(sequence(), 1);
+    EXPECT_NEAR(alpha(drops), 1, 1e-5f);
+    EXPECT_NEAR(alpha(foam), 0, 1e-5f);
+    EXPECT_TRUE(toolShown(Shower));
+    rub(shower, foam, 1);
+
+    EXPECT_EQ(sequence(), 2);
+    EXPECT_GT(alpha(drops), 1.0f);
+    EXPECT_LT(alpha(foam), 0);  // the foam passes below nothing, unclamped
+    EXPECT_EQ(ring(1).fillAmount(), 0);
+    EXPECT_FALSE(toolShown(Shower));
+    EXPECT_TRUE(interactable(Towel));
+    EXPECT_FALSE(interactable(Shower));
+}
+
+TEST_F(Wash, RingsStopAtEmptyWhileLayersGoOn) {
+    build();
+    setAlpha(dirt, 0.3f);
+    ring(0).setFillAmount(0.3f);
+    ApplyWashingMAterial& soap = take(Soap);
+    rub(soap, foam, 199);
+    EXPECT_EQ(ring(0).fillAmount(), 0);
+    EXPECT_NEAR(alpha(dirt), 0.3f - 199 * 0.005f, 1e-4f);
+
+    // A tool rubbed on after its ring is empty: nothing below zero there either.
+    ring(2).setFillAmount(0.01f);
+    setAlpha(drops, 5);
+    ApplyWashingMAterial& towel = take(Towel);
+    rub(towel, drops, 400);
+    EXPECT_EQ(ring(2).fillAmount(), 0);
+    EXPECT_NEAR(alpha(drops), 3, 1e-3f);
+}
+
+TEST_F(Wash, TheCreamGoesOnThenIsRubbedInAndTheNextButtonShows) {
+    build();
+    rub(take(Soap), foam, 200);
+    rub(take(Shower), foam, 201);
+    ApplyWashingMAterial& towel = take(Towel);
+    rub(towel, drops, 400);
+    ASSERT_EQ(sequence(), 3);
+    EXPECT_LT(alpha(drops), 0.001f);
+
+    ApplyWashingMAterial& creamTool = take(Cream);
+    eng::Object* tube = panel->screenItems[Cream]->child(0);
+    rub(creamTool, cream, 99);
+    EXPECT_EQ(creamTool.check, 0);
+    EXPECT_NEAR(alpha(cream), 0.99f, 1e-4f);
+    EXPECT_NEAR(alpha(tube), 1 - 99 * 0.005f, 1e-4f);
+    EXPECT_NEAR(ring(3).fillAmount(), 1 - 99 * 0.005f, 1e-4f);
+
+    // The step in which the cream passes 0.999 both applies and rubs in.
+    rub(creamTool, cream, 1);
+    EXPECT_EQ(creamTool.check, 1);
+    EXPECT_NEAR(alpha(cream), 1 - 0.005f, 1e-4f);
+    EXPECT_NEAR(ring(3).fillAmount(), 1 - 101 * 0.005f, 1e-4f);
+    const float tubeAlpha = alpha(tube);
+
+    rub(creamTool, cream, 98);
+    EXPECT_NEAR(alpha(cream), 1 - 99 * 0.005f, 1e-4f);
+    EXPECT_EQ(alpha(tube), tubeAlpha);
+    EXPECT_EQ(sequence(), 3);
+    EXPECT_FALSE(panel->nextButton->activeSelf());
+    rub(creamTool, cream, 1);
+
+    EXPECT_EQ(sequence(), 4);
+    EXPECT_FALSE(toolShown(Cream));
+    EXPECT_TRUE(panel->nextButton->activeSelf());
+    EXPECT_TRUE(pulse->enabled());
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(interactable(i)) << i;
+    EXPECT_FALSE(slot(Cream).getComponent<eng::ui::TweenPosition>()->enabled());
+}
+
+TEST_F(Wash, ASlotThatNamesNoToolShowsNothing) {
+    build();
+    eng::Object* button = panel->tableItems[Soap].get();
+    for (const char* name : {"7", "-1", "soap", "1x", ""}) {
+        eng::Object& stray = world->create(name, root);
+        panel->TableItemListner(&stray, button);
+    }
+    panel->TableItemListner(nullptr, button);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(toolShown(i)) << i;
+    EXPECT_TRUE(log.contains("no tool on the screen for the table slot '7'"));
+}
+
+TEST_F(Wash, TheTappedButtonStopsPulsingAtFullSize) {
+    build();
+    eng::Object* button = panel->tableItems[Towel].get();
+    auto* tween = button->getComponent<eng::ui::TweenScale>();
+    tween->setEnabled(true);
+    button->setLocalScale({1.04f, 1.04f, 1});
+    panel->TableItemListner(button->parent(), button);
+    EXPECT_FALSE(tween->enabled());
+    EXPECT_EQ(button->localScale(), (eng::Vec3{1, 1, 1}));
+    EXPECT_TRUE(toolShown(Towel));
+}
+
+TEST_F(Wash, AToolOutsideTheScreenSaysItsStepHasNoReceiver) {
+    build();
+    ApplyWashingMAterial& soap = take(Soap);
+    panel->screenItems[Soap]->setParent(nullptr);
+    rub(soap, foam, 200);
+    EXPECT_EQ(sequence(), 1);
+    EXPECT_TRUE(log.contains("SendMessage EnableNextItem has no receiver!"));
+    EXPECT_TRUE(interactable(Soap));  // the table never heard of it
+}
+
+}  // namespace
