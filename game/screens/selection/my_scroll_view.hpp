@@ -22,6 +22,7 @@ class MyScrollView : public eng::ComponentOf<MyScrollView> {
     int currentScrolledElements = 0;
     eng::Vec3 startingScrollPosition;
     eng::Ref<eng::ui::Grid> grid;
+    // The arrows' whole objects (picture and touch area), switched on and off together.
     eng::Ref<eng::Object> previousArrow;
     eng::Ref<eng::Object> nextArrow;
     Movement movement = Movement::Horizontal;
