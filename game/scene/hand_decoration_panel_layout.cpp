@@ -10,6 +10,7 @@
 #include "game/scene/menu_bars_layout.hpp"
 #include "game/scene/menu_layout_kit.hpp"
 #include "game/scene/screen_panels.hpp"
+#include "game/screens/decoration/category_tabs.hpp"
 #include "game/screens/decoration/hand_decoration_panel.hpp"
 #include "game/screens/menus/screen_fit.hpp"
 
@@ -88,11 +89,13 @@ Object& itemList(Object& strip, Object& screen, const Category& c) {
     return holder;
 }
 
-Object& tab(Object& parent, Object& screen, int number, const std::string& sprite, float y) {
-    Object& t = iconButton(parent, {.name = std::to_string(number),
-                                    .sprite = sprite,
-                                    .position = {0, y, 0},
-                                    .onClick = {ui::bind(screen, "TableItemListner", {std::to_string(number)})}});
+Object& tab(Object& tabs, Object& screen, int number, const std::string& sprite, float y) {
+    const std::string name = std::to_string(number);
+    Object& t = iconButton(tabs, {.name = name,
+                                  .sprite = sprite,
+                                  .position = {0, y, 0},
+                                  .onClick = {ui::bind(screen, "TableItemListner", {name}),
+                                              ui::bind(tabs, "Select", {name})}});
     if (auto* b = t.getComponent<ui::Button>()) {
         b->pressedSprite = sprite + "_selected";
         b->disabledSprite = "";
@@ -214,6 +217,7 @@ BasePanel& buildHandDecorationPanel(World& w) {
 
     Object& left = pinnedGroup(content, "LeftBar", {-1, 0}, {120, 0});
     Object& tabs = w.create("Tabs", &left);
+    tabs.addComponent<CategoryTabs>();
     tab(tabs, root, 0, "tab_nailshapes", 330);
     tab(tabs, root, 1, "tab_skin", 110);
     tab(tabs, root, 2, "tab_rings", -110);

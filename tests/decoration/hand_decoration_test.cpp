@@ -134,6 +134,12 @@ TEST_F(HandRun, EachTabShowsOnlyItsListAndOnlyTheNailTabEndsTheFirstCue) {
         EXPECT_TRUE(shown(kLists));
         for (int k = 0; k < 4; ++k) EXPECT_EQ(shown(kLists + lists[k]), k == chosen) << chosen << " " << k;
         EXPECT_EQ(hand().visualCue1->activeSelf(), chosen != 0) << chosen;
+        for (int k = 0; k < 4; ++k) {
+            const std::string& look =
+                component<eng::ui::Sprite>("HandDecorationPanel/CompletePanelThings/LeftBar/Tabs/" + std::to_string(k) + "/Icon")
+                    ->spriteName();
+            EXPECT_EQ(look.ends_with("_selected"), k == chosen) << chosen << " " << look;
+        }
     }
     // A tab that names no category is logged and changes nothing.
     for (const char* bad : {"", "x", "4", "-1", "1a"}) {
