@@ -12,6 +12,7 @@
 #include "game/screens/handwash/character_layer.hpp"
 #include "game/screens/handwash/hand_wash_panel.hpp"
 #include "game/screens/handwash/on_shower_pressed.hpp"
+#include "game/screens/handwash/stay_on_screen.hpp"
 #include "game/screens/handwash/table_button_look.hpp"
 #include "game/screens/menus/screen_fit.hpp"
 
@@ -147,6 +148,7 @@ Object& screenTool(Object& stage, HandWashPanel& screen, int i) {
     area->size = {220, 220};
     area->reportOverlaps = true;
     o.addComponent<ui::DragFollow>();
+    o.addComponent<StayOnScreen>();
     o.addComponent<ApplyWashingMAterial>();
     auto* b = o.addComponent<ui::Button>();
     b->pressScale = 1.1f;  // lifted while held

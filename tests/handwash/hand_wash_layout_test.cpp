@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -137,6 +138,20 @@ TEST_F(WashScreen, AToolWaitingBesideTheHandOrLetGoDoesNotWash) {
     EXPECT_EQ(alpha("Foam"), 0);
     EXPECT_EQ(sequence(), 0);
     EXPECT_TRUE(soap->activeInHierarchy());
+}
+
+TEST_F(WashScreen, AToolPushedPastAnEdgeStaysWithinReach) {
+    open("3");
+    tapTable(0, "soap");
+    eng::Object* soap = find("Stage/soapOnScreen/soap");
+    ASSERT_TRUE(soap->activeInHierarchy());
+    for (eng::Vec2 far : {eng::Vec2{5000, 0}, eng::Vec2{-5000, 4000}, eng::Vec2{0, -900}}) {
+        soap->setWorldPosition({far.x, far.y, 0});
+        frames(1);
+        eng::Vec3 p = soap->worldPosition();
+        EXPECT_LE(std::abs(p.x), 960 - 100) << far.x;
+        EXPECT_LE(std::abs(p.y), 540 - 100) << far.y;
+    }
 }
 
 }  // namespace
