@@ -44,14 +44,18 @@ constexpr float kSlotY = 12;
 constexpr Vec3 kToolAt{650, 120, 0};
 constexpr float kRingScale = 1.7f;
 
-TexturePtr picture(World& w, const std::string& name) { return w.resources().loadTexture("HandWash/" + name); }
+TexturePtr picture(World& w, const std::string& name) {
+    return w.resources().loadTexture("HandWash/" + name);
+}
 
-Object& texturePicture(Object& parent, const std::string& name, const TexturePtr& t, Vec3 at, Vec2 size, int depth) {
+Object& texturePicture(Object& parent, const std::string& name, const TexturePtr& t, Vec3 at, Vec2 size,
+                       int depth) {
     return ui::texture(parent, {.name = name, .texture = t, .position = at, .size = size, .depth = depth});
 }
 
 // One of the hand's layers: a picture per character, with the area the tools rub against.
-Object& handLayer(Object& hand, const char* name, const char* folder, const char* tag, float alpha, int depth) {
+Object& handLayer(Object& hand, const char* name, const char* folder, const char* tag, float alpha,
+                  int depth) {
     Object& o = texturePicture(hand, name, nullptr, {}, {900, 1080}, depth);
     o.setTag(tag);
     o.addComponent<CharacterLayer>()->folder = folder;
@@ -127,8 +131,12 @@ Object& screenTool(Object& stage, HandWashPanel& screen, int i) {
     Object& group = w.create(std::string(tool.name) + "OnScreen", &stage);
     group.setLocalPosition(kToolAt);
 
-    Object& hint = ui::sprite(group, {.name = "Hint", .sprite = "hint_finger", .position = {20, -190, 0},
-                                      .size = {150, 177}, .rotation = 35, .depth = 29});
+    Object& hint = ui::sprite(group, {.name = "Hint",
+                                      .sprite = "hint_finger",
+                                      .position = {20, -190, 0},
+                                      .size = {150, 177},
+                                      .rotation = 35,
+                                      .depth = 29});
     auto* way = hint.addComponent<ui::TweenPosition>();
     way->from = {20, -190, 0};
     way->to = {-230, -120, 0};

@@ -22,7 +22,7 @@ namespace {
 // The game's own scene, with the wash screen pushed for the chosen character; the settings stay
 // in memory and sound goes to a null device.
 class WashScreen : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Singleton<GameManager>::beginRun();
         world = std::make_unique<eng::World>();
@@ -46,7 +46,9 @@ protected:
     }
     void seconds(float s) { frames(int(s * 60 + 0.5f)); }
 
-    eng::Object* find(const std::string& path) { return world->findByPath("Main Camera/HandWashPanel/" + path); }
+    eng::Object* find(const std::string& path) {
+        return world->findByPath("Main Camera/HandWashPanel/" + path);
+    }
     template <class T>
     T* component(const std::string& path) {
         eng::Object* o = find(path);
@@ -60,10 +62,14 @@ protected:
         b->OnClick();
     }
     // The finger holds the tool, as the touch dispatch tells every component of the pressed object.
-    void hold(eng::Object& tool, bool down) { world->sendMessage(tool, "OnPress", {down}, eng::Receiver::Optional); }
+    void hold(eng::Object& tool, bool down) {
+        world->sendMessage(tool, "OnPress", {down}, eng::Receiver::Optional);
+    }
     void onTheHand(eng::Object& tool) { tool.setWorldPosition(find("Stage/Hand/Foam")->worldPosition()); }
     int sequence() { return GameManager::Instance()->washingTableSequence; }
-    float alpha(const std::string& layer) { return component<eng::ui::TextureWidget>("Stage/Hand/" + layer)->alpha; }
+    float alpha(const std::string& layer) {
+        return component<eng::ui::TextureWidget>("Stage/Hand/" + layer)->alpha;
+    }
 
     eng::Settings settings;
     eng::Resources resources{VARNIQUE_TEST_RES_DIR};
@@ -83,7 +89,8 @@ TEST_F(WashScreen, TheHandAndItsLayersAreTheChosenCharacters) {
     EXPECT_EQ(alpha("Dirt"), 1);
     EXPECT_EQ(alpha("Foam"), 0);
     for (int i = 0; i < 4; ++i) {
-        auto* ring = find("Stage/Table/" + std::to_string(i))->child(3)->getComponent<eng::ui::TextureWidget>();
+        auto* ring =
+            find("Stage/Table/" + std::to_string(i))->child(3)->getComponent<eng::ui::TextureWidget>();
         EXPECT_EQ(ring->fillAmount(), 1) << i;
     }
 }

@@ -1,5 +1,8 @@
 #include "tests/handwash/wash_bench.hpp"
 
+#include "engine/ui/scroll_view.hpp"
+#include "game/screens/handwash/on_shower_pressed.hpp"
+
 namespace {
 
 using Wash = WashBench;
@@ -59,8 +62,8 @@ TEST_F(Wash, TagPairsOutsideTheWashingStepsChangeNothing) {
         Tool tool;
         eng::Object* layer;
     };
-    for (Case c : {Case{Towel, foam}, Case{Soap, drops}, Case{Shower, drops}, Case{Cream, foam}, Case{Soap, cream},
-                   Case{Soap, dirt}, Case{Towel, cream}}) {
+    for (Case c : {Case{Towel, foam}, Case{Soap, drops}, Case{Shower, drops}, Case{Cream, foam},
+                   Case{Soap, cream}, Case{Soap, dirt}, Case{Towel, cream}}) {
         ApplyWashingMAterial& tool = take(c.tool);
         rub(tool, c.layer, 250);
         EXPECT_TRUE(toolShown(c.tool)) << c.layer->name();
@@ -213,6 +216,33 @@ TEST_F(Wash, AToolOutsideTheScreenSaysItsStepHasNoReceiver) {
     EXPECT_EQ(sequence(), 1);
     EXPECT_TRUE(log.contains("SendMessage EnableNextItem has no receiver!"));
     EXPECT_TRUE(interactable(Soap));  // the table never heard of it
+}
+
+TEST_F(Wash, TheShowerSpraysExactlyWhileHeld) {
+    eng::Object& shower = world->create("Shower");
+    auto* spray = shower.addComponent<eng::fx::Emitter>();
+    auto* pressed = shower.addComponent<OnShowerPressed>();
+    pressed->showerParticles = spray;
+    world->sendMessage(shower, "OnPress", {true});
+    EXPECT_TRUE(spray->emitting());
+    world->sendMessage(shower, "OnPress", {false});
+    EXPECT_FALSE(spray->emitting());
+
+    pressed->showerParticles = nullptr;
+    world->sendMessage(shower, "OnPress", {true});
+    EXPECT_FALSE(spray->emitting());
+}
+
+TEST_F(Wash, WrapModeSwitchesTheGridsWrapAroundListOn) {
+    build();
+    eng::Object& grid = world->create("Grid");
+    auto* wrap = grid.addComponent<eng::ui::WrapList>();
+    wrap->setEnabled(false);
+    world->sendMessage(*root, "EnableWrapeMode", {eng::Ref<eng::Object>(&grid)});
+    EXPECT_TRUE(wrap->enabled());
+    panel->EnableWrapeMode(&world->create("NoList"));
+    panel->EnableWrapeMode(nullptr);
+    EXPECT_EQ(log.count("EnableWrapeMode needs a grid with a wrap-around list"), 2);
 }
 
 }  // namespace

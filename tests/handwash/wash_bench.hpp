@@ -19,7 +19,7 @@
 // A wash screen put together by hand: the hand and its four layers, a table of four slots, four
 // tools (each alone in its group), the rings, the next button and a shine emitter.
 class WashBench : public ::testing::Test {
-protected:
+  protected:
     enum Tool { Soap, Shower, Towel, Cream };
 
     void SetUp() override {
@@ -52,7 +52,8 @@ protected:
         dirt = &layer(r, "Dirt", "Dirt", 1);
 
         eng::Object& table = w.create("Table", &r);
-        const std::array<const char*, 4> tags{"SoapOnScreen", "ShowerOnScreen", "TowelOnScreen", "CreamOnScreen"};
+        const std::array<const char*, 4> tags{"SoapOnScreen", "ShowerOnScreen", "TowelOnScreen",
+                                              "CreamOnScreen"};
         for (int i = 0; i < 4; ++i) {
             eng::Object& slot = w.create(std::to_string(i), &table);
             auto* grow = slot.addComponent<eng::ui::TweenScale>();
@@ -128,7 +129,7 @@ protected:
     eng::ui::TweenScale* pulse = nullptr;
     eng::fx::Emitter* shine = nullptr;
 
-private:
+  private:
     eng::Object& picture(eng::Object& parent, const std::string& name, float a) {
         eng::Object& o = world->create(name, &parent);
         o.addComponent<eng::ui::TextureWidget>()->alpha = a;

@@ -21,7 +21,9 @@ void drain(eng::ui::ImageWidget* ring) {
     if (ring) ring->setFillAmount(ring->fillAmount() - kStep);
 }
 
-SoundManager* sound() { return SoundManager::Instance(); }
+SoundManager* sound() {
+    return SoundManager::Instance();
+}
 
 }  // namespace
 
@@ -86,7 +88,8 @@ void ApplyWashingMAterial::OnOverlap(eng::Object* other) {
         drain(ring(3));
         eng::ui::ImageWidget* creamRing = ring(3);
         if (!creamRing) {
-            eng::logWarning("ApplyWashingMAterial: the cream has no progress ring to empty");  // once per press
+            eng::logWarning(
+                "ApplyWashingMAterial: the cream has no progress ring to empty");  // once per press
             toolPress = false;
             return;
         }

@@ -10,7 +10,7 @@
 // A washing tool on the screen: rubbed over the hand while held, it changes the opacity of
 // the hand's layers and empties its progress ring a little on every physics step.
 class ApplyWashingMAterial : public eng::ComponentOf<ApplyWashingMAterial> {
-public:
+  public:
     std::vector<eng::Ref<eng::Object>> greyCircles;  // the progress rings, by table position
     eng::Ref<eng::ui::ImageWidget> soaptexture;
     eng::Ref<eng::ui::ImageWidget> WaterDropsTexture;
@@ -31,7 +31,7 @@ public:
 
     static void registerHandlers(eng::Handlers<ApplyWashingMAterial>& h);
 
-private:
+  private:
     eng::ui::ImageWidget* ring(int i) const;
     void stepDone(int sequence, bool cream);
 };

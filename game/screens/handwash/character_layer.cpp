@@ -14,5 +14,6 @@ void CharacterLayer::onCreate() {
         return;
     }
     GameManager* manager = GameManager::Instance();
-    picture->setTexture(world().resources().loadTexture(folder + (manager ? manager->characterIndex : std::string())));
+    picture->setTexture(
+        world().resources().loadTexture(folder + (manager ? manager->characterIndex : std::string())));
 }

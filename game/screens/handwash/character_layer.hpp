@@ -7,7 +7,7 @@
 // A picture made for each character (the hand's dirt, foam, drops and cream): when created, its
 // texture widget shows `folder` followed by the chosen character's number.
 class CharacterLayer : public eng::ComponentOf<CharacterLayer> {
-public:
+  public:
     std::string folder;  // "HandWash/Dirt"
 
     void onCreate() override;

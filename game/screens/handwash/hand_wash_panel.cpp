@@ -77,7 +77,8 @@ void HandWashPanel::EnableNextItem() {
 void HandWashPanel::EnableItem(int itemIndexToOn) {
     GameManager* manager = GameManager::Instance();
     if (manager && manager->washingTableSequence == kStepsInAll) {
-        if (auto* cream = componentOf<eng::ui::Button>(tableItem(kCreamPosition))) cream->setInteractable(false);
+        if (auto* cream = componentOf<eng::ui::Button>(tableItem(kCreamPosition)))
+            cream->setInteractable(false);
         if (eng::Object* next = nextButton.get())
             next->setActive(true);
         else

@@ -9,7 +9,7 @@
 // The washing screen: the chosen character's hand and a table of four tools used in turn
 // (soap, shower, towel, cream); the next button leads on to the hand decoration.
 class HandWashPanel : public eng::ComponentOf<HandWashPanel, BasePanel> {
-public:
+  public:
     eng::Ref<eng::Object> handTxt;
     // The on-screen tool groups and the table buttons, by table position; each button's parent
     // is its table slot, named by its position.
@@ -26,7 +26,7 @@ public:
     void onCreate() override;
     static void registerHandlers(eng::Handlers<HandWashPanel>& h);
 
-private:
+  private:
     eng::Object* tableItem(int i) const;
     eng::Object* slot(int i) const;
 };

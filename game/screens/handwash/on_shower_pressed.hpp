@@ -6,9 +6,11 @@
 
 // The shower sprays water exactly while it is held.
 class OnShowerPressed : public eng::ComponentOf<OnShowerPressed> {
-public:
+  public:
     eng::Ref<eng::fx::Emitter> showerParticles;
 
     void OnPress(bool isPressed);
-    static void registerHandlers(eng::Handlers<OnShowerPressed>& h) { h.on("OnPress", &OnShowerPressed::OnPress); }
+    static void registerHandlers(eng::Handlers<OnShowerPressed>& h) {
+        h.on("OnPress", &OnShowerPressed::OnPress);
+    }
 };

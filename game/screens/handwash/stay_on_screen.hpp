@@ -5,7 +5,7 @@
 // Keeps a dragged tool's centre inside the screen, so that a tool pushed past an edge and let go
 // can still be reached.
 class StayOnScreen : public eng::ComponentOf<StayOnScreen> {
-public:
+  public:
     float margin = 110;  // design units between the centre and the screen's edges
 
     void onLateUpdate() override;

@@ -6,12 +6,12 @@
 // The table's buttons are pictures of the wash folder, not of the UI atlas: this shows the
 // normal, pressed or disabled picture of the button on the same object in its texture widget.
 class TableButtonLook : public eng::ComponentOf<TableButtonLook> {
-public:
+  public:
     eng::TexturePtr normal, pressed, disabled;
 
     void onCreate() override { show(); }
     void onLateUpdate() override { show(); }
 
-private:
+  private:
     void show();
 };
