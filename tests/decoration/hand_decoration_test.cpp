@@ -5,6 +5,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/fx/emitter.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "game/capture/screenshot_sharer.hpp"
 #include "game/fx/emit_shine_particles.hpp"
 #include "game/screens/decoration/hand_decoration_panel.hpp"
 #include "tests/menus/menu_fixture.hpp"
@@ -23,6 +24,8 @@ const std::string kLists = "HandDecorationPanel/CompletePanelThings/LeftBar/SubI
 class HandRun : public MenuRun {
 protected:
     void SetUp() override {
+        // A world of an earlier test took its sharer with it.
+        Singleton<ScreenshotSharer>::beginRun();
         MenuRun::SetUp();
         agree();
         openHand("2");
@@ -297,4 +300,34 @@ TEST_F(HandRun, EveryButtonReachesAnOperation) {
     click("HandDecorationPanel/PhotoPanel/FinalButtons/Left/CameraButton");
     seconds(1.5f);
     EXPECT_EQ(log.texts(eng::LogLevel::Error), std::vector<std::string>{});
+}
+
+TEST(BareHandScreen, EveryOperationOnAnEmptySceneLogsAndGoesOn) {
+    Singleton<GameManager>::beginRun();
+    eng::Log::Capture log;
+    eng::World world;
+    eng::Object& o = world.create("Hand");
+    auto* screen = o.addComponent<HandDecorationPanel>();
+    world.frame(1.0f / 60);
+    EXPECT_TRUE(log.contains("HandDecorationPanel: handTxt has no texture widget"));
+    for (int category = 0; category < 4; ++category) {
+        screen->i = category;
+        screen->OnItemClicked("NailShape2", "NailShapes");
+    }
+    screen->TableItemListner("0");
+    screen->FingerListner("0");
+    screen->RemoveRings();
+    screen->RemoveBackground();
+    screen->ResetHand();
+    screen->OnNextButtonClicked();
+    screen->OnShareButtonClicked();
+    screen->OnClickHomeButton();
+    screen->NextCharacterClicked();
+    screen->MorefunButtonClicked();
+    for (int i = 0; i < 120; ++i) world.frame(1.0f / 60);
+    EXPECT_TRUE(log.contains("HandDecorationPanel: nail 4 is not inside a clipping panel"));
+    EXPECT_TRUE(log.contains("HandDecorationPanel: no ring slot for the finger \"0\""));
+    EXPECT_TRUE(log.contains("HandDecorationPanel: the scene has no shine effect"));
+    Singleton<GameManager>::beginRun();
+    Singleton<ScreenshotSharer>::beginRun();
 }
