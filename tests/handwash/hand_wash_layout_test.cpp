@@ -161,4 +161,25 @@ TEST_F(WashScreen, AToolPushedPastAnEdgeStaysWithinReach) {
     }
 }
 
+TEST_F(WashScreen, RetryBringsBackAFreshWash) {
+    open("2");
+    tapTable(0, "soap");
+    eng::Object* soap = find("Stage/soapOnScreen/soap");
+    hold(*soap, true);
+    onTheHand(*soap);
+    seconds(4.3f);
+    ASSERT_EQ(sequence(), 1);
+
+    auto* retry = component<eng::ui::Button>("SettingMenu/RetryButton");
+    ASSERT_TRUE(retry);
+    retry->OnClick();
+    frames(2);
+    EXPECT_EQ(GameNavigationController::Instance()->NavigationStackPeek(), GameState::HandWashPanel);
+    EXPECT_EQ(sequence(), 0);
+    EXPECT_EQ(alpha("Foam"), 0);
+    EXPECT_EQ(alpha("Dirt"), 1);
+    EXPECT_TRUE(component<eng::ui::Button>("Stage/Table/0/soap")->interactable());
+    EXPECT_FALSE(component<eng::ui::Button>("Stage/Table/1/shower")->interactable());
+}
+
 }  // namespace
