@@ -43,11 +43,7 @@ BasePanel& buildCharacterTapScreen(World& w) {
     screen->state = GameState::HandTap;
     screen->isPopup = false;
 
-    Object& background = ui::texture(root, {.name = "Background",
-                                            .texture = w.resources().loadTexture("Backgrounds/Background1"),
-                                            .size = {1920, 1080},
-                                            .depth = -10});
-    background.addComponent<ScreenFit>()->cover = {1920, 1080};
+    coverTexture(root, w.resources().loadTexture("Backgrounds/Background1"));
 
     Object& stage = fittedGroup(root, "Stage", {1200, 1080});
     stage.getComponent<ScreenFit>()->offset = {0, -20};

@@ -187,11 +187,7 @@ BasePanel& buildHandDecorationPanel(World& w) {
     const TexturePtr blankNail = res.loadTexture("NailShapes/NailShape1");
 
     Object& content = w.create("CompletePanelThings", &root);
-    Object& background = ui::texture(content, {.name = "Background",
-                                               .texture = res.loadTexture(HandDecorationPanel::kPlainBackground),
-                                               .size = {1920, 1080},
-                                               .depth = -10});
-    background.addComponent<ScreenFit>()->cover = {1920, 1080};
+    Object& background = coverTexture(content, res.loadTexture(HandDecorationPanel::kPlainBackground));
 
     Object& stage = bottomStage(content);
     Object& hand = w.create("Hand", &stage);

@@ -78,6 +78,12 @@ Object& coverPicture(Object& parent, const std::string& sprite) {
     return o;
 }
 
+Object& coverTexture(Object& parent, TexturePtr texture, int depth, const std::string& name) {
+    Object& o = ui::texture(parent, {.name = name, .texture = std::move(texture), .size = {1920, 1080}, .depth = depth});
+    o.addComponent<ScreenFit>()->cover = {1920, 1080};
+    return o;
+}
+
 Object& dimBackdrop(Object& parent, float alpha) {
     Object& o = ui::texture(parent, {.name = "Backdrop",
                                      .texture = whitePixel(),

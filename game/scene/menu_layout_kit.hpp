@@ -37,8 +37,11 @@ void addPulse(eng::Object& o, float amount = 0.07f);
 
 // A screen's root: a panel at `depth` with the screen component added by the caller.
 eng::Object& screenRoot(eng::World& w, const std::string& name, int depth);
-// A background picture that covers the screen.
+// A background picture that covers the screen: a sprite by name, or a texture (a resource
+// picture such as "Backgrounds/Background1").
 eng::Object& coverPicture(eng::Object& parent, const std::string& sprite);
+eng::Object& coverTexture(eng::Object& parent, eng::TexturePtr texture, int depth = -10,
+                          const std::string& name = "Background");
 // A dark veil over everything below that takes every touch, so only the popup reacts.
 eng::Object& dimBackdrop(eng::Object& parent, float alpha = 0.55f);
 // A group kept at the screen's centre, shrunk when a box of `size` would not fit on screen.

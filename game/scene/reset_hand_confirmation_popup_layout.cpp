@@ -15,9 +15,7 @@ BasePanel& buildResetHandConfirmationPopup(World& w) {
     popup->isPopup = false;
 
     // The hand screen is gone while this shows, so it brings a backdrop of its own.
-    Object& back = ui::texture(root, {.name = "Background", .texture = w.resources().loadTexture("Backgrounds/Background0"),
-                                      .size = {1920, 1080}, .depth = -20});
-    back.addComponent<ScreenFit>()->cover = {1920, 1080};
+    coverTexture(root, w.resources().loadTexture("Backgrounds/Background0"), -20);
     dimBackdrop(root, 0.45f);
 
     Object& fit = fittedGroup(root, "Dialog", {1400, 900});

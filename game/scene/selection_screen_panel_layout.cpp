@@ -61,11 +61,7 @@ BasePanel& buildSelectionScreenPanel(World& w) {
     screen->state = GameState::SelectionScene;
     screen->isPopup = false;
 
-    Object& background = ui::texture(root, {.name = "Background",
-                                            .texture = w.resources().loadTexture("Backgrounds/Background1"),
-                                            .size = {1920, 1080},
-                                            .depth = -10});
-    background.addComponent<ScreenFit>()->cover = {1920, 1080};
+    coverTexture(root, w.resources().loadTexture("Backgrounds/Background1"));
 
     Object& carousel = fittedGroup(root, "Carousel", {kCell * kCharacters + 40, 760});
     carousel.getComponent<ScreenFit>()->offset = {0, -40};
