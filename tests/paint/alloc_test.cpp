@@ -1,36 +1,8 @@
-// Heap allocations of the kernel's operations, counted by replacing operator new in this test binary.
+// Heap allocations of the kernel's operations, counted by the benchmarks' replaced operator new.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/alloc_counter.hpp"
 #include "helpers.hpp"
-
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace painttest;
 
@@ -38,9 +10,9 @@ namespace {
 
 template <class F>
 long long count(F&& f) {
-    const long long before = allocations.load();
+    const long long before = allocationCount();
     f();
-    return allocations.load() - before;
+    return allocationCount() - before;
 }
 
 }  // namespace
