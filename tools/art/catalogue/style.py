@@ -163,14 +163,7 @@ def svg(w, h, body, defs=""):
 
 def write(outdir, rel, text):
     """Writes OUTDIR/rel.svg, leaving the file untouched when unchanged so the baker skips it."""
-    path = os.path.join(outdir, rel + ".svg")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as fh:
-            if fh.read() == text:
-                return
-    with open(path, "w", encoding="utf-8") as fh:
-        fh.write(text)
+    write_text(os.path.join(outdir, rel + ".svg"), text)
 
 
 def write_text(path, text):
