@@ -1,0 +1,367 @@
+#include "game/screens/nailart/isolated_finger_panel.hpp"
+
+#include <charconv>
+#include <iterator>
+
+#include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/panel.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/tween.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/game_navigation_controller.hpp"
+#include "game/paint/pigmara.hpp"
+
+namespace {
+
+// Tab, shade and palette cells are named by their number.
+bool readNumber(const std::string& text, int& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+void setShown(const eng::Ref<eng::Object>& o, bool on) {
+    if (eng::Object* obj = o.get()) obj->setActive(on);
+}
+
+void showOnly(const std::vector<eng::Ref<eng::Object>>& lists, int shown) {
+    for (int k = 0; k < static_cast<int>(lists.size()); ++k) setShown(lists[k], k == shown);
+}
+
+// A gem destroyed at the end of this frame is already gone for the screen.
+std::vector<eng::Object*> gemsOf(const eng::Object* container) {
+    std::vector<eng::Object*> gems;
+    if (container)
+        for (eng::Object* g : container->children())
+            if (!g->doomed()) gems.push_back(g);
+    return gems;
+}
+
+struct Family {
+    const char* name;
+    void (GameManager::*setter)(int);
+};
+
+// Tested in this order against the name of a shade cell's list.
+constexpr Family kFamilies[] = {
+    {"red", &GameManager::SetRedShadeColor},     {"pink", &GameManager::SetPinkShadeColor},
+    {"orange", &GameManager::SetOrangeColor},    {"yellow", &GameManager::SetYellowShadeColor},
+    {"green", &GameManager::SetGreenShadeColor}, {"brown", &GameManager::SetBrownShadeColor},
+    {"blue", &GameManager::SetBlueShadeColor},
+};
+
+}  // namespace
+
+void IsolatedFingerPanel::registerHandlers(eng::Handlers<IsolatedFingerPanel>& h) {
+    h.on("TableItemListner", &IsolatedFingerPanel::TableItemListner);
+    h.on("BaseColorItemClicked", &IsolatedFingerPanel::BaseColorItemClicked);
+    h.on("ColorShadesItemClicked", &IsolatedFingerPanel::ColorShadesItemClicked);
+    h.on("OnItemClicked", &IsolatedFingerPanel::OnItemClicked);
+    h.on("EnablePigmaraScript", &IsolatedFingerPanel::EnablePigmaraScript);
+    h.on("DisablePigmara", &IsolatedFingerPanel::DisablePigmara);
+    h.on("EnableGridWrap", &IsolatedFingerPanel::EnableGridWrap);
+    h.on("ChangeGemContainerParent", &IsolatedFingerPanel::ChangeGemContainerParent);
+    h.on("ApplyPattren", &IsolatedFingerPanel::ApplyPattren);
+    h.on("OngemClicked", &IsolatedFingerPanel::OngemClicked);
+    h.on("OnDeleteclicked", &IsolatedFingerPanel::OnDeleteclicked);
+    h.on("RemoveNailPattern", &IsolatedFingerPanel::RemoveNailPattern);
+    h.on("ApplyDecoration", &IsolatedFingerPanel::ApplyDecoration);
+    h.on("ApplyOnOne", &IsolatedFingerPanel::ApplyOnOne);
+    h.on("OnResetFingerClicked", &IsolatedFingerPanel::OnResetFingerClicked);
+    h.on("ResetFinger", &IsolatedFingerPanel::ResetFinger);
+}
+
+eng::TexturePtr IsolatedFingerPanel::load(const std::string& path) {
+    return world().resources().loadTexture(path);
+}
+
+eng::Object* IsolatedFingerPanel::gemContainer() const {
+    eng::Object* parent = gemContainerParent.get();
+    return parent ? parent->child(0) : nullptr;
+}
+
+void IsolatedFingerPanel::onCreate() {
+    GameManager* manager = GameManager::Instance();
+    const std::string character = manager ? manager->characterIndex : std::string();
+    eng::ui::TextureWidget* finger = fingerTxt ? fingerTxt->getComponent<eng::ui::TextureWidget>() : nullptr;
+    if (!finger) {
+        eng::logError("IsolatedFingerPanel: fingerTxt has no texture widget; the finger is not shown");
+    } else {
+        finger->setTexture(load("Fingers/" + character));
+        finger->makePixelPerfect();
+    }
+    invoke("DisablePigmara", kPaintingOffDelay);
+}
+
+void IsolatedFingerPanel::setBrushSize(int size) {
+    GameManager* manager = GameManager::Instance();
+    Pigmara* engine = manager ? manager->pigmara.get() : nullptr;
+    if (!engine) {
+        eng::logWarning("IsolatedFingerPanel: the painting engine has not started; the brush size stays");
+        return;
+    }
+    engine->brushSize = size;
+}
+
+void IsolatedFingerPanel::hideShades() {
+    setShown(colorShadesGrid, false);
+    for (const eng::Ref<eng::Object>& list : colorsShades) setShown(list, false);
+}
+
+void IsolatedFingerPanel::TableItemListner(std::string name) {
+    int tab = 0;
+    if (!readNumber(name, tab)) {
+        eng::logError("IsolatedFingerPanel: no tab \"" + name + "\"");
+        return;
+    }
+    i = tab;
+    switch (i) {
+        case 0:
+        case 1:
+            setShown(panningObject, false);
+            showOnly(SubScrollViews, 0);
+            setBrushSize(kBroadBrush);
+            hideShades();
+            if (i == 1) {
+                setBrushSize(kFineBrush);
+            } else {
+                setShown(visualCue, false);
+            }
+            break;
+        case 2:
+            DisablePigmara();
+            setShown(panningObject, true);
+            showOnly(SubScrollViews, 1);
+            hideShades();
+            break;
+        case 3:
+            DisablePigmara();
+            setShown(panningObject, false);
+            showOnly(SubScrollViews, 2);
+            hideShades();
+            break;
+        default:
+            break;
+    }
+}
+
+void IsolatedFingerPanel::BaseColorItemClicked(std::string index) {
+    setShown(colorShadesGrid, true);
+    for (const eng::Ref<eng::Object>& list : colorsShades)
+        if (eng::Object* o = list.get()) o->setActive(o->name() == index);
+}
+
+void IsolatedFingerPanel::ColorShadesItemClicked(eng::Object* colorItem) {
+    EnablePigmaraScript();
+    setShown(panningObject, false);
+    if (!colorItem) {
+        eng::logError("IsolatedFingerPanel: a shade was chosen without its cell");
+        return;
+    }
+    const eng::Object* list = colorItem->parent();
+    const std::string family = list ? list->name() : std::string();
+    for (const Family& f : kFamilies) {
+        if (family != f.name) continue;
+        int shade = 0;
+        if (!readNumber(colorItem->name(), shade)) {
+            eng::logError("IsolatedFingerPanel: the shade cell \"" + colorItem->name() +
+                          "\" is not named by a number");
+            return;
+        }
+        if (GameManager* manager = GameManager::Instance()) (manager->*f.setter)(shade);
+        return;
+    }
+}
+
+void IsolatedFingerPanel::OnItemClicked(std::string itemName, std::string parentName) {
+    const std::string path = parentName + "/" + itemName;
+    switch (i) {
+        case 0:
+        case 1: {
+            setShown(panningObject, false);
+            int cell = 0;
+            if (!readNumber(itemName, cell)) {
+                eng::logError("IsolatedFingerPanel: the palette cell \"" + itemName +
+                              "\" is not named by a number");
+                return;
+            }
+            // The fine brush reads the palette from its far end.
+            if (GameManager* manager = GameManager::Instance())
+                manager->SetNailPolishColor(i == 0 ? cell : kPaletteEnd - cell);
+            break;
+        }
+        case 2:
+            placeGem(path);
+            break;
+        case 3:
+            setShown(panningObject, false);
+            if (!screenTextures.empty() && screenTextures[0])
+                screenTextures[0]->setTexture(load(path));
+            else
+                eng::logError("IsolatedFingerPanel: there is no pattern layer to print on");
+            break;
+        default:
+            break;
+    }
+}
+
+void IsolatedFingerPanel::EnablePigmaraScript() {
+    setShown(pigmara, true);
+}
+
+void IsolatedFingerPanel::DisablePigmara() {
+    setShown(pigmara, false);
+}
+
+void IsolatedFingerPanel::EnableGridWrap(eng::Object* gridWrap) {
+    eng::ui::WrapList* wrap = gridWrap ? gridWrap->getComponent<eng::ui::WrapList>() : nullptr;
+    if (!wrap) {
+        eng::logError("IsolatedFingerPanel: EnableGridWrap was given no wrap-around list");
+        return;
+    }
+    wrap->setEnabled(true);
+}
+
+void IsolatedFingerPanel::chooseGem(eng::Object* chosen) {
+    if (GameManager* manager = GameManager::Instance()) manager->currentlyClickedGem = chosen;
+    eng::ui::TextureWidget* look = preview.get();
+    if (!look) return;
+    const eng::ui::TextureWidget* picture = chosen ? chosen->getComponent<eng::ui::TextureWidget>() : nullptr;
+    if (!picture || !picture->texture()) {
+        look->clearTexture();
+        return;
+    }
+    look->setTexture(load("Gems/" + picture->texture()->name()));
+}
+
+void IsolatedFingerPanel::ChangeGemContainerParent(eng::Object* container) {
+    eng::Object* holder = gemContainerParent.get();
+    if (!container || !holder) {
+        eng::logError(
+            "IsolatedFingerPanel: ChangeGemContainerParent needs a gem container and gemContainerParent");
+        return;
+    }
+    container->setParent(holder, false);
+    container->setLocalScale({1, 1, 1});
+    container->setLocalPosition({0, 0, 0});
+    container->setLocalRotation(0);
+    if (std::vector<eng::Object*> gems = gemsOf(gemContainer()); !gems.empty()) chooseGem(gems.back());
+}
+
+void IsolatedFingerPanel::ApplyPattren() {
+    eng::ui::TextureWidget* layer = Pattren.get();
+    if (!layer) {
+        eng::logError("IsolatedFingerPanel: there is no pattern layer to show the nail's pattern on");
+        return;
+    }
+    GameManager* manager = GameManager::Instance();
+    layer->setTexture(manager ? manager->unDecoratedPattren : nullptr);
+}
+
+void IsolatedFingerPanel::placeGem(const std::string& path) {
+    setShown(panningObject, true);
+    eng::Object* container = gemContainer();
+    if (!container) {
+        eng::logWarning("IsolatedFingerPanel: no gem container on the nail; the gem is not placed");
+        return;
+    }
+    const eng::Object* source = gem.get();
+    if (!source || !source->getComponent<eng::ui::TextureWidget>()) {
+        eng::logError("IsolatedFingerPanel: the gem template is missing or shows no picture");
+        return;
+    }
+    eng::Object& made = world().instantiate(*source, container);
+    made.setLocalPosition({0, 0, 0});
+    made.setLocalRotation(0);
+    made.setLocalScale({1, 1, 1});
+    gemCreated = &made;
+    auto* picture = made.getComponent<eng::ui::TextureWidget>();
+    // Every gem starts at the size of the template's picture.
+    picture->makePixelPerfect();
+    made.setActive(true);
+    picture->setTexture(load(path));
+    chooseGem(&made);
+}
+
+void IsolatedFingerPanel::OngemClicked(eng::Object* clickedGem) {
+    setShown(panningObject, true);
+    if (!clickedGem) {
+        eng::logError("IsolatedFingerPanel: OngemClicked was given no gem");
+        return;
+    }
+    chooseGem(clickedGem);
+}
+
+void IsolatedFingerPanel::OnDeleteclicked() {
+    eng::Object* container = gemContainer();
+    if (gemsOf(container).empty()) return;
+    GameManager* manager = GameManager::Instance();
+    eng::Object* current = manager ? manager->currentlyClickedGem.get() : nullptr;
+    // Only a gem of the nail being edited is deleted here.
+    if (current && current->parent() == container) {
+        world().destroyNow(*current);
+    } else {
+        eng::logInfo("IsolatedFingerPanel: the current gem is not on this nail; nothing is deleted");
+    }
+    std::vector<eng::Object*> left = gemsOf(container);
+    if (!left.empty()) {
+        chooseGem(left.back());
+    } else if (eng::ui::TextureWidget* look = preview.get()) {
+        look->clearTexture();
+    }
+}
+
+void IsolatedFingerPanel::RemoveNailPattern() {
+    if (!screenTextures.empty() && screenTextures[0]) screenTextures[0]->clearTexture();
+}
+
+void IsolatedFingerPanel::ApplyDecoration() {
+    apply(false);
+}
+
+void IsolatedFingerPanel::ApplyOnOne() {
+    apply(true);
+}
+
+void IsolatedFingerPanel::apply(bool editedNailOnly) {
+    if (GameManager* manager = GameManager::Instance()) {
+        manager->decoratedNail = nailPanelTexture ? &nailPanelTexture->object() : nullptr;
+        manager->decoratedPattren = Pattren ? &Pattren->object() : nullptr;
+        manager->decoratedGems = gemContainer();
+    }
+    setShown(NextButton, true);
+    if (eng::Object* hand = handDecorationPanel.get()) {
+        if (auto* panel = hand->getComponent<eng::ui::Panel>()) {
+            panel->alpha = 0;
+        } else if (auto* widget = hand->getComponent<eng::ui::Widget>()) {
+            widget->alpha = 0;
+        }
+        hand->setActive(true);
+        eng::ui::TweenAlpha::start(*hand, kFadeIn, 1);
+        if (eng::Object* screen = hand->parent())
+            world().sendMessage(*screen, "PlaceDecoratedNails", {editedNailOnly}, eng::Receiver::Required);
+        else
+            eng::logError("IsolatedFingerPanel: the hand content has no parent to place the design");
+    } else {
+        eng::logError("IsolatedFingerPanel: handDecorationPanel is not set; the design stays on the finger");
+    }
+    setShown(currentPanel, false);
+    hideShades();
+}
+
+void IsolatedFingerPanel::OnResetFingerClicked() {
+    // Taps on the question must not paint the nail.
+    DisablePigmara();
+    if (GameNavigationController* nav = GameNavigationController::Instance())
+        nav->PushPanel(GameState::FingerResetPopup);
+}
+
+void IsolatedFingerPanel::ResetFinger() {
+    for (eng::Object* g : gemsOf(gemContainer())) world().destroy(*g);
+    if (eng::ui::TextureWidget* layer = Pattren.get()) layer->clearTexture();
+    if (Pigmara* engine = pigmaraing.get())
+        engine->ReassignNailTexture();
+    else
+        eng::logError("IsolatedFingerPanel: pigmaraing is not set; the paint is not restarted");
+}

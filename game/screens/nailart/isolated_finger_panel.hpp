@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/texture.hpp"
+#include "engine/ui/widget.hpp"
+#include "game/core/base_panel.hpp"
+
+class Pigmara;
+
+// One enlarged finger whose nail is painted, given a pattern and gems, and then applied back to
+// one nail of the hand or to all five. It lives inside the hand decoration screen, which shows it.
+class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePanel> {
+  public:
+    eng::Ref<eng::Object> visualCue;
+    eng::Ref<eng::Object> colorShadesGrid;
+    // One shade list per colour family, each named after its family.
+    std::vector<eng::Ref<eng::Object>> colorsShades;
+    eng::Ref<eng::Object> fingerTxt;
+    // 0: the colours; 1: the gems; 2: the patterns.
+    std::vector<eng::Ref<eng::Object>> SubScrollViews;
+    // 0: the enlarged nail's pattern layer.
+    std::vector<eng::Ref<eng::ui::TextureWidget>> screenTextures;
+    int i = 0;
+    eng::Ref<eng::Object> gem;
+    eng::Ref<eng::Object> gemCreated;
+    eng::Ref<eng::ui::TextureWidget> preview;
+    eng::Ref<eng::Object> panningObject;
+    eng::Ref<eng::ui::TextureWidget> nailPanelTexture;
+    eng::Ref<eng::ui::TextureWidget> Pattren;
+    // Touches paint the nail only while this object is switched on.
+    eng::Ref<eng::Object> pigmara;
+    // Holds the edited nail's gem container as its first child.
+    eng::Ref<eng::Object> gemContainerParent;
+    eng::Ref<eng::Object> NextButton;
+    eng::Ref<eng::Object> currentPanel;
+    // The hand screen's content; its parent carries the hand decoration screen.
+    eng::Ref<eng::Object> handDecorationPanel;
+    eng::Ref<Pigmara> pigmaraing;
+
+    static constexpr int kBroadBrush = 55;
+    static constexpr int kFineBrush = 10;
+    static constexpr int kPaletteEnd = 31;
+    static constexpr float kPaintingOffDelay = 0.3f;
+    static constexpr float kFadeIn = 1.0f;
+
+    void TableItemListner(std::string name);
+    void BaseColorItemClicked(std::string index);
+    void ColorShadesItemClicked(eng::Object* colorItem);
+    void OnItemClicked(std::string itemName, std::string parentName);
+    void EnablePigmaraScript();
+    void DisablePigmara();
+    // The object of a wrap-around list.
+    void EnableGridWrap(eng::Object* gridWrap);
+
+    void ChangeGemContainerParent(eng::Object* gemContainer);
+    void ApplyPattren();
+    void OngemClicked(eng::Object* clickedGem);
+    void OnDeleteclicked();
+    void RemoveNailPattern();
+    void ApplyDecoration();
+    void ApplyOnOne();
+    void OnResetFingerClicked();
+    void ResetFinger();
+
+    void onCreate() override;
+    static void registerHandlers(eng::Handlers<IsolatedFingerPanel>& h);
+
+  private:
+    eng::TexturePtr load(const std::string& path);
+    eng::Object* gemContainer() const;
+    void chooseGem(eng::Object* chosen);
+    void placeGem(const std::string& path);
+    void apply(bool editedNailOnly);
+    void hideShades();
+    void setBrushSize(int size);
+};

@@ -1,0 +1,32 @@
+#include "game/screens/nailart/reset_finger_confirmation_popup.hpp"
+
+#include "engine/core/world.hpp"
+#include "game/core/game_navigation_controller.hpp"
+#include "game/core/sound_manager.hpp"
+
+namespace {
+
+// The finger screen under the popup paints again, whatever the answer.
+void closeAndPaintAgain(eng::World& world) {
+    world.broadcast("EnablePigmaraScript");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
+}
+
+}  // namespace
+
+void ResetFingerConfirmationPopup::registerHandlers(eng::Handlers<ResetFingerConfirmationPopup>& h) {
+    h.on("OnYesButtonClicked", &ResetFingerConfirmationPopup::OnYesButtonClicked);
+    h.on("OnNoButtonClicked", &ResetFingerConfirmationPopup::OnNoButtonClicked);
+}
+
+void ResetFingerConfirmationPopup::OnYesButtonClicked() {
+    eng::World& w = world();
+    closeAndPaintAgain(w);
+    // The popup's copy may be gone by now: the world is held, not this component.
+    w.broadcast("ResetFinger");
+}
+
+void ResetFingerConfirmationPopup::OnNoButtonClicked() {
+    closeAndPaintAgain(world());
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/core/base_panel.hpp"
+
+// Asks before the nail being painted starts over; either answer lets the finger paint again.
+class ResetFingerConfirmationPopup : public eng::ComponentOf<ResetFingerConfirmationPopup, BasePanel> {
+  public:
+    void OnYesButtonClicked();
+    void OnNoButtonClicked();
+    static void registerHandlers(eng::Handlers<ResetFingerConfirmationPopup>& h);
+};

@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/nailart/finger_fixture.hpp"
+
+using eng::ui::TextureWidget;
+
+namespace {
+
+paint::Color converted(eng::Color c) {
+    auto b = [](float v) { return paint::Byte(v * 255.0f); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+}  // namespace
+
+class FingerScreen : public FingerScene {
+  protected:
+    void SetUp() override {
+        FingerScene::SetUp();
+        openFinger();
+    }
+};
+
+TEST_F(FingerScreen, ShowsTheCharactersFingerAndStopsPaintingShortlyAfterItFirstAppears) {
+    auto* finger = screen->fingerTxt->getComponent<TextureWidget>();
+    const eng::TexturePtr picture = texture("Fingers/3");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(finger->texture(), picture);
+    EXPECT_EQ(finger->size, eng::Vec2(float(picture->width()), float(picture->height())));
+    EXPECT_TRUE(painting());
+    seconds(0.25f);
+    EXPECT_TRUE(painting());
+    seconds(0.1f);
+    EXPECT_FALSE(painting());
+
+    // Shown again later, the screen does not set itself up again.
+    screen->EnablePigmaraScript();
+    screen->object().setActive(false);
+    screen->object().setActive(true);
+    seconds(0.5f);
+    EXPECT_TRUE(painting());
+    EXPECT_TRUE(log.texts(eng::LogLevel::Error).empty());
+}
+
+TEST_F(FingerScreen, AShadeSwitchesPaintingOnAndTakesItsColourFromItsOwnFamily) {
+    seconds(0.4f);
+    screen->panningObject->setActive(true);
+    eng::Object* cell = screen->colorsShades[4]->findChild("3");
+    ASSERT_TRUE(screen->call("ColorShadesItemClicked", {eng::Ref<eng::Object>(cell)}));
+    EXPECT_TRUE(painting());
+    EXPECT_FALSE(shown(screen->panningObject));
+    EXPECT_EQ(engine->paintColor, converted(manager->greenPolishColor[3]));
+
+    // Under a list the screen does not know: painting on, the colour stays.
+    screen->DisablePigmara();
+    screen->panningObject->setActive(true);
+    screen->ColorShadesItemClicked(stray);
+    EXPECT_TRUE(painting());
+    EXPECT_FALSE(shown(screen->panningObject));
+    EXPECT_EQ(engine->paintColor, converted(manager->greenPolishColor[3]));
+
+    // A family whose palette is empty is logged by its setter; nothing breaks.
+    screen->ColorShadesItemClicked(screen->colorsShades[0]->findChild("2"));
+    EXPECT_EQ(engine->paintColor, converted(manager->greenPolishColor[3]));
+    EXPECT_TRUE(log.contains("SetRedShadeColor: no colour 2"));
+    screen->ColorShadesItemClicked(nullptr);
+    EXPECT_TRUE(log.contains("IsolatedFingerPanel: a shade was chosen without its cell"));
+}
+
+struct PaletteCase {
+    const char* tab;
+    const char* cell;
+    int element;
+};
+
+class PaletteCell : public FingerScreen, public ::testing::WithParamInterface<PaletteCase> {};
+
+TEST_P(PaletteCell, TheFineBrushReadsThePaletteFromItsFarEnd) {
+    seconds(0.4f);
+    screen->TableItemListner(GetParam().tab);
+    screen->panningObject->setActive(true);
+    ASSERT_TRUE(screen->call("OnItemClicked", {std::string(GetParam().cell), std::string("Palette")}));
+    EXPECT_EQ(engine->paintColor, converted(manager->nailPolishColor[GetParam().element]));
+    EXPECT_FALSE(shown(screen->panningObject));
+    EXPECT_FALSE(painting()) << "a palette colour does not switch painting on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, PaletteCell,
+                         ::testing::Values(PaletteCase{"0", "0", 0}, PaletteCase{"1", "0", 31},
+                                           PaletteCase{"1", "31", 0}, PaletteCase{"0", "12", 12},
+                                           PaletteCase{"1", "12", 19}));
+
+TEST_F(FingerScreen, TabsSetTheBrushShowTheirListAndOnlyTheGemTabShowsTheGemControls) {
+    struct Case {
+        int tab;
+        int brush;  // 0: unchanged
+        int list;
+        bool gemControls;
+    };
+    const Case cases[] = {{1, 10, 0, false}, {0, 55, 0, false}, {2, 0, 1, true},
+                          {3, 0, 2, false},  {2, 0, 1, true},   {1, 10, 0, false}};
+    screen->BaseColorItemClicked("green");
+    for (const Case& c : cases) {
+        engine->brushSize = 24;
+        ASSERT_TRUE(screen->call("TableItemListner", {std::to_string(c.tab)}));
+        EXPECT_EQ(screen->i, c.tab);
+        EXPECT_EQ(engine->brushSize, c.brush ? c.brush : 24) << c.tab;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(shown(screen->SubScrollViews[k]), k == c.list) << c.tab << " " << k;
+        EXPECT_EQ(shown(screen->panningObject), c.gemControls) << c.tab;
+        EXPECT_FALSE(shown(screen->colorShadesGrid)) << c.tab;
+        for (const auto& list : screen->colorsShades)
+            EXPECT_FALSE(shown(list)) << c.tab << " " << list->name();
+    }
+    EXPECT_FALSE(shown(screen->visualCue)) << "the broad brush tab ends the cue";
+
+    // A tab number of no tab only changes the number; a name that is no number changes nothing.
+    screen->TableItemListner("7");
+    EXPECT_EQ(screen->i, 7);
+    EXPECT_TRUE(shown(screen->SubScrollViews[0]));
+    screen->OnItemClicked("3", "Palette");
+    screen->TableItemListner("x");
+    EXPECT_EQ(screen->i, 7);
+    EXPECT_TRUE(log.contains("IsolatedFingerPanel: no tab \"x\""));
+}
+
+TEST_F(FingerScreen, OnlyAShadeOrTheResetQuestionSwitchesPaintingBackOn) {
+    for (const char* tab : {"2", "3"}) {
+        screen->EnablePigmaraScript();
+        screen->TableItemListner(tab);
+        EXPECT_FALSE(painting()) << tab;
+        screen->TableItemListner("0");
+        screen->TableItemListner("1");
+        screen->BaseColorItemClicked("red");
+        screen->OnItemClicked("4", "Palette");
+        EXPECT_FALSE(painting()) << tab;
+    }
+    screen->ColorShadesItemClicked(screen->colorsShades[1]->findChild("0"));
+    EXPECT_TRUE(painting());
+}
+
+TEST_F(FingerScreen, AFamilyShowsOnlyItsOwnShades) {
+    screen->BaseColorItemClicked("green");
+    ASSERT_TRUE(screen->call("BaseColorItemClicked", {std::string("pink")}));
+    EXPECT_TRUE(shown(screen->colorShadesGrid));
+    for (const auto& list : screen->colorsShades)
+        EXPECT_EQ(shown(list), list->name() == "pink") << list->name();
+    // Names are matched exactly.
+    screen->BaseColorItemClicked("Pink");
+    for (const auto& list : screen->colorsShades) EXPECT_FALSE(shown(list)) << list->name();
+}
+
+TEST_F(FingerScreen, GemsStartAtTheTemplatesSizeAndTheLastPlacedIsCurrent) {
+    eng::Object& first = place("Gem5");
+    EXPECT_TRUE(shown(screen->panningObject));
+    EXPECT_EQ(first.parent(), container);
+    EXPECT_TRUE(first.activeInHierarchy());
+    auto* picture = first.getComponent<TextureWidget>();
+    EXPECT_EQ(picture->texture(), texture("Gems/Gem5"));
+    EXPECT_EQ(picture->size, eng::Vec2(40, 30));
+    EXPECT_EQ(current(), &first);
+    EXPECT_EQ(screen->preview->texture(), texture("Gems/Gem5"));
+
+    first.setLocalPosition({20, 30, 0});
+    eng::Object& second = place("Gem9");
+    EXPECT_EQ(second.localPosition(), eng::Vec3(0, 0, 0));
+    EXPECT_EQ(container->children(), (std::vector<eng::Object*>{&first, &second}));
+    EXPECT_EQ(current(), &second);
+
+    // Tapping a placed gem makes it current, as its button does by name.
+    screen->panningObject->setActive(false);
+    ASSERT_TRUE(screen->call("OngemClicked", {eng::Ref<eng::Object>(&first)}));
+    EXPECT_EQ(current(), &first);
+    EXPECT_EQ(screen->preview->texture(), texture("Gems/Gem5"));
+    EXPECT_TRUE(shown(screen->panningObject));
+}
+
+TEST_F(FingerScreen, DeletingMakesTheLastRemainingGemCurrentAndTheLastOneClearsThePreview) {
+    screen->OnDeleteclicked();
+    EXPECT_FALSE(screen->preview->texture()) << "nothing to delete";
+    eng::Object& a = place("Gem1");
+    eng::Object& b = place("Gem2");
+    eng::Object& c = place("Gem3");
+    ASSERT_TRUE(screen->call("OngemClicked", {eng::Ref<eng::Object>(&b)}));
+
+    ASSERT_TRUE(screen->call("OnDeleteclicked"));
+    EXPECT_EQ(liveGems(), (std::vector<eng::Object*>{&a, &c}));
+    EXPECT_EQ(current(), &c);
+    EXPECT_EQ(screen->preview->texture(), texture("Gems/Gem3"));
+
+    screen->OnDeleteclicked();
+    EXPECT_EQ(current(), &a);
+    EXPECT_EQ(screen->preview->texture(), texture("Gems/Gem1"));
+    screen->OnDeleteclicked();
+    EXPECT_EQ(container->childCount(), 0);
+    EXPECT_FALSE(screen->preview->texture());
+    EXPECT_FALSE(current());
+
+    // With no gem left, deleting leaves the preview as it is.
+    screen->preview->setTexture(texture("Gems/Gem7"));
+    screen->OnDeleteclicked();
+    EXPECT_EQ(screen->preview->texture(), texture("Gems/Gem7"));
+}
+
+TEST_F(FingerScreen, WithoutAGemContainerGemsAreNotPlacedAndNothingIsDeleted) {
+    world->destroyNow(*container);
+    screen->TableItemListner("3");
+    screen->TableItemListner("2");
+    screen->panningObject->setActive(false);
+    screen->OnItemClicked("Gem4", "Gems");
+    EXPECT_TRUE(shown(screen->panningObject));
+    EXPECT_FALSE(screen->gemCreated);
+    screen->OnDeleteclicked();
+    screen->ResetFinger();
+    EXPECT_TRUE(log.contains("IsolatedFingerPanel: no gem container on the nail; the gem is not placed"));
+}
+
+TEST_F(FingerScreen, APatternReplacesTheOldOneHidesTheGemControlsAndCanBeRemoved) {
+    place("Gem1");
+    ASSERT_TRUE(shown(screen->panningObject));
+    screen->TableItemListner("3");
+    screen->panningObject->setActive(true);
+    screen->OnItemClicked("Pattren4", "Pattrens");
+    EXPECT_FALSE(shown(screen->panningObject));
+    EXPECT_EQ(screen->Pattren->texture(), texture("Pattrens/Pattren4"));
+    screen->OnItemClicked("Pattren9", "Pattrens");
+    EXPECT_EQ(screen->Pattren->texture(), texture("Pattrens/Pattren9"));
+    ASSERT_TRUE(screen->call("RemoveNailPattern"));
+    EXPECT_FALSE(screen->Pattren->texture());
+    screen->TableItemListner("2");
+    EXPECT_TRUE(shown(screen->panningObject));
+}
+
+TEST_F(FingerScreen, ANailArrivesWithItsGemsAtFullSizeAndItsLastGemCurrent) {
+    // The container as it sits on a hand nail: small, elsewhere, with two gems.
+    eng::Object& nail = world->create("Nail");
+    eng::Object& other = world->create("GemContainer", &nail);
+    other.setLocalScale({0.15f, 0.15f, 0.15f});
+    other.setLocalPosition({12, -4, 0});
+    other.setLocalRotation(30);
+    for (const char* key : {"Gem6", "Gem8"}) {
+        eng::Object& g = world->create(key, &other);
+        g.addComponent<TextureWidget>()->setTexture(texture(std::string("Gems/") + key));
+    }
+    world->destroyNow(*container);
+    ASSERT_TRUE(
+        world->sendMessage(screen->object(), "ChangeGemContainerParent", {eng::Ref<eng::Object>(&other)}));
+    EXPECT_EQ(other.parent(), screen->gemContainerParent.get());
+    EXPECT_EQ(other.localScale(), eng::Vec3(1, 1, 1));
+    EXPECT_EQ(other.localPosition(), eng::Vec3(0, 0, 0));
+    EXPECT_EQ(other.localRotation(), 0);
+    EXPECT_EQ(current(), other.child(1));
+    EXPECT_EQ(screen->preview->texture(), texture("Gems/Gem8"));
+
+    // An empty container leaves the current gem as it was.
+    eng::Object& empty = world->create("GemContainer", &nail);
+    world->destroyNow(other);
+    eng::Object& kept = world->create("Kept");
+    manager->currentlyClickedGem = &kept;
+    screen->ChangeGemContainerParent(&empty);
+    EXPECT_EQ(current(), &kept);
+    EXPECT_EQ(screen->preview->texture(), texture("Gems/Gem8"));
+}
+
+TEST_F(FingerScreen, TheNailsOwnPatternIsShownAndNoneClearsTheLayer) {
+    manager->unDecoratedPattren = texture("Pattrens/Pattren2");
+    ASSERT_TRUE(world->sendMessage(screen->object(), "ApplyPattren"));
+    EXPECT_EQ(screen->Pattren->texture(), texture("Pattrens/Pattren2"));
+    manager->unDecoratedPattren = nullptr;
+    screen->ApplyPattren();
+    EXPECT_FALSE(screen->Pattren->texture());
+}
+
+class Applying : public FingerScreen, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Applying, HandsTheDesignBackAndFadesTheHandInOverASecond) {
+    const bool one = GetParam();
+    place("Gem3");
+    screen->BaseColorItemClicked("blue");
+    hand->content->setActive(false);
+    ASSERT_TRUE(screen->call(one ? "ApplyOnOne" : "ApplyDecoration"));
+    EXPECT_EQ(hand->placed, std::vector<bool>{one});
+    EXPECT_EQ(hand->alphaOnArrival, 0);
+    EXPECT_EQ(manager->decoratedNail.get(), &screen->nailPanelTexture->object());
+    EXPECT_EQ(manager->decoratedPattren.get(), &screen->Pattren->object());
+    EXPECT_EQ(manager->decoratedGems.get(), container);
+    EXPECT_TRUE(shown(screen->NextButton));
+    EXPECT_TRUE(shown(hand->content));
+    EXPECT_FALSE(shown(screen->currentPanel));
+    EXPECT_FALSE(shown(screen->colorShadesGrid));
+    for (const auto& list : screen->colorsShades) EXPECT_FALSE(shown(list));
+
+    auto* fade = hand->content->getComponent<eng::ui::Panel>();
+    seconds(0.5f);
+    EXPECT_NEAR(fade->alpha, 0.5f, 0.05f);
+    seconds(0.55f);
+    EXPECT_FLOAT_EQ(fade->alpha, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneOrAll, Applying, ::testing::Bool());
+
+TEST_F(FingerScreen, ResettingEmptiesTheNailFromTheNextFrameAndRestartsThePaintFromTheBlankNail) {
+    engine->AssignNailTexture(plainTexture(30, 60, "Painted"));
+    place("Gem1");
+    eng::Object& last = place("Gem2");
+    screen->TableItemListner("3");
+    screen->OnItemClicked("Pattren1", "Pattrens");
+    ASSERT_EQ(engine->texWidth, 30);
+
+    ASSERT_TRUE(screen->call("ResetFinger"));
+    EXPECT_EQ(container->childCount(), 2) << "the gems go at the end of the frame";
+    EXPECT_FALSE(screen->Pattren->texture());
+    const eng::TexturePtr blank = texture("NailShapes/NailShape1");
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(engine->texWidth, blank->width());
+    EXPECT_EQ(current(), &last) << "the current gem is left as it is";
+    frames(2);
+    EXPECT_EQ(container->childCount(), 0);
+    EXPECT_FALSE(current());
+    EXPECT_EQ(screen->nailPanelTexture->texture(), engine->tex);
+    EXPECT_EQ(container->parent(), screen->gemContainerParent.get()) << "the same nail is still edited";
+}
