@@ -95,6 +95,7 @@ class FingerScene : public ::testing::Test {
 
     void buildScreens() {
         eng::Object& h = world->create("HandDecorationPanel");
+        h.setActive(false);  // the navigation shows it
         hand = h.addComponent<HandStandIn>();
         hand->state = GameState::HandDecorationPanel;
         eng::Object& content = world->create("CompletePanelThings", &h);
@@ -145,7 +146,11 @@ class FingerScene : public ::testing::Test {
         popup = p.addComponent<ResetFingerConfirmationPopup>();
         popup->state = GameState::FingerResetPopup;
         popup->isPopup = true;
+        addHandSide(h);
     }
+
+    // The rest of the hand screen, for tests that play the hand's side too.
+    virtual void addHandSide(eng::Object&) {}
 
     void buildNavigation() {
         eng::Object& n = world->create("GameNavigationController");

@@ -7,10 +7,13 @@
 #include "engine/core/settings.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "engine/ui/tween.hpp"
 #include "game/capture/screenshot_sharer.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/game_navigation_controller.hpp"
+#include "game/core/sound_manager.hpp"
 #include "game/fx/emit_shine_particles.hpp"
+#include "game/paint/pigmara.hpp"
 
 namespace {
 
@@ -22,6 +25,22 @@ bool readNumber(const std::string& text, int& out) {
 
 void setShown(const eng::Ref<eng::Object>& o, bool on) {
     if (eng::Object* obj = o.get()) obj->setActive(on);
+}
+
+template <class T>
+T* element(const std::vector<eng::Ref<T>>& list, int k) {
+    return k >= 0 && k < static_cast<int>(list.size()) ? list[k].get() : nullptr;
+}
+
+eng::ui::TextureWidget* widgetOf(const eng::Ref<eng::Object>& o) {
+    return o ? o->getComponent<eng::ui::TextureWidget>() : nullptr;
+}
+
+void placeGemContainer(eng::Object& container, eng::Object& parent, float scale) {
+    container.setParent(&parent, false);
+    container.setLocalScale({scale, scale, scale});
+    container.setLocalPosition({0, 0, 0});
+    container.setLocalRotation(0);
 }
 
 void navigateTo(GameState state) {
@@ -46,6 +65,9 @@ void HandDecorationPanel::registerHandlers(eng::Handlers<HandDecorationPanel>& h
     h.on("NavigateToSelection", &HandDecorationPanel::NavigateToSelection);
     h.on("MorefunButtonClicked", &HandDecorationPanel::MorefunButtonClicked);
     h.on("EnableGridWrap", &HandDecorationPanel::EnableGridWrap);
+    h.on("NailListner", &HandDecorationPanel::NailListner);
+    h.on("SetNailNumber", &HandDecorationPanel::SetNailNumber);
+    h.on("PlaceDecoratedNails", &HandDecorationPanel::PlaceDecoratedNails);
 }
 
 eng::TexturePtr HandDecorationPanel::load(const std::string& path) { return world().resources().loadTexture(path); }
@@ -193,4 +215,123 @@ void HandDecorationPanel::EnableGridWrap(eng::Object* gridWrap) {
         return;
     }
     wrap->setEnabled(true);
+}
+
+bool HandDecorationPanel::nailNumber(const std::string& text, int& k) const {
+    if (readNumber(text, k) && k >= 0 && k < 5) return true;
+    eng::logError("HandDecorationPanel: no nail \"" + text + "\"");
+    return false;
+}
+
+void HandDecorationPanel::NailListner(std::string nailObject, eng::Object* nailTex) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+    int k = 0;
+    if (!nailNumber(nailObject, k)) return;
+    eng::Object* finger = isolatedFingerScene.get();
+    if (!finger) {
+        eng::logError("HandDecorationPanel: isolatedFingerScene is not set; the nail cannot be opened");
+        return;
+    }
+    GameManager* manager = GameManager::Instance();
+    if (manager) {
+        eng::ui::TextureWidget* pattern = element(PattrenTexture, k);
+        manager->unDecoratedPattren = pattern ? pattern->texture() : nullptr;
+    }
+    if (auto* fade = finger->getComponent<eng::ui::Panel>()) fade->alpha = 0;
+    finger->setActive(true);
+    eng::ui::TweenAlpha::start(*finger, kFingerFadeIn, 1);
+    setShown(CompletePanelThings, false);
+    if (eng::Object* holder = element(gemParent, k); holder && holder->childCount() > 0)
+        world().sendMessage(*finger, "ChangeGemContainerParent", {eng::Ref<eng::Object>(holder->child(0))});
+    const eng::ui::TextureWidget* paint = nailTex ? nailTex->getComponent<eng::ui::TextureWidget>() : nullptr;
+    if (Pigmara* painter = nailPainter.get())
+        painter->AssignNailTexture(paint ? paint->texture() : nullptr);
+    else
+        eng::logError("HandDecorationPanel: nailPainter is not set; the nail's paint is not taken over");
+    SetNailNumber(nailObject);
+    world().sendMessage(*finger, "ApplyPattren");
+}
+
+void HandDecorationPanel::SetNailNumber(std::string nailNumber) {
+    int k = 0;
+    if (!readNumber(nailNumber, k)) {
+        eng::logError("HandDecorationPanel: no nail \"" + nailNumber + "\"");
+        return;
+    }
+    if (GameManager* manager = GameManager::Instance()) manager->previousTappedNail = k;
+    setShown(nailsGuid, false);
+}
+
+// The old texture goes before its replacement comes, so two never live side by side.
+void HandDecorationPanel::paintNail(int k, const eng::TexturePtr& paint, bool releaseBetween) {
+    eng::ui::TextureWidget* nail = element(NailTexture, k);
+    if (!nail) return;
+    if (!paint) {
+        eng::logWarning("HandDecorationPanel: the finger screen showed no paint; nail " + std::to_string(k) +
+                        " keeps its own");
+        return;
+    }
+    nail->clearTexture();
+    if (releaseBetween) world().resources().releaseUnused();
+    nail->setTexture(paint->clone(paint->name()));
+}
+
+void HandDecorationPanel::patternNail(int k, const eng::TexturePtr& pattern, bool releaseBetween) {
+    eng::ui::TextureWidget* layer = element(PattrenTexture, k);
+    if (!layer || !pattern) return;
+    layer->clearTexture();
+    if (releaseBetween) world().resources().releaseUnused();
+    layer->setTexture(pattern);
+}
+
+void HandDecorationPanel::PlaceDecoratedNails(bool paintOne) {
+    setShown(isolatedFingerScene, false);
+    setShown(CompletePanelThings, true);
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    eng::ui::TextureWidget* paintLayer = widgetOf(manager->decoratedNail);
+    eng::ui::TextureWidget* patternLayer = widgetOf(manager->decoratedPattren);
+    const eng::TexturePtr paint = paintLayer ? paintLayer->texture() : nullptr;
+    const eng::TexturePtr pattern = patternLayer ? patternLayer->texture() : nullptr;
+    eng::Ref<eng::Object> gems = manager->decoratedGems;
+
+    if (paintOne) {
+        const int k = manager->previousTappedNail;
+        if (k < 0 || k >= 5) {
+            eng::logError("HandDecorationPanel: no nail " + std::to_string(k) + " to place the design on");
+            return;
+        }
+        paintNail(k, paint, false);
+        if (paintLayer) paintLayer->clearTexture();
+        world().resources().releaseUnused();
+        if (pattern) {
+            patternNail(k, pattern, false);
+            if (patternLayer) patternLayer->clearTexture();
+            world().resources().releaseUnused();
+        }
+        if (gems) {
+            if (eng::Object* holder = element(gemParent, k))
+                placeGemContainer(*gems, *holder, kHandGemScale);
+            else
+                eng::logError("HandDecorationPanel: nail " + std::to_string(k) +
+                              " has no place for its gems");
+        }
+        return;
+    }
+
+    for (int k = 0; k < 5; ++k) {
+        paintNail(k, paint, true);
+        patternNail(k, pattern, true);
+        eng::Object* holder = element(gemParent, k);
+        if (!gems || !holder) continue;
+        while (holder->childCount() > 0) world().destroyNow(*holder->child(0));
+        // A container that sat on this very nail went with the old ones.
+        if (!gems) break;
+        eng::Object& copy = world().instantiate(*gems, holder);
+        copy.setName("GemContainer");
+        placeGemContainer(copy, *holder, kHandGemScale);
+    }
+    if (gems) world().destroyNow(*gems);
+    if (paintLayer) paintLayer->clearTexture();
+    if (patternLayer) patternLayer->clearTexture();
 }

@@ -67,10 +67,21 @@ public:
     void MorefunButtonClicked();
     // The object of a wrap-around list.
     void EnableGridWrap(eng::Object* gridWrap);
+    // A tapped nail goes to the single-finger screen: its number and the object of its paint layer.
+    void NailListner(std::string nailObject, eng::Object* nailTex);
+    void SetNailNumber(std::string nailNumber);
+    // The finished design comes back: onto the edited nail only, or onto all five.
+    void PlaceDecoratedNails(bool paintOne);
+
+    static constexpr float kFingerFadeIn = 1.0f;
+    static constexpr float kHandGemScale = 0.15f;
 
     void onCreate() override;
     static void registerHandlers(eng::Handlers<HandDecorationPanel>& h);
 
 private:
     eng::TexturePtr load(const std::string& path);
+    bool nailNumber(const std::string& text, int& k) const;
+    void paintNail(int k, const eng::TexturePtr& paint, bool releaseBetween);
+    void patternNail(int k, const eng::TexturePtr& pattern, bool releaseBetween);
 };

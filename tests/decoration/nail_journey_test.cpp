@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/screens/decoration/hand_decoration_panel.hpp"
+#include "tests/nailart/finger_fixture.hpp"
+
+using eng::ui::TextureWidget;
+
+// The hand's five nails, each with its paint, its pattern and a gem container holding one gem,
+// around the single-finger screen.
+class NailJourney : public FingerScene {
+  protected:
+    void addHandSide(eng::Object& h) override {
+        // The finger screen starts with no nail on it.
+        world->destroyNow(*container);
+        container = nullptr;
+        deco = h.addComponent<HandDecorationPanel>();
+        eng::Object& content = *hand->content;
+        deco->handTxt = &widget("HandPicture", content).object();
+        deco->isolatedFingerScene = &screen->object();
+        deco->CompletePanelThings = &content;
+        deco->nailPainter = engine;
+        deco->nailsGuid = &world->create("NailsGuid", &content);
+        for (int k = 0; k < 5; ++k) {
+            eng::Object& nail = world->create("Nail" + std::to_string(k), &content);
+            TextureWidget& paint = widget("Paint", nail);
+            paint.setTexture(plainTexture(20 + k, 40, "NailPaint" + std::to_string(k)));
+            deco->NailTexture.emplace_back(&paint);
+            TextureWidget& pattern = widget("Pattern", nail);
+            deco->PattrenTexture.emplace_back(&pattern);
+            eng::Object& holder = world->create("Gems", &nail);
+            deco->gemParent.emplace_back(&holder);
+            eng::Object& gems = world->create("Container" + std::to_string(k), &holder);
+            gems.setLocalScale({0.15f, 0.15f, 0.15f});
+            widget("Gem", gems).setTexture(texture("Gems/Gem" + std::to_string(k + 1)));
+        }
+    }
+
+    void open(int k) {
+        ASSERT_TRUE(deco->call("NailListner",
+                               {std::to_string(k), eng::Ref<eng::Object>(&deco->NailTexture[k]->object())}));
+    }
+    eng::Object* nailGems(int k) const { return deco->gemParent[k]->child(0); }
+    eng::Object* editedGems() const { return screen->gemContainerParent->child(0); }
+
+    HandDecorationPanel* deco = nullptr;
+};
+
+TEST_F(NailJourney, ATappedNailOpensOnTheFingerWithItsPaintPatternAndGems) {
+    deco->PattrenTexture[2]->setTexture(texture("Pattrens/Pattren3"));
+    eng::Object* gems = nailGems(2);
+    open(2);
+    EXPECT_EQ(audio.count(eng::AudioEvent::Kind::OneShot, "click"), 1);
+    EXPECT_TRUE(shown(&screen->object()));
+    EXPECT_FALSE(shown(hand->content));
+    EXPECT_FALSE(shown(deco->nailsGuid));
+    EXPECT_EQ(manager->previousTappedNail, 2);
+    EXPECT_EQ(manager->unDecoratedPattren, texture("Pattrens/Pattren3"));
+    EXPECT_EQ(screen->Pattren->texture(), texture("Pattrens/Pattren3"));
+    EXPECT_EQ(editedGems(), gems);
+    EXPECT_EQ(gems->localScale(), eng::Vec3(1, 1, 1));
+    EXPECT_EQ(current(), gems->child(0));
+    EXPECT_EQ(engine->texWidth, 22) << "the canvas starts from the nail's own paint";
+    EXPECT_EQ(deco->NailTexture[2]->texture()->width(), 22) << "which is not changed";
+
+    auto* fade = screen->object().getComponent<eng::ui::Panel>();
+    EXPECT_EQ(fade->alpha, 0);
+    seconds(1.05f);
+    EXPECT_FLOAT_EQ(fade->alpha, 1);
+    EXPECT_EQ(screen->nailPanelTexture->texture(), engine->tex);
+    EXPECT_TRUE(log.texts(eng::LogLevel::Error).empty()) << log.texts(eng::LogLevel::Error).front();
+
+    // A nail that is not one of the five opens nothing.
+    screen->object().setActive(false);
+    deco->NailListner("5", nullptr);
+    EXPECT_FALSE(shown(&screen->object()));
+    EXPECT_TRUE(log.contains("HandDecorationPanel: no nail \"5\""));
+}
+
+TEST_F(NailJourney, ApplyingToOneNailGivesItACopyOfThePaintAndMovesItsOwnGemsBack) {
+    deco->PattrenTexture[1]->setTexture(texture("Pattrens/Pattren3"));
+    eng::Object* gems = nailGems(1);
+    open(1);
+    frames(2);
+    place("Gem9");
+    screen->RemoveNailPattern();
+    screen->ApplyOnOne();
+
+    EXPECT_FALSE(shown(&screen->object()));
+    EXPECT_TRUE(shown(hand->content));
+    const eng::TexturePtr& painted = deco->NailTexture[1]->texture();
+    ASSERT_TRUE(painted);
+    EXPECT_NE(painted, engine->tex) << "a copy, not the canvas itself";
+    EXPECT_EQ(painted->width(), 21);
+    EXPECT_FALSE(screen->nailPanelTexture->texture());
+    EXPECT_EQ(deco->PattrenTexture[1]->texture(), texture("Pattrens/Pattren3"))
+        << "a pattern removed on the finger stays on the hand";
+    EXPECT_EQ(nailGems(1), gems);
+    EXPECT_EQ(gems->name(), "Container1");
+    EXPECT_EQ(gems->childCount(), 2);
+    EXPECT_EQ(gems->localScale(), eng::Vec3(0.15f, 0.15f, 0.15f));
+    EXPECT_EQ(gems->localPosition(), eng::Vec3(0, 0, 0));
+    EXPECT_FALSE(editedGems());
+    for (int k : {0, 2, 3, 4}) EXPECT_EQ(deco->NailTexture[k]->texture()->width(), 20 + k) << k;
+}
+
+TEST_F(NailJourney, ApplyingToAllNailsGivesEachItsOwnPaintOnePatternAndACopyOfTheGems) {
+    open(3);
+    frames(2);
+    place("Gem9");
+    screen->TableItemListner("3");
+    screen->OnItemClicked("Pattren7", "Pattrens");
+    eng::Ref<eng::Object> edited = editedGems();
+    // A dab of paint, as the painting engine leaves it in the canvas it shows.
+    engine->tex->setPixel32(1, 1, {9, 8, 7, 255});
+    screen->ApplyDecoration();
+
+    EXPECT_FALSE(edited) << "the edited container is gone";
+    EXPECT_FALSE(editedGems());
+    std::vector<const eng::Texture*> paints;
+    for (int k = 0; k < 5; ++k) {
+        const eng::TexturePtr& paint = deco->NailTexture[k]->texture();
+        ASSERT_TRUE(paint) << k;
+        EXPECT_EQ(paint->width(), 23) << k;
+        EXPECT_EQ(paint->pixel32(1, 1).g, 8) << k;
+        for (const eng::Texture* other : paints) EXPECT_NE(paint.get(), other) << k;
+        paints.push_back(paint.get());
+        EXPECT_EQ(deco->PattrenTexture[k]->texture(), texture("Pattrens/Pattren7")) << k;
+        ASSERT_EQ(deco->gemParent[k]->childCount(), 1) << k;
+        eng::Object* gems = nailGems(k);
+        EXPECT_EQ(gems->name(), "GemContainer") << k;
+        EXPECT_EQ(gems->localScale(), eng::Vec3(0.15f, 0.15f, 0.15f)) << k;
+        ASSERT_EQ(gems->childCount(), 2) << k;
+        EXPECT_EQ(gems->child(1)->getComponent<TextureWidget>()->texture(), texture("Gems/Gem9")) << k;
+    }
+    EXPECT_FALSE(screen->nailPanelTexture->texture());
+    EXPECT_FALSE(screen->Pattren->texture());
+
+    // Each nail's paint is its own: painting one leaves the others.
+    deco->NailTexture[0]->texture()->setPixel32(1, 1, {1, 2, 3, 255});
+    for (int k = 1; k < 5; ++k) EXPECT_EQ(deco->NailTexture[k]->texture()->pixel32(1, 1).g, 8) << k;
+}
