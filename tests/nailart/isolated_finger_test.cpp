@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ struct PaletteCase {
     const char* cell;
     int element;
 };
+
+void PrintTo(const PaletteCase& c, std::ostream* os) {
+    *os << "tab " << c.tab << " cell " << c.cell;
+}
 
 class PaletteCell : public FingerScreen, public ::testing::WithParamInterface<PaletteCase> {};
 
