@@ -14,6 +14,8 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/sound/sound_source.hpp"
+#include "engine/ui/binding.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/tween.hpp"
 #include "engine/ui/widget.hpp"
@@ -140,6 +142,7 @@ class FingerScene : public ::testing::Test {
         eng::Object& g = world->createTemplate("Gem");
         g.setActive(false);
         g.addComponent<eng::ui::TextureWidget>()->setTexture(plainTexture(40, 30, "GemTemplate"));
+        g.addComponent<eng::ui::Button>()->onClick = {eng::ui::bindSender(f, "OngemClicked")};
         screen->gem = &g;
 
         eng::Object& p = world->create("ResetFingerConfirmationPopup");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/scroll_view.hpp"
 #include "tests/nailart/finger_fixture.hpp"
 
 using eng::ui::TextureWidget;
@@ -158,6 +159,16 @@ TEST_F(FingerScreen, AFamilyShowsOnlyItsOwnShades) {
     for (const auto& list : screen->colorsShades) EXPECT_FALSE(shown(list)) << list->name();
 }
 
+TEST_F(FingerScreen, AListsWrapAroundIsSwitchedOnByName) {
+    eng::Object& list = world->create("GemList");
+    auto* wrap = list.addComponent<eng::ui::WrapList>();
+    wrap->setEnabled(false);
+    ASSERT_TRUE(screen->call("EnableGridWrap", {eng::Ref<eng::Object>(&list)}));
+    EXPECT_TRUE(wrap->enabled());
+    screen->EnableGridWrap(&world->create("Plain"));
+    EXPECT_TRUE(log.contains("IsolatedFingerPanel: EnableGridWrap was given no wrap-around list"));
+}
+
 TEST_F(FingerScreen, GemsStartAtTheTemplatesSizeAndTheLastPlacedIsCurrent) {
     eng::Object& first = place("Gem5");
     EXPECT_TRUE(shown(screen->panningObject));
@@ -175,9 +186,9 @@ TEST_F(FingerScreen, GemsStartAtTheTemplatesSizeAndTheLastPlacedIsCurrent) {
     EXPECT_EQ(container->children(), (std::vector<eng::Object*>{&first, &second}));
     EXPECT_EQ(current(), &second);
 
-    // Tapping a placed gem makes it current, as its button does by name.
+    // Tapping a placed gem makes it current: each copy's button sends the copy itself.
     screen->panningObject->setActive(false);
-    ASSERT_TRUE(screen->call("OngemClicked", {eng::Ref<eng::Object>(&first)}));
+    eng::ui::fire(first.getComponent<eng::ui::Button>()->onClick, first);
     EXPECT_EQ(current(), &first);
     EXPECT_EQ(screen->preview->texture(), texture("Gems/Gem5"));
     EXPECT_TRUE(shown(screen->panningObject));
