@@ -9,6 +9,7 @@
 #include "game/scene/decoration_hand_layout.hpp"
 #include "game/scene/menu_bars_layout.hpp"
 #include "game/scene/menu_layout_kit.hpp"
+#include "game/scene/nailart_layout.hpp"
 #include "game/scene/screen_panels.hpp"
 #include "game/screens/decoration/category_tabs.hpp"
 #include "game/screens/decoration/hand_decoration_panel.hpp"
@@ -296,19 +297,14 @@ BasePanel& buildHandDecorationPanel(World& w) {
     if (auto* b = camera.getComponent<ui::Button>()) b->onClick.push_back(ui::bind(camera, "CameraBtnClick"));
     photo.setActive(false);
 
-    // The single-finger screen's place: switched off until a nail is opened.
-    Object& isolated = ui::panel(root, {.name = "IsolatedFingerScene", .depth = 8});
-    Object& enlarged = ui::panel(isolated, {.name = "PaintNailPanel", .depth = 9, .clipSize = {222, 436},
-                                            .clipTexture = blankNail});
-    isolated.setActive(false);
+    // Switched off until a nail is opened.
+    buildNailArtScreen(root, *screen, content, corner);
 
     screen->handTxt = &handPicture;
     screen->screenTextures = {background.getComponent<ui::TextureWidget>(), handPicture.getComponent<ui::TextureWidget>()};
     screen->guid = &tapFinger;
     screen->nailsGuid = &tapNail;
-    screen->isolatedFingerScene = &isolated;
     screen->CompletePanelThings = &content;
-    screen->paintNailPanel = enlarged.getComponent<ui::Panel>();
     screen->itemsToTurnOff = {&left, &right, &hints, &settings};
     screen->photoPanel = &photo;
     screen->nextBtn = &corner;

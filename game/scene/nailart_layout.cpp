@@ -1,0 +1,344 @@
+#include "game/scene/nailart_layout.hpp"
+
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/physics/mesh_collider.hpp"
+#include "engine/physics/touch_area.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/ui/binding.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/grid.hpp"
+#include "engine/ui/panel.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/toolkit.hpp"
+#include "engine/ui/widget.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/paint/pigmara.hpp"
+#include "game/scene/menu_layout_kit.hpp"
+#include "game/screens/decoration/category_tabs.hpp"
+#include "game/screens/decoration/hand_decoration_panel.hpp"
+#include "game/screens/nailart/gem_adjustment.hpp"
+#include "game/screens/nailart/isolated_finger_panel.hpp"
+
+using namespace eng;
+using namespace menu_layout;
+
+namespace {
+
+// The finger picture is 520 x 1080; its nail box, from the picture's top-left, is read from
+// Fingers/FingerLayout.txt when it is there.
+constexpr Vec2 kFingerPicture{520, 1080};
+constexpr float kFingerScale = 0.85f;
+constexpr int kPaintLayer = 8;
+constexpr float kCell = 150;
+constexpr float kListHeight = 960;
+constexpr int kPaletteCells = IsolatedFingerPanel::kPaletteEnd + 1;
+
+struct NailBox {
+    Vec2 centre{260, 361};
+    Vec2 size{333, 654};
+};
+
+NailBox loadNailBox(Resources& res) {
+    NailBox box;
+    const std::optional<std::string> file = res.loadText("Fingers/FingerLayout.txt");
+    if (!file || file->empty()) {
+        logWarning("nail art: Fingers/FingerLayout.txt is missing; the nail sits where it usually does");
+        return box;
+    }
+    const std::string& text = *file;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        float cx, cy, w, h;
+        if (line.rfind("nail ", 0) == 0) {
+            if (std::sscanf(line.c_str() + 5, "%f %f %f %f", &cx, &cy, &w, &h) == 4 && w > 0 && h > 0)
+                box = {{cx, cy}, {w, h}};
+            else
+                logError("nail art: cannot read the nail line \"" + line + "\"");
+        }
+    }
+    return box;
+}
+
+// Keeps the painting engine's quad exactly over the enlarged nail, wherever the screen's fitting
+// puts it: touches are hit-tested against this quad in world space.
+class NailCanvasQuad : public ComponentOf<NailCanvasQuad> {
+  public:
+    Vec2 size;
+    void onCreate() override { place(); }
+    void onUpdate() override { place(); }
+
+  private:
+    void place() {
+        const Vec2 h{size.x / 2, size.y / 2};
+        // Around the quad from the bottom-left, as the texture coordinates go.
+        const std::array<Vec2, 4> local{{{-h.x, -h.y}, {-h.x, h.y}, {h.x, h.y}, {h.x, -h.y}}};
+        const std::array<Vec2, 4> uv{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+        const Affine2 toWorld = object().worldMatrix();
+        const float z = object().worldPosition().z;
+        std::array<Vec3, 4> worldCorners, localCorners;
+        for (int k = 0; k < 4; ++k) {
+            const Vec2 p = toWorld.apply(local[k]);
+            worldCorners[k] = {p.x, p.y, z};
+            localCorners[k] = {local[k].x, local[k].y, 0};
+        }
+        if (auto* collider = getComponent<phys::MeshCollider>()) {
+            collider->corners = worldCorners;
+            collider->uv = uv;
+        }
+        if (auto* filter = getComponent<MeshFilter>()) filter->setQuad(localCorners, uv);
+    }
+};
+
+// A square cell that clicks, springs and sounds; what it does is the caller's.
+Object& cell(Object& parent, const std::string& name, const std::string& sprite, Color tint, float size,
+             std::vector<ui::Binding> onClick) {
+    Object& o = parent.world().create(name, &parent);
+    o.addComponent<phys::TouchArea>()->size = {size, size};
+    Object& look = ui::sprite(o, {.name = "Icon", .sprite = sprite, .size = {size, size}, .depth = 4, .color = tint});
+    addClickSpring(look);
+    onClick.insert(onClick.begin(), {ui::bind(look, "ResetToBeginning"), ui::bind(look, "PlayForward")});
+    o.addComponent<ui::Button>()->onClick = std::move(onClick);
+    addClickSound(o);
+    return o;
+}
+
+// A clipped vertical scroll whose content, named `contentName`, lays its cells out in columns.
+Object& scrollGrid(Object& parent, const std::string& name, const std::string& contentName, int columns,
+                   float width) {
+    World& w = parent.world();
+    Object& holder = w.create(name, &parent);
+    Object& scroll = w.create("Scroll", &holder);
+    auto* clip = scroll.addComponent<ui::Panel>();
+    clip->depth = 3;
+    clip->clipping = true;
+    clip->clipSize = {width, kListHeight};
+    scroll.addComponent<ui::ScrollView>()->axes = ui::ScrollAxes::Vertical;
+    Object& content = w.create(contentName, &scroll);
+    content.setLocalPosition({-(columns - 1) * kCell / 2, kListHeight / 2 - kCell / 2, 0});
+    auto* grid = content.addComponent<ui::Grid>();
+    grid->cellWidth = kCell;
+    grid->cellHeight = kCell;
+    grid->perLine = columns;
+    return holder;
+}
+
+// Gems and patterns: cells named by their key under the object named after their folder.
+Object& pictureList(Object& parent, Object& screen, const std::string& name, const std::string& folder,
+                    const std::string& prefix, Vec2 picture) {
+    Object& list = scrollGrid(parent, name, folder, 2, 2 * kCell + 20);
+    Object& content = *list.child(0)->child(0);
+    Resources& res = parent.world().resources();
+    for (int k = 1; k <= 24; ++k) {
+        const std::string key = prefix + std::to_string(k);
+        Object& c = cell(content, key, "cell_frame", {1, 1, 1, 1}, 140,
+                         {ui::bindSenderAndParentName(screen, "OnItemClicked")});
+        ui::texture(c, {.name = "Picture", .texture = res.loadTexture(folder + "/" + key), .size = picture, .depth = 5});
+    }
+    return list;
+}
+
+Color shadeOf(const std::vector<Color>& palette, int k) {
+    return k < int(palette.size()) ? palette[k] : Color{1, 1, 1, 1};
+}
+
+Object& gemButton(Object& parent, const std::string& name, const std::string& sprite, Vec3 position) {
+    return iconButton(parent, {.name = name, .sprite = sprite, .position = position, .size = 140});
+}
+
+template <class Hold>
+void holdToAdjust(Object& button) {
+    button.addComponent<Hold>();
+    if (auto* b = button.getComponent<ui::Button>()) {
+        b->onPress.push_back(ui::bind(button, "OnPress", {true}));
+        b->onRelease.push_back(ui::bind(button, "OnPress", {false}));
+    }
+}
+
+}  // namespace
+
+IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& hand, Object& handContent,
+                                        Object& handNextButton) {
+    World& w = handRoot.world();
+    Resources& res = w.resources();
+    const TexturePtr blankNail = res.loadTexture("NailShapes/NailShape1");
+    const NailBox box = loadNailBox(res);
+
+    // The painter, made and started while it is on screen, then put over the nail switched off.
+    Object& canvas = w.create("Canvas", &handRoot);
+    canvas.setActive(false);
+    canvas.setLayer(kPaintLayer);
+    auto* renderer = canvas.addComponent<MeshRenderer>();
+    auto material = std::make_shared<Material>("CanvasNail");
+    material->addSlot("_MainTex");
+    material->setTexture("_MainTex", blankNail);
+    renderer->sharedMaterial = material;
+    // The nail's paint widget shows the canvas, cut to the nail's shape.
+    renderer->visible = false;
+    canvas.addComponent<MeshFilter>();
+    canvas.addComponent<phys::MeshCollider>();
+    const Vec2 nailSize = box.size;
+    canvas.addComponent<NailCanvasQuad>()->size = nailSize;
+    auto* painter = canvas.addComponent<Pigmara>();
+    painter->createCanvasMesh = false;
+    painter->connectBrushStokes = false;
+    painter->paintLayerMask = 1u << kPaintLayer;
+    canvas.setActive(true);
+    canvas.setActive(false);
+
+    // Fields are set before the screen first shows, when it reads them.
+    Object& root = ui::panel(handRoot, {.name = "IsolatedFingerScene", .depth = 8});
+    root.setActive(false);
+    auto* screen = root.addComponent<IsolatedFingerPanel>();
+    coverTexture(root, res.loadTexture(HandDecorationPanel::kPlainBackground), -9, "FingerBackground");
+
+    // The finger at its picture's size in a smaller group, so the nail box keeps the picture's pixels.
+    Object& stage = fittedGroup(root, "FingerStage", {kFingerPicture.x * kFingerScale, 1080});
+    Object& fingerGroup = w.create("FingerGroup", &stage);
+    fingerGroup.setLocalScale({kFingerScale, kFingerScale, 1});
+    Object& finger = ui::texture(fingerGroup, {.name = "Finger", .texture = res.loadTexture("Fingers/1"),
+                                               .size = kFingerPicture, .depth = 1});
+    const Vec3 nailCentre{box.centre.x - kFingerPicture.x / 2, kFingerPicture.y / 2 - box.centre.y, 0};
+    Object& clip = ui::panel(fingerGroup, {.name = "PaintNailPanel", .position = nailCentre, .depth = 2,
+                                           .clipSize = nailSize, .clipTexture = blankNail});
+    Object& paint = ui::texture(clip, {.name = "NailPaint", .texture = blankNail, .size = nailSize, .depth = 1});
+    Object& pattern = ui::texture(clip, {.name = "NailPattern", .size = nailSize, .depth = 2});
+    Object& gemHolder = w.create("GemContainerParent", &clip);
+    canvas.setParent(&clip, false);
+    canvas.setLocalPosition({0, 0, 0});
+    painter->nailTexture = paint.getComponent<ui::TextureWidget>();
+
+    // The tools on the left: the four tabs, then the nail's own buttons, then the gem controls.
+    Object& left = pinnedGroup(root, "FingerLeftBar", {-1, 0}, {120, 0});
+    Object& tabs = w.create("FingerTabs", &left);
+    tabs.addComponent<CategoryTabs>();
+    const char* tabSprites[] = {"tab_broad_brush", "tab_fine_brush", "tab_gems", "tab_patterns"};
+    for (int k = 0; k < 4; ++k) {
+        const std::string name = std::to_string(k);
+        Object& t = iconButton(tabs, {.name = name, .sprite = tabSprites[k], .position = {0, 330 - 220.0f * k, 0},
+                                      .onClick = {ui::bind(root, "TableItemListner", {name}),
+                                                  ui::bind(tabs, "Select", {name})}});
+        if (auto* b = t.getComponent<ui::Button>()) {
+            b->pressedSprite = std::string(tabSprites[k]) + "_selected";
+            b->disabledSprite = "";
+        }
+    }
+    Object& actions = w.create("NailButtons", &left);
+    actions.setLocalPosition({190, 0, 0});
+    iconButton(actions, {.name = "ResetFingerButton", .sprite = "button_reset", .position = {0, 330, 0}, .size = 150,
+                         .onClick = {ui::bind(root, "OnResetFingerClicked")}});
+    iconButton(actions, {.name = "RemovePatternButton", .sprite = "button_remove_pattern", .position = {0, 110, 0},
+                         .size = 150, .onClick = {ui::bind(root, "RemoveNailPattern")}});
+    iconButton(actions, {.name = "ApplyOneButton", .sprite = "button_apply_one", .position = {0, -110, 0},
+                         .size = 150, .onClick = {ui::bind(root, "ApplyOnOne")}});
+    Object& applyAll = iconButton(actions, {.name = "ApplyAllButton", .sprite = "button_apply_all",
+                                            .position = {0, -330, 0}, .size = 150,
+                                            .onClick = {ui::bind(root, "ApplyDecoration")}});
+    addPulse(applyAll, 0.05f);
+
+    Object& gemControls = w.create("GemControls", &left);
+    gemControls.setLocalPosition({370, 0, 0});
+    ui::sprite(gemControls, {.name = "PreviewFrame", .sprite = "cell_frame", .position = {0, 420, 0},
+                             .size = {150, 150}, .depth = 3});
+    Object& preview = ui::texture(gemControls, {.name = "Preview", .position = {0, 420, 0}, .size = {110, 110},
+                                                .depth = 4});
+    holdToAdjust<ApplyContration>(gemButton(gemControls, "ShrinkButton", "button_shrink", {0, 260, 0}));
+    holdToAdjust<ApplyExpand>(gemButton(gemControls, "EnlargeButton", "button_enlarge", {0, 105, 0}));
+    holdToAdjust<ApplyLeftRotation>(gemButton(gemControls, "RotateLeftButton", "button_rotate_left", {0, -50, 0}));
+    holdToAdjust<ApplyRightRotation>(
+        gemButton(gemControls, "RotateRightButton", "button_rotate_right", {0, -205, 0}));
+    iconButton(gemControls, {.name = "DeleteGemButton", .sprite = "button_delete_gem", .position = {0, -380, 0},
+                             .size = 140, .onClick = {ui::bind(root, "OnDeleteclicked")}});
+    gemControls.setActive(false);
+
+    // The lists on the right: colours (families and the palette), gems, patterns; and the shades.
+    Object& right = pinnedGroup(root, "FingerRightBar", {1, 0}, {330, 0});
+    ui::sprite(right, {.name = "Strip", .sprite = "panel_strip_v", .size = {600, 1040}, .depth = 1});
+    GameManager* manager = GameManager::Instance();
+    if (!manager) logWarning("nail art: no game manager yet; the colour cells show plain white");
+    static const std::vector<Color> none;
+    Object& colours = w.create("ColorList", &right);
+    Object& families = w.create("Families", &colours);
+    families.setLocalPosition({220, 0, 0});
+    const char* familyNames[] = {"red", "pink", "orange", "yellow", "green", "brown", "blue"};
+    const std::vector<Color>* shades[] = {
+        manager ? &manager->redPolishColor : &none,    manager ? &manager->pinkPolishColor : &none,
+        manager ? &manager->orangePolishColor : &none, manager ? &manager->yellowPolishColor : &none,
+        manager ? &manager->greenPolishColor : &none,  manager ? &manager->brownPolishColor : &none,
+        manager ? &manager->bluePolishColor : &none};
+    for (int k = 0; k < 7; ++k) {
+        Object& f = cell(families, familyNames[k], std::string("family_") + familyNames[k], {1, 1, 1, 1}, 140,
+                         {ui::bind(root, "BaseColorItemClicked", {std::string(familyNames[k])})});
+        f.setLocalPosition({0, 3 * 145.0f - 145.0f * k, 0});
+    }
+    Object& palette = scrollGrid(colours, "PaletteList", "Palette", 2, 2 * kCell + 20);
+    palette.setLocalPosition({-60, 0, 0});
+    Object& paletteCells = *palette.child(0)->child(0);
+    for (int k = 0; k < kPaletteCells; ++k)
+        cell(paletteCells, std::to_string(k), "palette_cell", shadeOf(manager ? manager->nailPolishColor : none, k),
+             140, {ui::bindSenderAndParentName(root, "OnItemClicked")});
+
+    Object& gems = pictureList(right, root, "GemList", "Gems", "Gem", {110, 110});
+    Object& patterns = pictureList(right, root, "PatternList", "Pattrens", "Pattren", {70, 130});
+    gems.setActive(false);
+    patterns.setActive(false);
+
+    // The shades of the chosen family stand over the palette, two columns of four.
+    Object& shadeGrid = w.create("ColorShadesGrid", &right);
+    shadeGrid.setLocalPosition({-60, 0, 0});
+    ui::sprite(shadeGrid, {.name = "Backing", .sprite = "panel_strip_v", .size = {340, 680}, .depth = 6});
+    for (int f = 0; f < 7; ++f) {
+        Object& list = ui::panel(shadeGrid, {.name = familyNames[f], .depth = 7});
+        for (int k = 0; k < 8; ++k) {
+            Object& s = cell(list, std::to_string(k), "shade_cell", shadeOf(*shades[f], k), 140,
+                             {ui::bindSender(root, "ColorShadesItemClicked")});
+            s.setLocalPosition({k % 2 == 0 ? -75.0f : 75.0f, 225 - 150.0f * (k / 2), 0});
+        }
+        list.setActive(false);
+        screen->colorsShades.emplace_back(&list);
+    }
+    shadeGrid.setActive(false);
+
+    // A placed gem: its own button makes it the one the controls change.
+    Object& gem = w.createTemplate("Gem");
+    gem.setActive(false);
+    gem.addComponent<ui::TextureWidget>()->setTexture(res.loadTexture("Gems/Gem1"));
+    gem.addComponent<phys::TouchArea>()->size = {90, 90};
+    gem.addComponent<ui::Button>()->onClick = {ui::bindSender(root, "OngemClicked")};
+
+    Object& cue = ui::sprite(root, {.name = "FingerCue", .sprite = "hint_finger", .position = {0, -300, 0},
+                                    .size = {220, 260}, .depth = 9});
+    cue.setActive(false);
+
+    screen->visualCue = &cue;
+    screen->colorShadesGrid = &shadeGrid;
+    screen->fingerTxt = &finger;
+    screen->SubScrollViews = {&colours, &gems, &patterns};
+    screen->screenTextures = {pattern.getComponent<ui::TextureWidget>()};
+    screen->gem = &gem;
+    screen->preview = preview.getComponent<ui::TextureWidget>();
+    screen->panningObject = &gemControls;
+    screen->nailPanelTexture = paint.getComponent<ui::TextureWidget>();
+    screen->Pattren = pattern.getComponent<ui::TextureWidget>();
+    screen->pigmara = &canvas;
+    screen->gemContainerParent = &gemHolder;
+    screen->NextButton = &handNextButton;
+    screen->currentPanel = &root;
+    screen->handDecorationPanel = &handContent;
+    screen->pigmaraing = painter;
+
+    hand.isolatedFingerScene = &root;
+    hand.paintNailPanel = clip.getComponent<ui::Panel>();
+    hand.nailPainter = painter;
+    return *screen;
+}
