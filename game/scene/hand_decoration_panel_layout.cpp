@@ -117,8 +117,10 @@ void nail(Object& nails, int k, const HandPlace& place, const TexturePtr& blank,
 
     Object& container = ui::texture(holder, {.name = "NailContainer", .size = place.size});
     container.addComponent<phys::TouchArea>();
-    container.addComponent<ui::Button>();
     Object& paint = ui::texture(container, {.name = "NailPaint", .texture = blank, .size = place.size, .depth = 1});
+    // The tapped nail opens on the single-finger screen with its own paint.
+    container.addComponent<ui::Button>()->onClick = {
+        ui::bind(screen.object(), "NailListner", {std::to_string(k), Ref<Object>(&paint)})};
     Object& pattern = ui::texture(container, {.name = "NailPattern", .size = place.size, .depth = 2});
     Object& gems = w.create("GemParent", &container);
     w.create("GemContainer", &gems);

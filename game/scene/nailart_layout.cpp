@@ -100,12 +100,33 @@ class NailCanvasQuad : public ComponentOf<NailCanvasQuad> {
     }
 };
 
+// A colour cell takes its shade from the manager's palettes when it shows: the palettes are
+// filled by the time a child sees the cells, not always when the screen is built.
+class PolishTint : public ComponentOf<PolishTint> {
+  public:
+    int family = -1;  // -1: the main palette; 0..6 the families, red to blue
+    int index = 0;
+    Ref<ui::Widget> look;
+    void onEnable() override {
+        GameManager* manager = GameManager::Instance();
+        ui::Widget* w = look.get();
+        if (!manager || !w) return;
+        const std::vector<Color>* palettes[] = {&manager->redPolishColor,    &manager->pinkPolishColor,
+                                                &manager->orangePolishColor, &manager->yellowPolishColor,
+                                                &manager->greenPolishColor,  &manager->brownPolishColor,
+                                                &manager->bluePolishColor};
+        const std::vector<Color>& palette = family < 0 ? manager->nailPolishColor : *palettes[family];
+        if (index >= 0 && index < int(palette.size())) w->color = palette[index];
+        else logWarning("nail art: no colour " + std::to_string(index) + " in its palette; the cell stays white");
+    }
+};
+
 // A square cell that clicks, springs and sounds; what it does is the caller's.
-Object& cell(Object& parent, const std::string& name, const std::string& sprite, Color tint, float size,
+Object& cell(Object& parent, const std::string& name, const std::string& sprite, float size,
              std::vector<ui::Binding> onClick) {
     Object& o = parent.world().create(name, &parent);
     o.addComponent<phys::TouchArea>()->size = {size, size};
-    Object& look = ui::sprite(o, {.name = "Icon", .sprite = sprite, .size = {size, size}, .depth = 4, .color = tint});
+    Object& look = ui::sprite(o, {.name = "Icon", .sprite = sprite, .size = {size, size}, .depth = 4});
     addClickSpring(look);
     onClick.insert(onClick.begin(), {ui::bind(look, "ResetToBeginning"), ui::bind(look, "PlayForward")});
     o.addComponent<ui::Button>()->onClick = std::move(onClick);
@@ -120,7 +141,8 @@ Object& scrollGrid(Object& parent, const std::string& name, const std::string& c
     Object& holder = w.create(name, &parent);
     Object& scroll = w.create("Scroll", &holder);
     auto* clip = scroll.addComponent<ui::Panel>();
-    clip->depth = 3;
+    clip->depth = 9;  // panels draw by their own depth: above the finger screen's own
+
     clip->clipping = true;
     clip->clipSize = {width, kListHeight};
     scroll.addComponent<ui::ScrollView>()->axes = ui::ScrollAxes::Vertical;
@@ -141,15 +163,18 @@ Object& pictureList(Object& parent, Object& screen, const std::string& name, con
     Resources& res = parent.world().resources();
     for (int k = 1; k <= 24; ++k) {
         const std::string key = prefix + std::to_string(k);
-        Object& c = cell(content, key, "cell_frame", {1, 1, 1, 1}, 140,
+        Object& c = cell(content, key, "cell_frame", 140,
                          {ui::bindSenderAndParentName(screen, "OnItemClicked")});
         ui::texture(c, {.name = "Picture", .texture = res.loadTexture(folder + "/" + key), .size = picture, .depth = 5});
     }
     return list;
 }
 
-Color shadeOf(const std::vector<Color>& palette, int k) {
-    return k < int(palette.size()) ? palette[k] : Color{1, 1, 1, 1};
+void tint(Object& colourCell, int family, int index) {
+    auto* t = colourCell.addComponent<PolishTint>();
+    t->family = family;
+    t->index = index;
+    t->look = colourCell.child(0)->getComponent<ui::Widget>();
 }
 
 Object& gemButton(Object& parent, const std::string& name, const std::string& sprite, Vec3 position) {
@@ -174,7 +199,7 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     const TexturePtr blankNail = res.loadTexture("NailShapes/NailShape1");
     const NailBox box = loadNailBox(res);
 
-    // The painter, made and started while it is on screen, then put over the nail switched off.
+    // The painter, made while it is on screen, then put over the nail.
     Object& canvas = w.create("Canvas", &handRoot);
     canvas.setActive(false);
     canvas.setLayer(kPaintLayer);
@@ -185,16 +210,19 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     renderer->sharedMaterial = material;
     // The nail's paint widget shows the canvas, cut to the nail's shape.
     renderer->visible = false;
-    canvas.addComponent<MeshFilter>();
-    canvas.addComponent<phys::MeshCollider>();
     const Vec2 nailSize = box.size;
+    const Vec2 half{nailSize.x / 2, nailSize.y / 2};
+    canvas.addComponent<MeshFilter>()->setQuad({{{-half.x, -half.y, 0}, {-half.x, half.y, 0}, {half.x, half.y, 0},
+                                                  {half.x, -half.y, 0}}},
+                                                {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}});
+    canvas.addComponent<phys::MeshCollider>();
     canvas.addComponent<NailCanvasQuad>()->size = nailSize;
     auto* painter = canvas.addComponent<Pigmara>();
     painter->createCanvasMesh = false;
     painter->connectBrushStokes = false;
     painter->paintLayerMask = 1u << kPaintLayer;
+    // Left on: it starts when the finger screen first shows, which switches it off until a shade is chosen.
     canvas.setActive(true);
-    canvas.setActive(false);
 
     // Fields are set before the screen first shows, when it reads them.
     Object& root = ui::panel(handRoot, {.name = "IsolatedFingerScene", .depth = 8});
@@ -209,7 +237,7 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     Object& finger = ui::texture(fingerGroup, {.name = "Finger", .texture = res.loadTexture("Fingers/1"),
                                                .size = kFingerPicture, .depth = 1});
     const Vec3 nailCentre{box.centre.x - kFingerPicture.x / 2, kFingerPicture.y / 2 - box.centre.y, 0};
-    Object& clip = ui::panel(fingerGroup, {.name = "PaintNailPanel", .position = nailCentre, .depth = 2,
+    Object& clip = ui::panel(fingerGroup, {.name = "PaintNailPanel", .position = nailCentre, .depth = 9,
                                            .clipSize = nailSize, .clipTexture = blankNail});
     Object& paint = ui::texture(clip, {.name = "NailPaint", .texture = blankNail, .size = nailSize, .depth = 1});
     Object& pattern = ui::texture(clip, {.name = "NailPattern", .size = nailSize, .depth = 2});
@@ -263,45 +291,40 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
 
     // The lists on the right: colours (families and the palette), gems, patterns; and the shades.
     Object& right = pinnedGroup(root, "FingerRightBar", {1, 0}, {330, 0});
-    ui::sprite(right, {.name = "Strip", .sprite = "panel_strip_v", .size = {600, 1040}, .depth = 1});
-    GameManager* manager = GameManager::Instance();
-    if (!manager) logWarning("nail art: no game manager yet; the colour cells show plain white");
-    static const std::vector<Color> none;
+    ui::sprite(right, {.name = "Strip", .sprite = "panel_strip_v", .position = {-110, 0, 0}, .size = {560, 1040},
+                       .depth = 1});
     Object& colours = w.create("ColorList", &right);
     Object& families = w.create("Families", &colours);
-    families.setLocalPosition({220, 0, 0});
+    families.setLocalPosition({0, 0, 0});
     const char* familyNames[] = {"red", "pink", "orange", "yellow", "green", "brown", "blue"};
-    const std::vector<Color>* shades[] = {
-        manager ? &manager->redPolishColor : &none,    manager ? &manager->pinkPolishColor : &none,
-        manager ? &manager->orangePolishColor : &none, manager ? &manager->yellowPolishColor : &none,
-        manager ? &manager->greenPolishColor : &none,  manager ? &manager->brownPolishColor : &none,
-        manager ? &manager->bluePolishColor : &none};
     for (int k = 0; k < 7; ++k) {
-        Object& f = cell(families, familyNames[k], std::string("family_") + familyNames[k], {1, 1, 1, 1}, 140,
+        Object& f = cell(families, familyNames[k], std::string("family_") + familyNames[k], 140,
                          {ui::bind(root, "BaseColorItemClicked", {std::string(familyNames[k])})});
         f.setLocalPosition({0, 3 * 145.0f - 145.0f * k, 0});
     }
     Object& palette = scrollGrid(colours, "PaletteList", "Palette", 2, 2 * kCell + 20);
-    palette.setLocalPosition({-60, 0, 0});
+    palette.setLocalPosition({-230, 0, 0});
     Object& paletteCells = *palette.child(0)->child(0);
     for (int k = 0; k < kPaletteCells; ++k)
-        cell(paletteCells, std::to_string(k), "palette_cell", shadeOf(manager ? manager->nailPolishColor : none, k),
-             140, {ui::bindSenderAndParentName(root, "OnItemClicked")});
+        tint(cell(paletteCells, std::to_string(k), "palette_cell", 140,
+                  {ui::bindSenderAndParentName(root, "OnItemClicked")}),
+             -1, k);
 
     Object& gems = pictureList(right, root, "GemList", "Gems", "Gem", {110, 110});
     Object& patterns = pictureList(right, root, "PatternList", "Pattrens", "Pattren", {70, 130});
+    gems.setLocalPosition({-110, 0, 0});
+    patterns.setLocalPosition({-110, 0, 0});
     gems.setActive(false);
     patterns.setActive(false);
 
     // The shades of the chosen family stand over the palette, two columns of four.
-    Object& shadeGrid = w.create("ColorShadesGrid", &right);
-    shadeGrid.setLocalPosition({-60, 0, 0});
-    ui::sprite(shadeGrid, {.name = "Backing", .sprite = "panel_strip_v", .size = {340, 680}, .depth = 6});
+    Object& shadeGrid = ui::panel(right, {.name = "ColorShadesGrid", .position = {-230, 0, 0}, .depth = 10});
+    ui::sprite(shadeGrid, {.name = "Backing", .sprite = "panel_strip_v", .size = {340, 680}, .depth = 1});
     for (int f = 0; f < 7; ++f) {
-        Object& list = ui::panel(shadeGrid, {.name = familyNames[f], .depth = 7});
+        Object& list = ui::panel(shadeGrid, {.name = familyNames[f], .depth = 11});
         for (int k = 0; k < 8; ++k) {
-            Object& s = cell(list, std::to_string(k), "shade_cell", shadeOf(*shades[f], k), 140,
-                             {ui::bindSender(root, "ColorShadesItemClicked")});
+            Object& s = cell(list, std::to_string(k), "shade_cell", 140, {ui::bindSender(root, "ColorShadesItemClicked")});
+            tint(s, f, k);
             s.setLocalPosition({k % 2 == 0 ? -75.0f : 75.0f, 225 - 150.0f * (k / 2), 0});
         }
         list.setActive(false);
