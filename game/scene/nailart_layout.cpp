@@ -335,7 +335,10 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     // A placed gem: its own button makes it the one the controls change.
     Object& gem = w.createTemplate("Gem");
     gem.setActive(false);
-    gem.addComponent<ui::TextureWidget>()->setTexture(res.loadTexture("Gems/Gem1"));
+    auto* gemPicture = gem.addComponent<ui::TextureWidget>();
+    gemPicture->setTexture(res.loadTexture("Gems/Gem1"));
+    // Over the paint and the pattern, on the enlarged nail and on the hand's.
+    gemPicture->depth = 3;
     gem.addComponent<phys::TouchArea>()->size = {90, 90};
     gem.addComponent<ui::Button>()->onClick = {ui::bindSender(root, "OngemClicked")};
 
