@@ -234,6 +234,8 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     Object& stage = fittedGroup(root, "FingerStage", {kFingerPicture.x * kFingerScale, 1080});
     Object& fingerGroup = w.create("FingerGroup", &stage);
     fingerGroup.setLocalScale({kFingerScale, kFingerScale, 1});
+    // Standing on the bottom edge, so the finger never floats.
+    fingerGroup.setLocalPosition({0, -(1080 - kFingerPicture.y * kFingerScale) / 2, 0});
     Object& finger = ui::texture(fingerGroup, {.name = "Finger", .texture = res.loadTexture("Fingers/1"),
                                                .size = kFingerPicture, .depth = 1});
     const Vec3 nailCentre{box.centre.x - kFingerPicture.x / 2, kFingerPicture.y / 2 - box.centre.y, 0};
