@@ -321,7 +321,7 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
 
     // The shades of the chosen family stand over the palette, two columns of four.
     Object& shadeGrid = ui::panel(right, {.name = "ColorShadesGrid", .position = {-230, 0, 0}, .depth = 10});
-    ui::sprite(shadeGrid, {.name = "Backing", .sprite = "panel_strip_v", .size = {340, 680}, .depth = 1});
+    ui::sprite(shadeGrid, {.name = "Backing", .sprite = "dialog_panel", .size = {340, 680}, .depth = 1});
     for (int f = 0; f < 7; ++f) {
         Object& list = ui::panel(shadeGrid, {.name = familyNames[f], .depth = 11});
         for (int k = 0; k < 8; ++k) {
