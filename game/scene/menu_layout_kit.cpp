@@ -135,4 +135,18 @@ Object& dialogText(Object& parent, const std::string& name, const std::string& t
     return o;
 }
 
+Object& resetQuestion(Object& popupRoot, const std::string& question) {
+    Object& fit = fittedGroup(popupRoot, "Dialog", {1400, 900});
+    ui::sprite(fit, {.name = "Board", .sprite = "dialog_panel", .size = {1300, 800}});
+    Object& icon = ui::sprite(fit, {.name = "ResetIcon", .sprite = "button_reset", .position = {0, 150, 0},
+                                    .size = {220, 220}, .depth = 4});
+    addPulse(icon, 0.05f);
+    dialogText(fit, "Question", question, {0, -20, 0}, 1100, 56, true);
+    iconButton(fit, {.name = "YesButton", .sprite = "button_yes", .position = {-220, -210, 0}, .size = 180,
+                     .onClick = {ui::bind(popupRoot, "OnYesButtonClicked")}, .clickSound = false});
+    iconButton(fit, {.name = "NoButton", .sprite = "button_no", .position = {220, -210, 0}, .size = 180,
+                     .onClick = {ui::bind(popupRoot, "OnNoButtonClicked")}, .clickSound = false});
+    return fit;
+}
+
 }  // namespace menu_layout

@@ -50,6 +50,9 @@ eng::Object& fittedGroup(eng::Object& parent, const std::string& name, eng::Vec2
 eng::Object& pinnedGroup(eng::Object& parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 offset);
 // The check mark of a dialog, hidden until shown; it pops in each time it is switched on.
 eng::Object& confirmationTick(eng::Object& parent, eng::Vec3 position);
+// The reset question of a popup: a board with the pulsing reset icon, the question, and yes
+// and no buttons bound to the popup's OnYesButtonClicked and OnNoButtonClicked.
+eng::Object& resetQuestion(eng::Object& popupRoot, const std::string& question);
 // A paragraph for parents.
 eng::Object& dialogText(eng::Object& parent, const std::string& name, const std::string& text, eng::Vec3 position,
                         int wrapWidth, float fontSize = kDialogText, bool bold = false);

@@ -14,15 +14,6 @@ BasePanel& buildResetFingerConfirmationPopup(World& w) {
     popup->isPopup = true;
 
     dimBackdrop(root, 0.45f);
-    Object& fit = fittedGroup(root, "Dialog", {1400, 900});
-    ui::sprite(fit, {.name = "Board", .sprite = "dialog_panel", .size = {1300, 800}});
-    Object& icon = ui::sprite(fit, {.name = "ResetIcon", .sprite = "button_reset", .position = {0, 150, 0},
-                                    .size = {220, 220}, .depth = 4});
-    addPulse(icon, 0.05f);
-    dialogText(fit, "Question", "Start this nail again?", {0, -20, 0}, 1100, 56, true);
-    iconButton(fit, {.name = "YesButton", .sprite = "button_yes", .position = {-220, -210, 0}, .size = 180,
-                     .onClick = {ui::bind(root, "OnYesButtonClicked")}, .clickSound = false});
-    iconButton(fit, {.name = "NoButton", .sprite = "button_no", .position = {220, -210, 0}, .size = 180,
-                     .onClick = {ui::bind(root, "OnNoButtonClicked")}, .clickSound = false});
+    resetQuestion(root, "Start this nail again?");
     return *popup;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/tween.hpp"
 #include "game/capture/screenshot_sharer.hpp"
+#include "game/catalogue/cell_number.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/game_navigation_controller.hpp"
 #include "game/core/sound_manager.hpp"
@@ -16,12 +17,6 @@
 #include "game/paint/pigmara.hpp"
 
 namespace {
-
-// Tab, finger and nail cells are named by their number.
-bool readNumber(const std::string& text, int& out) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
 
 void setShown(const eng::Ref<eng::Object>& o, bool on) {
     if (eng::Object* obj = o.get()) obj->setActive(on);
@@ -87,7 +82,7 @@ void HandDecorationPanel::onCreate() {
 
 void HandDecorationPanel::TableItemListner(std::string name) {
     int category = 0;
-    if (!readNumber(name, category) || category < 0 || category >= static_cast<int>(SubScrollViews.size())) {
+    if (!readCellNumber(name, category) || category < 0 || category >= static_cast<int>(SubScrollViews.size())) {
         eng::logError("HandDecorationPanel: no category \"" + name + "\"");
         return;
     }
@@ -140,7 +135,7 @@ void HandDecorationPanel::OnItemClicked(std::string itemName, std::string parent
 void HandDecorationPanel::FingerListner(std::string fingerName) {
     setShown(guid, false);
     int finger = 0;
-    if (!readNumber(fingerName, finger) || finger < 0 || finger >= static_cast<int>(fingerContainer.size())) {
+    if (!readCellNumber(fingerName, finger) || finger < 0 || finger >= static_cast<int>(fingerContainer.size())) {
         eng::logError("HandDecorationPanel: no ring slot for the finger \"" + fingerName + "\"");
         return;
     }
@@ -218,7 +213,7 @@ void HandDecorationPanel::EnableGridWrap(eng::Object* gridWrap) {
 }
 
 bool HandDecorationPanel::nailNumber(const std::string& text, int& k) const {
-    if (readNumber(text, k) && k >= 0 && k < 5) return true;
+    if (readCellNumber(text, k) && k >= 0 && k < 5) return true;
     eng::logError("HandDecorationPanel: no nail \"" + text + "\"");
     return false;
 }
@@ -254,7 +249,7 @@ void HandDecorationPanel::NailListner(std::string nailObject, eng::Object* nailT
 
 void HandDecorationPanel::SetNailNumber(std::string nailNumber) {
     int k = 0;
-    if (!readNumber(nailNumber, k)) {
+    if (!readCellNumber(nailNumber, k)) {
         eng::logError("HandDecorationPanel: no nail \"" + nailNumber + "\"");
         return;
     }

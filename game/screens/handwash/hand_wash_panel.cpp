@@ -1,3 +1,4 @@
+#include "game/catalogue/cell_number.hpp"
 #include "game/screens/handwash/hand_wash_panel.hpp"
 
 #include <charconv>
@@ -102,8 +103,7 @@ void HandWashPanel::TableItemListner(eng::Object* toolParent, eng::Object* tool)
     }
     const std::string& name = toolParent->name();
     int i = -1;
-    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), i);
-    if (error != std::errc() || end != name.data() + name.size() || i < 0 || i >= int(screenItems.size()) ||
+    if (!readCellNumber(name, i) || i < 0 || i >= int(screenItems.size()) ||
         !screenItems[i]) {
         eng::logWarning("HandWashPanel: no tool on the screen for the table slot '" + name + "'");
         return;

@@ -1,3 +1,4 @@
+#include "game/catalogue/cell_number.hpp"
 #include "game/screens/menus/rate_script.hpp"
 
 #include <charconv>
@@ -37,8 +38,7 @@ void RateScript::btnStarClicked(eng::Object* star) {
     if (!star) return;
     const std::string& name = star->name();
     int n = 0;
-    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), n);
-    if (error != std::errc() || end != name.data() + name.size() || n < 1) {
+    if (!readCellNumber(name, n) || n < 1) {
         eng::logError("RateScript: a star is named \"" + name + "\", not by its number");
         return;
     }

@@ -9,17 +9,12 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/tween.hpp"
+#include "game/catalogue/cell_number.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/game_navigation_controller.hpp"
 #include "game/paint/pigmara.hpp"
 
 namespace {
-
-// Tab, shade and palette cells are named by their number.
-bool readNumber(const std::string& text, int& out) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
 
 void setShown(const eng::Ref<eng::Object>& o, bool on) {
     if (eng::Object* obj = o.get()) obj->setActive(on);
@@ -111,7 +106,7 @@ void IsolatedFingerPanel::hideShades() {
 
 void IsolatedFingerPanel::TableItemListner(std::string name) {
     int tab = 0;
-    if (!readNumber(name, tab)) {
+    if (!readCellNumber(name, tab)) {
         eng::logError("IsolatedFingerPanel: no tab \"" + name + "\"");
         return;
     }
@@ -164,7 +159,7 @@ void IsolatedFingerPanel::ColorShadesItemClicked(eng::Object* colorItem) {
     for (const Family& f : kFamilies) {
         if (family != f.name) continue;
         int shade = 0;
-        if (!readNumber(colorItem->name(), shade)) {
+        if (!readCellNumber(colorItem->name(), shade)) {
             eng::logError("IsolatedFingerPanel: the shade cell \"" + colorItem->name() +
                           "\" is not named by a number");
             return;
@@ -181,7 +176,7 @@ void IsolatedFingerPanel::OnItemClicked(std::string itemName, std::string parent
         case 1: {
             setShown(panningObject, false);
             int cell = 0;
-            if (!readNumber(itemName, cell)) {
+            if (!readCellNumber(itemName, cell)) {
                 eng::logError("IsolatedFingerPanel: the palette cell \"" + itemName +
                               "\" is not named by a number");
                 return;
