@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: all deps play test test-release test-asan bench clean
+.PHONY: all deps play test test-release test-asan bench clean format check-format
 
 all: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
@@ -29,6 +29,12 @@ test-asan: deps
 
 bench: all
 	@echo "benchmarks are in $(BUILD)/bench; see bench/README.md"
+
+format:
+	@tools/format.sh
+
+check-format: deps
+	@tools/format.sh --check
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

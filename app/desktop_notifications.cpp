@@ -11,9 +11,13 @@ void DesktopNotifications::schedule(double delaySeconds, const std::string& titl
         eng::logInfo("reminder not scheduled (no desktop notification service): " + title + ": " + message);
         return;
     }
-    std::vector<std::string> argv{"systemd-run", "--user", "--quiet", "--collect",
+    std::vector<std::string> argv{"systemd-run",
+                                  "--user",
+                                  "--quiet",
+                                  "--collect",
                                   "--on-active=" + std::to_string(std::lround(delaySeconds)) + "s",
-                                  "notify-send", "--app-name=Varnique"};
+                                  "notify-send",
+                                  "--app-name=Varnique"};
     if (!iconPath_.empty()) argv.push_back("--icon=" + iconPath_);
     // "--" ends the options: the texts can never be read as one.
     argv.insert(argv.end(), {"--", title, message});

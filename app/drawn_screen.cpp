@@ -93,7 +93,10 @@ Outcome DrawnScreen::drag(Session& s, const std::string& from, const std::string
 Outcome DrawnScreen::touch(Session& s, int fingerId, TouchAction action, float x, float y) {
     eng::Vec2 p{x, static_cast<float>(s.world().screenHeight()) - y};
     using T = eng::InputEvent::Type;
-    finger(s, action == TouchAction::Down ? T::FingerDown : action == TouchAction::Move ? T::FingerMove : T::FingerUp,
+    finger(s,
+           action == TouchAction::Down   ? T::FingerDown
+           : action == TouchAction::Move ? T::FingerMove
+                                         : T::FingerUp,
            fingerId, p);
     return Outcome::next();
 }
@@ -115,8 +118,8 @@ Outcome DrawnScreen::dump(Session& s) {
     for (const auto& t : eng::ui::touchTargets(s.world())) {
         // The same convention as positions in scripts: pixels from the top-left.
         std::printf("%s %d %d %d %d\n", t.path.c_str(), static_cast<int>(std::lround(t.screen.x)),
-                    static_cast<int>(std::lround(h - t.screen.y - t.screen.h)), static_cast<int>(std::lround(t.screen.w)),
-                    static_cast<int>(std::lround(t.screen.h)));
+                    static_cast<int>(std::lround(h - t.screen.y - t.screen.h)),
+                    static_cast<int>(std::lround(t.screen.w)), static_cast<int>(std::lround(t.screen.h)));
     }
     std::fflush(stdout);
     return Outcome::next();

@@ -18,8 +18,12 @@ namespace {
 // sanitizer build looks away while it loads, and keeps watching everything of ours.
 struct DriverAllocations {
 #if defined(__SANITIZE_ADDRESS__)
-    DriverAllocations() { __lsan_disable(); }
-    ~DriverAllocations() { __lsan_enable(); }
+    DriverAllocations() {
+        __lsan_disable();
+    }
+    ~DriverAllocations() {
+        __lsan_enable();
+    }
 #else
     DriverAllocations() {}
     ~DriverAllocations() {}
@@ -67,9 +71,11 @@ std::unique_ptr<GameServices> GameServices::open(bool headless, int width, int h
         s->audio_ = std::make_unique<eng::SdlAudioDevice>();
     }
     std::string fonts = eng::defaultResourceRoot() + "/Fonts/";
-    s->text_ = std::make_unique<eng::SdlTextRasterizer>(fonts + "ComicNeue-Regular.otf", fonts + "ComicNeue-Bold.otf");
-    std::string pictures = recorded ? (std::filesystem::path(dataFolder.empty() ? "." : dataFolder) / "Pictures").string()
-                                    : eng::userPicturesFolder();
+    s->text_ = std::make_unique<eng::SdlTextRasterizer>(fonts + "ComicNeue-Regular.otf",
+                                                        fonts + "ComicNeue-Bold.otf");
+    std::string pictures =
+        recorded ? (std::filesystem::path(dataFolder.empty() ? "." : dataFolder) / "Pictures").string()
+                 : eng::userPicturesFolder();
     s->pictures_ = std::make_unique<eng::PictureStore>(pictures);
     s->gallery_ = std::make_unique<GallerySaver>(*s, *s->pictures_);
     if (recorded) {
@@ -79,7 +85,8 @@ std::unique_ptr<GameServices> GameServices::open(bool headless, int width, int h
     } else {
         s->links_ = std::make_unique<eng::DesktopLinkOpener>();
         s->share_ = std::make_unique<eng::DesktopShareSheet>();
-        s->notifications_ = std::make_unique<DesktopNotifications>(eng::defaultResourceRoot() + "/UI/logo.png");
+        s->notifications_ =
+            std::make_unique<DesktopNotifications>(eng::defaultResourceRoot() + "/UI/logo.png");
     }
     return s;
 }
@@ -101,7 +108,9 @@ void GameServices::install(eng::World& world) {
     render_->setClearColor({0.99f, 0.93f, 0.96f, 1});
 }
 
-std::optional<eng::Image> GameServices::captureScreen() { return platform_->renderer().capture(); }
+std::optional<eng::Image> GameServices::captureScreen() {
+    return platform_->renderer().capture();
+}
 
 eng::Image GameServices::drawNow(eng::World& world) {
     eng::SdlRenderer& r = platform_->renderer();

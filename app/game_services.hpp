@@ -25,7 +25,8 @@ class GameServices : public eng::ScreenCapture {
   public:
     // Headless: recorded links, shares and reminders, pictures under the data folder, no sound.
     // Window: the desktop's handlers, the user's Pictures folder and the sound card.
-    static std::unique_ptr<GameServices> open(bool headless, int width, int height, const std::string& dataFolder);
+    static std::unique_ptr<GameServices> open(bool headless, int width, int height,
+                                              const std::string& dataFolder);
 
     void install(eng::World& world);
     std::optional<eng::Image> captureScreen() override;

@@ -1,9 +1,8 @@
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
-
-#include <algorithm>
-#include <chrono>
 
 #include "app/data_folder.hpp"
 #include "app/drawn_screen.hpp"

@@ -94,8 +94,12 @@ void line(benchmark::State& state, bool additive) {
     report(state, px, allocationCount() - allocs);
 }
 
-void LineBlend(benchmark::State& state) { line(state, true); }
-void LineReplace(benchmark::State& state) { line(state, false); }
+void LineBlend(benchmark::State& state) {
+    line(state, true);
+}
+void LineReplace(benchmark::State& state) {
+    line(state, false);
+}
 
 // The same stamps as separate dabs: what the line costs without its walk and shared preparation.
 void lineAsDabs(benchmark::State& state, bool additive) {
@@ -113,8 +117,12 @@ void lineAsDabs(benchmark::State& state, bool additive) {
     report(state, px, allocationCount() - allocs);
 }
 
-void LineBlendAsDabs(benchmark::State& state) { lineAsDabs(state, true); }
-void LineReplaceAsDabs(benchmark::State& state) { lineAsDabs(state, false); }
+void LineBlendAsDabs(benchmark::State& state) {
+    lineAsDabs(state, true);
+}
+void LineReplaceAsDabs(benchmark::State& state) {
+    lineAsDabs(state, false);
+}
 
 // Alternating colours: every call refills the region the previous call painted.
 void fillAlternating(benchmark::State& state, Buffers& c, int x, int y) {

@@ -9,6 +9,7 @@ packages=(
   libgl1-mesa-dri libegl-mesa0
   librsvg2-bin fonts-comic-neue python3
   xvfb xauth
+  clang-format-14
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -4,10 +4,18 @@
 
 namespace eng {
 
-int Camera::pixelWidth() const { return world().screenWidth(); }
-int Camera::pixelHeight() const { return world().screenHeight(); }
-float Camera::pixelsPerUnit() const { return designHeight > 0 ? pixelHeight() / designHeight : 1.0f; }
-float Camera::designWidth() const { return pixelHeight() > 0 ? designHeight * pixelWidth() / pixelHeight() : 0; }
+int Camera::pixelWidth() const {
+    return world().screenWidth();
+}
+int Camera::pixelHeight() const {
+    return world().screenHeight();
+}
+float Camera::pixelsPerUnit() const {
+    return designHeight > 0 ? pixelHeight() / designHeight : 1.0f;
+}
+float Camera::designWidth() const {
+    return pixelHeight() > 0 ? designHeight * pixelWidth() / pixelHeight() : 0;
+}
 
 Vec2 Camera::worldToScreen(Vec3 p) const {
     Vec3 c = object().worldPosition();
@@ -21,6 +29,8 @@ Vec3 Camera::screenToWorld(Vec2 s, float depth) const {
     return {(s.x - pixelWidth() * 0.5f) / k + c.x, (s.y - pixelHeight() * 0.5f) / k + c.y, c.z + depth};
 }
 
-Camera* mainCamera(World& w) { return w.findComponent<Camera>(); }
+Camera* mainCamera(World& w) {
+    return w.findComponent<Camera>();
+}
 
 }  // namespace eng

@@ -10,7 +10,7 @@ namespace eng {
 // the bottom to the top of the screen (the width follows the screen's aspect). The camera's
 // object sits at the centre of the screen.
 class Camera : public ComponentOf<Camera> {
-public:
+  public:
     float designHeight = 1080;
     float nearClip = 0.3f;
 

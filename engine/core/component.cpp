@@ -13,7 +13,8 @@ namespace eng {
 
 std::string shortTypeName(const std::type_info& t) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status),
+                                             std::free);
     std::string name = status == 0 && d ? d.get() : t.name();
     std::size_t angle = name.find('<');
     std::size_t cut = name.rfind("::", angle == std::string::npos ? std::string::npos : angle);
@@ -21,8 +22,8 @@ std::string shortTypeName(const std::type_info& t) {
 }
 
 void reportBadArguments(std::string_view handler, std::size_t expected, const Args& given) {
-    logError(std::string(handler) + " expects " + std::to_string(expected) + " argument(s) of other kinds, got " +
-             std::to_string(given.size()));
+    logError(std::string(handler) + " expects " + std::to_string(expected) +
+             " argument(s) of other kinds, got " + std::to_string(given.size()));
 }
 
 namespace detail {
@@ -32,11 +33,17 @@ bool ArgOf<Object*>::ok(const Value& v) {
 Object* ArgOf<Object*>::get(const Value& v) {
     return std::holds_alternative<Ref<Object>>(v) ? std::get<Ref<Object>>(v).get() : nullptr;
 }
-bool ArgOf<Ref<Object>>::ok(const Value& v) { return ArgOf<Object*>::ok(v); }
-Ref<Object> ArgOf<Ref<Object>>::get(const Value& v) { return Ref<Object>(ArgOf<Object*>::get(v)); }
+bool ArgOf<Ref<Object>>::ok(const Value& v) {
+    return ArgOf<Object*>::ok(v);
+}
+Ref<Object> ArgOf<Ref<Object>>::get(const Value& v) {
+    return Ref<Object>(ArgOf<Object*>::get(v));
+}
 }  // namespace detail
 
-World& Component::world() const { return object_->world(); }
+World& Component::world() const {
+    return object_->world();
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
@@ -44,7 +51,9 @@ void Component::setEnabled(bool on) {
     if (object_) object_->world().componentEnabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_ && object_->activeInHierarchy();
+}
 
 bool Component::call(std::string_view name, const Args& args) {
     const HandlerTable* t = handlers();
@@ -58,10 +67,16 @@ void Component::invoke(std::string name, float seconds, Args args) {
     world().invoke(*this, std::move(name), seconds, std::move(args));
 }
 
-void Component::cancelInvoke(std::string_view name) { world().cancelInvoke(*this, name); }
+void Component::cancelInvoke(std::string_view name) {
+    world().cancelInvoke(*this, name);
+}
 
-void Component::startRoutine(Routine routine) { world().startRoutine(*this, std::move(routine)); }
+void Component::startRoutine(Routine routine) {
+    world().startRoutine(*this, std::move(routine));
+}
 
-void Component::stopRoutines() { world().stopRoutines(*this); }
+void Component::stopRoutines() {
+    world().stopRoutines(*this);
+}
 
 }  // namespace eng

@@ -22,7 +22,7 @@ std::string shortTypeName(const std::type_info& t);
 //   onUpdate, onLateUpdate: every frame while active; onPhysicsStep: every fixed step;
 //   onDestroy: when destroyed, only if it was created.
 class Component : public Trackable {
-public:
+  public:
     Component() = default;
     Component(const Component& o) : Trackable(o), enabled_(o.enabled_) {}
     Component& operator=(const Component&) = delete;
@@ -62,24 +62,26 @@ public:
     template <class T>
     T* getComponent() const;
 
-private:
+  private:
     friend class World;
     friend class Object;
     Object* object_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
-    bool live_ = false;        // onEnable ran and onDisable has not
+    bool live_ = false;  // onEnable ran and onDisable has not
     bool started_ = false;
     bool startPending_ = false;
 };
 
 template <class T>
-concept HasHandlers = requires(Handlers<T>& h) { T::registerHandlers(h); };
+concept HasHandlers = requires(Handlers<T>& h) {
+    T::registerHandlers(h);
+};
 
 // Base of concrete components: copying, the type name and the named operations come from T.
 template <class T, class Base = Component>
 class ComponentOf : public Base {
-public:
+  public:
     using Base::Base;
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));

@@ -55,7 +55,9 @@ void Input::beginFrame() {
                     f->cancelled = e.type == InputEvent::Type::FingerCancel;
                 }
                 break;
-            case InputEvent::Type::KeyDown: keys_.push_back(e.key); break;
+            case InputEvent::Type::KeyDown:
+                keys_.push_back(e.key);
+                break;
         }
     }
     pending_.clear();
@@ -89,7 +91,9 @@ const Touch* Input::touch(int fingerId) const {
     return nullptr;
 }
 
-bool Input::keyPressed(Key k) const { return std::find(keys_.begin(), keys_.end(), k) != keys_.end(); }
+bool Input::keyPressed(Key k) const {
+    return std::find(keys_.begin(), keys_.end(), k) != keys_.end();
+}
 
 void Input::setMouse(Vec2 p, bool held) {
     mouse_ = p;

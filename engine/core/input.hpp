@@ -30,7 +30,7 @@ struct InputEvent {
 // touches with phases, so every finger that went down shows Began for exactly one frame,
 // even when it went down and up between two frames.
 class Input {
-public:
+  public:
     void push(const InputEvent& e) { pending_.push_back(e); }
     void beginFrame();
 
@@ -48,16 +48,16 @@ public:
 
     void clear();
 
-private:
+  private:
     struct Finger {
         int id;
         Vec2 position;
         bool down;
-        bool began;     // went down since the last frame
+        bool began;  // went down since the last frame
         bool moved;
-        bool up;        // lifted since the last frame
+        bool up;  // lifted since the last frame
         bool cancelled;
-        bool endNext;   // went down and up within one frame: ends in the next one
+        bool endNext;  // went down and up within one frame: ends in the next one
     };
     std::vector<InputEvent> pending_;
     std::vector<Finger> fingers_;

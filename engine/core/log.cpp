@@ -20,9 +20,12 @@ std::vector<Log::Capture*>& captures() {
 
 const char* Log::levelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -38,16 +41,22 @@ void Log::write(LogLevel level, std::string_view text) {
     }
 }
 
-void Log::setSink(Sink s) { sink() = std::move(s); }
+void Log::setSink(Sink s) {
+    sink() = std::move(s);
+}
 
-Log::Capture::Capture() { captures().push_back(this); }
+Log::Capture::Capture() {
+    captures().push_back(this);
+}
 
 Log::Capture::~Capture() {
     auto& c = captures();
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
 }
 
-bool Log::Capture::contains(std::string_view text) const { return count(text) > 0; }
+bool Log::Capture::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 int Log::Capture::count(std::string_view text) const {
     return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {

@@ -17,7 +17,7 @@ struct LogLine {
 // The game's log: every line goes to the current sink (standard error by default, as
 // "info: TEXT", "warning: TEXT" or "error: TEXT") and to every active capture.
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogLine&)>;
 
     static void write(LogLevel level, std::string_view text);
@@ -26,7 +26,7 @@ public:
 
     // Collects the lines written while it lives; tests and the script runner read it.
     class Capture {
-    public:
+      public:
         Capture();
         ~Capture();
         Capture(const Capture&) = delete;
@@ -37,14 +37,20 @@ public:
         std::vector<std::string> texts(LogLevel level) const;
         void clear() { lines_.clear(); }
 
-    private:
+      private:
         friend class Log;
         std::vector<LogLine> lines_;
     };
 };
 
-inline void logInfo(std::string_view text) { Log::write(LogLevel::Info, text); }
-inline void logWarning(std::string_view text) { Log::write(LogLevel::Warning, text); }
-inline void logError(std::string_view text) { Log::write(LogLevel::Error, text); }
+inline void logInfo(std::string_view text) {
+    Log::write(LogLevel::Info, text);
+}
+inline void logWarning(std::string_view text) {
+    Log::write(LogLevel::Warning, text);
+}
+inline void logError(std::string_view text) {
+    Log::write(LogLevel::Error, text);
+}
 
 }  // namespace eng

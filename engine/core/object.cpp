@@ -84,8 +84,8 @@ void Object::setParent(Object* parent, bool keepWorld) {
         float parentRot = parent_ ? parent_->worldRotation() : 0;
         Vec2 parentScl = parent_ ? parent_->worldScale() : Vec2{1, 1};
         rotation_ = worldRot - parentRot;
-        scale_ = {parentScl.x != 0 ? worldScl.x / parentScl.x : 0, parentScl.y != 0 ? worldScl.y / parentScl.y : 0,
-                  scale_.z};
+        scale_ = {parentScl.x != 0 ? worldScl.x / parentScl.x : 0,
+                  parentScl.y != 0 ? worldScl.y / parentScl.y : 0, scale_.z};
     }
 }
 

@@ -15,7 +15,7 @@ class World;
 // A scene object: name, tag, layer, active flag, a place in the tree, ordered components,
 // and a transform (local position, rotation in degrees about the axis into the screen, scale).
 class Object final : public Trackable {
-public:
+  public:
     Object(World& world, std::string name);
     ~Object() override;
     Object(const Object&) = delete;
@@ -103,7 +103,7 @@ public:
     const std::vector<Component*>& components() const { return components_; }
     void removeComponent(Component* c);
 
-private:
+  private:
     friend class World;
     void attach(std::unique_ptr<Component> c);
     bool parentLive() const;  // whether this object would be active in the hierarchy if switched on

@@ -21,8 +21,8 @@ std::optional<Image> decodePng(const std::vector<std::uint8_t>& bytes) {
     out.channels = 4;
     out.data.resize(PNG_IMAGE_SIZE(img));
     // A negative stride stores the file's top row last: row 0 becomes the bottom row.
-    if (!png_image_finish_read(&img, nullptr, out.data.data(), -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(img)),
-                               nullptr)) {
+    if (!png_image_finish_read(&img, nullptr, out.data.data(),
+                               -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(img)), nullptr)) {
         png_image_free(&img);
         return std::nullopt;
     }
@@ -55,7 +55,8 @@ std::vector<std::uint8_t> encodePng(const Image& image) {
 }
 
 TexturePtr textureFromImage(const Image& image, std::string name) {
-    if (image.channels == 4) return std::make_shared<Texture>(image.width, image.height, image.data, std::move(name));
+    if (image.channels == 4)
+        return std::make_shared<Texture>(image.width, image.height, image.data, std::move(name));
     auto t = std::make_shared<Texture>(image.width, image.height, std::move(name));
     auto& d = t->data();
     for (std::size_t i = 0, n = static_cast<std::size_t>(image.width) * image.height; i < n; ++i) {

@@ -57,8 +57,14 @@ void Registry::remove(Handle h) {
     free_.push_back(h.index);
 }
 
-const RefRemap* RefRemap::active() { return g_remap; }
-RefRemap::Scope::Scope(const RefRemap& r) : previous_(g_remap) { g_remap = &r; }
-RefRemap::Scope::~Scope() { g_remap = previous_; }
+const RefRemap* RefRemap::active() {
+    return g_remap;
+}
+RefRemap::Scope::Scope(const RefRemap& r) : previous_(g_remap) {
+    g_remap = &r;
+}
+RefRemap::Scope::~Scope() {
+    g_remap = previous_;
+}
 
 }  // namespace eng

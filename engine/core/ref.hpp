@@ -20,7 +20,7 @@ struct Handle {
 // Base of everything a Ref can point at (objects and components). Copying a trackable
 // never copies its identity: a copy gets a handle of its own when it is registered.
 class Trackable {
-public:
+  public:
     Trackable() = default;
     Trackable(const Trackable&) {}
     Trackable& operator=(const Trackable&) { return *this; }
@@ -29,7 +29,7 @@ public:
     Handle handle() const { return handle_; }
     Registry* registry() const { return registry_; }
 
-private:
+  private:
     friend class Registry;
     Registry* registry_ = nullptr;
     Handle handle_;
@@ -37,7 +37,7 @@ private:
 
 // Generational slots: a handle whose slot was freed or reused reads as nothing.
 class Registry {
-public:
+  public:
     Registry();
     ~Registry();
     Registry(const Registry&) = delete;
@@ -54,8 +54,8 @@ public:
     std::uint32_t serial() const { return serial_; }
 
     Handle add(Trackable* t);
-    Handle reserve();                      // a slot for a trackable that is made later
-    void fill(Handle h, Trackable* t);     // puts a trackable into a reserved slot
+    Handle reserve();                   // a slot for a trackable that is made later
+    void fill(Handle h, Trackable* t);  // puts a trackable into a reserved slot
     void remove(Handle h);
     Trackable* resolve(Handle h) const {
         if (h.index == 0 || h.index >= slots_.size()) return nullptr;
@@ -64,7 +64,7 @@ public:
     }
     World* world() const { return world_; }
 
-private:
+  private:
     friend class World;
     struct Slot {
         Trackable* ptr = nullptr;
@@ -82,7 +82,7 @@ private:
 // While a tree is copied, references to objects and components inside the copied tree are
 // translated to their copies; references to anything else stay as they are.
 class RefRemap {
-public:
+  public:
     std::unordered_map<std::uint64_t, Handle> map;
     static const RefRemap* active();
     Handle translate(Handle h) const {
@@ -91,13 +91,13 @@ public:
     }
 
     class Scope {
-    public:
+      public:
         explicit Scope(const RefRemap& r);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
-    private:
+      private:
         const RefRemap* previous_;
     };
 };
@@ -105,7 +105,7 @@ public:
 // A non-owning reference that reads as empty once its target is gone.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) {  // NOLINT: implicit on purpose, fields are assigned from pointers
@@ -144,7 +144,7 @@ public:
     Handle handle() const { return h_; }
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
 
-private:
+  private:
     void remap() {
         if (const RefRemap* r = RefRemap::active(); r && h_.index) h_ = r->translate(h_);
     }

@@ -15,7 +15,7 @@ namespace eng {
 // <root>/NailShapes/NailShape1.png). Loaded things are shared and cached; releasing
 // unused resources drops what only the cache still holds.
 class Resources {
-public:
+  public:
     explicit Resources(std::string root = {});
 
     const std::string& root() const { return root_; }
@@ -28,7 +28,8 @@ public:
 
     // Any other kind of resource, with its own loader (sounds, fonts...).
     template <class T>
-    std::shared_ptr<T> load(const std::string& path, const std::function<std::shared_ptr<T>(const std::string&)>& loader) {
+    std::shared_ptr<T> load(const std::string& path,
+                            const std::function<std::shared_ptr<T>(const std::string&)>& loader) {
         auto key = std::make_pair(std::type_index(typeid(T)), path);
         if (auto it = other_.find(key); it != other_.end()) return std::static_pointer_cast<T>(it->second);
         std::shared_ptr<T> r = loader(path);
@@ -40,7 +41,7 @@ public:
     int releaseUnused();
     int cachedCount() const { return static_cast<int>(textures_.size() + other_.size()); }
 
-private:
+  private:
     std::string root_;
     std::map<std::string, TexturePtr> textures_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> other_;

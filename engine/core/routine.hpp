@@ -9,14 +9,16 @@ namespace eng {
 // A routine: a coroutine owned by a component that waits for game time or the end of the
 // frame. Write `co_await waitSeconds(1)` or `co_await waitEndOfFrame()`; `co_return` ends it.
 class Routine {
-public:
+  public:
     enum class Wait { None, Seconds, EndOfFrame, NextFrame };
     struct promise_type {
         Wait wait = Wait::None;
         double wakeAt = 0;  // game time, for Wait::Seconds
         float seconds = 0;
         std::exception_ptr failure;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -40,7 +42,7 @@ public:
 
     Handle release() { return std::exchange(h_, {}); }
 
-private:
+  private:
     void reset() {
         if (h_) h_.destroy();
         h_ = {};
@@ -65,8 +67,14 @@ struct WaitFrame {
     void await_resume() const noexcept {}
 };
 
-inline WaitSeconds waitSeconds(float s) { return {s}; }
-inline WaitFrame waitEndOfFrame() { return {Routine::Wait::EndOfFrame}; }
-inline WaitFrame waitNextFrame() { return {Routine::Wait::NextFrame}; }
+inline WaitSeconds waitSeconds(float s) {
+    return {s};
+}
+inline WaitFrame waitEndOfFrame() {
+    return {Routine::Wait::EndOfFrame};
+}
+inline WaitFrame waitNextFrame() {
+    return {Routine::Wait::NextFrame};
+}
 
 }  // namespace eng

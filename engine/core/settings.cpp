@@ -41,10 +41,14 @@ bool unescape(const std::string& s, std::string& out) {
         for (int k = 1; k <= 2; ++k) {
             char h = s[i + k];
             v *= 16;
-            if (h >= '0' && h <= '9') v += h - '0';
-            else if (h >= 'a' && h <= 'f') v += h - 'a' + 10;
-            else if (h >= 'A' && h <= 'F') v += h - 'A' + 10;
-            else return false;
+            if (h >= '0' && h <= '9')
+                v += h - '0';
+            else if (h >= 'a' && h <= 'f')
+                v += h - 'a' + 10;
+            else if (h >= 'A' && h <= 'F')
+                v += h - 'A' + 10;
+            else
+                return false;
         }
         out += static_cast<char>(v);
         i += 2;
@@ -144,7 +148,8 @@ void Settings::save() {
     }
     if (!ok) {
         fs::remove(tmp, ec);
-        if (!warnedWrite_) logWarning("Settings could not be written to " + path_ + ": " + std::strerror(errno));
+        if (!warnedWrite_)
+            logWarning("Settings could not be written to " + path_ + ": " + std::strerror(errno));
         warnedWrite_ = true;
     } else {
         warnedWrite_ = false;

@@ -12,7 +12,7 @@ namespace eng {
 // defaults and one warning, and is kept aside under another name, never overwritten.
 // Without a folder (empty path) the store lives in memory only.
 class Settings {
-public:
+  public:
     explicit Settings(std::string folder = {});
 
     int getInt(const std::string& key, int fallback = 0) const;
@@ -27,7 +27,7 @@ public:
     const std::string& filePath() const { return path_; }
     static constexpr const char* kFileName = "settings.txt";
 
-private:
+  private:
     using Value = std::variant<int, float, std::string>;
     void load();
     void save();

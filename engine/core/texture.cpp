@@ -67,7 +67,9 @@ std::shared_ptr<Texture> Texture::clone(std::string name) const {
     return t;
 }
 
-void Texture::addDestroyListener(DestroyListener fn, void* user) { listeners().emplace_back(fn, user); }
+void Texture::addDestroyListener(DestroyListener fn, void* user) {
+    listeners().emplace_back(fn, user);
+}
 
 void Texture::removeDestroyListener(DestroyListener fn, void* user) {
     auto& l = listeners();

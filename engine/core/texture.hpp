@@ -17,7 +17,7 @@ enum class WrapMode { Repeat = 0, Clamp = 1 };
 // coordinate (u, v) falls on pixel (u * width, v * height). The renderer keeps a GPU copy
 // and uploads again whenever `version` changes.
 class Texture {
-public:
+  public:
     Texture(int width, int height, std::string name = {});
     Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name = {});
     ~Texture();
@@ -53,7 +53,7 @@ public:
     static void addDestroyListener(DestroyListener fn, void* user);
     static void removeDestroyListener(DestroyListener fn, void* user);
 
-private:
+  private:
     int width_, height_;
     std::string name_;
     std::vector<std::uint8_t> data_;

@@ -34,7 +34,9 @@ struct ArgOf<int> {
 };
 template <>
 struct ArgOf<float> {
-    static bool ok(const Value& v) { return std::holds_alternative<float>(v) || std::holds_alternative<int>(v); }
+    static bool ok(const Value& v) {
+        return std::holds_alternative<float>(v) || std::holds_alternative<int>(v);
+    }
     static float get(const Value& v) {
         return std::holds_alternative<int>(v) ? float(std::get<int>(v)) : std::get<float>(v);
     }
@@ -61,7 +63,7 @@ struct ArgOf<Ref<Object>> {
 // The named operations of one component class: messages, delayed calls and button
 // bindings reach a component through these names.
 class HandlerTable {
-public:
+  public:
     using Fn = std::function<void(Component&, const Args&)>;
     void add(std::string name, Fn fn) { fns_[std::move(name)] = std::move(fn); }
     const Fn* find(std::string_view name) const {
@@ -69,7 +71,7 @@ public:
         return it == fns_.end() ? nullptr : &it->second;
     }
 
-private:
+  private:
     std::unordered_map<std::string, Fn> fns_;
 };
 
@@ -77,7 +79,7 @@ void reportBadArguments(std::string_view handler, std::size_t expected, const Ar
 
 template <class T>
 class Handlers {
-public:
+  public:
     explicit Handlers(HandlerTable& t) : t_(t) {}
 
     template <class... A>
@@ -92,7 +94,7 @@ public:
         t_.add(std::move(name), [fn](Component& c, const Args& args) { (static_cast<T&>(c).*fn)(args); });
     }
 
-private:
+  private:
     template <class... A, std::size_t... I>
     static void call(T& self, void (T::*fn)(A...), const Args& args, const std::string& label,
                      std::index_sequence<I...>) {

@@ -12,7 +12,9 @@ namespace {
 World* g_current = nullptr;
 }
 
-World* World::current() { return g_current; }
+World* World::current() {
+    return g_current;
+}
 
 World::World() : previous_(g_current) {
     registry_.world_ = this;
@@ -256,7 +258,9 @@ void World::destroy(Object& o) {
     doomed_.emplace_back(&o);
 }
 
-void World::destroy(Component& c) { doomedComponents_.emplace_back(&c); }
+void World::destroy(Component& c) {
+    doomedComponents_.emplace_back(&c);
+}
 
 void World::destroyNow(Object& o) {
     if (o.destroyed_) return;
@@ -347,7 +351,9 @@ std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
-int World::countWithTag(std::string_view tag) const { return static_cast<int>(findAllWithTag(tag).size()); }
+int World::countWithTag(std::string_view tag) const {
+    return static_cast<int>(findAllWithTag(tag).size());
+}
 
 Object* World::findByPath(std::string_view path) const {
     auto search = [&](const std::vector<Object*>& list) -> Object* {
@@ -356,7 +362,8 @@ Object* World::findByPath(std::string_view path) const {
         for (Object* r : list) {
             if (r->name_ != head || r->destroyed_) continue;
             Object* cur = r;
-            std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+            std::string_view rest =
+                slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
             while (cur && !rest.empty()) {
                 std::size_t s = rest.find('/');
                 cur = cur->findChild(rest.substr(0, s));
@@ -437,7 +444,9 @@ bool World::loadScene(const std::string& name) {
     return true;
 }
 
-void World::beginLoading() { loading_ = true; }
+void World::beginLoading() {
+    loading_ = true;
+}
 
 void World::endLoading() {
     loading_ = false;
@@ -445,11 +454,13 @@ void World::endLoading() {
     for (Object* o : loadingRoots_) o->pendingLoad_ = false;
     loadingRoots_.clear();
     for (auto& r : loaded)
-        if (Object* o = r.get(); o && !o->parent_ && o->activeSelf_ && !o->activeInHierarchy_) activateTree(*o);
+        if (Object* o = r.get(); o && !o->parent_ && o->activeSelf_ && !o->activeInHierarchy_)
+            activateTree(*o);
 }
 
 void World::invoke(Component& c, std::string name, float seconds, Args args) {
-    delayed_.push_back({Ref<Component>(&c), std::move(name), clock_.time + seconds, std::move(args), delayedOrder_++});
+    delayed_.push_back(
+        {Ref<Component>(&c), std::move(name), clock_.time + seconds, std::move(args), delayedOrder_++});
 }
 
 void World::cancelInvoke(Component& c, std::string_view name) {
@@ -478,7 +489,8 @@ void World::runDelayedCalls() {
     for (auto& d : due) {
         Component* c = d.target.get();
         if (!c) continue;
-        if (!c->call(d.name, d.args)) logError("Delayed call " + d.name + " has no receiver on " + c->typeName());
+        if (!c->call(d.name, d.args))
+            logError("Delayed call " + d.name + " has no receiver on " + c->typeName());
     }
 }
 
@@ -543,9 +555,10 @@ void World::resumeRoutines(Routine::Wait phase) {
         if (phase == Routine::Wait::EndOfFrame) {
             ready = p.wait == Routine::Wait::EndOfFrame;
         } else {
-            ready = (p.wait == Routine::Wait::Seconds && clock_.time >= p.wakeAt) ||
-                    (p.wait == Routine::Wait::NextFrame && static_cast<double>(clock_.frameCount) > p.wakeAt) ||
-                    p.wait == Routine::Wait::None;
+            ready =
+                (p.wait == Routine::Wait::Seconds && clock_.time >= p.wakeAt) ||
+                (p.wait == Routine::Wait::NextFrame && static_cast<double>(clock_.frameCount) > p.wakeAt) ||
+                p.wait == Routine::Wait::None;
         }
         if (!ready) continue;
         RunningRoutine copy = routines_[i];
@@ -553,8 +566,9 @@ void World::resumeRoutines(Routine::Wait phase) {
         // The list may have grown while the routine ran; index i still names it.
         if (!alive && i < routines_.size() && routines_[i].handle == h) routines_[i].handle = {};
     }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const RunningRoutine& r) { return !r.handle; }),
-                    routines_.end());
+    routines_.erase(
+        std::remove_if(routines_.begin(), routines_.end(), [](const RunningRoutine& r) { return !r.handle; }),
+        routines_.end());
 }
 
 void World::stopRoutines(const Component& c) {
@@ -619,7 +633,8 @@ void World::flushDestroyed() {
                 c->onDestroy();
             }
             if (!r) continue;
-            o.components_.erase(std::remove(o.components_.begin(), o.components_.end(), c), o.components_.end());
+            o.components_.erase(std::remove(o.components_.begin(), o.components_.end(), c),
+                                o.components_.end());
             registry_.remove(c->handle());
             auto it = std::find_if(o.owned_.begin(), o.owned_.end(), [&](auto& p) { return p.get() == c; });
             if (it != o.owned_.end()) o.owned_.erase(it);

@@ -21,8 +21,8 @@ class Resources;
 class World;
 
 struct GameClock {
-    double time = 0;           // game time: scaled, stops at scale 0
-    float deltaTime = 0;       // game time of this frame
+    double time = 0;      // game time: scaled, stops at scale 0
+    float deltaTime = 0;  // game time of this frame
     double unscaledTime = 0;
     float unscaledDeltaTime = 0;
     float timeScale = 1;
@@ -34,7 +34,7 @@ struct GameClock {
 
 // Engine-wide work that is not a component: touch dispatch, overlaps, tweens, drawing.
 class System {
-public:
+  public:
     virtual ~System() = default;
     virtual void onInput(World&) {}
     virtual void onPhysicsStep(World&) {}
@@ -47,7 +47,7 @@ enum class Receiver { Required, Optional };
 // The running game: every object (scene and templates), the clock, input, the stored
 // settings, the resources, engine systems and services, and the frame loop.
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -148,7 +148,9 @@ public:
     }
     // Services the backends offer (audio, capture, links...), looked up by type.
     template <class T>
-    void setService(T* s) { services_[std::type_index(typeid(T))] = s; }
+    void setService(T* s) {
+        services_[std::type_index(typeid(T))] = s;
+    }
     template <class T>
     T* service() const {
         auto it = services_.find(std::type_index(typeid(T)));
@@ -171,7 +173,7 @@ public:
     void startRoutine(Component& c, Routine r);
     void stopRoutines(const Component& c);
 
-private:
+  private:
     struct DelayedCall {
         Ref<Component> target;
         std::string name;

@@ -29,7 +29,9 @@ void Emitter::startEmitting() {
     if (object().activeInHierarchy()) spawn(burst);
 }
 
-void Emitter::stopEmitting() { emitting_ = false; }
+void Emitter::stopEmitting() {
+    emitting_ = false;
+}
 
 void Emitter::spawn(int n) {
     Vec2 origin = object().worldPosition().xy();
@@ -83,8 +85,9 @@ void Emitter::draw(ui::DrawSink& sink, const ui::DrawState& s) const {
     for (const Particle& p : particles_) {
         float t = p.life > 0 ? p.age / p.life : 1;
         float size = startSize + (endSize - startSize) * t;
-        Color c{startColor.r + (endColor.r - startColor.r) * t, startColor.g + (endColor.g - startColor.g) * t,
-                startColor.b + (endColor.b - startColor.b) * t, startColor.a + (endColor.a - startColor.a) * t};
+        Color c{
+            startColor.r + (endColor.r - startColor.r) * t, startColor.g + (endColor.g - startColor.g) * t,
+            startColor.b + (endColor.b - startColor.b) * t, startColor.a + (endColor.a - startColor.a) * t};
         c.a *= s.alpha;
         Affine2 m = s.worldToTarget * Affine2::trs(p.position, p.angle, {size, size});
         Quad q;

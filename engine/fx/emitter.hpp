@@ -16,17 +16,17 @@ namespace eng::fx {
 // Particles live in the world: they stay where they were born when the emitter moves, and live
 // out their lifetime after emitting stops.
 class Emitter : public ComponentOf<Emitter, ui::Drawable> {
-public:
+  public:
     float rate = 20;
     int burst = 0;
     float lifetime = 1;
-    Vec2 speed{100, 200};    // design units per second, lower and upper bound
-    float direction = 90;    // degrees, 90 is up
+    Vec2 speed{100, 200};  // design units per second, lower and upper bound
+    float direction = 90;  // degrees, 90 is up
     float spread = 360;
     Vec2 gravity{0, 0};
     float startSize = 32, endSize = 8;
     Color startColor{1, 1, 1, 1}, endColor{1, 1, 1, 0};
-    float spin = 0;         // degrees per second
+    float spin = 0;  // degrees per second
     int maxParticles = 256;
     int queue = ui::kUiQueue;
     int depth = 0;
@@ -53,7 +53,7 @@ public:
     void prepareDraw() override;
     void draw(ui::DrawSink& sink, const ui::DrawState& state) const override;
 
-private:
+  private:
     struct Particle {
         Vec2 position, velocity;
         float age, life, angle;

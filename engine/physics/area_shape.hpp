@@ -7,7 +7,7 @@ namespace eng::phys {
 // Implemented by components that give a touch area its default rectangle (the UI's widgets),
 // so physics needs to know nothing of the UI.
 class AreaShape {
-public:
+  public:
     virtual ~AreaShape() = default;
     virtual Rect areaRect() const = 0;
 };

@@ -8,7 +8,9 @@
 namespace eng::phys {
 
 namespace {
-float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 }  // namespace
 
 std::optional<Vec2> quadCoordinates(const std::array<Vec2, 4>& c, Vec2 p) {
@@ -57,7 +59,8 @@ std::optional<RayHit> raycast(World& world, Vec2 screenPoint, std::uint32_t laye
             if (!st) continue;
             float s = st->x, t = st->y;
             float w0 = (1 - s) * (1 - t), w1 = (1 - s) * t, w2 = s * t, w3 = s * (1 - t);
-            float z = w0 * mc->corners[0].z + w1 * mc->corners[1].z + w2 * mc->corners[2].z + w3 * mc->corners[3].z;
+            float z =
+                w0 * mc->corners[0].z + w1 * mc->corners[1].z + w2 * mc->corners[2].z + w3 * mc->corners[3].z;
             float depth = z - origin.z;
             if (depth < 0 || (best && depth >= bestDepth)) continue;
             auto lerp = [&](int i) { return mc->uv[i]; };

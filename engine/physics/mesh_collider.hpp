@@ -17,7 +17,7 @@ namespace eng::phys {
 // coordinates, in the order of a strip around the quad. The object's layer decides which ray
 // masks see it.
 class MeshCollider : public ComponentOf<MeshCollider> {
-public:
+  public:
     std::array<Vec3, 4> corners{};
     std::array<Vec2, 4> uv{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
 };

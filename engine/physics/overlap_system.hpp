@@ -11,11 +11,11 @@ namespace eng::phys {
 // On every physics step, every pair of overlapping touch areas (one side asking for overlaps)
 // sends "OnOverlap" with the other object to each side's object.
 class OverlapSystem : public System {
-public:
+  public:
     void onPhysicsStep(World& world) override;
     int pairsLastStep() const { return pairs_; }
 
-private:
+  private:
     struct Entry {
         Ref<Object> object;
         Ref<TouchArea> area;

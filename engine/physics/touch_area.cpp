@@ -37,7 +37,8 @@ void project(const std::array<Vec2, 4>& q, Vec2 axis, float& lo, float& hi) {
         hi = std::max(hi, d);
     }
 }
-bool separated(const std::array<Vec2, 4>& a, const std::array<Vec2, 4>& b, const std::array<Vec2, 4>& edgesOf) {
+bool separated(const std::array<Vec2, 4>& a, const std::array<Vec2, 4>& b,
+               const std::array<Vec2, 4>& edgesOf) {
     for (int i = 0; i < 4; ++i) {
         Vec2 e = edgesOf[(i + 1) % 4] - edgesOf[i];
         Vec2 axis{-e.y, e.x};

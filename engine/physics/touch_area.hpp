@@ -10,7 +10,7 @@ namespace eng::phys {
 // A rectangle on an object that fingers can press and that other areas can overlap. It follows
 // the object's transform; with a zero size it takes the rectangle of the object's widget.
 class TouchArea : public ComponentOf<TouchArea> {
-public:
+  public:
     Vec2 size;    // design units; zero: the widget's rectangle
     Vec2 center;  // offset of the rectangle's centre in the object's local space
     // Overlaps are reported for a pair when at least one side asks for them (the washing tools).

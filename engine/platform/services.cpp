@@ -71,7 +71,8 @@ std::optional<std::string> PictureStore::save(const Image& image, const std::str
         return std::nullopt;
     }
     for (int n = 1; n < 10000; ++n) {
-        fs::path final = folder / (baseName + (n == 1 ? std::string() : " (" + std::to_string(n) + ")") + ".png");
+        fs::path final =
+            folder / (baseName + (n == 1 ? std::string() : " (" + std::to_string(n) + ")") + ".png");
         if (::link(tmp.c_str(), final.c_str()) == 0) {
             ::unlink(tmp.c_str());
             return final.string();
@@ -122,8 +123,8 @@ bool DesktopLinkOpener::open(const std::string& url) {
     return true;
 }
 
-bool DesktopShareSheet::share(const std::string& mediaPath, const std::string& subject, const std::string& message,
-                              bool isImage) {
+bool DesktopShareSheet::share(const std::string& mediaPath, const std::string& subject,
+                              const std::string& message, bool isImage) {
     (void)isImage;
     std::vector<std::string> argv{"xdg-email", "--subject", subject, "--body", message};
     if (!mediaPath.empty()) {
@@ -135,7 +136,8 @@ bool DesktopShareSheet::share(const std::string& mediaPath, const std::string& s
     }
     int status = runProgram(argv);
     if (status != 0) {
-        logWarning(status < 0 ? "No mail composer to share the picture with" : "The mail composer could not open");
+        logWarning(status < 0 ? "No mail composer to share the picture with"
+                              : "The mail composer could not open");
         return false;
     }
     return true;
@@ -147,8 +149,8 @@ bool RecordingLinkOpener::open(const std::string& url) {
     return true;
 }
 
-bool RecordingShareSheet::share(const std::string& mediaPath, const std::string& subject, const std::string& message,
-                                bool isImage) {
+bool RecordingShareSheet::share(const std::string& mediaPath, const std::string& subject,
+                                const std::string& message, bool isImage) {
     calls.push_back({mediaPath, subject, message, isImage});
     logInfo("share: " + mediaPath + " | " + subject + " | " + message + (isImage ? " | image" : ""));
     return true;

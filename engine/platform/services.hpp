@@ -10,21 +10,21 @@ namespace eng {
 
 // The finished frame of the screen, as drawn (the app offers the renderer's read-back).
 class ScreenCapture {
-public:
+  public:
     virtual ~ScreenCapture() = default;
     virtual std::optional<Image> captureScreen() = 0;
 };
 
 // Opens a link with the platform's handler; false when nothing opened it.
 class LinkOpener {
-public:
+  public:
     virtual ~LinkOpener() = default;
     virtual bool open(const std::string& url) = 0;
 };
 
 // Hands a picture, a subject and a message to the platform's share sheet.
 class ShareSheet {
-public:
+  public:
     virtual ~ShareSheet() = default;
     virtual bool share(const std::string& mediaPath, const std::string& subject, const std::string& message,
                        bool isImage) = 0;
@@ -32,13 +32,14 @@ public:
 
 // Where saved pictures go: one folder per album, a PNG per picture, never overwriting.
 class PictureStore {
-public:
+  public:
     explicit PictureStore(std::string rootFolder) : root_(std::move(rootFolder)) {}
     // The path written, or nothing (with a warning) when the picture could not be stored.
-    std::optional<std::string> save(const Image& image, const std::string& baseName, const std::string& album);
+    std::optional<std::string> save(const Image& image, const std::string& baseName,
+                                    const std::string& album);
     const std::string& root() const { return root_; }
 
-private:
+  private:
     std::string root_;
 };
 
@@ -53,25 +54,25 @@ bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t
 // Links and shares the desktop can open: xdg-open and xdg-email, started with an argument
 // vector; their exit status says whether anything opened.
 class DesktopLinkOpener : public LinkOpener {
-public:
+  public:
     bool open(const std::string& url) override;
 };
 
 class DesktopShareSheet : public ShareSheet {
-public:
+  public:
     bool share(const std::string& mediaPath, const std::string& subject, const std::string& message,
                bool isImage) override;
 };
 
 // Headless runs and tests: every request is written to the log and kept.
 class RecordingLinkOpener : public LinkOpener {
-public:
+  public:
     bool open(const std::string& url) override;
     std::vector<std::string> opened;
 };
 
 class RecordingShareSheet : public ShareSheet {
-public:
+  public:
     struct Call {
         std::string mediaPath, subject, message;
         bool isImage;

@@ -11,7 +11,7 @@ namespace eng {
 // How a renderer draws: named texture slots ("_MainTex" is the main one) and a render queue,
 // the number that orders drawing (higher draws later, over lower ones; the UI is 3000).
 class Material {
-public:
+  public:
     explicit Material(std::string name = "Material", int renderQueue = 3000)
         : name_(std::move(name)), renderQueue_(renderQueue) {}
 
@@ -32,7 +32,7 @@ public:
 
     static constexpr const char* kMainTexture = "_MainTex";
 
-private:
+  private:
     std::string name_;
     int renderQueue_;
     std::map<std::string, TexturePtr> slots_{{kMainTexture, nullptr}};

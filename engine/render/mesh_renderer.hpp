@@ -10,7 +10,7 @@ namespace eng {
 // A quad mesh in the object's space with texture coordinates: what a renderer draws and what
 // a mesh collider can be built from.
 class MeshFilter : public ComponentOf<MeshFilter> {
-public:
+  public:
     bool hasMesh = false;
     std::array<Vec3, 4> corners{};
     std::array<Vec2, 4> uv{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
@@ -26,7 +26,7 @@ public:
 // material's render queue. The shared material belongs to whoever made it; material() gives the
 // renderer its own copy the first time it is asked for, which later changes leave unshared.
 class MeshRenderer : public ComponentOf<MeshRenderer, ui::Drawable> {
-public:
+  public:
     MeshRenderer() = default;
     // A copied renderer gets its own copy of its own material, never a share of it.
     MeshRenderer(const MeshRenderer& o)
@@ -47,7 +47,7 @@ public:
     bool drawsNow() const override;
     void draw(ui::DrawSink& sink, const ui::DrawState& state) const override;
 
-private:
+  private:
     MaterialPtr own_;
 };
 

@@ -31,7 +31,9 @@ AudioSource* SoundSource::live() {
     return source_.get();
 }
 
-void SoundSource::onCreate() { live(); }
+void SoundSource::onCreate() {
+    live();
+}
 
 void SoundSource::onDestroy() {
     source_.reset();
@@ -58,27 +60,34 @@ void SoundSource::setVolume(float v) {
     if (source_) source_->setVolume(v);
 }
 
-void SoundSource::play() { live()->play(); }
+void SoundSource::play() {
+    live()->play();
+}
 void SoundSource::stop() {
     if (source_) source_->stop();
 }
-bool SoundSource::isPlaying() const { return source_ && source_->isPlaying(); }
+bool SoundSource::isPlaying() const {
+    return source_ && source_->isPlaying();
+}
 void SoundSource::playOneShot(const ClipPtr& clip, float volume) {
     if (clip) live()->playOneShot(clip, volume);
 }
-bool SoundSource::isAudible() const { return source_ && source_->isAudible(); }
+bool SoundSource::isAudible() const {
+    return source_ && source_->isAudible();
+}
 
 ClipPtr loadClip(World& world, const std::string& path) {
     Resources& res = world.resources();
-    auto clip = res.load<const AudioClip>(path, [&](const std::string& p) -> std::shared_ptr<const AudioClip> {
-        std::string file = res.file(p, ".wav");
-        if (file.empty()) {
-            logWarning("Missing sound: " + p);
-            return nullptr;
-        }
-        auto slash = p.rfind('/');
-        return loadWav(file, slash == std::string::npos ? p : p.substr(slash + 1));
-    });
+    auto clip =
+        res.load<const AudioClip>(path, [&](const std::string& p) -> std::shared_ptr<const AudioClip> {
+            std::string file = res.file(p, ".wav");
+            if (file.empty()) {
+                logWarning("Missing sound: " + p);
+                return nullptr;
+            }
+            auto slash = p.rfind('/');
+            return loadWav(file, slash == std::string::npos ? p : p.substr(slash + 1));
+        });
     return clip;
 }
 

@@ -15,7 +15,7 @@ class World;
 // (copied with it); the live source joins the mixer of the world's audio device when the
 // object is created and leaves it when it is destroyed.
 class SoundSource : public ComponentOf<SoundSource> {
-public:
+  public:
     SoundSource() = default;
     SoundSource(const SoundSource& o);
     ~SoundSource() override;
@@ -38,7 +38,7 @@ public:
     void playOneShot(const ClipPtr& clip, float volume = 1);
     bool isAudible() const;
 
-private:
+  private:
     AudioSource* live();
     ClipPtr clip_;
     bool loop_ = false, mute_ = false;

@@ -26,9 +26,15 @@ void fire(const Binding& b, Object& sender) {
     }
     Args args;
     switch (b.source) {
-        case ArgSource::Fixed: args = b.args; break;
-        case ArgSource::Sender: args = {Ref<Object>(&sender)}; break;
-        case ArgSource::SenderName: args = {sender.name()}; break;
+        case ArgSource::Fixed:
+            args = b.args;
+            break;
+        case ArgSource::Sender:
+            args = {Ref<Object>(&sender)};
+            break;
+        case ArgSource::SenderName:
+            args = {sender.name()};
+            break;
         case ArgSource::SenderAndParentName:
             args = {sender.name(), sender.parent() ? sender.parent()->name() : std::string()};
             break;
@@ -38,7 +44,8 @@ void fire(const Binding& b, Object& sender) {
     bool received = false;
     for (auto& r : comps)
         if (Component* c = r.get()) received = c->call(b.handler, args) || received;
-    if (!received) logError("Binding " + b.handler + " has no receiver on " + (keep ? keep->path() : "a gone object"));
+    if (!received)
+        logError("Binding " + b.handler + " has no receiver on " + (keep ? keep->path() : "a gone object"));
 }
 
 void fire(const std::vector<Binding>& bindings, Object& sender) {

@@ -11,9 +11,9 @@ namespace eng::ui {
 
 // Where a binding's arguments come from when it fires.
 enum class ArgSource {
-    Fixed,             // `args` as they are
-    Sender,            // the object that fired it (the pressed button)
-    SenderName,        // its name
+    Fixed,                // `args` as they are
+    Sender,               // the object that fired it (the pressed button)
+    SenderName,           // its name
     SenderAndParentName,  // its name and its parent's name (item cells)
 };
 

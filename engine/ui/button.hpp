@@ -15,7 +15,7 @@ namespace eng::ui {
 // small bounce while pressed. The touch dispatch sends it "OnPress", "OnHover" and "OnClick"; a
 // button that is not interactable takes touches but nothing happens.
 class Button : public ComponentOf<Button> {
-public:
+  public:
     std::string normalSprite, hoverSprite, pressedSprite, disabledSprite;
     Ref<Sprite> sprite;  // the sprite whose name follows the state; default: the object's own
     std::vector<Binding> onClick, onPress, onRelease;
@@ -43,7 +43,7 @@ public:
     void onUpdate() override;
     void onDisable() override;
 
-private:
+  private:
     bool interactable_ = true;
     bool pressed_ = false;
     bool hovered_ = false;

@@ -7,7 +7,7 @@ namespace eng::ui {
 // Makes its object follow a finger that holds it (the washing tools): every drag of the pressing
 // finger moves the object by the same amount in the world.
 class DragFollow : public ComponentOf<DragFollow> {
-public:
+  public:
     bool held() const { return held_; }
     void OnPress(bool down) { held_ = down; }
     void OnDrag(float dx, float dy);
@@ -17,7 +17,7 @@ public:
     }
     void onDisable() override { held_ = false; }
 
-private:
+  private:
     bool held_ = false;
 };
 

@@ -15,17 +15,17 @@ inline constexpr int kUiQueue = 3000;
 
 // Where a drawable's triangles go: the screen's draw list, or a panel's CPU composite.
 class DrawSink {
-public:
+  public:
     virtual ~DrawSink() = default;
     virtual void quad(const Quad& q) = 0;
-    virtual void mesh(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
-                      const Rect* clip) = 0;
+    virtual void mesh(const Texture* texture, std::span<const Vertex> vertices,
+                      std::span<const std::uint32_t> indices, const Rect* clip) = 0;
 };
 
 // What a drawable needs to draw itself: its object's local space mapped to the target's pixels,
 // the alpha its panels multiply in, and the clip rectangle in target pixels (or none).
 struct DrawState {
-    Affine2 toTarget;   // the object's local space -> target pixels
+    Affine2 toTarget;  // the object's local space -> target pixels
     Affine2 worldToTarget;
     float alpha = 1;
     const Rect* clip = nullptr;
@@ -33,7 +33,7 @@ struct DrawState {
 
 // Anything the render system draws: widgets, particle emitters, the painting canvas.
 class Drawable : public Component {
-public:
+  public:
     using Component::Component;
     virtual int renderQueue() const { return kUiQueue; }
     virtual int drawDepth() const { return 0; }

@@ -8,7 +8,7 @@ namespace eng::ui {
 // cells (0: a single line) along x (Horizontal, lines going down) or along y (Vertical, going
 // down, lines going right).
 class Grid : public ComponentOf<Grid> {
-public:
+  public:
     enum class Arrangement { Horizontal, Vertical };
     Arrangement arrangement = Arrangement::Horizontal;
     float cellWidth = 200, cellHeight = 200;

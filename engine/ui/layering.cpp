@@ -27,7 +27,8 @@ Rect boundsOf(Rect r, const Affine2& m) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-LayerContext enterPanel(const LayerContext& outer, const Panel& panel, const Affine2& toTarget, int& panelCount) {
+LayerContext enterPanel(const LayerContext& outer, const Panel& panel, const Affine2& toTarget,
+                        int& panelCount) {
     LayerContext c = outer;
     c.panelDepth = panel.depth;
     c.panelOrder = ++panelCount;

@@ -17,7 +17,8 @@ struct LayerContext {
 
 // The context below `panel`, whose object's local space maps to target pixels through `toTarget`.
 // `panelCount` numbers the panels in tree order.
-LayerContext enterPanel(const LayerContext& outer, const Panel& panel, const Affine2& toTarget, int& panelCount);
+LayerContext enterPanel(const LayerContext& outer, const Panel& panel, const Affine2& toTarget,
+                        int& panelCount);
 
 Rect intersect(Rect a, Rect b);
 // The axis-aligned bounds of `r` mapped through `m`.

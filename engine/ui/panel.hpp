@@ -13,7 +13,7 @@ namespace eng::ui {
 // cut to the clip region; with a clip texture, the subtree is composited on the CPU into one
 // picture masked by the texture's alpha (again only when something in it changed).
 class Panel : public ComponentOf<Panel> {
-public:
+  public:
     int depth = 0;
     float alpha = 1;
     bool clipping = false;
@@ -35,7 +35,7 @@ public:
     const TexturePtr& composite() const { return cache_.texture; }
     int compositeUpdates() const { return cache_.updates; }
 
-private:
+  private:
     friend class RenderSystem;
     // A copied panel composites for itself: the cache is never shared.
     struct Cache {

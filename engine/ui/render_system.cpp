@@ -9,7 +9,9 @@ namespace eng::ui {
 
 namespace {
 
-Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+Vec2 lerp(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
 
 // Cuts an axis-aligned quad to its clip rectangle here, so the renderers see no clip for it:
 // fewer batches, and no reliance on how each backend clips geometry that crosses the edge.
@@ -29,7 +31,9 @@ bool clipAxisAligned(Quad& q) {
     float s0 = sOf(cx0), s1 = sOf(cx1), t0 = tOf(cy0), t1 = tOf(cy1);
     if (s0 > s1) std::swap(s0, s1);
     if (t0 > t1) std::swap(t0, t1);
-    auto uvAt = [&](float s, float t) { return lerp(lerp(q.uv[0], q.uv[1], s), lerp(q.uv[3], q.uv[2], s), t); };
+    auto uvAt = [&](float s, float t) {
+        return lerp(lerp(q.uv[0], q.uv[1], s), lerp(q.uv[3], q.uv[2], s), t);
+    };
     auto at = [&](float s, float t) { return lerp(lerp(c[0], c[1], s), lerp(c[3], c[2], s), t); };
     Quad out = q;
     out.corners = {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)};
@@ -40,17 +44,18 @@ bool clipAxisAligned(Quad& q) {
 }
 
 class ListSink : public DrawSink {
-public:
+  public:
     explicit ListSink(DrawList& l) : list_(l) {}
     void quad(const Quad& given) override {
         Quad q = given;
         if (clipAxisAligned(q)) list_.add(q);
     }
-    void mesh(const Texture* t, std::span<const Vertex> v, std::span<const std::uint32_t> i, const Rect* clip) override {
+    void mesh(const Texture* t, std::span<const Vertex> v, std::span<const std::uint32_t> i,
+              const Rect* clip) override {
         list_.addMesh(t, v, i, clip);
     }
 
-private:
+  private:
     DrawList& list_;
 };
 
@@ -76,8 +81,12 @@ std::uint64_t signatureOf(const DrawList& l, const Texture& mask) {
     return h;
 }
 
-Affine2 translate(float x, float y) { return {1, 0, 0, 1, x, y}; }
-Affine2 scale(float x, float y) { return {x, 0, 0, y, 0, 0}; }
+Affine2 translate(float x, float y) {
+    return {1, 0, 0, 1, x, y};
+}
+Affine2 scale(float x, float y) {
+    return {x, 0, 0, y, 0, 0};
+}
 
 }  // namespace
 
@@ -133,7 +142,8 @@ void RenderSystem::walk(Object& o, const Affine2& parentWorld, const LayerContex
 }
 
 void RenderSystem::emit(Pass& pass, DrawList& out, int level) {
-    std::sort(pass.items.begin(), pass.items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+    std::sort(pass.items.begin(), pass.items.end(),
+              [](const Item& a, const Item& b) { return a.key < b.key; });
     ListSink sink(out);
     for (const Item& it : pass.items) {
         const Rect* clip = it.clip >= 0 ? &pass.clips[std::size_t(it.clip)] : nullptr;
@@ -172,7 +182,9 @@ void RenderSystem::composite(Panel& panel, int level) {
     cache.recorded.clear();
     emit(pass, cache.recorded, level);
     std::uint64_t sig = signatureOf(cache.recorded, mask);
-    if (cache.texture && cache.texture->width() == w && cache.texture->height() == h && cache.signature == sig) return;
+    if (cache.texture && cache.texture->width() == w && cache.texture->height() == h &&
+        cache.signature == sig)
+        return;
     if (!cache.texture || cache.texture->width() != w || cache.texture->height() != h)
         cache.texture = std::make_shared<Texture>(w, h, "composite");
     std::fill(cache.texture->data().begin(), cache.texture->data().end(), std::uint8_t(0));

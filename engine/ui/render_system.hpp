@@ -16,7 +16,7 @@ namespace eng::ui {
 // caller, so a capture at the end of the frame sees the finished picture). Steady frames allocate
 // nothing: every buffer keeps its capacity.
 class RenderSystem : public System {
-public:
+  public:
     void onRender(World& world) override;
     // Builds the draw list of the scene as it is now.
     void fill(World& world);
@@ -27,7 +27,7 @@ public:
     // Masked panels recomposited in the last frame.
     int compositesLastFrame() const { return composites_; }
 
-private:
+  private:
     struct Item {
         SortKey key;
         const Drawable* drawable = nullptr;  // or:
@@ -39,8 +39,8 @@ private:
     struct Pass {
         std::vector<Item> items;
         std::vector<Rect> clips;
-        Affine2 toTarget;      // the pass's root space -> target pixels
-        Affine2 rootInverse;   // world -> the pass's root space
+        Affine2 toTarget;     // the pass's root space -> target pixels
+        Affine2 rootInverse;  // world -> the pass's root space
     };
     void walk(Object& o, const Affine2& parentWorld, const LayerContext& ctx, Pass& pass, const Panel* root);
     void emit(Pass& pass, DrawList& out, int level);

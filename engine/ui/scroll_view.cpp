@@ -35,11 +35,15 @@ Vec2 inSpaceOf(const Object& top, const Object& o, Vec2 p) {
     return p;
 }
 
-float share(float rate, float dt) { return 1 - std::exp(-rate * dt); }
+float share(float rate, float dt) {
+    return 1 - std::exp(-rate * dt);
+}
 
 }  // namespace
 
-Panel* ScrollView::panel() const { return object().getComponent<Panel>(); }
+Panel* ScrollView::panel() const {
+    return object().getComponent<Panel>();
+}
 
 Vec2 ScrollView::axisMask(Vec2 v) const {
     if (axes == ScrollAxes::Horizontal) v.y = 0;

@@ -18,9 +18,9 @@ enum class ScrollAxes { Horizontal, Vertical, Both };
 // slows down, then springs back inside its bounds. The panel is expected to be unrotated and
 // unscaled.
 class ScrollView : public ComponentOf<ScrollView> {
-public:
+  public:
     ScrollAxes axes = ScrollAxes::Horizontal;
-    float momentumDamping = 6;   // per second
+    float momentumDamping = 6;    // per second
     float restrictStrength = 13;  // the spring back inside the bounds
     bool momentum = true;
 
@@ -45,7 +45,7 @@ public:
     void onUpdate() override;
     void onDisable() override;
 
-private:
+  private:
     Vec2 axisMask(Vec2 v) const;
     Panel* panel() const;
     bool dragging_ = false;
@@ -57,7 +57,7 @@ private:
 // remaining distance that grows with strength x frame time. Through the scroll view on the same
 // object, when there is one, so that the clipping follows. Switches itself off on arrival.
 class SpringMotion : public ComponentOf<SpringMotion> {
-public:
+  public:
     Vec3 target;
     float strength = 8;
     std::vector<Binding> onFinished;
@@ -70,7 +70,7 @@ public:
 // On the content of a scroll view: after every drag, and when switched on, springs the child
 // nearest the view's centre into the centre.
 class CenterOnChild : public ComponentOf<CenterOnChild> {
-public:
+  public:
     float springStrength = 8;
     Ref<Object> centered;  // the child centred last
     std::vector<Binding> onCentered;
@@ -82,7 +82,7 @@ public:
 // On the content of a scroll view: recycles the children endlessly, so that a child that leaves
 // the view on one side comes back on the other, `itemSize` apart, keeping their cyclic order.
 class WrapList : public ComponentOf<WrapList> {
-public:
+  public:
     float itemSize = 100;
 
     void wrap();

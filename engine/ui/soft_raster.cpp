@@ -24,10 +24,12 @@ Texel sample(const Texture& t, float u, float v) {
         v -= std::floor(v);
     }
     float fx = u * t.width() - 0.5f, fy = v * t.height() - 0.5f;
-    if (t.filter == FilterMode::Point) return fetch(t, int(std::floor(fx + 0.5f)), int(std::floor(fy + 0.5f)));
+    if (t.filter == FilterMode::Point)
+        return fetch(t, int(std::floor(fx + 0.5f)), int(std::floor(fy + 0.5f)));
     int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
     float ax = fx - x0, ay = fy - y0;
-    Texel a = fetch(t, x0, y0), b = fetch(t, x0 + 1, y0), c = fetch(t, x0, y0 + 1), d = fetch(t, x0 + 1, y0 + 1);
+    Texel a = fetch(t, x0, y0), b = fetch(t, x0 + 1, y0), c = fetch(t, x0, y0 + 1),
+          d = fetch(t, x0 + 1, y0 + 1);
     // Weighted by alpha so that transparent texels do not bleed their colour.
     float w[4] = {(1 - ax) * (1 - ay) * a.a, ax * (1 - ay) * b.a, (1 - ax) * ay * c.a, ax * ay * d.a};
     float alpha = w[0] + w[1] + w[2] + w[3];
@@ -88,7 +90,8 @@ void triangle(Texture& target, const Texture* tex, const Vertex& v0, const Verte
     bool flat = v0.color == v1.color && v1.color == v2.color;
     // The texture coordinates as an affine function of the pixel: when texels land exactly on
     // pixels (a layer as big as the composite), they are read directly instead of filtered.
-    float w1x = (c.y - a.y) * inv, w1y = -(c.x - a.x) * inv, w2x = -(b.y - a.y) * inv, w2y = (b.x - a.x) * inv;
+    float w1x = (c.y - a.y) * inv, w1y = -(c.x - a.x) * inv, w2x = -(b.y - a.y) * inv,
+          w2y = (b.x - a.x) * inv;
     bool aligned = false;
     int ox = 0, oy = 0;
     if (tex) {
@@ -142,8 +145,8 @@ void triangle(Texture& target, const Texture* tex, const Vertex& v0, const Verte
 bool blit(Texture& target, const Texture* tex, const Vertex* q, const Rect* clip) {
     if (!tex || tex->wrap != WrapMode::Clamp) return false;
     if (!(q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color)) return false;
-    if (q[0].position.y != q[1].position.y || q[1].position.x != q[2].position.x || q[2].position.y != q[3].position.y ||
-        q[3].position.x != q[0].position.x)
+    if (q[0].position.y != q[1].position.y || q[1].position.x != q[2].position.x ||
+        q[2].position.y != q[3].position.y || q[3].position.x != q[0].position.x)
         return false;
     float x0 = q[0].position.x, x1 = q[1].position.x, y0 = q[0].position.y, y1 = q[3].position.y;
     if (!(x1 > x0 && y1 > y0)) return false;
@@ -153,12 +156,16 @@ bool blit(Texture& target, const Texture* tex, const Vertex* q, const Rect* clip
         q[1].uv.y != q[0].uv.y || q[3].uv.x != q[0].uv.x)
         return false;
     float ox = q[0].uv.x * W - x0, oy = q[0].uv.y * H - y0;
-    if (!near(ox, std::round(ox)) || !near(oy, std::round(oy)) || !near(x0, std::round(x0)) || !near(y0, std::round(y0)))
+    if (!near(ox, std::round(ox)) || !near(oy, std::round(oy)) || !near(x0, std::round(x0)) ||
+        !near(y0, std::round(y0)))
         return false;
-    int ix0 = int(std::round(x0)), ix1 = int(std::round(x1)), iy0 = int(std::round(y0)), iy1 = int(std::round(y1));
+    int ix0 = int(std::round(x0)), ix1 = int(std::round(x1)), iy0 = int(std::round(y0)),
+        iy1 = int(std::round(y1));
     if (clip) {
-        ix0 = std::max(ix0, int(std::ceil(clip->x - 0.5f))), ix1 = std::min(ix1, int(std::ceil(clip->x + clip->w - 0.5f)));
-        iy0 = std::max(iy0, int(std::ceil(clip->y - 0.5f))), iy1 = std::min(iy1, int(std::ceil(clip->y + clip->h - 0.5f)));
+        ix0 = std::max(ix0, int(std::ceil(clip->x - 0.5f))),
+        ix1 = std::min(ix1, int(std::ceil(clip->x + clip->w - 0.5f)));
+        iy0 = std::max(iy0, int(std::ceil(clip->y - 0.5f))),
+        iy1 = std::min(iy1, int(std::ceil(clip->y + clip->h - 0.5f)));
     }
     ix0 = std::max(ix0, 0), iy0 = std::max(iy0, 0);
     ix1 = std::min(ix1, target.width()), iy1 = std::min(iy1, target.height());
@@ -195,7 +202,8 @@ bool isQuad(const std::uint32_t* t) {
         ++uses[t[k] - base];
     }
     for (int k = 0; k < 2; ++k)
-        if (t[3 * k] == t[3 * k + 1] || t[3 * k + 1] == t[3 * k + 2] || t[3 * k] == t[3 * k + 2]) return false;
+        if (t[3 * k] == t[3 * k + 1] || t[3 * k + 1] == t[3 * k + 2] || t[3 * k] == t[3 * k + 2])
+            return false;
     // The shared pair is a diagonal: corners 0 and 2, or 1 and 3.
     return (uses[0] == 2 && uses[2] == 2 && uses[1] == 1 && uses[3] == 1) ||
            (uses[1] == 2 && uses[3] == 2 && uses[0] == 1 && uses[2] == 1);
@@ -210,7 +218,8 @@ void rasterize(const DrawList& list, Texture& target) {
         const Rect* clip = cmd.clipped ? &cmd.clip : nullptr;
         std::uint32_t end = cmd.firstIndex + cmd.indexCount;
         for (std::uint32_t i = cmd.firstIndex; i + 2 < end;) {
-            if (i + 5 < end && isQuad(&idx[i]) && blit(target, cmd.texture, &verts[*std::min_element(&idx[i], &idx[i] + 6)], clip)) {
+            if (i + 5 < end && isQuad(&idx[i]) &&
+                blit(target, cmd.texture, &verts[*std::min_element(&idx[i], &idx[i] + 6)], clip)) {
                 {
                     i += 6;
                     continue;
@@ -227,8 +236,10 @@ void applyMask(Texture& target, const Texture& mask) {
     for (int y = 0; y < target.height(); ++y) {
         std::uint8_t* row = target.data().data() + std::size_t(y) * target.width() * 4;
         for (int x = 0; x < target.width(); ++x) {
-            unsigned m = same ? mask.data()[(std::size_t(y) * mask.width() + x) * 4 + 3]
-                              : toByte(sample(mask, (x + 0.5f) / target.width(), (y + 0.5f) / target.height()).a + 0.5f / 255);
+            unsigned m =
+                same ? mask.data()[(std::size_t(y) * mask.width() + x) * 4 + 3]
+                     : toByte(sample(mask, (x + 0.5f) / target.width(), (y + 0.5f) / target.height()).a +
+                              0.5f / 255);
             row[x * 4 + 3] = std::uint8_t((row[x * 4 + 3] * m + 127) / 255);
         }
     }

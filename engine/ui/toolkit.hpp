@@ -67,7 +67,7 @@ struct LabelDef {
 
 struct ButtonDef {
     std::string name = "Button";
-    std::string sprite{};  // normal look; the pressed and disabled looks default to
+    std::string sprite{};              // normal look; the pressed and disabled looks default to
     std::string pressedSprite = "*";   // "<sprite>_pressed" and
     std::string disabledSprite = "*";  // "<sprite>_disabled" ("" keeps the normal one)
     Vec3 position{};

@@ -21,7 +21,7 @@ struct Candidate {
 };
 
 class HitWalk {
-public:
+  public:
     explicit HitWalk(World& w) : toScreen_(worldToScreen(w)) {}
 
     void walk(Object& o, const Affine2& parentWorld, const LayerContext& outer) {
@@ -36,22 +36,23 @@ public:
             if (!w || w->visible) {
                 int queue = w ? w->renderQueue() : kUiQueue;
                 int depth = w ? w->depth : 0;
-                out.push_back({sortKey(queue, ctx.panelDepth, ctx.panelOrder, depth, ++order_), &o, area, ctx.clipped,
-                               ctx.clip});
+                out.push_back({sortKey(queue, ctx.panelDepth, ctx.panelOrder, depth, ++order_), &o, area,
+                               ctx.clipped, ctx.clip});
             }
         }
         for (Object* k : o.children()) walk(*k, world, ctx);
     }
     void run(World& w) {
         for (Object* r : w.roots()) walk(*r, Affine2{}, LayerContext{});
-        std::stable_sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) { return b.key < a.key; });
+        std::stable_sort(out.begin(), out.end(),
+                         [](const Candidate& a, const Candidate& b) { return b.key < a.key; });
     }
     Vec2 toWorld(Vec2 screen) const { return toScreen_.inverse().apply(screen); }
     const Affine2& toScreen() const { return toScreen_; }
 
     std::vector<Candidate> out;
 
-private:
+  private:
     Affine2 toScreen_;
     int panels_ = 0;
     int order_ = 0;
@@ -97,8 +98,9 @@ Object* TouchDispatch::pressedBy(int id) const {
 }
 
 void TouchDispatch::began(World& world, int id, Vec2 p) {
-    fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == id; }),
-                   fingers_.end());
+    fingers_.erase(
+        std::remove_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == id; }),
+        fingers_.end());
     Finger f;
     f.id = id;
     f.start = f.last = p;
@@ -135,7 +137,8 @@ void TouchDispatch::ended(World& world, Finger& f, Vec2 p, bool cancelled) {
     world.sendMessage(*pressed, "OnRelease", {}, Receiver::Optional);
     if (!pressed || cancelled || scrolled || !pressed->activeInHierarchy()) return;
     bool near = (p - start).length() * unitsPerPixel_ <= clickDistance;
-    if (near || touchTargetAt(world, p) == pressed.get()) world.sendMessage(*pressed, "OnClick", {}, Receiver::Optional);
+    if (near || touchTargetAt(world, p) == pressed.get())
+        world.sendMessage(*pressed, "OnClick", {}, Receiver::Optional);
 }
 
 void TouchDispatch::hover(World& world) {
@@ -160,14 +163,16 @@ void TouchDispatch::onInput(World& world) {
             began(world, t.fingerId, t.position);
             continue;
         }
-        auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == t.fingerId; });
+        auto it = std::find_if(fingers_.begin(), fingers_.end(),
+                               [&](const Finger& f) { return f.id == t.fingerId; });
         if (it == fingers_.end()) continue;
         if (t.phase == TouchPhase::Moved) {
             moved(world, *it, t.position);
         } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled) {
             if (!(t.position == it->last)) moved(world, *it, t.position);
             Finger f = *it;
-            fingers_.erase(std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& g) { return g.id == f.id; }));
+            fingers_.erase(std::find_if(fingers_.begin(), fingers_.end(),
+                                        [&](const Finger& g) { return g.id == f.id; }));
             ended(world, f, t.position, t.phase == TouchPhase::Cancelled);
         }
     }

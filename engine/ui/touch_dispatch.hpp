@@ -31,13 +31,13 @@ Object* touchTargetAt(World& world, Vec2 screenPoint);
 // nearest scroll view above the pressed object; once a drag has scrolled, it clicks no more.
 // Areas outside their panels' clip regions take no touches; a faded panel's areas still do.
 class TouchDispatch : public System {
-public:
+  public:
     float clickDistance = 24;  // design units
 
     void onInput(World& world) override;
     Object* pressedBy(int fingerId) const;
 
-private:
+  private:
     struct Finger {
         int id = 0;
         Ref<Object> pressed;

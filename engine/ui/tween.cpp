@@ -11,10 +11,14 @@ namespace eng::ui {
 
 float ease(Ease curve, float t) {
     switch (curve) {
-        case Ease::Linear: return t;
-        case Ease::In: return t * t;
-        case Ease::Out: return 1 - (1 - t) * (1 - t);
-        case Ease::InOut: return t * t * (3 - 2 * t);
+        case Ease::Linear:
+            return t;
+        case Ease::In:
+            return t * t;
+        case Ease::Out:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOut:
+            return t * t * (3 - 2 * t);
         case Ease::Overshoot: {
             constexpr float s = 1.70158f;
             float u = t - 1;
@@ -96,7 +100,8 @@ void TweenSystem::remove(TweenBase& t) {
 }
 
 int TweenSystem::running() const {
-    return int(std::count_if(tweens_.begin(), tweens_.end(), [](const Ref<TweenBase>& r) { return bool(r); }));
+    return int(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const Ref<TweenBase>& r) { return bool(r); }));
 }
 
 void TweenSystem::onAfterLateUpdate(World& world) {
@@ -143,7 +148,11 @@ TweenAlpha& TweenAlpha::start(Object& o, float duration, float to) {
     return *t;
 }
 
-void TweenScale::apply(float t) { object().setLocalScale(from + (to - from) * t); }
-void TweenPosition::apply(float t) { object().setLocalPosition(from + (to - from) * t); }
+void TweenScale::apply(float t) {
+    object().setLocalScale(from + (to - from) * t);
+}
+void TweenPosition::apply(float t) {
+    object().setLocalPosition(from + (to - from) * t);
+}
 
 }  // namespace eng::ui

@@ -19,7 +19,7 @@ float ease(Ease curve, float t);
 // time unless `realTime`; switched off, it keeps its place. A Once tween switches itself off at
 // its end and fires `onFinished`.
 class TweenBase : public Component {
-public:
+  public:
     float duration = 1;
     float delay = 0;
     Ease curve = Ease::Linear;
@@ -47,10 +47,10 @@ public:
     void ResetToBeginning() { resetToBeginning(); }
     void Toggle() { toggle(); }
 
-protected:
+  protected:
     virtual void apply(float eased) = 0;
 
-private:
+  private:
     float factor_ = 0;
     float direction_ = 1;
     float delayLeft_ = 0;
@@ -58,19 +58,19 @@ private:
 
 // Advances every switched-on tween once per frame, after the late updates.
 class TweenSystem : public System {
-public:
+  public:
     void onAfterLateUpdate(World& world) override;
     void add(TweenBase& t);
     void remove(TweenBase& t);
     int running() const;
 
-private:
+  private:
     std::vector<Ref<TweenBase>> tweens_;
 };
 
 template <class T>
 class TweenOf : public ComponentOf<T, TweenBase> {
-public:
+  public:
     static void registerHandlers(Handlers<T>& h) {
         h.on("PlayForward", static_cast<void (T::*)()>(&T::PlayForward));
         h.on("PlayReverse", static_cast<void (T::*)()>(&T::PlayReverse));
@@ -81,29 +81,29 @@ public:
 
 // The alpha of the object's panel, or else of its widget.
 class TweenAlpha : public TweenOf<TweenAlpha> {
-public:
+  public:
     float from = 0, to = 1;
     float value() const;
     // Starts a tween of the object's alpha from where it is to `to` (adding the component if needed).
     static TweenAlpha& start(Object& o, float duration, float to);
 
-protected:
+  protected:
     void apply(float t) override;
 };
 
 class TweenScale : public TweenOf<TweenScale> {
-public:
+  public:
     Vec3 from{1, 1, 1}, to{1, 1, 1};
 
-protected:
+  protected:
     void apply(float t) override;
 };
 
 class TweenPosition : public TweenOf<TweenPosition> {
-public:
+  public:
     Vec3 from, to;
 
-protected:
+  protected:
     void apply(float t) override;
 };
 

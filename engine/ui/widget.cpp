@@ -52,8 +52,8 @@ void drawRadial(DrawSink& sink, const Texture* tex, Rect r, float amount, bool c
         idx[m++] = std::uint32_t(i);
         idx[m++] = std::uint32_t(i + 1);
     }
-    sink.mesh(tex, std::span<const Vertex>(v.data(), std::size_t(n)), std::span<const std::uint32_t>(idx.data(), std::size_t(m)),
-              s.clip);
+    sink.mesh(tex, std::span<const Vertex>(v.data(), std::size_t(n)),
+              std::span<const std::uint32_t>(idx.data(), std::size_t(m)), s.clip);
 }
 
 }  // namespace

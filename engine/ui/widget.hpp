@@ -13,7 +13,7 @@ namespace eng::ui {
 // is the centre, placed at the object's origin), a depth inside its panel, a colour and an alpha.
 // The alpha is kept exactly as set, even outside 0..1; drawing clamps it.
 class Widget : public Drawable, public phys::AreaShape {
-public:
+  public:
     Vec2 size{100, 100};
     Vec2 pivot{0.5f, 0.5f};
     int depth = 0;
@@ -26,17 +26,19 @@ public:
     int drawDepth() const override { return depth; }
     bool drawsNow() const override { return visible; }
     // The colour as drawn: the widget's alpha times the colour's and the panels'.
-    Color drawColor(const DrawState& s) const { return {color.r, color.g, color.b, color.a * alpha * s.alpha}; }
+    Color drawColor(const DrawState& s) const {
+        return {color.r, color.g, color.b, color.a * alpha * s.alpha};
+    }
 };
 
 enum class FillMethod { None, Horizontal, Vertical, Radial };
 
 // A widget that shows one picture, optionally only a filled part of it (a progress ring).
 class ImageWidget : public Widget {
-public:
+  public:
     FillMethod fill = FillMethod::None;
-    bool fillClockwise = true;   // radial fills start at the top
-    bool fillFromEnd = false;    // horizontal: from the right; vertical: from the top
+    bool fillClockwise = true;  // radial fills start at the top
+    bool fillFromEnd = false;   // horizontal: from the right; vertical: from the top
 
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float v) { fillAmount_ = std::clamp(v, 0.0f, 1.0f); }
@@ -46,27 +48,27 @@ public:
     void makePixelPerfect();
     void draw(DrawSink& sink, const DrawState& state) const override;
 
-private:
+  private:
     float fillAmount_ = 1;
 };
 
 // A widget showing a texture that can be replaced or cleared at any time.
 class TextureWidget : public ComponentOf<TextureWidget, ImageWidget> {
-public:
+  public:
     const TexturePtr& texture() const { return texture_; }
     void setTexture(TexturePtr t) { texture_ = std::move(t); }
     void clearTexture() { texture_.reset(); }
     const Texture* picture() const override { return texture_.get(); }
     bool drawsNow() const override { return visible && texture_; }
 
-private:
+  private:
     TexturePtr texture_;
 };
 
 // A widget showing a picture of the UI atlas by name: the resource "UI/<name>". A name that names
 // nothing gives one warning and draws nothing.
 class Sprite : public ComponentOf<Sprite, ImageWidget> {
-public:
+  public:
     const std::string& spriteName() const { return name_; }
     void setSpriteName(std::string name);
     const Texture* picture() const override;
@@ -74,7 +76,7 @@ public:
     void prepareDraw() override { resolve(); }
     void onCreate() override { resolve(); }
 
-private:
+  private:
     void resolve() const;
     std::string name_;
     mutable std::string resolved_;  // the name `texture_` was looked up for
@@ -85,7 +87,7 @@ private:
 // A line or paragraph of text in the game's font, rasterised once per change of text or style.
 // Its size follows the text; the text's pixels are design units.
 class Label : public ComponentOf<Label, Widget> {
-public:
+  public:
     std::string text;
     float fontSize = 48;
     bool bold = false;
@@ -98,7 +100,7 @@ public:
     bool drawsNow() const override { return visible && texture_; }
     const TexturePtr& rendered() const { return texture_; }
 
-private:
+  private:
     TexturePtr texture_;
     std::string renderedText_;
     TextStyle renderedStyle_;

@@ -19,8 +19,8 @@ void CaptureGalleryScreenshot::onCreate() {
 
 std::string pictureBaseName(const std::tm& t) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "Varnique %04d-%02d-%02d_%02d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
-                  t.tm_hour, t.tm_min, t.tm_sec);
+    std::snprintf(buf, sizeof buf, "Varnique %04d-%02d-%02d_%02d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1,
+                  t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
     return buf;
 }
 
@@ -36,6 +36,10 @@ void CaptureGalleryScreenshot::TakeScreenshot() {
     startRoutine(saver->SaveScreenshotToGallery(pictureBaseName(local), kAlbum, true));
 }
 
-void CaptureGalleryScreenshot::ScreenshotSaved() { eng::logInfo("Screenshot finished saving"); }
+void CaptureGalleryScreenshot::ScreenshotSaved() {
+    eng::logInfo("Screenshot finished saving");
+}
 
-void CaptureGalleryScreenshot::ImageSaved() { eng::logInfo("Finished saving Image"); }
+void CaptureGalleryScreenshot::ImageSaved() {
+    eng::logInfo("Finished saving Image");
+}

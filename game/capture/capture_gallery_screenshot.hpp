@@ -7,7 +7,7 @@
 
 // Saves the current screen into the gallery album "Varnique" and reports finished saves.
 class CaptureGalleryScreenshot : public Singleton<CaptureGalleryScreenshot> {
-public:
+  public:
     static constexpr const char* kAlbum = "Varnique";
 
     static void registerHandlers(eng::Handlers<CaptureGalleryScreenshot>& h);

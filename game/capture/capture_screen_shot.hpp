@@ -9,7 +9,7 @@
 // The camera button of a screen: a flash, the on-screen buttons hidden and the logos shown
 // while the picture is taken, then everything as it was.
 class CaptureScreenShot : public eng::ComponentOf<CaptureScreenShot> {
-public:
+  public:
     eng::Ref<eng::Object> cameraFlashObject;
     std::vector<eng::Ref<eng::Object>> buttons;
     eng::Ref<eng::Object> logos;

@@ -15,7 +15,7 @@ class World;
 // The platform's gallery: saves what is on screen into an album of the picture folder and
 // tells its subscribers when a save is complete.
 class GallerySaver {
-public:
+  public:
     GallerySaver(eng::ScreenCapture& capture, eng::PictureStore& store) : capture_(capture), store_(store) {}
 
     // A routine for the caller to run on its own object: at the end of the frame it runs in,
@@ -28,7 +28,7 @@ public:
 
     const std::vector<std::string>& savedFiles() const { return saved_; }
 
-private:
+  private:
     struct Subscriber {
         eng::Ref<eng::Component> target;
         std::string handler;

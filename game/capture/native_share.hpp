@@ -10,7 +10,7 @@ class World;
 // The share sheet as the game calls it. Missing texts count as empty. A media path naming no
 // file and an empty authority are failures, thrown as errors with the platform's messages.
 class NativeShare {
-public:
+  public:
     static void Share(eng::World& world, const std::optional<std::string>& mediaPath,
                       const std::optional<std::string>& subject, const std::optional<std::string>& message,
                       bool isImage, const std::optional<std::string>& authority);

@@ -12,7 +12,9 @@ void ScreenshotSharer::registerHandlers(eng::Handlers<ScreenshotSharer>& h) {
     h.on("OnShare", &ScreenshotSharer::OnShare);
 }
 
-void ScreenshotSharer::OnShare() { startRoutine(TakeSSAndShare()); }
+void ScreenshotSharer::OnShare() {
+    startRoutine(TakeSSAndShare());
+}
 
 eng::Routine ScreenshotSharer::TakeSSAndShare() {
     eng::logInfo("Capture screen");
@@ -30,6 +32,7 @@ eng::Routine ScreenshotSharer::TakeSSAndShare() {
     std::vector<std::uint8_t> png = eng::encodePng(ss);
     if (png.empty() || !eng::writeFileAtomically(filePath, png))
         throw std::runtime_error("The picture could not be written to " + filePath);
-    NativeShare::Share(w, filePath, std::string(kSubject), std::string(kMessage) + "\n" + app_links::storePageLink(w.settings()),
-                       true, app_links::shareAuthority(w.settings()));
+    NativeShare::Share(w, filePath, std::string(kSubject),
+                       std::string(kMessage) + "\n" + app_links::storePageLink(w.settings()), true,
+                       app_links::shareAuthority(w.settings()));
 }

@@ -7,7 +7,7 @@
 
 // Shares a picture of the screen through the share sheet, from a PNG in the data folder.
 class ScreenshotSharer : public Singleton<ScreenshotSharer> {
-public:
+  public:
     static constexpr const char* kFileName = "Varnique.png";
     static constexpr const char* kSubject = "Varnique";
     static constexpr const char* kMessage = "Hey, Checkout this awesome Varnique game, its just amazing.";

@@ -20,10 +20,14 @@ inline std::string read(const eng::Settings& settings, const char* key, const ch
     return value.empty() ? std::string(fallback) : value;
 }
 
-inline std::string storePageLink(const eng::Settings& s) { return read(s, kStorePageLinkKey, kStorePageLinkDefault); }
+inline std::string storePageLink(const eng::Settings& s) {
+    return read(s, kStorePageLinkKey, kStorePageLinkDefault);
+}
 inline std::string feedbackAddress(const eng::Settings& s) {
     return read(s, kFeedbackAddressKey, kFeedbackAddressDefault);
 }
-inline std::string shareAuthority(const eng::Settings& s) { return read(s, kShareAuthorityKey, kShareAuthorityDefault); }
+inline std::string shareAuthority(const eng::Settings& s) {
+    return read(s, kShareAuthorityKey, kShareAuthorityDefault);
+}
 
 }  // namespace app_links

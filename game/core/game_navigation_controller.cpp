@@ -24,7 +24,9 @@ void GameStateEvent::raise(GameState state) const {
     for (auto& [token, fn] : snapshot) fn(state);
 }
 
-GameNavigationController* GameNavigationController::Instance() { return eng::World::rememberedOrFirst(instance); }
+GameNavigationController* GameNavigationController::Instance() {
+    return eng::World::rememberedOrFirst(instance);
+}
 
 void GameNavigationController::onCreate() {
     ownSubscription_ = GameStateChanged.subscribe([this](GameState g) { HandleGameStateChanged(g); });

@@ -3,7 +3,9 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 
-SoundManager* SoundManager::Instance() { return eng::World::rememberedOrFirst(instance); }
+SoundManager* SoundManager::Instance() {
+    return eng::World::rememberedOrFirst(instance);
+}
 
 void SoundManager::registerHandlers(eng::Handlers<SoundManager>& h) {
     h.on("PlayButtonClickSound", &SoundManager::PlayButtonClickSound);
@@ -23,7 +25,9 @@ void SoundManager::registerHandlers(eng::Handlers<SoundManager>& h) {
     h.on("PlayUnMuteSound", &SoundManager::PlayUnMuteSound);
 }
 
-eng::SoundSource* SoundManager::mainSource() const { return object().getComponent<eng::SoundSource>(); }
+eng::SoundSource* SoundManager::mainSource() const {
+    return object().getComponent<eng::SoundSource>();
+}
 
 void SoundManager::onCreate() {
     instance = this;
@@ -59,18 +63,42 @@ void SoundManager::playLoop(const eng::ClipPtr& clip) {
     loop->play();
 }
 
-void SoundManager::PlayButtonClickSound() { playOnce(buttonClickSound); }
-void SoundManager::PlayPopUpSound() { playOnce(popUpSound); }
-void SoundManager::PlayLevelCompleteSound() { playOnce(levelSuccessSound); }
-void SoundManager::PlayLevelFailedSound() { playOnce(levelFailedSound); }
-void SoundManager::PlayMenuBackgroundSound() { selectMusic(menuBGSound); }
-void SoundManager::PlayBackgroundSound() { selectMusic(gameBGSound); }
-void SoundManager::PlayEndGameSound() { selectMusic(endGameBGSound); }
-void SoundManager::PlayCreamApplySound() { playLoop(creamApplySound); }
-void SoundManager::PlaySoapSound() { playLoop(soapSound); }
-void SoundManager::PlayShowerSound() { playLoop(showerSound); }
-void SoundManager::PlayTowelSound() { playLoop(towelSound); }
-void SoundManager::PlayPowderSound() { playLoop(powderSound); }
+void SoundManager::PlayButtonClickSound() {
+    playOnce(buttonClickSound);
+}
+void SoundManager::PlayPopUpSound() {
+    playOnce(popUpSound);
+}
+void SoundManager::PlayLevelCompleteSound() {
+    playOnce(levelSuccessSound);
+}
+void SoundManager::PlayLevelFailedSound() {
+    playOnce(levelFailedSound);
+}
+void SoundManager::PlayMenuBackgroundSound() {
+    selectMusic(menuBGSound);
+}
+void SoundManager::PlayBackgroundSound() {
+    selectMusic(gameBGSound);
+}
+void SoundManager::PlayEndGameSound() {
+    selectMusic(endGameBGSound);
+}
+void SoundManager::PlayCreamApplySound() {
+    playLoop(creamApplySound);
+}
+void SoundManager::PlaySoapSound() {
+    playLoop(soapSound);
+}
+void SoundManager::PlayShowerSound() {
+    playLoop(showerSound);
+}
+void SoundManager::PlayTowelSound() {
+    playLoop(towelSound);
+}
+void SoundManager::PlayPowderSound() {
+    playLoop(powderSound);
+}
 
 void SoundManager::StopInGameLoop() {
     if (eng::SoundSource* loop = inGameLoopAudioSource.get()) loop->stop();

@@ -8,7 +8,7 @@
 // The one place that plays the game's sounds: music and one-shots on the source of its own
 // object, the washing tools' loops on a second source.
 class SoundManager : public eng::ComponentOf<SoundManager> {
-public:
+  public:
     static inline eng::Ref<SoundManager> instance;
     static SoundManager* Instance();
 
@@ -40,7 +40,7 @@ public:
     void PlayMuteSound();
     void PlayUnMuteSound();
 
-private:
+  private:
     eng::SoundSource* mainSource() const;
     void playOnce(const eng::ClipPtr& clip);
     void selectMusic(const eng::ClipPtr& clip);

@@ -5,14 +5,18 @@
 #include "engine/fx/emitter.hpp"
 #include "engine/sound/sound_source.hpp"
 
-EmitShineParticles* EmitShineParticles::Instance() { return eng::World::rememberedOrFirst(instance); }
+EmitShineParticles* EmitShineParticles::Instance() {
+    return eng::World::rememberedOrFirst(instance);
+}
 
 void EmitShineParticles::registerHandlers(eng::Handlers<EmitShineParticles>& h) {
     h.on("EmitTheParticles", &EmitShineParticles::EmitTheParticles);
     h.on("StopEmittingParticles", &EmitShineParticles::StopEmittingParticles);
 }
 
-void EmitShineParticles::onCreate() { instance = this; }
+void EmitShineParticles::onCreate() {
+    instance = this;
+}
 
 void EmitShineParticles::EmitTheParticles() {
     if (auto* e = object().getComponent<eng::fx::Emitter>()) e->startEmitting();

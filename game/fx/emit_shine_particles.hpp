@@ -5,7 +5,7 @@
 
 // The game's one shine effect: a short burst of sparkles with its sound.
 class EmitShineParticles : public eng::ComponentOf<EmitShineParticles> {
-public:
+  public:
     static inline eng::Ref<EmitShineParticles> instance;
     static EmitShineParticles* Instance();
     static constexpr float kBurstSeconds = 1.5f;

@@ -41,13 +41,19 @@ void SetRenderQueue::onCreate() {
     showMainTexture(nailTex.get(), ren.get());
 }
 
-void SetRenderQueue::onDestroy() { mMat.reset(); }
+void SetRenderQueue::onDestroy() {
+    mMat.reset();
+}
 
 void SetRenderQueue::ReassignNailTexture() {
     ren = object().getComponent<eng::MeshRenderer>();
     showMainTexture(nailTex.get(), ren.get());
 }
 
-void SetRenderQueueParticles::onCreate() { mMat = giveOwnMaterial(object(), renderQueue, ren); }
+void SetRenderQueueParticles::onCreate() {
+    mMat = giveOwnMaterial(object(), renderQueue, ren);
+}
 
-void SetRenderQueueParticles::onDestroy() { mMat.reset(); }
+void SetRenderQueueParticles::onDestroy() {
+    mMat.reset();
+}

@@ -9,7 +9,7 @@
 // Gives the renderer on its object its own material with a fixed render queue, so it draws in
 // the right place among the UI layers, and shows the material's main texture on a UI image.
 class SetRenderQueue : public eng::ComponentOf<SetRenderQueue> {
-public:
+  public:
     int renderQueue = 3000;
     eng::Ref<eng::ui::TextureWidget> nailTex;
     eng::MaterialPtr mMat;
@@ -23,7 +23,7 @@ public:
 
 // The same for particle effects, without the UI image.
 class SetRenderQueueParticles : public eng::ComponentOf<SetRenderQueueParticles> {
-public:
+  public:
     int renderQueue = 3000;
     eng::MaterialPtr mMat;
     eng::Ref<eng::MeshRenderer> ren;

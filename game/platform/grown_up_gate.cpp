@@ -9,7 +9,8 @@
 #include "game/scene/grown_up_gate_layout.hpp"
 
 namespace {
-const char* kWords[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+const char* kWords[] = {"zero", "one",   "two",   "three", "four", "five",
+                        "six",  "seven", "eight", "nine",  "ten"};
 }
 
 GrownUpGate::GrownUpGate(eng::World& world, eng::LinkOpener& links, eng::ShareSheet& share, unsigned seed)
@@ -26,7 +27,9 @@ GrownUpGate::Question GrownUpGate::makeQuestion(std::mt19937& rng) {
     return q;
 }
 
-bool GrownUpGate::isOpen() const { return static_cast<bool>(panel_); }
+bool GrownUpGate::isOpen() const {
+    return static_cast<bool>(panel_);
+}
 
 void GrownUpGate::ask(std::function<void()> action) {
     pending_ = std::move(action);

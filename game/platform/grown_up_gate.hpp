@@ -19,14 +19,15 @@ class World;
 // that a child tapping at random gets through about once in a hundred tries. It stands between
 // the screens and the platform, so the screens ask for links and shares as always.
 class GrownUpGate : public eng::LinkOpener, public eng::ShareSheet {
-public:
+  public:
     struct Question {
-        int a = 0, b = 0;   // their sum always has two digits
-        std::string text;   // "What is seven plus five?"
+        int a = 0, b = 0;  // their sum always has two digits
+        std::string text;  // "What is seven plus five?"
         int answer() const { return a + b; }
     };
 
-    GrownUpGate(eng::World& world, eng::LinkOpener& links, eng::ShareSheet& share, unsigned seed = std::random_device{}());
+    GrownUpGate(eng::World& world, eng::LinkOpener& links, eng::ShareSheet& share,
+                unsigned seed = std::random_device{}());
 
     bool open(const std::string& url) override;
     bool share(const std::string& mediaPath, const std::string& subject, const std::string& message,
@@ -44,7 +45,7 @@ public:
 
     static Question makeQuestion(std::mt19937& rng);
 
-private:
+  private:
     void ask(std::function<void()> action);
     eng::World& world_;
     eng::LinkOpener& links_;
@@ -58,7 +59,7 @@ private:
 
 // The gate's panel: its keys call these operations; it shows what has been typed so far.
 class GrownUpGatePanel : public eng::ComponentOf<GrownUpGatePanel> {
-public:
+  public:
     eng::Ref<eng::Object> display;  // carries the label of the typed digits
 
     static void registerHandlers(eng::Handlers<GrownUpGatePanel>& h);

@@ -10,7 +10,11 @@ namespace {
 // A button that bounces through its own scale tween, played by the bar.
 Object& bouncyButton(Object& parent, const std::string& name, const std::string& sprite, Vec3 position,
                      std::vector<ui::Binding> onClick) {
-    Object& o = ui::button(parent, {.name = name, .sprite = sprite, .position = position, .size = {170, 170}, .depth = 5,
+    Object& o = ui::button(parent, {.name = name,
+                                    .sprite = sprite,
+                                    .position = position,
+                                    .size = {170, 170},
+                                    .depth = 5,
                                     .onClick = std::move(onClick)});
     auto* bounce = o.addComponent<ui::TweenScale>();
     bounce->from = {0.8f, 0.8f, 1};
@@ -44,14 +48,18 @@ Object& addBaseButtonsMenu(Object& screen, bool showBack, bool showNext) {
     menu->isNextButtonVisible = showNext;
 
     Object& corner = pinnedGroup(bar, "TopLeft", {-1, 1}, {140, 140});
-    Object& home = bouncyButton(corner, "HomeButton", "button_home", {}, {ui::bind(bar, "OnHomeButtonClicked")});
+    Object& home =
+        bouncyButton(corner, "HomeButton", "button_home", {}, {ui::bind(bar, "OnHomeButtonClicked")});
     slidesDown(home, 1, {ui::bind(bar, "toogleEnable")});
-    Object& replay = bouncyButton(corner, "ReplayButton", "button_retry", {}, {ui::bind(bar, "OnReplayButtonClicked")});
+    Object& replay =
+        bouncyButton(corner, "ReplayButton", "button_retry", {}, {ui::bind(bar, "OnReplayButtonClicked")});
     slidesDown(replay, 2);
-    Object& sound = bouncyButton(corner, "SoundButton", BaseButtonsMenu::kSoundSprite, {}, {ui::bind(bar, "OnSoundButtonClicked")});
+    Object& sound = bouncyButton(corner, "SoundButton", BaseButtonsMenu::kSoundSprite, {},
+                                 {ui::bind(bar, "OnSoundButtonClicked")});
     slidesDown(sound, 3);
     // Last, so that it is drawn and touched above the buttons tucked under it.
-    Object& menuButton = bouncyButton(corner, "MenuButton", "button_menu", {}, {ui::bind(bar, "OnMenuButtonClicked")});
+    Object& menuButton =
+        bouncyButton(corner, "MenuButton", "button_menu", {}, {ui::bind(bar, "OnMenuButtonClicked")});
     menuButton.getComponent<ui::Sprite>()->depth = 8;
 
     Object& left = pinnedGroup(bar, "BottomLeft", {-1, -1}, {140, 170});

@@ -35,8 +35,9 @@ HandLayout parseHandLayout(std::string_view text) {
             continue;
         }
         RawPlace p;
-        if ((kind != "nail" && kind != "ring") || !(words >> p.index >> p.cx >> p.cy >> p.w >> p.h >> p.angle) ||
-            p.index < 0 || p.index > 4 || p.w <= 0 || p.h <= 0) {
+        if ((kind != "nail" && kind != "ring") ||
+            !(words >> p.index >> p.cx >> p.cy >> p.w >> p.h >> p.angle) || p.index < 0 || p.index > 4 ||
+            p.w <= 0 || p.h <= 0) {
             eng::logWarning("Hand layout: line " + std::to_string(number) + " is not read: \"" + line + "\"");
             continue;
         }
@@ -51,8 +52,10 @@ HandLayout parseHandLayout(std::string_view text) {
         place.found = true;
     }
     for (int k = 0; k < 5; ++k) {
-        if (!layout.nails[k].found) eng::logWarning("Hand layout: nail " + std::to_string(k) + " has no place");
-        if (!layout.rings[k].found) eng::logWarning("Hand layout: ring " + std::to_string(k) + " has no place");
+        if (!layout.nails[k].found)
+            eng::logWarning("Hand layout: nail " + std::to_string(k) + " has no place");
+        if (!layout.rings[k].found)
+            eng::logWarning("Hand layout: ring " + std::to_string(k) + " has no place");
     }
     return layout;
 }
@@ -60,7 +63,8 @@ HandLayout parseHandLayout(std::string_view text) {
 HandLayout loadHandLayout(const eng::Resources& resources) {
     std::optional<std::string> text = resources.loadText(kHandLayoutFile);
     if (!text) {
-        eng::logError(std::string("Hand layout: ") + kHandLayoutFile + " cannot be read; the nails and rings have no place");
+        eng::logError(std::string("Hand layout: ") + kHandLayoutFile +
+                      " cannot be read; the nails and rings have no place");
         return parseHandLayout("");
     }
     return parseHandLayout(*text);

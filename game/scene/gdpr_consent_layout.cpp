@@ -27,12 +27,14 @@ BasePanel& buildGDPRConsent(World& w) {
     popIn->setEnabled(false);
 
     ui::sprite(body, {.name = "Board", .sprite = "dialog_panel", .size = {1300, 800}});
-    ui::sprite(body, {.name = "Logo", .sprite = "logo", .position = {0, 390, 0}, .size = {675, 240}, .depth = 4});
-    dialogText(body, "Text",
-               "Hello, grown-ups! Varnique keeps two numbers on this device: that you agreed here, and whether "
-               "you have rated the game. It saves a picture only when the camera button is pressed. It collects "
-               "and sends nothing: no adverts, no account.",
-               {0, 95, 0}, 1100);
+    ui::sprite(body,
+               {.name = "Logo", .sprite = "logo", .position = {0, 390, 0}, .size = {675, 240}, .depth = 4});
+    dialogText(
+        body, "Text",
+        "Hello, grown-ups! Varnique keeps two numbers on this device: that you agreed here, and whether "
+        "you have rated the game. It saves a picture only when the camera button is pressed. It collects "
+        "and sends nothing: no adverts, no account.",
+        {0, 95, 0}, 1100);
     dialogText(body, "Hint", "Tap the green tick to agree.", {0, -125, 0}, 1100, kDialogText, true);
 
     Object& agree = iconButton(body, {.name = "AgreeButton",

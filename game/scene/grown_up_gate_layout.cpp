@@ -10,7 +10,8 @@ using namespace eng;
 
 namespace {
 TexturePtr whitePixel() {
-    static TexturePtr t = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255}, "white");
+    static TexturePtr t =
+        std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255}, "white");
     return t;
 }
 const Color kInk{0.36f, 0.18f, 0.45f, 1};
@@ -23,31 +24,57 @@ Object& buildGrownUpGate(World& world, const GrownUpGate::Question& q) {
     Object& layer = ui::panel(root, {.name = "Layer", .depth = 5000});
 
     // A dim backdrop that takes every touch, so nothing of the game below reacts.
-    Object& backdrop = ui::texture(layer, {.name = "Backdrop", .texture = whitePixel(), .size = {4000, 2000},
-                                           .depth = 0, .color = {0.1f, 0.05f, 0.15f, 0.7f}});
+    Object& backdrop = ui::texture(layer, {.name = "Backdrop",
+                                           .texture = whitePixel(),
+                                           .size = {4000, 2000},
+                                           .depth = 0,
+                                           .color = {0.1f, 0.05f, 0.15f, 0.7f}});
     backdrop.addComponent<phys::TouchArea>();
 
     ui::sprite(layer, {.name = "Board", .sprite = "dialog_panel", .size = {1300, 900}, .depth = 1});
-    ui::label(layer, {.name = "Title", .text = "For grown-ups", .position = {0, 300, 0}, .fontSize = 60,
-                      .color = kInk, .depth = 2});
-    ui::label(layer, {.name = "Question", .text = q.text, .position = {0, 200, 0}, .fontSize = 56,
-                      .color = kInk, .depth = 2});
-    ui::label(layer, {.name = "Hint", .text = "Type the answer to go on.", .position = {0, 110, 0}, .fontSize = 40,
-                      .color = {0.45f, 0.35f, 0.5f, 1}, .depth = 2});
-    Object& typed = ui::label(layer, {.name = "Typed", .text = "_ _", .position = {0, 10, 0}, .fontSize = 72,
-                                      .color = kInk, .depth = 2});
+    ui::label(layer, {.name = "Title",
+                      .text = "For grown-ups",
+                      .position = {0, 300, 0},
+                      .fontSize = 60,
+                      .color = kInk,
+                      .depth = 2});
+    ui::label(layer, {.name = "Question",
+                      .text = q.text,
+                      .position = {0, 200, 0},
+                      .fontSize = 56,
+                      .color = kInk,
+                      .depth = 2});
+    ui::label(layer, {.name = "Hint",
+                      .text = "Type the answer to go on.",
+                      .position = {0, 110, 0},
+                      .fontSize = 40,
+                      .color = {0.45f, 0.35f, 0.5f, 1},
+                      .depth = 2});
+    Object& typed = ui::label(
+        layer,
+        {.name = "Typed", .text = "_ _", .position = {0, 10, 0}, .fontSize = 72, .color = kInk, .depth = 2});
     root.getComponent<GrownUpGatePanel>()->display = &typed;
     Object& keys = world.create("Keys", &layer);
     keys.setLocalPosition({0, -175, 0});
     for (int digit = 0; digit <= 9; ++digit) {
         float x = static_cast<float>(digit % 5 - 2) * 150;
         float y = digit < 5 ? 60.0f : -90.0f;
-        Object& b = ui::button(keys, {.name = std::to_string(digit), .sprite = "cell_frame", .pressedSprite = "",
-                                      .disabledSprite = "", .position = {x, y, 0}, .size = {140, 140}, .depth = 3,
+        Object& b = ui::button(keys, {.name = std::to_string(digit),
+                                      .sprite = "cell_frame",
+                                      .pressedSprite = "",
+                                      .disabledSprite = "",
+                                      .position = {x, y, 0},
+                                      .size = {140, 140},
+                                      .depth = 3,
                                       .onClick = {ui::bind(root, "Digit", {digit})}});
-        ui::label(b, {.name = "Number", .text = std::to_string(digit), .fontSize = 72, .color = kInk, .depth = 4});
+        ui::label(
+            b, {.name = "Number", .text = std::to_string(digit), .fontSize = 72, .color = kInk, .depth = 4});
     }
-    ui::button(layer, {.name = "Close", .sprite = "button_close", .position = {590, 390, 0}, .size = {130, 130},
-                       .depth = 5, .onClick = {ui::bind(root, "Close")}});
+    ui::button(layer, {.name = "Close",
+                       .sprite = "button_close",
+                       .position = {590, 390, 0},
+                       .size = {130, 130},
+                       .depth = 5,
+                       .onClick = {ui::bind(root, "Close")}});
     return root;
 }

@@ -39,8 +39,12 @@ Object& hintFinger(Object& parent, const std::string& name, Vec3 fingertip, floa
     Affine2 turn = Affine2::trs({0, 0}, rotation, {1, 1});
     Vec2 down = turn.applyVector({0, -130});
     Vec3 centre{fingertip.x + down.x, fingertip.y + down.y, 0};
-    Object& hint = ui::sprite(parent, {.name = name, .sprite = "hint_finger", .position = centre, .size = {220, 260},
-                                       .rotation = rotation, .depth = 8});
+    Object& hint = ui::sprite(parent, {.name = name,
+                                       .sprite = "hint_finger",
+                                       .position = centre,
+                                       .size = {220, 260},
+                                       .rotation = rotation,
+                                       .depth = 8});
     Vec2 back = turn.applyVector({0, -36});
     auto* bob = hint.addComponent<ui::TweenPosition>();
     bob->from = centre;
@@ -52,7 +56,8 @@ Object& hintFinger(Object& parent, const std::string& name, Vec3 fingertip, floa
 }
 
 // One catalogue entry: named by its key, under the object named after its folder.
-Object& itemCell(Object& list, Object& screen, const std::string& folder, const std::string& key, Vec2 pictureSize) {
+Object& itemCell(Object& list, Object& screen, const std::string& folder, const std::string& key,
+                 Vec2 pictureSize) {
     World& w = list.world();
     Object& cell = w.create(key, &list);
     cell.addComponent<phys::TouchArea>()->size = {180, 180};
@@ -92,11 +97,11 @@ Object& itemList(Object& strip, Object& screen, const Category& c) {
 
 Object& tab(Object& tabs, Object& screen, int number, const std::string& sprite, float y) {
     const std::string name = std::to_string(number);
-    Object& t = iconButton(tabs, {.name = name,
-                                  .sprite = sprite,
-                                  .position = {0, y, 0},
-                                  .onClick = {ui::bind(screen, "TableItemListner", {name}),
-                                              ui::bind(tabs, "Select", {name})}});
+    Object& t = iconButton(
+        tabs, {.name = name,
+               .sprite = sprite,
+               .position = {0, y, 0},
+               .onClick = {ui::bind(screen, "TableItemListner", {name}), ui::bind(tabs, "Select", {name})}});
     if (auto* b = t.getComponent<ui::Button>()) {
         b->pressedSprite = sprite + "_selected";
         b->disabledSprite = "";
@@ -106,7 +111,8 @@ Object& tab(Object& tabs, Object& screen, int number, const std::string& sprite,
 
 // A nail: its clipping panel holds the shape; the container inside it holds the paint, the pattern
 // and the gems, all cut to the shape.
-void nail(Object& nails, int k, const HandPlace& place, const TexturePtr& blank, HandDecorationPanel& screen) {
+void nail(Object& nails, int k, const HandPlace& place, const TexturePtr& blank,
+          HandDecorationPanel& screen) {
     World& w = nails.world();
     Object& holder = ui::panel(nails, {.name = std::to_string(k),
                                        .position = {place.centre.x, place.centre.y, 0},
@@ -117,7 +123,8 @@ void nail(Object& nails, int k, const HandPlace& place, const TexturePtr& blank,
 
     Object& container = ui::texture(holder, {.name = "NailContainer", .size = place.size});
     container.addComponent<phys::TouchArea>();
-    Object& paint = ui::texture(container, {.name = "NailPaint", .texture = blank, .size = place.size, .depth = 1});
+    Object& paint =
+        ui::texture(container, {.name = "NailPaint", .texture = blank, .size = place.size, .depth = 1});
     // The tapped nail opens on the single-finger screen with its own paint.
     container.addComponent<ui::Button>()->onClick = {
         ui::bind(screen.object(), "NailListner", {std::to_string(k), Ref<Object>(&paint)})};
@@ -132,7 +139,8 @@ void nail(Object& nails, int k, const HandPlace& place, const TexturePtr& blank,
 }
 
 // A finger: tapped, it wears the ring chosen last.
-void finger(Object& fingers, int k, const HandPlace& place, Object& screenObject, HandDecorationPanel& screen) {
+void finger(Object& fingers, int k, const HandPlace& place, Object& screenObject,
+            HandDecorationPanel& screen) {
     World& w = fingers.world();
     Object& f = w.create(std::to_string(k), &fingers);
     f.setLocalPosition({place.centre.x, place.centre.y, 0});
@@ -196,9 +204,8 @@ BasePanel& buildHandDecorationPanel(World& w) {
     Object& hand = w.create("Hand", &stage);
     hand.setLocalPosition(kHandPosition);
     hand.setLocalScale({kHandScale, kHandScale, 1});
-    Object& handPicture = ui::texture(hand, {.name = "HandPicture",
-                                             .texture = res.loadTexture("SkinShades/1"),
-                                             .size = places.picture});
+    Object& handPicture = ui::texture(
+        hand, {.name = "HandPicture", .texture = res.loadTexture("SkinShades/1"), .size = places.picture});
     Object& fingers = w.create("Fingers", &hand);
     for (int k = 0; k < 5; ++k) finger(fingers, k, places.rings[k], root, *screen);
     Object& nails = w.create("Nails", &hand);
@@ -206,7 +213,8 @@ BasePanel& buildHandDecorationPanel(World& w) {
 
     Object& hints = ui::panel(hand, {.name = "Hints", .depth = 4});
     const HandPlace& ring = places.rings[2];
-    Object& tapFinger = hintFinger(hints, "TapFingerHint", {ring.centre.x, ring.centre.y - ring.size.y / 2, 0}, 0);
+    Object& tapFinger =
+        hintFinger(hints, "TapFingerHint", {ring.centre.x, ring.centre.y - ring.size.y / 2, 0}, 0);
     tapFinger.setActive(false);
     // Down onto the ring finger's nail from the gap above the fingers, clear of the other nails.
     const HandPlace& fourth = places.nails[3];
@@ -245,15 +253,26 @@ BasePanel& buildHandDecorationPanel(World& w) {
     shapeCue.addComponent<ui::Panel>()->depth = 4;
 
     Object& right = pinnedGroup(content, "RightBar", {1, 0}, {130, 0});
-    iconButton(right, {.name = "ResetButton", .sprite = "button_reset", .position = {0, 160, 0}, .size = 160,
+    iconButton(right, {.name = "ResetButton",
+                       .sprite = "button_reset",
+                       .position = {0, 160, 0},
+                       .size = 160,
                        .onClick = {ui::bind(root, "ResetHand")}});
-    iconButton(right, {.name = "RemoveRingsButton", .sprite = "button_remove_rings", .position = {0, -20, 0},
-                       .size = 160, .onClick = {ui::bind(root, "RemoveRings")}});
-    iconButton(right, {.name = "RemoveBackgroundButton", .sprite = "button_remove_background",
-                       .position = {0, -200, 0}, .size = 160, .onClick = {ui::bind(root, "RemoveBackground")}});
+    iconButton(right, {.name = "RemoveRingsButton",
+                       .sprite = "button_remove_rings",
+                       .position = {0, -20, 0},
+                       .size = 160,
+                       .onClick = {ui::bind(root, "RemoveRings")}});
+    iconButton(right, {.name = "RemoveBackgroundButton",
+                       .sprite = "button_remove_background",
+                       .position = {0, -200, 0},
+                       .size = 160,
+                       .onClick = {ui::bind(root, "RemoveBackground")}});
 
     Object& corner = pinnedGroup(content, "FinishCorner", {1, -1}, {150, 140});
-    Object& next = iconButton(corner, {.name = "NextButton", .sprite = "button_next", .size = 190,
+    Object& next = iconButton(corner, {.name = "NextButton",
+                                       .sprite = "button_next",
+                                       .size = 190,
                                        .onClick = {ui::bind(root, "OnNextButtonClicked")}});
     addPulse(next);
 
@@ -264,32 +283,47 @@ BasePanel& buildHandDecorationPanel(World& w) {
     Object& photoStage = bottomStage(photo);
     // The frame's window sits above its middle: it frames the fingers and the nails, and its wide
     // bottom edge covers the wrist and holds the logo.
-    ui::sprite(photoStage, {.name = "PhotoFrame", .sprite = "photo_frame", .position = {kHandPosition.x, 500, 0},
-                            .size = {1210, 1100}, .depth = 2});
+    ui::sprite(photoStage, {.name = "PhotoFrame",
+                            .sprite = "photo_frame",
+                            .position = {kHandPosition.x, 500, 0},
+                            .size = {1210, 1100},
+                            .depth = 2});
     shine(photoStage, {kHandPosition.x, 700, 0});
-    Object& logos = ui::sprite(photoStage, {.name = "Logos", .sprite = "logo", .position = {kHandPosition.x, 72, 0},
-                                            .size = {480, 170}, .depth = 5});
+    Object& logos = ui::sprite(photoStage, {.name = "Logos",
+                                            .sprite = "logo",
+                                            .position = {kHandPosition.x, 72, 0},
+                                            .size = {480, 170},
+                                            .depth = 5});
     logos.setActive(false);
 
     Object& buttons = w.create("FinalButtons", &photo);
     Object& share = pinnedGroup(buttons, "Left", {-1, 0}, {210, 0});
-    Object& shareButton = iconButton(share, {.name = "ShareButton", .sprite = "button_share",
-                                             .position = {0, 130, 0}, .size = 220,
+    Object& shareButton = iconButton(share, {.name = "ShareButton",
+                                             .sprite = "button_share",
+                                             .position = {0, 130, 0},
+                                             .size = 220,
                                              .onClick = {ui::bind(root, "OnShareButtonClicked")}});
     addPulse(shareButton, 0.05f);
-    Object& camera = iconButton(share, {.name = "CameraButton", .sprite = "button_camera", .position = {0, -150, 0},
-                                        .size = 170});
+    Object& camera = iconButton(
+        share, {.name = "CameraButton", .sprite = "button_camera", .position = {0, -150, 0}, .size = 170});
     Object& away = pinnedGroup(buttons, "Right", {1, 0}, {200, 0});
-    Object& nextCharacter = iconButton(away, {.name = "NextCharacterButton", .sprite = "button_next_character",
-                                              .position = {0, 230, 0}, .size = 220,
+    Object& nextCharacter = iconButton(away, {.name = "NextCharacterButton",
+                                              .sprite = "button_next_character",
+                                              .position = {0, 230, 0},
+                                              .size = 220,
                                               .onClick = {ui::bind(root, "NextCharacterClicked")}});
     addPulse(nextCharacter, 0.05f);
-    iconButton(away, {.name = "HomeButton", .sprite = "button_home", .position = {0, -20, 0},
+    iconButton(away, {.name = "HomeButton",
+                      .sprite = "button_home",
+                      .position = {0, -20, 0},
                       .onClick = {ui::bind(root, "OnClickHomeButton")}});
-    iconButton(away, {.name = "MoreGamesButton", .sprite = "button_moregames", .position = {0, -250, 0},
+    iconButton(away, {.name = "MoreGamesButton",
+                      .sprite = "button_moregames",
+                      .position = {0, -250, 0},
                       .onClick = {ui::bind(root, "MorefunButtonClicked")}});
 
-    Object& flash = ui::sprite(photo, {.name = "CameraFlash", .sprite = "camera_flash", .size = {1920, 1080}, .depth = 9});
+    Object& flash = ui::sprite(
+        photo, {.name = "CameraFlash", .sprite = "camera_flash", .size = {1920, 1080}, .depth = 9});
     flash.addComponent<ScreenFit>()->cover = {1920, 1080};
     flash.setActive(false);
     auto* snap = camera.addComponent<CaptureScreenShot>();
@@ -303,7 +337,8 @@ BasePanel& buildHandDecorationPanel(World& w) {
     buildNailArtScreen(root, *screen, content, corner);
 
     screen->handTxt = &handPicture;
-    screen->screenTextures = {background.getComponent<ui::TextureWidget>(), handPicture.getComponent<ui::TextureWidget>()};
+    screen->screenTextures = {background.getComponent<ui::TextureWidget>(),
+                              handPicture.getComponent<ui::TextureWidget>()};
     screen->guid = &tapFinger;
     screen->nailsGuid = &tapNail;
     screen->CompletePanelThings = &content;

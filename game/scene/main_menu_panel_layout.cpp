@@ -12,7 +12,8 @@ BasePanel& buildMainMenuPanel(World& w) {
     screen->isPopup = false;
 
     coverPicture(root, "menu_background");
-    Object& logo = ui::sprite(root, {.name = "Logo", .sprite = "logo", .position = {0, 250, 0}, .size = {900, 320}, .depth = 2});
+    Object& logo = ui::sprite(
+        root, {.name = "Logo", .sprite = "logo", .position = {0, 250, 0}, .size = {900, 320}, .depth = 2});
     addPulse(logo, 0.03f);
 
     Object& play = iconButton(root, {.name = "PlayButton",
@@ -32,13 +33,19 @@ BasePanel& buildMainMenuPanel(World& w) {
     off.setActive(false);
 
     Object& topRight = pinnedGroup(root, "TopRight", {1, 1}, {140, 150});
-    iconButton(topRight, {.name = "PrivacyButton", .sprite = "button_privacy", .onClick = {ui::bind(root, "OnPrivacyPolicyClicked")}});
+    iconButton(topRight, {.name = "PrivacyButton",
+                          .sprite = "button_privacy",
+                          .onClick = {ui::bind(root, "OnPrivacyPolicyClicked")}});
 
     Object& bottomLeft = pinnedGroup(root, "BottomLeft", {-1, -1}, {140, 170});
-    iconButton(bottomLeft, {.name = "FeedbackButton", .sprite = "button_feedback", .onClick = {ui::bind(root, "OnFeedbackButtonClicked")}});
+    iconButton(bottomLeft, {.name = "FeedbackButton",
+                            .sprite = "button_feedback",
+                            .onClick = {ui::bind(root, "OnFeedbackButtonClicked")}});
 
     Object& bottomRight = pinnedGroup(root, "BottomRight", {1, -1}, {140, 170});
-    iconButton(bottomRight, {.name = "MoreGamesButton", .sprite = "button_moregames", .onClick = {ui::bind(root, "OnMoreGamesButtonClicked")}});
+    iconButton(bottomRight, {.name = "MoreGamesButton",
+                             .sprite = "button_moregames",
+                             .onClick = {ui::bind(root, "OnMoreGamesButtonClicked")}});
 
     screen->musicOn = &on;
     screen->musicOff = &off;

@@ -10,7 +10,8 @@ using namespace eng;
 namespace {
 
 TexturePtr whitePixel() {
-    static TexturePtr white = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255}, "white");
+    static TexturePtr white =
+        std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255}, "white");
     return white;
 }
 
@@ -73,13 +74,15 @@ Object& screenRoot(World& w, const std::string& name, int depth) {
 }
 
 Object& coverPicture(Object& parent, const std::string& sprite) {
-    Object& o = ui::sprite(parent, {.name = "Background", .sprite = sprite, .size = {1920, 1080}, .depth = -10});
+    Object& o =
+        ui::sprite(parent, {.name = "Background", .sprite = sprite, .size = {1920, 1080}, .depth = -10});
     o.addComponent<ScreenFit>()->cover = {1920, 1080};
     return o;
 }
 
 Object& coverTexture(Object& parent, TexturePtr texture, int depth, const std::string& name) {
-    Object& o = ui::texture(parent, {.name = name, .texture = std::move(texture), .size = {1920, 1080}, .depth = depth});
+    Object& o = ui::texture(
+        parent, {.name = name, .texture = std::move(texture), .size = {1920, 1080}, .depth = depth});
     o.addComponent<ScreenFit>()->cover = {1920, 1080};
     return o;
 }
@@ -110,8 +113,12 @@ Object& pinnedGroup(Object& parent, const std::string& name, Vec2 anchor, Vec2 o
 }
 
 Object& confirmationTick(Object& parent, Vec3 position) {
-    Object& tick = ui::sprite(parent, {.name = "Tick", .sprite = "tick", .position = position, .size = {200, 200},
-                                       .rotation = -12, .depth = 6});
+    Object& tick = ui::sprite(parent, {.name = "Tick",
+                                       .sprite = "tick",
+                                       .position = position,
+                                       .size = {200, 200},
+                                       .rotation = -12,
+                                       .depth = 6});
     auto* pop = tick.addComponent<ui::TweenScale>();
     pop->from = {0.3f, 0.3f, 1};
     pop->to = {1, 1, 1};
@@ -121,8 +128,8 @@ Object& confirmationTick(Object& parent, Vec3 position) {
     return tick;
 }
 
-Object& dialogText(Object& parent, const std::string& name, const std::string& text, Vec3 position, int wrapWidth,
-                   float fontSize, bool bold) {
+Object& dialogText(Object& parent, const std::string& name, const std::string& text, Vec3 position,
+                   int wrapWidth, float fontSize, bool bold) {
     Object& o = ui::label(parent, {.name = name,
                                    .text = text,
                                    .position = position,
@@ -138,14 +145,25 @@ Object& dialogText(Object& parent, const std::string& name, const std::string& t
 Object& resetQuestion(Object& popupRoot, const std::string& question) {
     Object& fit = fittedGroup(popupRoot, "Dialog", {1400, 900});
     ui::sprite(fit, {.name = "Board", .sprite = "dialog_panel", .size = {1300, 800}});
-    Object& icon = ui::sprite(fit, {.name = "ResetIcon", .sprite = "button_reset", .position = {0, 150, 0},
-                                    .size = {220, 220}, .depth = 4});
+    Object& icon = ui::sprite(fit, {.name = "ResetIcon",
+                                    .sprite = "button_reset",
+                                    .position = {0, 150, 0},
+                                    .size = {220, 220},
+                                    .depth = 4});
     addPulse(icon, 0.05f);
     dialogText(fit, "Question", question, {0, -20, 0}, 1100, 56, true);
-    iconButton(fit, {.name = "YesButton", .sprite = "button_yes", .position = {-220, -210, 0}, .size = 180,
-                     .onClick = {ui::bind(popupRoot, "OnYesButtonClicked")}, .clickSound = false});
-    iconButton(fit, {.name = "NoButton", .sprite = "button_no", .position = {220, -210, 0}, .size = 180,
-                     .onClick = {ui::bind(popupRoot, "OnNoButtonClicked")}, .clickSound = false});
+    iconButton(fit, {.name = "YesButton",
+                     .sprite = "button_yes",
+                     .position = {-220, -210, 0},
+                     .size = 180,
+                     .onClick = {ui::bind(popupRoot, "OnYesButtonClicked")},
+                     .clickSound = false});
+    iconButton(fit, {.name = "NoButton",
+                     .sprite = "button_no",
+                     .position = {220, -210, 0},
+                     .size = 180,
+                     .onClick = {ui::bind(popupRoot, "OnNoButtonClicked")},
+                     .clickSound = false});
     return fit;
 }
 

@@ -54,7 +54,7 @@ eng::Object& confirmationTick(eng::Object& parent, eng::Vec3 position);
 // and no buttons bound to the popup's OnYesButtonClicked and OnNoButtonClicked.
 eng::Object& resetQuestion(eng::Object& popupRoot, const std::string& question);
 // A paragraph for parents.
-eng::Object& dialogText(eng::Object& parent, const std::string& name, const std::string& text, eng::Vec3 position,
-                        int wrapWidth, float fontSize = kDialogText, bool bold = false);
+eng::Object& dialogText(eng::Object& parent, const std::string& name, const std::string& text,
+                        eng::Vec3 position, int wrapWidth, float fontSize = kDialogText, bool bold = false);
 
 }  // namespace menu_layout

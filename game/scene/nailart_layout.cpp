@@ -116,8 +116,11 @@ class PolishTint : public ComponentOf<PolishTint> {
                                                 &manager->greenPolishColor,  &manager->brownPolishColor,
                                                 &manager->bluePolishColor};
         const std::vector<Color>& palette = family < 0 ? manager->nailPolishColor : *palettes[family];
-        if (index >= 0 && index < int(palette.size())) w->color = palette[index];
-        else logWarning("nail art: no colour " + std::to_string(index) + " in its palette; the cell stays white");
+        if (index >= 0 && index < int(palette.size()))
+            w->color = palette[index];
+        else
+            logWarning("nail art: no colour " + std::to_string(index) +
+                       " in its palette; the cell stays white");
     }
 };
 
@@ -163,9 +166,11 @@ Object& pictureList(Object& parent, Object& screen, const std::string& name, con
     Resources& res = parent.world().resources();
     for (int k = 1; k <= 24; ++k) {
         const std::string key = prefix + std::to_string(k);
-        Object& c = cell(content, key, "cell_frame", 140,
-                         {ui::bindSenderAndParentName(screen, "OnItemClicked")});
-        ui::texture(c, {.name = "Picture", .texture = res.loadTexture(folder + "/" + key), .size = picture, .depth = 5});
+        Object& c =
+            cell(content, key, "cell_frame", 140, {ui::bindSenderAndParentName(screen, "OnItemClicked")});
+        ui::texture(
+            c,
+            {.name = "Picture", .texture = res.loadTexture(folder + "/" + key), .size = picture, .depth = 5});
     }
     return list;
 }
@@ -212,9 +217,9 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     renderer->visible = false;
     const Vec2 nailSize = box.size;
     const Vec2 half{nailSize.x / 2, nailSize.y / 2};
-    canvas.addComponent<MeshFilter>()->setQuad({{{-half.x, -half.y, 0}, {-half.x, half.y, 0}, {half.x, half.y, 0},
-                                                  {half.x, -half.y, 0}}},
-                                                {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}});
+    canvas.addComponent<MeshFilter>()->setQuad(
+        {{{-half.x, -half.y, 0}, {-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}}},
+        {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}});
     canvas.addComponent<phys::MeshCollider>();
     canvas.addComponent<NailCanvasQuad>()->size = nailSize;
     auto* painter = canvas.addComponent<Pigmara>();
@@ -236,12 +241,17 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     fingerGroup.setLocalScale({kFingerScale, kFingerScale, 1});
     // Standing on the bottom edge, so the finger never floats.
     fingerGroup.setLocalPosition({0, -(1080 - kFingerPicture.y * kFingerScale) / 2, 0});
-    Object& finger = ui::texture(fingerGroup, {.name = "Finger", .texture = res.loadTexture("Fingers/1"),
-                                               .size = kFingerPicture, .depth = 1});
+    Object& finger = ui::texture(
+        fingerGroup,
+        {.name = "Finger", .texture = res.loadTexture("Fingers/1"), .size = kFingerPicture, .depth = 1});
     const Vec3 nailCentre{box.centre.x - kFingerPicture.x / 2, kFingerPicture.y / 2 - box.centre.y, 0};
-    Object& clip = ui::panel(fingerGroup, {.name = "PaintNailPanel", .position = nailCentre, .depth = 9,
-                                           .clipSize = nailSize, .clipTexture = blankNail});
-    Object& paint = ui::texture(clip, {.name = "NailPaint", .texture = blankNail, .size = nailSize, .depth = 1});
+    Object& clip = ui::panel(fingerGroup, {.name = "PaintNailPanel",
+                                           .position = nailCentre,
+                                           .depth = 9,
+                                           .clipSize = nailSize,
+                                           .clipTexture = blankNail});
+    Object& paint =
+        ui::texture(clip, {.name = "NailPaint", .texture = blankNail, .size = nailSize, .depth = 1});
     Object& pattern = ui::texture(clip, {.name = "NailPattern", .size = nailSize, .depth = 2});
     Object& gemHolder = w.create("GemContainerParent", &clip);
     canvas.setParent(&clip, false);
@@ -255,7 +265,9 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     const char* tabSprites[] = {"tab_broad_brush", "tab_fine_brush", "tab_gems", "tab_patterns"};
     for (int k = 0; k < 4; ++k) {
         const std::string name = std::to_string(k);
-        Object& t = iconButton(tabs, {.name = name, .sprite = tabSprites[k], .position = {0, 330 - 220.0f * k, 0},
+        Object& t = iconButton(tabs, {.name = name,
+                                      .sprite = tabSprites[k],
+                                      .position = {0, 330 - 220.0f * k, 0},
                                       .onClick = {ui::bind(root, "TableItemListner", {name}),
                                                   ui::bind(tabs, "Select", {name})}});
         if (auto* b = t.getComponent<ui::Button>()) {
@@ -265,35 +277,56 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     }
     Object& actions = w.create("NailButtons", &left);
     actions.setLocalPosition({190, 0, 0});
-    iconButton(actions, {.name = "ResetFingerButton", .sprite = "button_reset", .position = {0, 330, 0}, .size = 150,
+    iconButton(actions, {.name = "ResetFingerButton",
+                         .sprite = "button_reset",
+                         .position = {0, 330, 0},
+                         .size = 150,
                          .onClick = {ui::bind(root, "OnResetFingerClicked")}});
-    iconButton(actions, {.name = "RemovePatternButton", .sprite = "button_remove_pattern", .position = {0, 110, 0},
-                         .size = 150, .onClick = {ui::bind(root, "RemoveNailPattern")}});
-    iconButton(actions, {.name = "ApplyOneButton", .sprite = "button_apply_one", .position = {0, -110, 0},
-                         .size = 150, .onClick = {ui::bind(root, "ApplyOnOne")}});
-    Object& applyAll = iconButton(actions, {.name = "ApplyAllButton", .sprite = "button_apply_all",
-                                            .position = {0, -330, 0}, .size = 150,
+    iconButton(actions, {.name = "RemovePatternButton",
+                         .sprite = "button_remove_pattern",
+                         .position = {0, 110, 0},
+                         .size = 150,
+                         .onClick = {ui::bind(root, "RemoveNailPattern")}});
+    iconButton(actions, {.name = "ApplyOneButton",
+                         .sprite = "button_apply_one",
+                         .position = {0, -110, 0},
+                         .size = 150,
+                         .onClick = {ui::bind(root, "ApplyOnOne")}});
+    Object& applyAll = iconButton(actions, {.name = "ApplyAllButton",
+                                            .sprite = "button_apply_all",
+                                            .position = {0, -330, 0},
+                                            .size = 150,
                                             .onClick = {ui::bind(root, "ApplyDecoration")}});
     addPulse(applyAll, 0.05f);
 
     Object& gemControls = w.create("GemControls", &left);
     gemControls.setLocalPosition({370, 0, 0});
-    ui::sprite(gemControls, {.name = "PreviewFrame", .sprite = "cell_frame", .position = {0, 420, 0},
-                             .size = {150, 150}, .depth = 3});
-    Object& preview = ui::texture(gemControls, {.name = "Preview", .position = {0, 420, 0}, .size = {110, 110},
-                                                .depth = 4});
+    ui::sprite(gemControls, {.name = "PreviewFrame",
+                             .sprite = "cell_frame",
+                             .position = {0, 420, 0},
+                             .size = {150, 150},
+                             .depth = 3});
+    Object& preview = ui::texture(
+        gemControls, {.name = "Preview", .position = {0, 420, 0}, .size = {110, 110}, .depth = 4});
     holdToAdjust<ApplyContration>(gemButton(gemControls, "ShrinkButton", "button_shrink", {0, 260, 0}));
     holdToAdjust<ApplyExpand>(gemButton(gemControls, "EnlargeButton", "button_enlarge", {0, 105, 0}));
-    holdToAdjust<ApplyLeftRotation>(gemButton(gemControls, "RotateLeftButton", "button_rotate_left", {0, -50, 0}));
+    holdToAdjust<ApplyLeftRotation>(
+        gemButton(gemControls, "RotateLeftButton", "button_rotate_left", {0, -50, 0}));
     holdToAdjust<ApplyRightRotation>(
         gemButton(gemControls, "RotateRightButton", "button_rotate_right", {0, -205, 0}));
-    iconButton(gemControls, {.name = "DeleteGemButton", .sprite = "button_delete_gem", .position = {0, -380, 0},
-                             .size = 140, .onClick = {ui::bind(root, "OnDeleteclicked")}});
+    iconButton(gemControls, {.name = "DeleteGemButton",
+                             .sprite = "button_delete_gem",
+                             .position = {0, -380, 0},
+                             .size = 140,
+                             .onClick = {ui::bind(root, "OnDeleteclicked")}});
     gemControls.setActive(false);
 
     // The lists on the right: colours (families and the palette), gems, patterns; and the shades.
     Object& right = pinnedGroup(root, "FingerRightBar", {1, 0}, {330, 0});
-    ui::sprite(right, {.name = "Strip", .sprite = "panel_strip_v", .position = {-110, 0, 0}, .size = {560, 1040},
+    ui::sprite(right, {.name = "Strip",
+                       .sprite = "panel_strip_v",
+                       .position = {-110, 0, 0},
+                       .size = {560, 1040},
                        .depth = 1});
     Object& colours = w.create("ColorList", &right);
     Object& families = w.create("Families", &colours);
@@ -325,7 +358,8 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     for (int f = 0; f < 7; ++f) {
         Object& list = ui::panel(shadeGrid, {.name = familyNames[f], .depth = 11});
         for (int k = 0; k < 8; ++k) {
-            Object& s = cell(list, std::to_string(k), "shade_cell", 140, {ui::bindSender(root, "ColorShadesItemClicked")});
+            Object& s = cell(list, std::to_string(k), "shade_cell", 140,
+                             {ui::bindSender(root, "ColorShadesItemClicked")});
             tint(s, f, k);
             s.setLocalPosition({k % 2 == 0 ? -75.0f : 75.0f, 225 - 150.0f * (k / 2), 0});
         }
@@ -344,8 +378,11 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     gem.addComponent<phys::TouchArea>()->size = {90, 90};
     gem.addComponent<ui::Button>()->onClick = {ui::bindSender(root, "OngemClicked")};
 
-    Object& cue = ui::sprite(root, {.name = "FingerCue", .sprite = "hint_finger", .position = {0, -300, 0},
-                                    .size = {220, 260}, .depth = 9});
+    Object& cue = ui::sprite(root, {.name = "FingerCue",
+                                    .sprite = "hint_finger",
+                                    .position = {0, -300, 0},
+                                    .size = {220, 260},
+                                    .depth = 9});
     cue.setActive(false);
 
     screen->visualCue = &cue;

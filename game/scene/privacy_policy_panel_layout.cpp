@@ -16,14 +16,15 @@ BasePanel& buildPrivacyPolicyPanel(World& w) {
     Object& fit = fittedGroup(root, "Policy", {1440, 1060});
     ui::sprite(fit, {.name = "Board", .sprite = "policy_panel", .position = {0, 40, 0}, .size = {1400, 900}});
     dialogText(fit, "Title", "Privacy", {0, 410, 0}, 1200, 60, true);
-    Object& text = dialogText(fit, "Text",
-                              "\u2022 Varnique is made for young children and learns nothing about them.\n"
-                              "\u2022 It keeps two numbers on this device: that you agreed, and whether you have "
-                              "rated the game.\n"
-                              "\u2022 It saves a picture to your gallery only when the camera button is pressed.\n"
-                              "\u2022 It collects and sends nothing: no adverts, no account, no tracking.\n"
-                              "\u2022 You can take your agreement back in the settings of any game screen.",
-                              {0, 95, 0}, 1180, 42);
+    Object& text =
+        dialogText(fit, "Text",
+                   "\u2022 Varnique is made for young children and learns nothing about them.\n"
+                   "\u2022 It keeps two numbers on this device: that you agreed, and whether you have "
+                   "rated the game.\n"
+                   "\u2022 It saves a picture to your gallery only when the camera button is pressed.\n"
+                   "\u2022 It collects and sends nothing: no adverts, no account, no tracking.\n"
+                   "\u2022 You can take your agreement back in the settings of any game screen.",
+                   {0, 95, 0}, 1180, 42);
     text.getComponent<ui::Label>()->align = TextAlign::Left;
 
     iconButton(fit, {.name = "OkButton",

@@ -30,18 +30,27 @@ Object& addSettingMenu(Object& screen) {
     menu.addComponent<ui::Panel>()->depth = 10;
     auto* setting = menu.addComponent<Setting>();
 
-    iconButton(menu, {.name = "MenuButton", .sprite = "button_menu", .depth = 8, .onClick = {ui::bind(menu, "OnClick")}});
+    iconButton(
+        menu,
+        {.name = "MenuButton", .sprite = "button_menu", .depth = 8, .onClick = {ui::bind(menu, "OnClick")}});
 
     tuckedButton(*setting,
-                 iconButton(menu, {.name = "HomeButton", .sprite = "button_home", .onClick = {ui::bind(menu, "HomeBtnCallBack")}}), 1);
+                 iconButton(menu, {.name = "HomeButton",
+                                   .sprite = "button_home",
+                                   .onClick = {ui::bind(menu, "HomeBtnCallBack")}}),
+                 1);
     tuckedButton(*setting,
-                 iconButton(menu, {.name = "RetryButton", .sprite = "button_retry", .onClick = {ui::bind(menu, "RetryBtnCallBack")}}), 2);
+                 iconButton(menu, {.name = "RetryButton",
+                                   .sprite = "button_retry",
+                                   .onClick = {ui::bind(menu, "RetryBtnCallBack")}}),
+                 2);
 
     // One place in the row for the sound switch; its two icons take turns.
     Object& sound = iconButton(menu, {.name = "SoundButton", .sprite = "button_sound"});
     Object* soundIcon = sound.findChild("Icon");
     soundIcon->setName("musicOn");
-    Object& mute = ui::sprite(sound, {.name = "musicOff", .sprite = "button_mute", .size = {170, 170}, .depth = 5});
+    Object& mute =
+        ui::sprite(sound, {.name = "musicOff", .sprite = "button_mute", .size = {170, 170}, .depth = 5});
     addClickSpring(mute);
     mute.setActive(false);
     auto* soundButton = sound.getComponent<ui::Button>();
@@ -53,9 +62,15 @@ Object& addSettingMenu(Object& screen) {
     tuckedButton(*setting, sound, 3);
 
     tuckedButton(*setting,
-                 iconButton(menu, {.name = "CameraButton", .sprite = "button_camera", .onClick = {ui::bind(menu, "OnCameraButtonClicked")}}), 4);
+                 iconButton(menu, {.name = "CameraButton",
+                                   .sprite = "button_camera",
+                                   .onClick = {ui::bind(menu, "OnCameraButtonClicked")}}),
+                 4);
     tuckedButton(*setting,
-                 iconButton(menu, {.name = "PrivacyButton", .sprite = "button_privacy", .onClick = {ui::bind(menu, "OnPopupBtnClicked")}}), 5);
+                 iconButton(menu, {.name = "PrivacyButton",
+                                   .sprite = "button_privacy",
+                                   .onClick = {ui::bind(menu, "OnPopupBtnClicked")}}),
+                 5);
 
     setting->musicOn = soundIcon;
     setting->musicOff = &mute;

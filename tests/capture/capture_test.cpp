@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <random>
 
 #include "engine/core/log.hpp"
 #include "engine/core/settings.hpp"
@@ -14,9 +15,6 @@
 #include "game/capture/native_share.hpp"
 #include "game/capture/screenshot_sharer.hpp"
 #include "game/platform/grown_up_gate.hpp"
-
-#include <algorithm>
-#include <random>
 
 using namespace eng;
 namespace fs = std::filesystem;

@@ -85,8 +85,8 @@ TEST(Lifecycle, SceneLoadDefersHooksUntilEveryObjectExists) {
     EXPECT_EQ(w.findByPath("kept"), &kept);
     j.clear();
     ASSERT_TRUE(w.loadScene("s"));
-    EXPECT_EQ(j, (Journal{"a:disable", "a:destroy", "b:disable", "b:destroy", "a:create", "a:enable", "b:create",
-                          "b:enable"}));
+    EXPECT_EQ(j, (Journal{"a:disable", "a:destroy", "b:disable", "b:destroy", "a:create", "a:enable",
+                          "b:create", "b:enable"}));
 }
 
 TEST(Lifecycle, TemplatesNeverRun) {

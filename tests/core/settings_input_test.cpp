@@ -43,9 +43,7 @@ TEST(Settings, ValuesSurviveARestart) {
 TEST(Settings, UnreadableFileGivesDefaultsAndIsKeptAside) {
     TempDir dir;
     for (const char* junk : {"\x89PNG garbage", "varnique-settings 1\nint ADS_ENABLED notanumber\n"}) {
-        {
-            std::ofstream(dir.path / "settings.txt") << junk;
-        }
+        { std::ofstream(dir.path / "settings.txt") << junk; }
         Log::Capture log;
         Settings s(dir.path.string());
         EXPECT_EQ(s.getInt("ADS_ENABLED"), 0);

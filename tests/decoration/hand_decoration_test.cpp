@@ -22,7 +22,7 @@ const std::string kLists = "HandDecorationPanel/CompletePanelThings/LeftBar/SubI
 
 // The hand decoration screen of the game's own scene, reached from the main menu.
 class HandRun : public MenuRun {
-protected:
+  protected:
     void SetUp() override {
         // A world of an earlier test took its sharer with it.
         Singleton<ScreenshotSharer>::beginRun();
@@ -49,7 +49,9 @@ protected:
     eng::TexturePtr nailShape(int nail) {
         return component<Panel>(kHand + "Nails/" + std::to_string(nail))->clipTexture();
     }
-    void tab(int number) { click("HandDecorationPanel/CompletePanelThings/LeftBar/Tabs/" + std::to_string(number)); }
+    void tab(int number) {
+        click("HandDecorationPanel/CompletePanelThings/LeftBar/Tabs/" + std::to_string(number));
+    }
     void item(const std::string& list, const std::string& folder, const std::string& key) {
         click(kLists + list + "/Scroll/" + folder + "/" + key);
     }
@@ -139,7 +141,8 @@ TEST_F(HandRun, EachTabShowsOnlyItsListAndOnlyTheNailTabEndsTheFirstCue) {
         EXPECT_EQ(hand().visualCue1->activeSelf(), chosen != 0) << chosen;
         for (int k = 0; k < 4; ++k) {
             const std::string& look =
-                component<eng::ui::Sprite>("HandDecorationPanel/CompletePanelThings/LeftBar/Tabs/" + std::to_string(k) + "/Icon")
+                component<eng::ui::Sprite>("HandDecorationPanel/CompletePanelThings/LeftBar/Tabs/" +
+                                           std::to_string(k) + "/Icon")
                     ->spriteName();
             EXPECT_EQ(look.ends_with("_selected"), k == chosen) << chosen << " " << look;
         }
@@ -245,7 +248,8 @@ TEST_P(Leaving, ThePhotoViewButtonsLeadOn) {
 INSTANTIATE_TEST_SUITE_P(Buttons, Leaving,
                          ::testing::Values(LeaveCase{"Right/HomeButton", GameState::MainMenu},
                                            LeaveCase{"Right/NextCharacterButton", GameState::SelectionScene},
-                                           LeaveCase{"Right/MoreGamesButton", GameState::HandDecorationPanel}));
+                                           LeaveCase{"Right/MoreGamesButton",
+                                                     GameState::HandDecorationPanel}));
 
 TEST_F(HandRun, NavigateToSelectionIsNextCharacterByAnotherName) {
     hand().NavigateToSelection();

@@ -52,8 +52,9 @@ TEST_F(HandScene, ListsHoldTheCatalogueInOrderUnderTheirFolders) {
     auto* hand = component<HandDecorationPanel>("HandDecorationPanel");
     ASSERT_TRUE(hand);
     ASSERT_EQ(hand->SubScrollViews.size(), 4u);
-    const ItemDictionary tables[] = {DataProvider::GetNailsDictionary(), DataProvider::GetSkinShadesDictionary(),
-                                     DataProvider::GetRingsDictionary(), DataProvider::GetBackgroundsDictionary()};
+    const ItemDictionary tables[] = {
+        DataProvider::GetNailsDictionary(), DataProvider::GetSkinShadesDictionary(),
+        DataProvider::GetRingsDictionary(), DataProvider::GetBackgroundsDictionary()};
     const char* folders[] = {"NailShapes", "SkinShades", "Rings", "Backgrounds"};
     for (int c = 0; c < 4; ++c) {
         eng::Object* cells = hand->SubScrollViews[c]->findDescendant(folders[c]);

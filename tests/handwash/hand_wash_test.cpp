@@ -1,7 +1,6 @@
-#include "tests/handwash/wash_bench.hpp"
-
 #include "engine/ui/scroll_view.hpp"
 #include "game/screens/handwash/on_shower_pressed.hpp"
+#include "tests/handwash/wash_bench.hpp"
 
 namespace {
 

@@ -80,7 +80,8 @@ TEST_F(ButtonBar, SoundButtonKeepsTheManagerFlagAndItsIcon) {
     auto looks = [&] {
         auto* b = bar->SoundButton->getComponent<ui::Button>();
         std::string s = bar->SoundButton->getComponent<ui::Sprite>()->spriteName();
-        for (const std::string* n : {&b->normalSprite, &b->hoverSprite, &b->pressedSprite, &b->disabledSprite})
+        for (const std::string* n :
+             {&b->normalSprite, &b->hoverSprite, &b->pressedSprite, &b->disabledSprite})
             if (*n != s) return std::string("mixed looks");
         return s;
     };

@@ -14,13 +14,16 @@ struct EscapeCase {
 
 class Escape : public ::testing::TestWithParam<EscapeCase> {};
 
-TEST_P(Escape, MatchesTheLinkForm) { EXPECT_EQ(MyEscapeURL(GetParam().text), GetParam().escaped); }
+TEST_P(Escape, MatchesTheLinkForm) {
+    EXPECT_EQ(MyEscapeURL(GetParam().text), GetParam().escaped);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Escape,
     ::testing::Values(EscapeCase{"a b+c/d", "a%20b%2bc%2fd"},
-                      EscapeCase{"@&;:<>=?\"'/\\!#%+$,{}|^[]`",
-                                 "%40%26%3b%3a%3c%3e%3d%3f%22%27%2f%5c%21%23%25%2b%24%2c%7b%7d%7c%5e%5b%5d%60"},
+                      EscapeCase{
+                          "@&;:<>=?\"'/\\!#%+$,{}|^[]`",
+                          "%40%26%3b%3a%3c%3e%3d%3f%22%27%2f%5c%21%23%25%2b%24%2c%7b%7d%7c%5e%5b%5d%60"},
                       // Control bytes, DEL and the bytes of a non-ASCII letter.
                       EscapeCase{std::string("\x01\t\n\x1f\x7f", 5), "%01%09%0a%1f%7f"},
                       EscapeCase{"caf\xc3\xa9", "caf%c3%a9"}, EscapeCase{std::string("a\0b", 3), "a%00b"},
@@ -29,9 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"  ", "%20%20"}));
 
 TEST(FeedbackMail, LinkIsExact) {
-    EXPECT_EQ(RateScript::feedbackMailLink(app_links::kFeedbackAddressDefault),
-              "mailto:feedback@varnique.example?subject=Deficiencies%20in%20Varnique"
-              "&body=Hello%21%20Following%20is%20what%20I%20think%20can%20improve%20the%20game%20Varnique%0a");
+    EXPECT_EQ(
+        RateScript::feedbackMailLink(app_links::kFeedbackAddressDefault),
+        "mailto:feedback@varnique.example?subject=Deficiencies%20in%20Varnique"
+        "&body=Hello%21%20Following%20is%20what%20I%20think%20can%20improve%20the%20game%20Varnique%0a");
 }
 
 TEST(AppLinks, StoredValuesWinAndEmptyOnesFallBack) {

@@ -33,7 +33,7 @@ struct WatchedLinks : eng::LinkOpener {
 // The game's main scene on a data folder of the test's own, with recorded sound and links and no
 // screen; runs of the application can follow each other on the same folder.
 class MenuRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder = std::filesystem::temp_directory_path() / ("varnique-menus-" + std::to_string(::getpid())) /

@@ -1,5 +1,3 @@
-#include "tests/menus/menu_fixture.hpp"
-
 #include "engine/physics/touch_area.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/tween.hpp"
@@ -10,6 +8,7 @@
 #include "game/screens/menus/main_menu_panel.hpp"
 #include "game/screens/menus/rate_script.hpp"
 #include "game/screens/menus/setting.hpp"
+#include "tests/menus/menu_fixture.hpp"
 
 using namespace eng;
 
@@ -20,7 +19,8 @@ constexpr const char* kAgree = "GDPRConsent/Dialog/PanelContainer/AgreeButton";
 TEST_F(MenuRun, AgreeingStoresConsentAndShowsTheMainMenuASecondLater) {
     EXPECT_EQ(top(), GameState::GDPRConsentPopup);
     EXPECT_FALSE(shown("GDPRConsent/Dialog/PanelContainer/Tick"));
-    EXPECT_TRUE(component<ui::TweenScale>("GDPRConsent/Dialog/PanelContainer")->enabled()) << "the dialog pops in";
+    EXPECT_TRUE(component<ui::TweenScale>("GDPRConsent/Dialog/PanelContainer")->enabled())
+        << "the dialog pops in";
 
     click(kAgree);
     EXPECT_EQ(settings->getInt("ADS_ENABLED"), 1);
@@ -50,7 +50,7 @@ TEST_F(MenuRun, TheConsentWaitIsOnGameTime) {
 
 // From a game screen: the main menu, play, then the settings menu's privacy button.
 class Withdrawal : public MenuRun {
-protected:
+  protected:
     void SetUp() override {
         MenuRun::SetUp();
         agree();
@@ -115,7 +115,7 @@ TEST_F(MenuRun, PrivacyPolicyOkClicksAndReturnsToTheSameMenu) {
 }
 
 class Rating : public MenuRun {
-protected:
+  protected:
     void SetUp() override {
         MenuRun::SetUp();
         agree();
@@ -249,7 +249,8 @@ TEST_F(MenuRun, SettingsHomeAndRetry) {
     EXPECT_EQ(nav().navigationStack.size(), 3u);
     Object* after = find("SelectionScreenPanel");
     EXPECT_NE(after, before);
-    EXPECT_FALSE(component<Setting>("SelectionScreenPanel/SettingMenu")->flag) << "a rebuilt screen starts tucked in";
+    EXPECT_FALSE(component<Setting>("SelectionScreenPanel/SettingMenu")->flag)
+        << "a rebuilt screen starts tucked in";
 
     click("SelectionScreenPanel/SettingMenu/MenuButton");
     click("SelectionScreenPanel/SettingMenu/HomeButton");
@@ -313,6 +314,7 @@ TEST_P(MenuSizes, ButtonsAreLargeAndAwayFromTheBottom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuSizes,
-                         ::testing::Values(std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1920, 1440}));
+                         ::testing::Values(std::pair{1280, 720}, std::pair{2400, 1080},
+                                           std::pair{1920, 1440}));
 
 }  // namespace

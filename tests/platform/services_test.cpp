@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "engine/platform/services.hpp"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "engine/core/log.hpp"
 #include "engine/platform/process.hpp"
-#include "engine/platform/services.hpp"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -17,7 +17,9 @@ struct TempDir {
     TempDir() { fs::create_directories(path); }
     ~TempDir() { fs::remove_all(path); }
 };
-Image tiny(std::uint8_t red) { return Image{2, 1, 4, {red, 0, 0, 255, red, 0, 0, 255}}; }
+Image tiny(std::uint8_t red) {
+    return Image{2, 1, 4, {red, 0, 0, 255, red, 0, 0, 255}};
+}
 }  // namespace
 
 TEST(PictureStore, NeverOverwritesAnEarlierPicture) {
@@ -43,8 +45,10 @@ TEST(PictureStore, UnwritableFolderIsReportedNotFatal) {
 }
 
 TEST(Links, OnlyKnownKindsReachTheHandler) {
-    for (const char* ok : {"https://example.org/app", "mailto:help@example.org?subject=a"}) EXPECT_TRUE(isSafeLink(ok));
-    for (const char* bad : {"--help", "file:///etc/passwd", "-a", "javascript:x", ""}) EXPECT_FALSE(isSafeLink(bad));
+    for (const char* ok : {"https://example.org/app", "mailto:help@example.org?subject=a"})
+        EXPECT_TRUE(isSafeLink(ok));
+    for (const char* bad : {"--help", "file:///etc/passwd", "-a", "javascript:x", ""})
+        EXPECT_FALSE(isSafeLink(bad));
     Log::Capture log;
     DesktopLinkOpener opener;
     EXPECT_FALSE(opener.open("--version"));

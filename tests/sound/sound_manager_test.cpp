@@ -1,8 +1,9 @@
+#include "game/core/sound_manager.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/device.hpp"
 #include "engine/core/world.hpp"
-#include "game/core/sound_manager.hpp"
 
 using namespace eng;
 

@@ -18,8 +18,12 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 using namespace eng;
@@ -29,13 +33,16 @@ namespace {
 
 TexturePtr solid(int w, int h, Color32 c) {
     std::vector<std::uint8_t> px(std::size_t(w * h * 4));
-    for (std::size_t i = 0; i < px.size(); i += 4) px[i] = c.r, px[i + 1] = c.g, px[i + 2] = c.b, px[i + 3] = c.a;
+    for (std::size_t i = 0; i < px.size(); i += 4)
+        px[i] = c.r, px[i + 1] = c.g, px[i + 2] = c.b, px[i + 3] = c.a;
     return std::make_shared<Texture>(w, h, std::move(px));
 }
 
 class FixedRasterizer : public TextRasterizer {
-public:
-    TexturePtr render(std::string_view, const TextStyle&) override { return std::make_shared<Texture>(64, 16); }
+  public:
+    TexturePtr render(std::string_view, const TextStyle&) override {
+        return std::make_shared<Texture>(64, 16);
+    }
     Vec2 measure(std::string_view, const TextStyle&) override { return {64, 16}; }
 };
 
@@ -44,12 +51,15 @@ TEST(Frame, ASteadyBusyFrameAllocatesNothing) {
     FixedRasterizer raster;
     s.world.setService<TextRasterizer>(&raster);
     auto px = solid(8, 8, {200, 100, 50, 255});
-    Object& nail = ui::panel(*s.root, {.name = "Nail", .clipSize = {100, 200}, .clipTexture = solid(8, 16, {0, 0, 0, 255})});
+    Object& nail = ui::panel(
+        *s.root, {.name = "Nail", .clipSize = {100, 200}, .clipTexture = solid(8, 16, {0, 0, 0, 255})});
     ui::texture(nail, {.name = "Paint", .texture = px, .size = {100, 200}});
     Object& list = ui::panel(*s.root, {.name = "List", .clipping = true, .clipSize = {600, 200}});
     list.addComponent<ui::ScrollView>();
-    for (int i = 0; i < 20; ++i) s.pad("Cell" + std::to_string(i), {100.0f * i, 0}, &list)
-                                     .getComponent<ui::TextureWidget>()->setTexture(px);
+    for (int i = 0; i < 20; ++i)
+        s.pad("Cell" + std::to_string(i), {100.0f * i, 0}, &list)
+            .getComponent<ui::TextureWidget>()
+            ->setTexture(px);
     ui::label(*s.root, {.name = "Title", .text = "Varnique"});
     Object& fx = s.world.create("Shine", s.root);
     auto* e = fx.addComponent<fx::Emitter>();

@@ -12,8 +12,8 @@ namespace {
 
 struct TopCase {
     const char* name;
-    int depthA, depthB;          // widget depths
-    int panelA, panelB;          // depths of the panels around them
+    int depthA, depthB;  // widget depths
+    int panelA, panelB;  // depths of the panels around them
     bool hideB, areaOffB;
     const char* winner;
 };
@@ -41,7 +41,8 @@ TEST_P(Topmost, OnlyTheTopmostAreaUnderTheFingerIsPressed) {
 INSTANTIATE_TEST_SUITE_P(Cases, Topmost,
                          ::testing::Values(TopCase{"LaterInTree", 0, 0, 0, 0, false, false, "B"},
                                            TopCase{"HigherWidgetDepth", 5, 0, 0, 0, false, false, "A"},
-                                           TopCase{"PanelDepthBeatsWidgetDepth", 0, 9, 1, 0, false, false, "A"},
+                                           TopCase{"PanelDepthBeatsWidgetDepth", 0, 9, 1, 0, false, false,
+                                                   "A"},
                                            TopCase{"HiddenWidgetSkipped", 0, 0, 0, 0, true, false, "A"},
                                            TopCase{"SwitchedOffAreaSkipped", 0, 0, 0, 0, false, true, "A"}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -85,10 +86,13 @@ TEST_P(Release, GoesToThePressedAreaAndClicksOnlyOverItOrNearTheStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Release,
-    ::testing::Values(ReleaseCase{"OverIt", {0, 0}, {0, 0}, {"press", "drag", "unpress", "release", "click"}},
-                      ReleaseCase{"AwayAndBack", {300, 0}, {10, 0}, {"press", "drag", "drag", "unpress", "release", "click"}},
-                      ReleaseCase{"OverAnother", {300, 0}, {300, 0}, {"press", "drag", "unpress", "release"}},
-                      ReleaseCase{"JustOutsideButNear", {55, 0}, {55, 0}, {"press", "drag", "unpress", "release", "click"}}),
+    ::testing::Values(
+        ReleaseCase{"OverIt", {0, 0}, {0, 0}, {"press", "drag", "unpress", "release", "click"}},
+        ReleaseCase{
+            "AwayAndBack", {300, 0}, {10, 0}, {"press", "drag", "drag", "unpress", "release", "click"}},
+        ReleaseCase{"OverAnother", {300, 0}, {300, 0}, {"press", "drag", "unpress", "release"}},
+        ReleaseCase{
+            "JustOutsideButNear", {55, 0}, {55, 0}, {"press", "drag", "unpress", "release", "click"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Dispatch, FingersAreIndependentAndARestingFingerDoesNotBlockATap) {
@@ -111,7 +115,8 @@ TEST(Dispatch, ADisabledButtonTakesTheTouchButNothingHappens) {
     Object& under = s.pad("Under", {0, 0});
     Object& target = s.world.create("Target", s.root);
     target.addComponent<Recorder>();
-    Object& b = ui::button(*s.root, {.name = "B", .sprite = "", .size = {100, 100}, .onClick = {ui::bind(target, "OnClick")}});
+    Object& b = ui::button(
+        *s.root, {.name = "B", .sprite = "", .size = {100, 100}, .onClick = {ui::bind(target, "OnClick")}});
     b.getComponent<ui::Button>()->setInteractable(false);
     s.tap({0, 0});
     EXPECT_TRUE(eventsOf(target).empty());
@@ -137,7 +142,8 @@ TEST(Dispatch, BindingsPassTheirArgumentsAndACopiedButtonCallsTheCopy) {
     s.frames();
     s.tap({400, 0});
     EXPECT_EQ(eventsOf(screen).size(), 2u);
-    EXPECT_EQ(eventsOf(copy), (std::vector<std::string>{"item Gem5 Gems", "picked Gem5", "item Gem5 Gems", "picked Gem5"}));
+    EXPECT_EQ(eventsOf(copy),
+              (std::vector<std::string>{"item Gem5 Gems", "picked Gem5", "item Gem5 Gems", "picked Gem5"}));
 }
 
 TEST(Dispatch, ABindingWithoutAReceiverIsAnErrorLine) {

@@ -37,15 +37,17 @@ TexturePtr paint(int w, int h, Painter p) {
     return t;
 }
 
-std::uint8_t b(float v) { return toByte(v); }
+std::uint8_t b(float v) {
+    return toByte(v);
+}
 
 // The sprites the fixture looks up by atlas name, written as PNGs into a resource folder.
 void writeSprite(const fs::path& root, const std::string& name, int size, Painter p) {
     fs::create_directories(root / "UI");
     auto t = paint(size, size, p);
     auto bytes = encodePng(imageFromTexture(*t));
-    std::ofstream(root / "UI" / (name + ".png"), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                                         std::streamsize(bytes.size()));
+    std::ofstream(root / "UI" / (name + ".png"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 Color32 star(float u, float v) {
@@ -73,8 +75,12 @@ Color32 annulus(float u, float v) {
 Color32 stripes(float u, float v) {
     return int((u + v) * 8) % 2 ? Color32{255, 255, 255, 200} : Color32{0, 0, 0, 0};
 }
-Color32 sky(float, float v) { return {b(0.55f + 0.3f * v), b(0.75f + 0.2f * v), 255, 255}; }
-Color32 white(float, float) { return {255, 255, 255, 255}; }
+Color32 sky(float, float v) {
+    return {b(0.55f + 0.3f * v), b(0.75f + 0.2f * v), 255, 255};
+}
+Color32 white(float, float) {
+    return {255, 255, 255, 255};
+}
 
 struct Fixture {
     uitest::Scene s{W, H};
@@ -90,7 +96,8 @@ struct Fixture {
         s.world.setResources(resources.get());
         std::string fonts = std::string(VARNIQUE_TEST_RES_DIR) + "/Fonts/";
         if (!fs::exists(fonts + "ComicNeue-Regular.otf")) fonts = "/usr/share/fonts/opentype/comic-neue/";
-        text = std::make_unique<SdlTextRasterizer>(fonts + "ComicNeue-Regular.otf", fonts + "ComicNeue-Bold.otf");
+        text = std::make_unique<SdlTextRasterizer>(fonts + "ComicNeue-Regular.otf",
+                                                   fonts + "ComicNeue-Bold.otf");
         s.world.setService<TextRasterizer>(text.get());
         build();
     }
@@ -101,32 +108,60 @@ struct Fixture {
 
     void build() {
         Object& ui = *s.root;
-        ui::texture(ui, {.name = "Background", .texture = paint(4, 64, sky), .size = {1920, 1080}, .depth = -10});
+        ui::texture(ui,
+                    {.name = "Background", .texture = paint(4, 64, sky), .size = {1920, 1080}, .depth = -10});
 
         // A nail: paint and a pattern, cut to the nail's shape by the clip texture.
-        Object& nail = ui::panel(ui, {.name = "Nail", .position = {-620, 120, 0}, .depth = 1, .clipSize = {240, 360},
+        Object& nail = ui::panel(ui, {.name = "Nail",
+                                      .position = {-620, 120, 0},
+                                      .depth = 1,
+                                      .clipSize = {240, 360},
                                       .clipTexture = paint(120, 180, nailShape)});
-        ui::texture(nail, {.name = "Paint", .texture = paint(1, 1, white), .size = {300, 400}, .color = {0.9f, 0.2f, 0.5f, 1}});
-        ui::texture(nail, {.name = "Pattern", .texture = paint(32, 32, stripes), .size = {300, 400}, .depth = 1});
-        ui::sprite(nail, {.name = "Gem", .sprite = "star", .position = {40, 90, 0}, .size = {110, 110}, .depth = 2});
+        ui::texture(nail, {.name = "Paint",
+                           .texture = paint(1, 1, white),
+                           .size = {300, 400},
+                           .color = {0.9f, 0.2f, 0.5f, 1}});
+        ui::texture(nail,
+                    {.name = "Pattern", .texture = paint(32, 32, stripes), .size = {300, 400}, .depth = 1});
+        ui::sprite(
+            nail, {.name = "Gem", .sprite = "star", .position = {40, 90, 0}, .size = {110, 110}, .depth = 2});
 
         // A rotated sprite and a label.
-        ui::sprite(ui, {.name = "Spin", .sprite = "star", .position = {-250, 250, 0}, .size = {220, 220}, .rotation = 30,
+        ui::sprite(ui, {.name = "Spin",
+                        .sprite = "star",
+                        .position = {-250, 250, 0},
+                        .size = {220, 220},
+                        .rotation = 30,
                         .depth = 2});
-        ui::label(ui, {.name = "Title", .text = "Varnique", .position = {150, 380, 0}, .fontSize = 110,
-                       .color = {0.35f, 0.1f, 0.45f, 1}, .depth = 3});
+        ui::label(ui, {.name = "Title",
+                       .text = "Varnique",
+                       .position = {150, 380, 0},
+                       .fontSize = 110,
+                       .color = {0.35f, 0.1f, 0.45f, 1},
+                       .depth = 3});
 
         // A faded panel over a progress ring.
-        Object& faded = ui::panel(ui, {.name = "Faded", .position = {-250, -200, 0}, .depth = 2, .alpha = 0.5f});
-        ui::texture(faded, {.name = "Card", .texture = paint(1, 1, white), .size = {300, 220}, .color = {0.2f, 0.6f, 0.3f, 1}});
-        Object& ring = ui::texture(ui, {.name = "Ring", .texture = paint(64, 64, annulus), .position = {-250, -200, 0},
-                                        .size = {180, 180}, .depth = 5, .color = {0.9f, 0.5f, 0.1f, 1}});
+        Object& faded =
+            ui::panel(ui, {.name = "Faded", .position = {-250, -200, 0}, .depth = 2, .alpha = 0.5f});
+        ui::texture(faded, {.name = "Card",
+                            .texture = paint(1, 1, white),
+                            .size = {300, 220},
+                            .color = {0.2f, 0.6f, 0.3f, 1}});
+        Object& ring = ui::texture(ui, {.name = "Ring",
+                                        .texture = paint(64, 64, annulus),
+                                        .position = {-250, -200, 0},
+                                        .size = {180, 180},
+                                        .depth = 5,
+                                        .color = {0.9f, 0.5f, 0.1f, 1}});
         auto* fill = ring.getComponent<ui::TextureWidget>();
         fill->fill = ui::FillMethod::Radial;
         fill->setFillAmount(0.6f);
 
         // A grid of cells in a clipped scroll view, scrolled part of the way.
-        Object& list = ui::panel(ui, {.name = "List", .position = {420, -60, 0}, .depth = 3, .clipping = true,
+        Object& list = ui::panel(ui, {.name = "List",
+                                      .position = {420, -60, 0},
+                                      .depth = 3,
+                                      .clipping = true,
                                       .clipSize = {560, 220}});
         auto* scroll = list.addComponent<ui::ScrollView>();
         Object& grid = s.world.create("Cells", &list);
@@ -134,7 +169,9 @@ struct Fixture {
         auto* g = grid.addComponent<ui::Grid>();
         g->cellWidth = 170;
         for (int i = 0; i < 8; ++i) {
-            Object& cell = ui::texture(grid, {.name = std::to_string(i), .texture = paint(1, 1, white), .size = {150, 150},
+            Object& cell = ui::texture(grid, {.name = std::to_string(i),
+                                              .texture = paint(1, 1, white),
+                                              .size = {150, 150},
                                               .color = {0.3f + 0.08f * i, 0.4f, 1.0f - 0.1f * i, 1}});
             cell.addComponent<phys::TouchArea>();
             cell.addComponent<ui::Button>();
@@ -162,7 +199,7 @@ struct Fixture {
 };
 
 class Golden : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     void SetUp() override {
 #ifdef VARNIQUE_LSAN
         gl_ = std::string(GetParam()) == "gl";
@@ -184,7 +221,8 @@ TEST_P(Golden, TheFixtureSceneLooksAsItsPicture) {
     o.render = std::string(GetParam()) == "software" ? RenderChoice::Software : RenderChoice::Auto;
     auto platform = SdlPlatform::open(o);
     ASSERT_TRUE(platform);
-    if (platform->renderer().name() != std::string_view(GetParam())) GTEST_SKIP() << "no " << GetParam() << " renderer here";
+    if (platform->renderer().name() != std::string_view(GetParam()))
+        GTEST_SKIP() << "no " << GetParam() << " renderer here";
 
     Fixture f;
     f.s.render->setRenderer(&platform->renderer());
@@ -195,10 +233,12 @@ TEST_P(Golden, TheFixtureSceneLooksAsItsPicture) {
     ASSERT_EQ(got.width, W);
     ASSERT_EQ(got.height, H);
 
-    fs::path golden = fs::path(VARNIQUE_SOURCE_DIR) / "tests/golden" / ("ui_fixture_" + std::string(GetParam()) + ".png");
+    fs::path golden =
+        fs::path(VARNIQUE_SOURCE_DIR) / "tests/golden" / ("ui_fixture_" + std::string(GetParam()) + ".png");
     auto write = [&](const fs::path& p) {
         auto bytes = encodePng(got);
-        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        std::ofstream(p, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     };
     if (const char* u = std::getenv("VARNIQUE_UPDATE_GOLDENS"); u && *u == '1') {
         write(golden);
@@ -222,7 +262,8 @@ TEST_P(Golden, TheFixtureSceneLooksAsItsPicture) {
     bool same = off <= int(got.data.size() / 500) && mean < 1.5;
     if (!same) write(fs::path("ui_fixture_" + std::string(GetParam()) + "_actual.png"));
     EXPECT_TRUE(same) << off << " channels far off, mean difference " << mean
-                      << "; the picture drawn is ui_fixture_" << GetParam() << "_actual.png in the build folder";
+                      << "; the picture drawn is ui_fixture_" << GetParam()
+                      << "_actual.png in the build folder";
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, Golden, ::testing::Values("gl", "software"),

@@ -38,13 +38,28 @@ TEST_P(GridLayout, PlacesChildrenInCells) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GridLayout,
-    ::testing::Values(GridCase{"OneRow", ui::Grid::Arrangement::Horizontal, 0, true, {{0, 0}, {}, {100, 0}, {200, 0}, {300, 0}}},
-                      GridCase{"TwoColumns", ui::Grid::Arrangement::Horizontal, 2, true, {{0, 0}, {}, {100, 0}, {0, -50}, {100, -50}}},
-                      GridCase{"ColumnsDown", ui::Grid::Arrangement::Vertical, 3, true, {{0, 0}, {}, {0, -50}, {0, -100}, {100, 0}}},
-                      GridCase{"HiddenKeepTheirCell", ui::Grid::Arrangement::Horizontal, 0, false, {{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, GridLayout,
+                         ::testing::Values(GridCase{"OneRow",
+                                                    ui::Grid::Arrangement::Horizontal,
+                                                    0,
+                                                    true,
+                                                    {{0, 0}, {}, {100, 0}, {200, 0}, {300, 0}}},
+                                           GridCase{"TwoColumns",
+                                                    ui::Grid::Arrangement::Horizontal,
+                                                    2,
+                                                    true,
+                                                    {{0, 0}, {}, {100, 0}, {0, -50}, {100, -50}}},
+                                           GridCase{"ColumnsDown",
+                                                    ui::Grid::Arrangement::Vertical,
+                                                    3,
+                                                    true,
+                                                    {{0, 0}, {}, {0, -50}, {0, -100}, {100, 0}}},
+                                           GridCase{"HiddenKeepTheirCell",
+                                                    ui::Grid::Arrangement::Horizontal,
+                                                    0,
+                                                    false,
+                                                    {{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A horizontal scroll view 400 units wide showing a row of `n` cells of 100 units.
 struct Strip {
@@ -88,8 +103,8 @@ TEST(ScrollView, ContentFollowsTheDragAndTheClipStaysOnScreen) {
     s.up(1, {-120, 0});
     s.frames();
     // The cell under the finger moved with the content: a scrolling drag is no click.
-    EXPECT_EQ(std::count(uitest::eventsOf(*st.content->child(1)).begin(), uitest::eventsOf(*st.content->child(1)).end(),
-                         "click"),
+    EXPECT_EQ(std::count(uitest::eventsOf(*st.content->child(1)).begin(),
+                         uitest::eventsOf(*st.content->child(1)).end(), "click"),
               0);
 }
 
@@ -160,7 +175,8 @@ TEST(CenterOnChild, SpringsTheNearestCellIntoTheMiddle) {
     s.frames(200);
     ASSERT_TRUE(center->centered);
     EXPECT_EQ(center->centered->name(), "2");
-    float x = st.view->localPosition().x + st.content->localPosition().x + center->centered->localPosition().x;
+    float x =
+        st.view->localPosition().x + st.content->localPosition().x + center->centered->localPosition().x;
     EXPECT_NEAR(x, 0, 0.05);
 }
 
@@ -181,7 +197,8 @@ TEST(WrapList, RecyclesCellsEndlesslyInTheirOrder) {
             if (i) {
                 EXPECT_NEAR(cells[i]->localPosition().x - cells[i - 1]->localPosition().x, 100, 0.01);
             }
-            float onView = st.view->localPosition().x + st.content->localPosition().x + cells[i]->localPosition().x;
+            float onView =
+                st.view->localPosition().x + st.content->localPosition().x + cells[i]->localPosition().x;
             EXPECT_LE(std::abs(onView), 300.01f);
         }
     }

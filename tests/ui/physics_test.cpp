@@ -10,7 +10,8 @@ using uitest::Scene;
 
 namespace {
 
-Object& area(Scene& s, const std::string& name, const std::string& tag, Vec2 at, Vec2 size, bool reports = false) {
+Object& area(Scene& s, const std::string& name, const std::string& tag, Vec2 at, Vec2 size,
+             bool reports = false) {
     Object& o = s.world.create(name, s.root);
     o.setTag(tag);
     o.setLocalPosition({at.x, at.y, 0});
@@ -27,7 +28,7 @@ TEST(Overlaps, ReportedToBothSidesOnEveryPhysicsStepWithTags) {
     Object& foam = area(s, "Foam", "Soap", {60, 0}, {100, 100});
     Object& drops = area(s, "Drops", "WaterDrops", {300, 0}, {100, 100});
     Object& dirt = area(s, "Dirt", "Dirt", {70, 0}, {100, 100});  // overlaps foam, but neither asks
-    s.frames(30);  // half a second of 50 steps a second
+    s.frames(30);                                                 // half a second of 50 steps a second
     auto& rec = *soap.getComponent<Recorder>();
     EXPECT_EQ(rec.count("overlap Soap"), 25);
     EXPECT_EQ(rec.count("overlap Dirt"), 25);
@@ -65,8 +66,8 @@ Object& canvas(Scene& s, int layer, float rightAdjust = 0) {
     Object& o = s.world.create("Canvas", s.root);
     o.setLayer(layer);
     auto* mc = o.addComponent<phys::MeshCollider>();
-    mc->corners = {cam->screenToWorld({0, 0}, z), cam->screenToWorld({0, H}, z), cam->screenToWorld({W + rightAdjust, H}, z),
-                   cam->screenToWorld({W + rightAdjust, 0}, z)};
+    mc->corners = {cam->screenToWorld({0, 0}, z), cam->screenToWorld({0, H}, z),
+                   cam->screenToWorld({W + rightAdjust, H}, z), cam->screenToWorld({W + rightAdjust, 0}, z)};
     return o;
 }
 
@@ -93,13 +94,14 @@ TEST_P(RayHit, ReportsTheTextureCoordinateOnTheCanvasQuad) {
 }
 
 // The quad ends 32 pixels short of the right edge of the 1280x720 screen.
-INSTANTIATE_TEST_SUITE_P(Cases, RayHit,
-                         ::testing::Values(RayCase{"Centre", {624, 360}, 1u << 8, true, {0.5f, 0.5f}},
-                                           RayCase{"BottomLeft", {0, 0}, 1u << 8, true, {0, 0}},
-                                           RayCase{"NearTheTopRight", {1248 * 0.9f, 720 * 0.75f}, 1u << 8, true, {0.9f, 0.75f}},
-                                           RayCase{"RightOfTheQuad", {1260, 360}, 1u << 8, false, {}},
-                                           RayCase{"OtherLayers", {624, 360}, ~(1u << 8), false, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RayHit,
+    ::testing::Values(RayCase{"Centre", {624, 360}, 1u << 8, true, {0.5f, 0.5f}},
+                      RayCase{"BottomLeft", {0, 0}, 1u << 8, true, {0, 0}},
+                      RayCase{"NearTheTopRight", {1248 * 0.9f, 720 * 0.75f}, 1u << 8, true, {0.9f, 0.75f}},
+                      RayCase{"RightOfTheQuad", {1260, 360}, 1u << 8, false, {}},
+                      RayCase{"OtherLayers", {624, 360}, ~(1u << 8), false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RayHit, IsBilinearInsideASkewedQuad) {
     std::array<Vec2, 4> q{{{0, 0}, {20, 100}, {120, 80}, {100, 0}}};

@@ -10,7 +10,7 @@ namespace {
 
 // A drawable that paints a square whose red channel names it.
 class Marker : public ComponentOf<Marker, ui::Drawable> {
-public:
+  public:
     int queue = ui::kUiQueue;
     int depth = 0;
     std::uint8_t id = 0;
@@ -42,7 +42,8 @@ std::string drawnOrder(const DrawList& l) {
 
 TexturePtr solid(int w, int h, Color32 c) {
     std::vector<std::uint8_t> px(std::size_t(w * h * 4));
-    for (std::size_t i = 0; i < px.size(); i += 4) px[i] = c.r, px[i + 1] = c.g, px[i + 2] = c.b, px[i + 3] = c.a;
+    for (std::size_t i = 0; i < px.size(); i += 4)
+        px[i] = c.r, px[i + 1] = c.g, px[i + 2] = c.b, px[i + 3] = c.a;
     return std::make_shared<Texture>(w, h, std::move(px));
 }
 
@@ -109,7 +110,8 @@ TEST(Render, PanelAlphaMultipliesTheWholeSubtree) {
 TEST(Render, ClipRectanglesIntersectAndFollowTheirPanel) {
     Scene s;
     Object& outer = ui::panel(*s.root, {.name = "Outer", .clipping = true, .clipSize = {300, 300}});
-    Object& inner = ui::panel(outer, {.name = "Inner", .position = {150, 0, 0}, .clipping = true, .clipSize = {300, 150}});
+    Object& inner = ui::panel(
+        outer, {.name = "Inner", .position = {150, 0, 0}, .clipping = true, .clipSize = {300, 150}});
     mark(s, *s.root, 'B');
     mark(s, inner, 'A');
     mark(s, inner, 'C').object().setLocalRotation(45);
@@ -141,8 +143,10 @@ TEST(Render, AClipTextureMasksTheWholeSubtreeAndRecompositesOnlyOnChange) {
     auto mask = std::make_shared<Texture>(4, 2, std::move(m));
     Object& nail = ui::panel(*s.root, {.name = "Nail", .clipSize = {400, 200}, .clipTexture = mask});
     Object& plain = ui::panel(nail, {.name = "Plain"});  // a panel inside is masked too
-    Object& paint = ui::texture(plain, {.name = "Paint", .texture = solid(1, 1, {255, 255, 255, 255}), .size = {400, 200},
-                                         .color = {1, 0, 0, 1}});
+    Object& paint = ui::texture(plain, {.name = "Paint",
+                                        .texture = solid(1, 1, {255, 255, 255, 255}),
+                                        .size = {400, 200},
+                                        .color = {1, 0, 0, 1}});
     // A layer of the mask's own size lands texel on pixel: its one opaque texel covers pixel (1, 0).
     auto dotted = solid(4, 2, {0, 0, 0, 0});
     dotted->setPixel32(1, 0, {0, 255, 0, 255});
@@ -181,13 +185,15 @@ TEST(Render, AMissingSpriteWarnsOnceAndDrawsNothing) {
 }
 
 class CountingRasterizer : public TextRasterizer {
-public:
+  public:
     int renders = 0;
     TexturePtr render(std::string_view text, const TextStyle& st) override {
         ++renders;
         return std::make_shared<Texture>(int(text.size() * st.pixelSize / 2), int(st.pixelSize));
     }
-    Vec2 measure(std::string_view text, const TextStyle& st) override { return {text.size() * st.pixelSize / 2, st.pixelSize}; }
+    Vec2 measure(std::string_view text, const TextStyle& st) override {
+        return {text.size() * st.pixelSize / 2, st.pixelSize};
+    }
 };
 
 TEST(Render, ALabelRastersOncePerChangeOfTextOrStyle) {
@@ -221,7 +227,8 @@ TEST(Render, ALabelWithoutARasterizerWarnsAndDrawsNothing) {
 
 TEST(Render, FillAmountIsClampedAndCutsThePicture) {
     Scene s;
-    Object& o = ui::texture(*s.root, {.name = "Ring", .texture = solid(2, 2, {0, 255, 0, 255}), .size = {200, 200}});
+    Object& o =
+        ui::texture(*s.root, {.name = "Ring", .texture = solid(2, 2, {0, 255, 0, 255}), .size = {200, 200}});
     auto* w = o.getComponent<ui::TextureWidget>();
     w->setFillAmount(1.5f);
     EXPECT_EQ(w->fillAmount(), 1);

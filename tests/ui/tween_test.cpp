@@ -30,8 +30,12 @@ TEST_P(TweenValues, ReachTheirValueAfterTheFrames) {
     t->delay = c.delay;
     t->curve = c.curve;
     switch (c.how) {
-        case TweenCase::Forward: t->playForward(); break;
-        case TweenCase::Reverse: t->playReverse(); break;  // from where it is (the start): nothing to do
+        case TweenCase::Forward:
+            t->playForward();
+            break;
+        case TweenCase::Reverse:
+            t->playReverse();
+            break;  // from where it is (the start): nothing to do
         case TweenCase::ForwardThenReset:
             t->playForward();
             s.frames(30);

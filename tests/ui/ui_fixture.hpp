@@ -13,15 +13,19 @@ using namespace eng;
 
 // Writes down every event it receives, in order.
 class Recorder : public ComponentOf<Recorder> {
-public:
+  public:
     std::vector<std::string> events;
     void OnPress(bool down) { events.push_back(down ? "press" : "unpress"); }
     void OnRelease() { events.push_back("release"); }
     void OnClick() { events.push_back("click"); }
     void OnDrag(float, float) { events.push_back("drag"); }
-    void OnItemClicked(std::string item, std::string parent) { events.push_back("item " + item + " " + parent); }
+    void OnItemClicked(std::string item, std::string parent) {
+        events.push_back("item " + item + " " + parent);
+    }
     void Picked(Object* o) { events.push_back("picked " + (o ? o->name() : std::string("none"))); }
-    void OnOverlap(Object* other) { events.push_back("overlap " + (other ? other->tag() : std::string("none"))); }
+    void OnOverlap(Object* other) {
+        events.push_back("overlap " + (other ? other->tag() : std::string("none")));
+    }
     int count(const std::string& e) const {
         int n = 0;
         for (auto& x : events) n += x == e;
@@ -69,7 +73,8 @@ struct Scene {
         frames();
     }
     // A touchable square widget that records its events.
-    Object& pad(const std::string& name, Vec2 at, Object* parent = nullptr, int depth = 0, Vec2 size = {100, 100}) {
+    Object& pad(const std::string& name, Vec2 at, Object* parent = nullptr, int depth = 0,
+                Vec2 size = {100, 100}) {
         Object& o = world.create(name, parent ? parent : root);
         o.setLocalPosition({at.x, at.y, 0});
         auto* t = o.addComponent<ui::TextureWidget>();
@@ -81,6 +86,8 @@ struct Scene {
     }
 };
 
-inline std::vector<std::string>& eventsOf(Object& o) { return o.getComponent<Recorder>()->events; }
+inline std::vector<std::string>& eventsOf(Object& o) {
+    return o.getComponent<Recorder>()->events;
+}
 
 }  // namespace uitest

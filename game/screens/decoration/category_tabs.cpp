@@ -4,7 +4,9 @@
 #include "engine/core/object.hpp"
 #include "engine/ui/button.hpp"
 
-void CategoryTabs::registerHandlers(eng::Handlers<CategoryTabs>& h) { h.on("Select", &CategoryTabs::Select); }
+void CategoryTabs::registerHandlers(eng::Handlers<CategoryTabs>& h) {
+    h.on("Select", &CategoryTabs::Select);
+}
 
 void CategoryTabs::Select(std::string name) {
     if (!object().findChild(name)) {

@@ -7,7 +7,7 @@
 // On the parent of the category tabs: the chosen tab keeps its selected look, so a child sees
 // which list is open. Each tab is an icon button named by its number, with "<look>_selected".
 class CategoryTabs : public eng::ComponentOf<CategoryTabs> {
-public:
+  public:
     void Select(std::string name);
     static void registerHandlers(eng::Handlers<CategoryTabs>& h);
 };

@@ -65,7 +65,9 @@ void HandDecorationPanel::registerHandlers(eng::Handlers<HandDecorationPanel>& h
     h.on("PlaceDecoratedNails", &HandDecorationPanel::PlaceDecoratedNails);
 }
 
-eng::TexturePtr HandDecorationPanel::load(const std::string& path) { return world().resources().loadTexture(path); }
+eng::TexturePtr HandDecorationPanel::load(const std::string& path) {
+    return world().resources().loadTexture(path);
+}
 
 void HandDecorationPanel::onCreate() {
     GameManager* manager = GameManager::Instance();
@@ -82,7 +84,8 @@ void HandDecorationPanel::onCreate() {
 
 void HandDecorationPanel::TableItemListner(std::string name) {
     int category = 0;
-    if (!readCellNumber(name, category) || category < 0 || category >= static_cast<int>(SubScrollViews.size())) {
+    if (!readCellNumber(name, category) || category < 0 ||
+        category >= static_cast<int>(SubScrollViews.size())) {
         eng::logError("HandDecorationPanel: no category \"" + name + "\"");
         return;
     }
@@ -101,11 +104,13 @@ void HandDecorationPanel::OnItemClicked(std::string itemName, std::string parent
             eng::TexturePtr shape = load(path);
             if (eng::ui::Panel* enlarged = paintNailPanel.get()) enlarged->setClipTexture(shape);
             for (int k = 0; k < 5; ++k) {
-                eng::ui::TextureWidget* nail = k < static_cast<int>(nailContainer.size()) ? nailContainer[k].get() : nullptr;
+                eng::ui::TextureWidget* nail =
+                    k < static_cast<int>(nailContainer.size()) ? nailContainer[k].get() : nullptr;
                 eng::Object* holder = nail ? nail->object().parent() : nullptr;
                 eng::ui::Panel* clip = holder ? holder->getComponent<eng::ui::Panel>() : nullptr;
                 if (!clip) {
-                    eng::logError("HandDecorationPanel: nail " + std::to_string(k) + " is not inside a clipping panel");
+                    eng::logError("HandDecorationPanel: nail " + std::to_string(k) +
+                                  " is not inside a clipping panel");
                     continue;
                 }
                 clip->setClipTexture(shape);
@@ -135,7 +140,8 @@ void HandDecorationPanel::OnItemClicked(std::string itemName, std::string parent
 void HandDecorationPanel::FingerListner(std::string fingerName) {
     setShown(guid, false);
     int finger = 0;
-    if (!readCellNumber(fingerName, finger) || finger < 0 || finger >= static_cast<int>(fingerContainer.size())) {
+    if (!readCellNumber(fingerName, finger) || finger < 0 ||
+        finger >= static_cast<int>(fingerContainer.size())) {
         eng::logError("HandDecorationPanel: no ring slot for the finger \"" + fingerName + "\"");
         return;
     }
@@ -156,7 +162,8 @@ void HandDecorationPanel::RemoveBackground() {
 }
 
 void HandDecorationPanel::ResetHand() {
-    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PushPanel(GameState::HandResetPopup);
+    if (GameNavigationController* nav = GameNavigationController::Instance())
+        nav->PushPanel(GameState::HandResetPopup);
 }
 
 void HandDecorationPanel::OnNextButtonClicked() {
@@ -166,7 +173,8 @@ void HandDecorationPanel::OnNextButtonClicked() {
     GameManager* manager = GameManager::Instance();
     if (manager && !manager->isRateDone && world().settings().getInt("isRateDone", 0) == 0) {
         manager->isRateDone = true;
-        if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PushPanel(GameState::Rateus);
+        if (GameNavigationController* nav = GameNavigationController::Instance())
+            nav->PushPanel(GameState::Rateus);
     }
     invoke("ShowMyParticles", kShineDelay);
 }
@@ -195,9 +203,13 @@ void HandDecorationPanel::OnClickHomeButton() {
     navigateTo(GameState::MainMenu);
 }
 
-void HandDecorationPanel::NextCharacterClicked() { navigateTo(GameState::SelectionScene); }
+void HandDecorationPanel::NextCharacterClicked() {
+    navigateTo(GameState::SelectionScene);
+}
 
-void HandDecorationPanel::NavigateToSelection() { NextCharacterClicked(); }
+void HandDecorationPanel::NavigateToSelection() {
+    NextCharacterClicked();
+}
 
 void HandDecorationPanel::MorefunButtonClicked() {
     if (GameManager* manager = GameManager::Instance()) manager->ShowMoreApps();

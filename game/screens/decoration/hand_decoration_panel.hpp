@@ -14,7 +14,7 @@ class Pigmara;
 // The whole hand: one nail shape for all five nails, the skin shade, rings finger by finger and
 // the background; then the photo view with sharing, a new character and the way home.
 class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePanel> {
-public:
+  public:
     eng::Ref<eng::Object> handTxt;
     // The item list of each category, by category number.
     std::vector<eng::Ref<eng::Object>> SubScrollViews;
@@ -79,7 +79,7 @@ public:
     void onCreate() override;
     static void registerHandlers(eng::Handlers<HandDecorationPanel>& h);
 
-private:
+  private:
     eng::TexturePtr load(const std::string& path);
     bool nailNumber(const std::string& text, int& k) const;
     void paintNail(int k, const eng::TexturePtr& paint, bool releaseBetween);

@@ -4,7 +4,7 @@
 
 // Asks before the hand starts over.
 class ResetHandConfirmationPopup : public eng::ComponentOf<ResetHandConfirmationPopup, BasePanel> {
-public:
+  public:
     void OnYesButtonClicked();
     void OnNoButtonClicked();
     static void registerHandlers(eng::Handlers<ResetHandConfirmationPopup>& h);

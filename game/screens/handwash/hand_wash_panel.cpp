@@ -1,4 +1,3 @@
-#include "game/catalogue/cell_number.hpp"
 #include "game/screens/handwash/hand_wash_panel.hpp"
 
 #include <charconv>
@@ -11,6 +10,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/tween.hpp"
 #include "engine/ui/widget.hpp"
+#include "game/catalogue/cell_number.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/game_navigation_controller.hpp"
 #include "game/core/sound_manager.hpp"
@@ -103,8 +103,7 @@ void HandWashPanel::TableItemListner(eng::Object* toolParent, eng::Object* tool)
     }
     const std::string& name = toolParent->name();
     int i = -1;
-    if (!readCellNumber(name, i) || i < 0 || i >= int(screenItems.size()) ||
-        !screenItems[i]) {
+    if (!readCellNumber(name, i) || i < 0 || i >= int(screenItems.size()) || !screenItems[i]) {
         eng::logWarning("HandWashPanel: no tool on the screen for the table slot '" + name + "'");
         return;
     }

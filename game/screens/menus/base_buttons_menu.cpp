@@ -74,7 +74,9 @@ void BaseButtonsMenu::OnSoundButtonClicked() {
     runScaleTween(SoundButton.get());
 }
 
-void BaseButtonsMenu::toogleEnable() { isEnable = !isEnable; }
+void BaseButtonsMenu::toogleEnable() {
+    isEnable = !isEnable;
+}
 
 void BaseButtonsMenu::showNextButton() {
     if (eng::Object* next = nextButton.get()) next->setActive(true);

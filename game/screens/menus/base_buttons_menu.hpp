@@ -7,7 +7,7 @@
 // An animated button bar: the menu button slides home, replay and sound out and back; every
 // button bounces; the sound icon follows the manager's isSoundPaused.
 class BaseButtonsMenu : public eng::ComponentOf<BaseButtonsMenu> {
-public:
+  public:
     bool isMenuExpanded = false;
     bool isEnable = true;  // the menu button reacts; set again when its animation ends
     bool isNextButtonVisible = false;
@@ -34,7 +34,7 @@ public:
     void onDisable() override;
     static void registerHandlers(eng::Handlers<BaseButtonsMenu>& h);
 
-private:
+  private:
     void hideUnwantedButtons();
     void putSoundSprite(const char* name);
 };

@@ -7,7 +7,8 @@
 void GDPRConsent::onCreate() {
     GameManager* manager = GameManager::Instance();
     if (manager && manager->Ads_Enabled()) {
-        if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PushPanel(GameState::MainMenu);
+        if (GameNavigationController* nav = GameNavigationController::Instance())
+            nav->PushPanel(GameState::MainMenu);
         return;
     }
     if (eng::Object* body = panelContainer.get())
@@ -24,7 +25,10 @@ void GDPRConsent::OnAgree(eng::Object* Obj) {
 
 eng::Routine GDPRConsent::showMainMenuAfterASecond() {
     co_await eng::waitSeconds(1);
-    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PushPanel(GameState::MainMenu);
+    if (GameNavigationController* nav = GameNavigationController::Instance())
+        nav->PushPanel(GameState::MainMenu);
 }
 
-void GDPRConsent::registerHandlers(eng::Handlers<GDPRConsent>& h) { h.on("OnAgree", &GDPRConsent::OnAgree); }
+void GDPRConsent::registerHandlers(eng::Handlers<GDPRConsent>& h) {
+    h.on("OnAgree", &GDPRConsent::OnAgree);
+}

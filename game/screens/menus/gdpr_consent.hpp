@@ -8,7 +8,7 @@
 // The consent screen, the bottom of the navigation: passes straight on to the main menu once
 // consent is stored, otherwise pops its dialog in and waits for the agree button.
 class GDPRConsent : public eng::ComponentOf<GDPRConsent, BasePanel> {
-public:
+  public:
     eng::Ref<eng::Object> tick;
     // The dialog body; its scale tween pops it in.
     eng::Ref<eng::Object> panelContainer;
@@ -18,6 +18,6 @@ public:
     void onCreate() override;
     static void registerHandlers(eng::Handlers<GDPRConsent>& h);
 
-private:
+  private:
     eng::Routine showMainMenuAfterASecond();
 };

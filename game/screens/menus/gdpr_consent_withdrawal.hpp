@@ -7,7 +7,7 @@
 
 // The popup that takes consent back and returns the game to the consent screen.
 class GDPRConsentWithdrawal : public eng::ComponentOf<GDPRConsentWithdrawal, BasePanel> {
-public:
+  public:
     eng::Ref<eng::Object> tick;
 
     void OnAgree();
@@ -15,6 +15,6 @@ public:
 
     static void registerHandlers(eng::Handlers<GDPRConsentWithdrawal>& h);
 
-private:
+  private:
     eng::Routine backToConsentAfterASecond();
 };

@@ -23,11 +23,17 @@ void MainMenuPanel::showSoundSwitch(bool soundOn) {
     if (eng::Object* off = musicOff.get()) off->setActive(!soundOn);
 }
 
-void MainMenuPanel::PlayButton() { push(GameState::SelectionScene); }
+void MainMenuPanel::PlayButton() {
+    push(GameState::SelectionScene);
+}
 
-void MainMenuPanel::OnPrivacyPolicyClicked() { push(GameState::PrivacyPolicy); }
+void MainMenuPanel::OnPrivacyPolicyClicked() {
+    push(GameState::PrivacyPolicy);
+}
 
-void MainMenuPanel::OnFeedbackButtonClicked() { push(GameState::Rateus); }
+void MainMenuPanel::OnFeedbackButtonClicked() {
+    push(GameState::Rateus);
+}
 
 void MainMenuPanel::OnMoreGamesButtonClicked() {
     if (GameManager* manager = GameManager::Instance()) manager->ShowMoreApps();

@@ -6,7 +6,7 @@
 
 // The title screen: play, privacy policy, feedback, more games and the sound switch.
 class MainMenuPanel : public eng::ComponentOf<MainMenuPanel, BasePanel> {
-public:
+  public:
     // Shown while sound is on (pressing it turns sound off), and the other way round.
     eng::Ref<eng::Object> musicOn;
     eng::Ref<eng::Object> musicOff;
@@ -21,6 +21,6 @@ public:
     void onCreate() override;
     static void registerHandlers(eng::Handlers<MainMenuPanel>& h);
 
-private:
+  private:
     void showSoundSwitch(bool soundOn);
 };

@@ -4,7 +4,7 @@
 
 // The privacy policy, read over the main menu and closed with its OK button.
 class PrivacyPolicyPanel : public eng::ComponentOf<PrivacyPolicyPanel, BasePanel> {
-public:
+  public:
     void OnOkButtonClicked();
 
     static void registerHandlers(eng::Handlers<PrivacyPolicyPanel>& h);

@@ -1,4 +1,3 @@
-#include "game/catalogue/cell_number.hpp"
 #include "game/screens/menus/rate_script.hpp"
 
 #include <charconv>
@@ -8,6 +7,7 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/services.hpp"
 #include "engine/ui/widget.hpp"
+#include "game/catalogue/cell_number.hpp"
 #include "game/core/app_links.hpp"
 #include "game/core/game_navigation_controller.hpp"
 #include "game/core/sound_manager.hpp"
@@ -62,10 +62,13 @@ void RateScript::btnRate() {
 }
 
 std::string RateScript::feedbackMailLink(const std::string& recipient) {
-    return "mailto:" + recipient + "?subject=" + MyEscapeURL(kFeedbackSubject) + "&body=" + MyEscapeURL(kFeedbackBody);
+    return "mailto:" + recipient + "?subject=" + MyEscapeURL(kFeedbackSubject) +
+           "&body=" + MyEscapeURL(kFeedbackBody);
 }
 
-void RateScript::SendEmail() { openLink(feedbackMailLink(app_links::feedbackAddress(world().settings()))); }
+void RateScript::SendEmail() {
+    openLink(feedbackMailLink(app_links::feedbackAddress(world().settings())));
+}
 
 void RateScript::openLink(const std::string& url) {
     if (eng::LinkOpener* links = world().service<eng::LinkOpener>()) {

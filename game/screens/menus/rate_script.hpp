@@ -10,7 +10,7 @@
 
 // The rating popup: stars to fill, the store page, not now, and a feedback mail.
 class RateScript : public eng::ComponentOf<RateScript, BasePanel> {
-public:
+  public:
     eng::TexturePtr emptyStar;
     eng::TexturePtr fullStar;
     std::vector<eng::Ref<eng::Object>> stars;
@@ -21,7 +21,8 @@ public:
 
     static constexpr const char* kRateDoneKey = "isRateDone";
     static constexpr const char* kFeedbackSubject = "Deficiencies in Varnique";
-    static constexpr const char* kFeedbackBody = "Hello! Following is what I think can improve the game Varnique\n";
+    static constexpr const char* kFeedbackBody =
+        "Hello! Following is what I think can improve the game Varnique\n";
 
     void btnStarClicked(eng::Object* star);
     void btnNotNow();
@@ -34,6 +35,6 @@ public:
     void onCreate() override;
     static void registerHandlers(eng::Handlers<RateScript>& h);
 
-private:
+  private:
     void openLink(const std::string& url);
 };

@@ -8,7 +8,8 @@
 void ScreenFit::apply() {
     eng::World& w = world();
     const float height = 1080;
-    const float width = w.screenHeight() > 0 ? height * float(w.screenWidth()) / float(w.screenHeight()) : 1920;
+    const float width =
+        w.screenHeight() > 0 ? height * float(w.screenWidth()) / float(w.screenHeight()) : 1920;
     eng::Vec3 p = object().localPosition();
     p.x = anchor.x * width / 2 - anchor.x * offset.x;
     p.y = anchor.y * height / 2 - anchor.y * offset.y;

@@ -6,7 +6,7 @@
 // Keeps its object fitted to the screen, whatever its aspect: pinned to an edge or corner,
 // scaled to cover it (backgrounds), or scaled down so a box fits on it (dialogs).
 class ScreenFit : public eng::ComponentOf<ScreenFit> {
-public:
+  public:
     // -1..1 per axis: the point of the screen the object is pinned to (0, 0 is the centre).
     eng::Vec2 anchor{0, 0};
     // From the anchor towards the screen's inside, in design units.

@@ -9,8 +9,9 @@
 #include "game/core/game_navigation_controller.hpp"
 #include "game/screens/menus/global_volume.hpp"
 
-
-void Setting::onCreate() { showSoundIcon(globalVolume(world()) != 0); }
+void Setting::onCreate() {
+    showSoundIcon(globalVolume(world()) != 0);
+}
 
 void Setting::showSoundIcon(bool soundOn) {
     if (eng::Object* off = musicOff.get()) off->setActive(!soundOn);
@@ -39,7 +40,8 @@ void Setting::OnCameraButtonClicked() {
 void Setting::HomeBtnCallBack() {
     world().resources().releaseUnused();
     if (GameManager* manager = GameManager::Instance()) manager->washingTableSequence = 0;
-    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenuToState(GameState::MainMenu);
+    if (GameNavigationController* nav = GameNavigationController::Instance())
+        nav->PopMenuToState(GameState::MainMenu);
 }
 
 void Setting::RetryBtnCallBack() {

@@ -9,7 +9,7 @@
 // The settings menu of the game screens: a toggle slides home, retry, sound, camera and privacy
 // buttons out and back.
 class Setting : public eng::ComponentOf<Setting> {
-public:
+  public:
     // Each carries a position tween (out and back) and a touch area, off while tucked away.
     std::vector<eng::Ref<eng::Object>> buttons;
     bool flag = false;  // the buttons are out
@@ -26,6 +26,6 @@ public:
     void onCreate() override;
     static void registerHandlers(eng::Handlers<Setting>& h);
 
-private:
+  private:
     void showSoundIcon(bool soundOn);
 };
