@@ -8,6 +8,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/toolkit.hpp"
+#include "game/scene/grown_up_gate_layout.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -92,7 +93,7 @@ std::unique_ptr<GameServices> GameServices::open(bool headless, int width, int h
 }
 
 void GameServices::install(eng::World& world) {
-    gate_ = std::make_unique<GrownUpGate>(world, *links_, *share_);
+    gate_ = std::make_unique<GrownUpGate>(world, *links_, *share_, buildGrownUpGate);
     world.setService<eng::AudioDevice>(audio_.get());
     world.setService<eng::TextRasterizer>(text_.get());
     world.setService<eng::ScreenCapture>(this);

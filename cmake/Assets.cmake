@@ -2,7 +2,6 @@
 # and baked to PNG at the resource paths the game loads. Every baking target hangs off
 # varnique_assets, which the game's binary depends on.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(VARNIQUE_BAKE ${PROJECT_SOURCE_DIR}/tools/art/bake.py)
 

@@ -80,7 +80,7 @@ struct Busy {
         e->burst = 60;
         e->rate = 60;
         e->lifetime = 1.5f;
-        e->queue = ui::kUiQueue + 10;
+        e->queue = render::kUiQueue + 10;
         e->startEmitting();
         for (int i = 0; i < 30; ++i) world.frame(1.0f / 60);
     }

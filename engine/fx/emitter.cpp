@@ -80,7 +80,7 @@ void Emitter::prepareDraw() {
     texture_ = res.loadTexture(textureName);
 }
 
-void Emitter::draw(ui::DrawSink& sink, const ui::DrawState& s) const {
+void Emitter::draw(render::DrawSink& sink, const render::DrawState& s) const {
     if (!textureName.empty() && !texture_) return;  // a missing texture draws nothing
     for (const Particle& p : particles_) {
         float t = p.life > 0 ? p.age / p.life : 1;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/texture.hpp"
-#include "engine/ui/drawable.hpp"
+#include "engine/render/drawable.hpp"
 
 namespace eng::fx {
 
@@ -15,7 +15,7 @@ namespace eng::fx {
 // degrees of `direction`, falls with `gravity`, and changes size and colour over its life.
 // Particles live in the world: they stay where they were born when the emitter moves, and live
 // out their lifetime after emitting stops.
-class Emitter : public ComponentOf<Emitter, ui::Drawable> {
+class Emitter : public ComponentOf<Emitter, render::Drawable> {
   public:
     float rate = 20;
     int burst = 0;
@@ -28,7 +28,7 @@ class Emitter : public ComponentOf<Emitter, ui::Drawable> {
     Color startColor{1, 1, 1, 1}, endColor{1, 1, 1, 0};
     float spin = 0;  // degrees per second
     int maxParticles = 256;
-    int queue = ui::kUiQueue;
+    int queue = render::kUiQueue;
     int depth = 0;
     std::string textureName;  // a resource path such as "UI/shine_particle"; none: plain squares
     std::uint32_t seed = 12345;
@@ -51,7 +51,7 @@ class Emitter : public ComponentOf<Emitter, ui::Drawable> {
     int drawDepth() const override { return depth; }
     bool drawsNow() const override { return !particles_.empty(); }
     void prepareDraw() override;
-    void draw(ui::DrawSink& sink, const ui::DrawState& state) const override;
+    void draw(render::DrawSink& sink, const render::DrawState& state) const override;
 
   private:
     struct Particle {

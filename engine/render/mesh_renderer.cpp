@@ -11,7 +11,7 @@ Material* MeshRenderer::material() {
 
 int MeshRenderer::renderQueue() const {
     const Material* m = activeMaterial();
-    return m ? m->renderQueue() : ui::kUiQueue;
+    return m ? m->renderQueue() : render::kUiQueue;
 }
 
 bool MeshRenderer::drawsNow() const {
@@ -20,7 +20,7 @@ bool MeshRenderer::drawsNow() const {
     return visible && f && f->hasMesh && m && m->mainTexture();
 }
 
-void MeshRenderer::draw(ui::DrawSink& sink, const ui::DrawState& state) const {
+void MeshRenderer::draw(render::DrawSink& sink, const render::DrawState& state) const {
     const MeshFilter* f = object().getComponent<MeshFilter>();
     const Material* m = activeMaterial();
     if (!f || !m) return;

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "engine/render/drawable.hpp"
 #include "engine/render/material.hpp"
-#include "engine/ui/drawable.hpp"
 
 namespace eng {
 
@@ -25,12 +25,12 @@ class MeshFilter : public ComponentOf<MeshFilter> {
 // Draws its object's mesh with the main texture of its material, placed among the UI by the
 // material's render queue. The shared material belongs to whoever made it; material() gives the
 // renderer its own copy the first time it is asked for, which later changes leave unshared.
-class MeshRenderer : public ComponentOf<MeshRenderer, ui::Drawable> {
+class MeshRenderer : public ComponentOf<MeshRenderer, render::Drawable> {
   public:
     MeshRenderer() = default;
     // A copied renderer gets its own copy of its own material, never a share of it.
     MeshRenderer(const MeshRenderer& o)
-        : ComponentOf<MeshRenderer, ui::Drawable>(o),
+        : ComponentOf<MeshRenderer, render::Drawable>(o),
           sharedMaterial(o.sharedMaterial),
           visible(o.visible),
           own_(o.own_ ? o.own_->copy() : nullptr) {}
@@ -45,7 +45,7 @@ class MeshRenderer : public ComponentOf<MeshRenderer, ui::Drawable> {
 
     int renderQueue() const override;
     bool drawsNow() const override;
-    void draw(ui::DrawSink& sink, const ui::DrawState& state) const override;
+    void draw(render::DrawSink& sink, const render::DrawState& state) const override;
 
   private:
     MaterialPtr own_;

@@ -7,10 +7,6 @@
 
 namespace eng::ui {
 
-SortKey sortKey(int queue, int panelDepth, int panelOrder, int depth, int order) {
-    return {queue, panelDepth, panelOrder, depth, order};
-}
-
 Rect intersect(Rect a, Rect b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/math.hpp"
-#include "engine/ui/drawable.hpp"
+#include "engine/render/drawable.hpp"
 #include "engine/ui/panel.hpp"
 
 namespace eng::ui {

@@ -43,7 +43,7 @@ bool clipAxisAligned(Quad& q) {
     return true;
 }
 
-class ListSink : public DrawSink {
+class ListSink : public render::DrawSink {
   public:
     explicit ListSink(DrawList& l) : list_(l) {}
     void quad(const Quad& given) override {
@@ -107,7 +107,7 @@ void RenderSystem::walk(Object& o, const Affine2& parentWorld, const LayerContex
             ctx.panelDepth = panel->depth;
             ctx.panelOrder = ++panelCount_;
             Item it;
-            it.key = sortKey(kUiQueue, ctx.panelDepth, ctx.panelOrder, INT_MIN, order);
+            it.key = render::sortKey(render::kUiQueue, ctx.panelDepth, ctx.panelOrder, INT_MIN, order);
             it.masked = panel;
             it.world = world;
             it.alpha = outer.alpha * panel->alpha;
@@ -126,12 +126,13 @@ void RenderSystem::walk(Object& o, const Affine2& parentWorld, const LayerContex
         clip = int(pass.clips.size()) - 1;
     }
     for (Component* c : o.components()) {
-        auto* d = dynamic_cast<Drawable*>(c);
+        auto* d = dynamic_cast<render::Drawable*>(c);
         if (!d || !d->enabled()) continue;
         d->prepareDraw();
         if (!d->drawsNow()) continue;
         Item it;
-        it.key = sortKey(d->renderQueue(), ctx.panelDepth, ctx.panelOrder, d->drawDepth(), ++orderCount_);
+        it.key =
+            render::sortKey(d->renderQueue(), ctx.panelDepth, ctx.panelOrder, d->drawDepth(), ++orderCount_);
         it.drawable = d;
         it.world = world;
         it.alpha = ctx.alpha;
@@ -158,7 +159,7 @@ void RenderSystem::emit(Pass& pass, DrawList& out, int level) {
             sink.quad(q);
             continue;
         }
-        DrawState s;
+        render::DrawState s;
         s.toTarget = pass.toTarget * it.world;
         s.worldToTarget = pass.toTarget * pass.rootInverse;
         s.alpha = it.alpha;

@@ -6,12 +6,12 @@
 #include "engine/core/world.hpp"
 #include "engine/gfx/draw_list.hpp"
 #include "engine/gfx/renderer.hpp"
-#include "engine/ui/drawable.hpp"
+#include "engine/render/drawable.hpp"
 #include "engine/ui/layering.hpp"
 
 namespace eng::ui {
 
-// Walks the live scene every frame, orders what it draws by sortKey() and fills the frame's draw
+// Walks the live scene every frame, orders what it draws by render::sortKey() and fills the frame's draw
 // list in screen pixels; with a renderer set, also draws the list on it (present() stays with the
 // caller, so a capture at the end of the frame sees the finished picture). Steady frames allocate
 // nothing: every buffer keeps its capacity.
@@ -29,8 +29,8 @@ class RenderSystem : public System {
 
   private:
     struct Item {
-        SortKey key;
-        const Drawable* drawable = nullptr;  // or:
+        render::SortKey key;
+        const render::Drawable* drawable = nullptr;  // or:
         Panel* masked = nullptr;
         Affine2 world;
         float alpha = 1;

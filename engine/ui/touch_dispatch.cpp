@@ -13,7 +13,7 @@ namespace eng::ui {
 namespace {
 
 struct Candidate {
-    SortKey key;
+    render::SortKey key;
     Object* object;
     phys::TouchArea* area;
     bool clipped;
@@ -34,10 +34,10 @@ class HitWalk {
         if (area && area->enabled()) {
             const Widget* w = o.getComponent<Widget>();
             if (!w || w->visible) {
-                int queue = w ? w->renderQueue() : kUiQueue;
+                int queue = w ? w->renderQueue() : render::kUiQueue;
                 int depth = w ? w->depth : 0;
-                out.push_back({sortKey(queue, ctx.panelDepth, ctx.panelOrder, depth, ++order_), &o, area,
-                               ctx.clipped, ctx.clip});
+                out.push_back({render::sortKey(queue, ctx.panelDepth, ctx.panelOrder, depth, ++order_), &o,
+                               area, ctx.clipped, ctx.clip});
             }
         }
         for (Object* k : o.children()) walk(*k, world, ctx);

@@ -5,7 +5,7 @@
 
 #include "engine/core/ref.hpp"
 #include "engine/core/world.hpp"
-#include "engine/ui/drawable.hpp"
+#include "engine/render/drawable.hpp"
 
 namespace eng::ui {
 

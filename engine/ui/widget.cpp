@@ -24,8 +24,8 @@ Vec2 squareBorder(float degrees) {
     return {x / m, y / m};
 }
 
-void drawRadial(DrawSink& sink, const Texture* tex, Rect r, float amount, bool clockwise, Color32 color,
-                const DrawState& s) {
+void drawRadial(render::DrawSink& sink, const Texture* tex, Rect r, float amount, bool clockwise,
+                Color32 color, const render::DrawState& s) {
     std::array<Vertex, 12> v;
     std::array<std::uint32_t, 30> idx;
     Vec2 c = r.center();
@@ -58,7 +58,7 @@ void drawRadial(DrawSink& sink, const Texture* tex, Rect r, float amount, bool c
 
 }  // namespace
 
-void ImageWidget::draw(DrawSink& sink, const DrawState& s) const {
+void ImageWidget::draw(render::DrawSink& sink, const render::DrawState& s) const {
     float amount = fill == FillMethod::None ? 1.0f : fillAmount_;
     if (amount <= 0) return;
     Rect r = localRect();
@@ -144,7 +144,7 @@ void Label::prepareDraw() {
     if (texture_) size = {float(texture_->width()), float(texture_->height())};
 }
 
-void Label::draw(DrawSink& sink, const DrawState& s) const {
+void Label::draw(render::DrawSink& sink, const render::DrawState& s) const {
     if (!texture_) return;
     Quad q;
     q.texture = texture_.get();

@@ -5,14 +5,14 @@
 #include "engine/core/texture.hpp"
 #include "engine/gfx/text.hpp"
 #include "engine/physics/area_shape.hpp"
-#include "engine/ui/drawable.hpp"
+#include "engine/render/drawable.hpp"
 
 namespace eng::ui {
 
 // A rectangle of the UI: its size in design units around the pivot (0..1 of the size, (0.5, 0.5)
 // is the centre, placed at the object's origin), a depth inside its panel, a colour and an alpha.
 // The alpha is kept exactly as set, even outside 0..1; drawing clamps it.
-class Widget : public Drawable, public phys::AreaShape {
+class Widget : public render::Drawable, public phys::AreaShape {
   public:
     Vec2 size{100, 100};
     Vec2 pivot{0.5f, 0.5f};
@@ -26,7 +26,7 @@ class Widget : public Drawable, public phys::AreaShape {
     int drawDepth() const override { return depth; }
     bool drawsNow() const override { return visible; }
     // The colour as drawn: the widget's alpha times the colour's and the panels'.
-    Color drawColor(const DrawState& s) const {
+    Color drawColor(const render::DrawState& s) const {
         return {color.r, color.g, color.b, color.a * alpha * s.alpha};
     }
 };
@@ -46,7 +46,7 @@ class ImageWidget : public Widget {
     virtual const Texture* picture() const = 0;
     // Resizes the widget to its picture's size in pixels (one design unit per pixel).
     void makePixelPerfect();
-    void draw(DrawSink& sink, const DrawState& state) const override;
+    void draw(render::DrawSink& sink, const render::DrawState& state) const override;
 
   private:
     float fillAmount_ = 1;
@@ -96,7 +96,7 @@ class Label : public ComponentOf<Label, Widget> {
 
     void prepareDraw() override;
     void onCreate() override { prepareDraw(); }
-    void draw(DrawSink& sink, const DrawState& state) const override;
+    void draw(render::DrawSink& sink, const render::DrawState& state) const override;
     bool drawsNow() const override { return visible && texture_; }
     const TexturePtr& rendered() const { return texture_; }
 

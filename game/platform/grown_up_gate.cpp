@@ -6,15 +6,15 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/widget.hpp"
-#include "game/scene/grown_up_gate_layout.hpp"
 
 namespace {
 const char* kWords[] = {"zero", "one",   "two",   "three", "four", "five",
                         "six",  "seven", "eight", "nine",  "ten"};
 }
 
-GrownUpGate::GrownUpGate(eng::World& world, eng::LinkOpener& links, eng::ShareSheet& share, unsigned seed)
-    : world_(world), links_(links), share_(share), rng_(seed) {}
+GrownUpGate::GrownUpGate(eng::World& world, eng::LinkOpener& links, eng::ShareSheet& share, Layout layout,
+                         unsigned seed)
+    : world_(world), links_(links), share_(share), layout_(std::move(layout)), rng_(seed) {}
 
 GrownUpGate::Question GrownUpGate::makeQuestion(std::mt19937& rng) {
     std::uniform_int_distribution<int> term(3, 9);
@@ -37,7 +37,7 @@ void GrownUpGate::ask(std::function<void()> action) {
     question_ = makeQuestion(rng_);
     // Deferred: the answer that asks again comes from a button inside the old panel.
     if (eng::Object* old = panel_.get()) world_.destroy(*old);
-    panel_ = &buildGrownUpGate(world_, question_);
+    panel_ = &layout_(world_, question_);
     eng::logInfo("grown-up gate: " + question_.text);
 }
 

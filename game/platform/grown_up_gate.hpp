@@ -26,7 +26,10 @@ class GrownUpGate : public eng::LinkOpener, public eng::ShareSheet {
         int answer() const { return a + b; }
     };
 
-    GrownUpGate(eng::World& world, eng::LinkOpener& links, eng::ShareSheet& share,
+    // Builds the gate's panel for a question; the layout lives with the other layouts, above this.
+    using Layout = std::function<eng::Object&(eng::World&, const Question&)>;
+
+    GrownUpGate(eng::World& world, eng::LinkOpener& links, eng::ShareSheet& share, Layout layout,
                 unsigned seed = std::random_device{}());
 
     bool open(const std::string& url) override;
@@ -50,6 +53,7 @@ class GrownUpGate : public eng::LinkOpener, public eng::ShareSheet {
     eng::World& world_;
     eng::LinkOpener& links_;
     eng::ShareSheet& share_;
+    Layout layout_;
     std::mt19937 rng_;
     Question question_;
     std::function<void()> pending_;

@@ -15,6 +15,7 @@
 #include "game/capture/native_share.hpp"
 #include "game/capture/screenshot_sharer.hpp"
 #include "game/platform/grown_up_gate.hpp"
+#include "game/scene/grown_up_gate_layout.hpp"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -163,7 +164,7 @@ TEST_F(CaptureFixture, GrownUpGateLetsOnlyTheRightAnswerThrough) {
     }
     world.create("Camera").setTag("Camera");
     RecordingLinkOpener links;
-    GrownUpGate gate(world, links, sheet, 3);
+    GrownUpGate gate(world, links, sheet, buildGrownUpGate, 3);
     world.setService<GrownUpGate>(&gate);
     gate.open("https://varnique.example/store");
     EXPECT_TRUE(gate.isOpen());

@@ -193,7 +193,7 @@ struct Fixture {
         e->endColor = {1, 0.6f, 1, 0};
         e->startSize = 60;
         e->endSize = 20;
-        e->queue = ui::kUiQueue + 10;
+        e->queue = render::kUiQueue + 10;
         e->startEmitting();
     }
 };

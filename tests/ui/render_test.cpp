@@ -9,14 +9,14 @@ using uitest::Scene;
 namespace {
 
 // A drawable that paints a square whose red channel names it.
-class Marker : public ComponentOf<Marker, ui::Drawable> {
+class Marker : public ComponentOf<Marker, render::Drawable> {
   public:
-    int queue = ui::kUiQueue;
+    int queue = render::kUiQueue;
     int depth = 0;
     std::uint8_t id = 0;
     int renderQueue() const override { return queue; }
     int drawDepth() const override { return depth; }
-    void draw(ui::DrawSink& sink, const ui::DrawState& s) const override {
+    void draw(render::DrawSink& sink, const render::DrawState& s) const override {
         Quad q;
         q.corners = Quad::cornersOf({-10, -10, 20, 20}, s.toTarget);
         q.tint = {id / 255.0f + 0.001f, 0, 0, s.alpha};
@@ -25,7 +25,7 @@ class Marker : public ComponentOf<Marker, ui::Drawable> {
     }
 };
 
-Marker& mark(Scene& s, Object& parent, char id, int depth = 0, int queue = ui::kUiQueue) {
+Marker& mark(Scene& s, Object& parent, char id, int depth = 0, int queue = render::kUiQueue) {
     Object& o = s.world.create(std::string(1, id), &parent);
     auto* m = o.addComponent<Marker>();
     m->id = std::uint8_t(id);
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "BCA"},
         OrderCase{"RenderQueueOverEverything",
                   [](Scene& s) {
-                      mark(s, *s.root, 'A', 0, ui::kUiQueue + 100);
+                      mark(s, *s.root, 'A', 0, render::kUiQueue + 100);
                       mark(s, ui::panel(*s.root, {.name = "Top", .depth = 50}), 'B', 50);
                   },
                   "BA"},

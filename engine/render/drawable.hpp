@@ -8,7 +8,7 @@
 #include "engine/core/math.hpp"
 #include "engine/gfx/draw_list.hpp"
 
-namespace eng::ui {
+namespace eng::render {
 
 // The render queue of the UI itself; renderers with a higher queue draw over all of it.
 inline constexpr int kUiQueue = 3000;
@@ -55,4 +55,4 @@ struct SortKey {
 };
 SortKey sortKey(int queue, int panelDepth, int panelOrder, int depth, int order);
 
-}  // namespace eng::ui
+}  // namespace eng::render
