@@ -1,23 +1,64 @@
+# The tests' glue: GoogleTest binaries, flows played through the headless runner, and one
+# time-out for every test so that a hang fails instead of blocking the run.
+set(VARNIQUE_TEST_TIMEOUT 300 CACHE STRING "Seconds after which a test fails as hung")
+# CTest's default time-out, for the tests added with a plain add_test too.
+set(DART_TESTING_TIMEOUT ${VARNIQUE_TEST_TIMEOUT} CACHE STRING "" FORCE)
+include(CTest)
+set(VARNIQUE_SUPPORT_DIR ${PROJECT_SOURCE_DIR}/tests/support)
+
+# varnique_discover(TARGET [PREFIX p]): lists a GoogleTest binary's cases to CTest, each by a
+# name that reads as words (a case's own name, never its parameter's bytes).
+function(varnique_discover target)
+  cmake_parse_arguments(ARG "" "PREFIX" "" ${ARGN})
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_PREFIX "${ARG_PREFIX}"
+                       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+                       PROPERTIES ENVIRONMENT "VARNIQUE_RES_DIR=${VARNIQUE_RES_DIR}"
+                                  TIMEOUT ${VARNIQUE_TEST_TIMEOUT})
+endfunction()
+
 # varnique_test(NAME SOURCES src... LIBS lib...): one GoogleTest binary, its cases listed to CTest.
-# A listed source that does not exist yet is skipped with a warning, so that one folder's work
-# in progress never stops everyone else's build.
 function(varnique_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  set(sources)
   foreach(src ${ARG_SOURCES})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${src} OR EXISTS ${src})
-      list(APPEND sources ${src})
-    else()
-      message(WARNING "${name}: ${src} does not exist; left out")
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${src} AND NOT EXISTS ${src})
+      message(FATAL_ERROR "${name}: the test source ${src} does not exist")
     endif()
   endforeach()
-  if(NOT sources)
-    return()
-  endif()
-  add_executable(${name} ${sources})
+  add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE VARNIQUE_TEST_RES_DIR="${VARNIQUE_RES_DIR}"
                                              VARNIQUE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                       PROPERTIES ENVIRONMENT "VARNIQUE_RES_DIR=${VARNIQUE_RES_DIR}")
+  varnique_discover(${name})
+endfunction()
+
+# varnique_flow(NAME SCRIPTS file... [QUITS] [STORED "text"] [ALBUM name]): plays the scripts one
+# after the other through the headless runner on one fresh data folder, as successive starts;
+# QUITS: the last one ends with the game quitting by itself; STORED: the settings file holds the
+# text; ALBUM: that gallery album holds a picture.
+function(varnique_flow name)
+  cmake_parse_arguments(ARG "QUITS" "STORED;ALBUM" "SCRIPTS" ${ARGN})
+  set(scripts)
+  foreach(s ${ARG_SCRIPTS})
+    if(NOT IS_ABSOLUTE ${s})
+      set(s ${CMAKE_CURRENT_SOURCE_DIR}/${s})
+    endif()
+    if(NOT EXISTS ${s})
+      message(FATAL_ERROR "${name}: the script ${s} does not exist")
+    endif()
+    list(APPEND scripts ${s})
+  endforeach()
+  string(REPLACE ";" "\\;" scripts "${scripts}")
+  set(args -DGAME=$<TARGET_FILE:varnique> -DDATA=${CMAKE_CURRENT_BINARY_DIR}/flows/${name} "-DSCRIPTS=${scripts}")
+  if(ARG_QUITS)
+    list(APPEND args -DQUITS=ON)
+  endif()
+  if(ARG_ALBUM)
+    list(APPEND args -DALBUM=${ARG_ALBUM})
+  endif()
+  if(ARG_STORED)
+    list(APPEND args "-DSTORED=${ARG_STORED}")
+  endif()
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} ${args} -P ${VARNIQUE_SUPPORT_DIR}/play_scripts.cmake)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "VARNIQUE_RES_DIR=${VARNIQUE_RES_DIR}"
+                                          TIMEOUT ${VARNIQUE_TEST_TIMEOUT})
 endfunction()

@@ -8,7 +8,7 @@
 #include "game/capture/screenshot_sharer.hpp"
 #include "game/fx/emit_shine_particles.hpp"
 #include "game/screens/decoration/hand_decoration_panel.hpp"
-#include "tests/menus/menu_fixture.hpp"
+#include "tests/support/menu_fixture.hpp"
 
 using eng::ui::Panel;
 using eng::ui::TextureWidget;
@@ -214,7 +214,8 @@ TEST_P(RatingOffer, IsMadeOncePerRunAndOnlyToPlayersWhoHaveNotRated) {
     EXPECT_TRUE(EmitShineParticles::Instance()->getComponent<eng::fx::Emitter>()->emitting());
 }
 
-INSTANTIATE_TEST_SUITE_P(Stored, RatingOffer, ::testing::Values(RatingCase{0, true}, RatingCase{1, false}));
+INSTANTIATE_TEST_SUITE_P(Stored, RatingOffer, ::testing::Values(RatingCase{0, true}, RatingCase{1, false}),
+                         [](const auto& info) { return info.param.stored ? "AlreadyRated" : "NotRatedYet"; });
 
 TEST_F(HandRun, SharingHidesThePhotoButtonsForThePictureAndBringsThemBack) {
     hand().OnNextButtonClicked();
@@ -249,7 +250,11 @@ INSTANTIATE_TEST_SUITE_P(Buttons, Leaving,
                          ::testing::Values(LeaveCase{"Right/HomeButton", GameState::MainMenu},
                                            LeaveCase{"Right/NextCharacterButton", GameState::SelectionScene},
                                            LeaveCase{"Right/MoreGamesButton",
-                                                     GameState::HandDecorationPanel}));
+                                                     GameState::HandDecorationPanel}),
+                         [](const auto& info) {
+                             std::string button = info.param.button;
+                             return button.substr(button.find('/') + 1);
+                         });
 
 TEST_F(HandRun, NavigateToSelectionIsNextCharacterByAnotherName) {
     hand().NavigateToSelection();
@@ -276,7 +281,8 @@ TEST_P(ResetQuestion, AnswerBringsBackAFreshHand) {
     EXPECT_TRUE(hand().visualCue1->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ResetQuestion, ::testing::Values("YesButton", "NoButton"));
+INSTANTIATE_TEST_SUITE_P(Answers, ResetQuestion, ::testing::Values("YesButton", "NoButton"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(HandRun, EnableGridWrapSwitchesTheListOn) {
     eng::Object& list = world->create("List");

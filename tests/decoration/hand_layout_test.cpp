@@ -8,7 +8,7 @@
 #include "game/catalogue/data_provider.hpp"
 #include "game/scene/decoration_hand_layout.hpp"
 #include "game/screens/decoration/hand_decoration_panel.hpp"
-#include "tests/menus/menu_fixture.hpp"
+#include "tests/support/menu_fixture.hpp"
 
 TEST(HandLayoutFile, CentresAreTurnedIntoThePicturesOwnSpaceAndBadLinesAreSkipped) {
     eng::Log::Capture log;

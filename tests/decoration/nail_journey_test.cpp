@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/screens/decoration/hand_decoration_panel.hpp"
-#include "tests/nailart/finger_fixture.hpp"
+#include "tests/support/finger_fixture.hpp"
 
 using eng::ui::TextureWidget;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -11,17 +10,13 @@
 #include "engine/core/settings.hpp"
 #include "engine/core/world.hpp"
 #include "game/core/game_manager.hpp"
+#include "tests/support/test_folder.hpp"
 
 // A fresh run of the game: a world with its settings in a new folder of its own.
 class GameRun : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        folder = std::filesystem::temp_directory_path() /
-                 ("varnique-game-tests-" + std::to_string(::getpid())) / name;
+        folder = testFolder("game-tests");
         std::filesystem::remove_all(folder);
         newRun();
     }

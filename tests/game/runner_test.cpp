@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/scene/screen_panels.hpp"
+#include "tests/support/test_folder.hpp"
 
 extern char** environ;
 
@@ -34,8 +35,7 @@ std::string slurp(const fs::path& p) {
 class Runner : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("varnique-runner-" + std::to_string(::getpid())) / info->name();
+        dir = testFolder("runner");
         fs::remove_all(dir);
         fs::create_directories(dir);
         data = dir / "data";

@@ -8,7 +8,7 @@
 #include "game/screens/menus/main_menu_panel.hpp"
 #include "game/screens/menus/rate_script.hpp"
 #include "game/screens/menus/setting.hpp"
-#include "tests/menus/menu_fixture.hpp"
+#include "tests/support/menu_fixture.hpp"
 
 using namespace eng;
 
@@ -313,8 +313,10 @@ TEST_P(MenuSizes, ButtonsAreLargeAndAwayFromTheBottom) {
     check("withdrawal");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MenuSizes,
-                         ::testing::Values(std::pair{1280, 720}, std::pair{2400, 1080},
-                                           std::pair{1920, 1440}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MenuSizes, ::testing::Values(std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1920, 1440}),
+    [](const auto& info) {
+        return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+    });
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ui/scroll_view.hpp"
-#include "tests/nailart/finger_fixture.hpp"
+#include "tests/support/finger_fixture.hpp"
 
 using eng::ui::TextureWidget;
 
@@ -97,7 +97,10 @@ TEST_P(PaletteCell, TheFineBrushReadsThePaletteFromItsFarEnd) {
 INSTANTIATE_TEST_SUITE_P(Cells, PaletteCell,
                          ::testing::Values(PaletteCase{"0", "0", 0}, PaletteCase{"1", "0", 31},
                                            PaletteCase{"1", "31", 0}, PaletteCase{"0", "12", 12},
-                                           PaletteCase{"1", "12", 19}));
+                                           PaletteCase{"1", "12", 19}),
+                         [](const auto& info) {
+                             return std::string("Tab") + info.param.tab + "Cell" + info.param.cell;
+                         });
 
 TEST_F(FingerScreen, TabsSetTheBrushShowTheirListAndOnlyTheGemTabShowsTheGemControls) {
     struct Case {
@@ -316,7 +319,8 @@ TEST_P(Applying, HandsTheDesignBackAndFadesTheHandInOverASecond) {
     EXPECT_FLOAT_EQ(fade->alpha, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(OneOrAll, Applying, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(OneOrAll, Applying, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "OneNail" : "AllFive"; });
 
 TEST_F(FingerScreen, ResettingEmptiesTheNailFromTheNextFrameAndRestartsThePaintFromTheBlankNail) {
     engine->AssignNailTexture(plainTexture(30, 60, "Painted"));

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/nailart/finger_fixture.hpp"
+#include "tests/support/finger_fixture.hpp"
 
 namespace {
 

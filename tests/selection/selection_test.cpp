@@ -10,7 +10,7 @@
 #include "engine/ui/widget.hpp"
 #include "game/screens/selection/character_tap_screen.hpp"
 #include "game/screens/selection/selection_screen_panel.hpp"
-#include "tests/menus/menu_fixture.hpp"
+#include "tests/support/menu_fixture.hpp"
 
 using namespace eng;
 
@@ -115,7 +115,8 @@ TEST_P(EachCharacter, IsStoredShownAloneAndLeadsToTheHandWash) {
     EXPECT_TRUE(showsPicture("HandWashPanel", "SkinShades/" + std::to_string(n))) << "her own hand is washed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, EachCharacter, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Characters, EachCharacter, ::testing::Values(1, 2, 3, 4),
+                         [](const auto& info) { return "Character" + std::to_string(info.param); });
 
 TEST_F(Selection, TheChoiceIsKeptUntilAnotherIsMade) {
     seconds(1);

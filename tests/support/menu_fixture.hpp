@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -18,6 +17,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/game_navigation_controller.hpp"
 #include "game/scene/main_scene.hpp"
+#include "tests/support/test_folder.hpp"
 
 // Records links and lets a test look at the game at the moment a link is opened.
 struct WatchedLinks : eng::LinkOpener {
@@ -35,9 +35,7 @@ struct WatchedLinks : eng::LinkOpener {
 class MenuRun : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() / ("varnique-menus-" + std::to_string(::getpid())) /
-                 (std::string(info->test_suite_name()) + "." + info->name());
+        folder = testFolder("menus");
         std::filesystem::remove_all(folder);
         start();
     }
