@@ -10,6 +10,7 @@
 #include "game/scene/screen_panels.hpp"
 #include "game/screens/handwash/apply_washing_material.hpp"
 #include "game/screens/handwash/character_layer.hpp"
+#include "game/screens/handwash/cream_coat.hpp"
 #include "game/screens/handwash/hand_wash_panel.hpp"
 #include "game/screens/handwash/on_shower_pressed.hpp"
 #include "game/screens/handwash/stay_on_screen.hpp"
@@ -53,18 +54,27 @@ Object& texturePicture(Object& parent, const std::string& name, const TexturePtr
     return ui::texture(parent, {.name = name, .texture = t, .position = at, .size = size, .depth = depth});
 }
 
-// One of the hand's layers: a picture per character, with the area the tools rub against.
+// One of the hand's layers: a picture per character (from `folder`, when given), with the area the
+// tools rub against.
 Object& handLayer(Object& hand, const char* name, const char* folder, const char* tag, float alpha,
                   int depth) {
     Object& o = texturePicture(hand, name, nullptr, {}, {900, 1080}, depth);
     o.setTag(tag);
-    o.addComponent<CharacterLayer>()->folder = folder;
+    if (folder) o.addComponent<CharacterLayer>()->folder = folder;
     o.getComponent<ui::TextureWidget>()->alpha = alpha;
     // The hand itself, not the empty corners of its picture.
     auto* area = o.addComponent<phys::TouchArea>();
     area->size = {640, 900};
     area->center = {0, -30};
     return o;
+}
+
+// The cream layer keeps the count of the washing; its coat, a child, shows the cream.
+void creamLayer(Object& layer) {
+    Object& coat = texturePicture(layer, "Coat", nullptr, {}, {900, 1080}, 5);
+    coat.addComponent<CharacterLayer>()->folder = "HandWash/Cream";
+    coat.getComponent<ui::TextureWidget>()->alpha = 0;
+    coat.addComponent<CreamCoat>();
 }
 
 // A slot of the table: its picture, the faint track of its ring, its button, and the ring that
@@ -228,7 +238,7 @@ BasePanel& buildHandWashPanel(World& w) {
     Object& dirt = handLayer(hand, "Dirt", "HandWash/Dirt", "Dirt", 1, 2);
     Object& foam = handLayer(hand, "Foam", "HandWash/Foam", "Soap", 0, 3);
     Object& drops = handLayer(hand, "WaterDrops", "HandWash/WaterDrops", "WaterDrops", 0, 4);
-    handLayer(hand, "Cream", "HandWash/Cream", "Cream", 0, 5);
+    creamLayer(handLayer(hand, "Cream", nullptr, "Cream", 0, 5));
 
     Object& table = texturePicture(stage, "Table", picture(w, "table"), kTableAt, {1120, 260}, 6);
     std::vector<Ref<Object>> rings;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -67,6 +68,10 @@ class WashScreen : public ::testing::Test {
     }
     void onTheHand(eng::Object& tool) { tool.setWorldPosition(find("Stage/Hand/Foam")->worldPosition()); }
     int sequence() { return GameManager::Instance()->washingTableSequence; }
+    float drawnAlpha(const std::string& path) {
+        auto* w = component<eng::ui::TextureWidget>(path);
+        return std::clamp(w->alpha * w->color.a, 0.0f, 1.0f);
+    }
     float alpha(const std::string& layer) {
         return component<eng::ui::TextureWidget>("Stage/Hand/" + layer)->alpha;
     }
@@ -82,10 +87,16 @@ TEST_F(WashScreen, TheHandAndItsLayersAreTheChosenCharacters) {
     open("4");
     EXPECT_EQ(component<eng::ui::TextureWidget>("Stage/Hand/HandPicture")->texture(),
               resources.loadTexture("SkinShades/4"));
-    for (const char* layer : {"Dirt", "Foam", "WaterDrops", "Cream"})
-        EXPECT_EQ(component<eng::ui::TextureWidget>(std::string("Stage/Hand/") + layer)->texture(),
-                  resources.loadTexture(std::string("HandWash/") + layer + "4"))
-            << layer;
+    // The cream layer counts the washing; its coat shows the cream.
+    struct Shown {
+        const char* object;
+        const char* picture;
+    };
+    for (Shown s : {Shown{"Dirt", "Dirt4"}, Shown{"Foam", "Foam4"}, Shown{"WaterDrops", "WaterDrops4"},
+                    Shown{"Cream/Coat", "Cream4"}})
+        EXPECT_EQ(component<eng::ui::TextureWidget>(std::string("Stage/Hand/") + s.object)->texture(),
+                  resources.loadTexture(std::string("HandWash/") + s.picture))
+            << s.object;
     EXPECT_EQ(alpha("Dirt"), 1);
     EXPECT_EQ(alpha("Foam"), 0);
     for (int i = 0; i < 4; ++i) {
@@ -120,6 +131,12 @@ TEST_F(WashScreen, FourToolsHeldOnTheHandLeadOnToTheDecoration) {
         EXPECT_FALSE(sound->inGameLoopAudioSource->isPlaying());
         hold(*tool, false);
     }
+    // Washed: dirt, foam, drops and cream are all gone from what is drawn, the cream rubbed in
+    // although its layer's count stops at half.
+    frames(1);
+    for (const char* layer : {"Dirt", "Foam", "WaterDrops", "Cream/Coat"})
+        EXPECT_LT(drawnAlpha("Stage/Hand/" + std::string(layer)), 0.002f) << layer;
+    EXPECT_NEAR(alpha("Cream"), 0.5f, 0.01f);
     eng::Object* next = find("BottomRight/NextButton");
     ASSERT_TRUE(next->activeInHierarchy());
     EXPECT_TRUE(next->getComponent<eng::ui::TweenScale>()->enabled());

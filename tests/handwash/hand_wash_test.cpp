@@ -1,4 +1,5 @@
 #include "engine/ui/scroll_view.hpp"
+#include "game/screens/handwash/cream_coat.hpp"
 #include "game/screens/handwash/on_shower_pressed.hpp"
 #include "tests/handwash/wash_bench.hpp"
 
@@ -242,6 +243,24 @@ TEST_F(Wash, WrapModeSwitchesTheGridsWrapAroundListOn) {
     panel->EnableWrapeMode(&world->create("NoList"));
     panel->EnableWrapeMode(nullptr);
     EXPECT_EQ(log.count("EnableWrapeMode needs a grid with a wrap-around list"), 2);
+}
+
+TEST_F(Wash, TheCreamCoatGoesOnWithItsLayerAndIsGoneWhenRubbedIn) {
+    eng::Object& layer = world->create("Cream");
+    layer.addComponent<eng::ui::TextureWidget>()->alpha = 0;
+    eng::Object& coat = world->create("Coat", &layer);
+    coat.addComponent<eng::ui::TextureWidget>();
+    coat.addComponent<CreamCoat>();
+    // The layer's count through one cream step: on to full, then rubbed down to half and past it.
+    struct Step {
+        float layer, shown;
+    };
+    for (Step s : {Step{0, 0}, Step{0.4f, 0.4f}, Step{0.99f, 0.99f}, Step{0.995f, 0.995f}, Step{0.896f, 0.8f},
+                   Step{0.7475f, 0.5f}, Step{0.5f, 0}, Step{0.495f, 0}, Step{-0.2f, 0}}) {
+        setAlpha(&layer, s.layer);
+        world->frame(1.0f / 60);
+        EXPECT_NEAR(alpha(&coat), s.shown, 1e-4f) << s.layer;
+    }
 }
 
 }  // namespace
