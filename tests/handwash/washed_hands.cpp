@@ -125,10 +125,12 @@ int main(int argc, char** argv) {
     const Measure after = compare(*pic, *washed, at);
     const Measure before = compare(*pic, *dirty, at);
     std::printf(
-        "character %s: clean (%.1f, %.1f, %.1f), washed (%.1f, %.1f, %.1f); %ld of %ld skin pixels off by more "
+        "character %s: clean (%.1f, %.1f, %.1f), washed (%.1f, %.1f, %.1f); %ld of %ld skin pixels off by "
+        "more "
         "than %d levels, worst %.1f; before the wash %.1f%% were\n",
-        n.c_str(), after.clean[0], after.clean[1], after.clean[2], after.shown[0], after.shown[1], after.shown[2],
-        after.over, after.pixels, kTolerance, after.worst, 100.0 * double(before.over) / double(before.pixels));
+        n.c_str(), after.clean[0], after.clean[1], after.clean[2], after.shown[0], after.shown[1],
+        after.shown[2], after.over, after.pixels, kTolerance, after.worst,
+        100.0 * double(before.over) / double(before.pixels));
     int problems = 0;
     // A hand mostly off the screen would pass by comparing nothing.
     if (after.pixels < 40000 || after.over > 0) ++problems;
