@@ -8,6 +8,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/toolkit.hpp"
+#include "game/capture/capture_gallery_screenshot.hpp"
 #include "game/scene/grown_up_gate_layout.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -74,10 +75,10 @@ std::unique_ptr<GameServices> GameServices::open(bool headless, int width, int h
     std::string fonts = eng::defaultResourceRoot() + "/Fonts/";
     s->text_ = std::make_unique<eng::SdlTextRasterizer>(fonts + "ComicNeue-Regular.otf",
                                                         fonts + "ComicNeue-Bold.otf");
-    std::string pictures =
-        recorded ? (std::filesystem::path(dataFolder.empty() ? "." : dataFolder) / "Pictures").string()
-                 : eng::userPicturesFolder();
-    s->pictures_ = std::make_unique<eng::PictureStore>(pictures);
+    // Headless, pictures stay inside the data folder (none without one, never the working folder).
+    s->pictures_ = recorded ? std::make_unique<eng::PictureStore>(dataFolder, "Pictures")
+                            : std::make_unique<eng::PictureStore>(eng::userPicturesFolder());
+    s->pictures_->removeLeftovers(CaptureGalleryScreenshot::kAlbum);
     s->gallery_ = std::make_unique<GallerySaver>(*s, *s->pictures_);
     if (recorded) {
         s->links_ = std::make_unique<eng::RecordingLinkOpener>();

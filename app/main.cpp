@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "app/session.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/settings.hpp"
+#include "engine/core/stored_file.hpp"
 #include "engine/core/world.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/notifications.hpp"
@@ -20,8 +23,9 @@
 
 namespace {
 
-// The data folder, made when missing, with the settings stored there; "" and settings in
-// memory when it cannot be written.
+// The data folder, made when missing, with the settings stored there. One that cannot be
+// written is still read (the stored consent stays); one that cannot be opened at all gives ""
+// and settings in memory.
 std::unique_ptr<eng::Settings> openDataFolder(std::string& folder) {
     if (folder.empty()) folder = defaultDataFolder();
     if (folder.empty()) {
@@ -30,12 +34,20 @@ std::unique_ptr<eng::Settings> openDataFolder(std::string& folder) {
             "for this run");
         return std::make_unique<eng::Settings>();
     }
-    if (std::string problem = prepareDataFolder(folder); !problem.empty()) {
+    std::string problem;
+    std::optional<eng::StoredFolder> opened = eng::StoredFolder::open(folder, true, problem);
+    if (!opened) {
         eng::logWarning("The data folder " + folder + " cannot be written (" + problem +
                         "): settings are kept in memory for this run");
         folder.clear();
         return std::make_unique<eng::Settings>();
     }
+    if (!opened->writable()) {
+        eng::logWarning("The data folder " + folder + " cannot be written (" + std::strerror(errno) +
+                        "): the stored settings are read, changes are kept for this run only");
+        return std::make_unique<eng::Settings>(folder, eng::Settings::Access::ReadOnly);
+    }
+    opened->removeLeftovers();
     return std::make_unique<eng::Settings>(folder);
 }
 

@@ -1,10 +1,8 @@
 #include "engine/core/settings.hpp"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/log.hpp"
@@ -58,18 +56,30 @@ bool unescape(const std::string& s, std::string& out) {
 
 }  // namespace
 
-Settings::Settings(std::string folder) {
+Settings::Settings(std::string folder, Access access) : readOnly_(access == Access::ReadOnly) {
     if (folder.empty()) return;
     path_ = (fs::path(folder) / kFileName).string();
+    std::string error;
+    folder_ = StoredFolder::open(folder, !readOnly_, error);
+    if (!folder_) {
+        logWarning("Settings cannot be kept in " + folder + " (" + error + "); using defaults");
+        path_.clear();
+        return;
+    }
     load();
 }
 
 void Settings::load() {
-    std::error_code ec;
-    if (!fs::exists(path_, ec)) return;
-    std::ifstream in(path_, std::ios::binary);
-    bool ok = static_cast<bool>(in);
+    ReadResult r = folder_->read(kFileName, kMaxFileBytes);
+    if (r.status == ReadStatus::Missing) return;
+    if (r.status == ReadStatus::NotRegular) {
+        // Never opened, never followed: the next save puts a regular file in its place.
+        logWarning("Settings file " + path_ + " is not a regular file; it is treated as missing");
+        return;
+    }
+    bool ok = r.status == ReadStatus::Ok;
     std::map<std::string, Value> loaded;
+    std::istringstream in(r.bytes);
     std::string line;
     if (ok) ok = static_cast<bool>(std::getline(in, line)) && line == kHeader;
     while (ok && std::getline(in, line)) {
@@ -108,17 +118,25 @@ void Settings::load() {
         values_ = std::move(loaded);
         return;
     }
-    in.close();
-    std::string aside = path_ + ".unreadable";
-    for (int n = 1; fs::exists(aside, ec); ++n) aside = path_ + ".unreadable." + std::to_string(n);
-    fs::rename(path_, aside, ec);
-    logWarning("Settings file " + path_ + " could not be read; using defaults" +
-               (ec ? std::string(" (it could not be moved aside)") : " (kept as " + aside + ")"));
-    if (ec) path_.clear();  // never overwrite what could not be moved aside
+    std::optional<std::string> aside;
+    if (!readOnly_ && r.status != ReadStatus::Failed)
+        aside = folder_->moveAside(
+            kFileName,
+            [](int n) {
+                std::string name = std::string(kFileName) + ".unreadable";
+                if (n > 1) name += '.' + std::to_string(n - 1);
+                return name;
+            },
+            1000);
+    logWarning("Settings file " + path_ + " could not be read" +
+               (r.error.empty() ? "" : " (" + r.error + ")") + "; using defaults" +
+               (aside ? " (kept as " + folder_->pathOf(*aside) + ")"
+                      : std::string(" (it could not be moved aside)")));
+    if (!aside) readOnly_ = true;  // never overwrite what could not be moved aside
 }
 
 void Settings::save() {
-    if (path_.empty()) return;
+    if (path_.empty() || readOnly_) return;
     std::ostringstream out;
     out << kHeader << '\n';
     for (const auto& [key, v] : values_) {
@@ -132,24 +150,9 @@ void Settings::save() {
             out << "string " << escape(key) << ' ' << escape(std::get<std::string>(v)) << '\n';
         }
     }
-    std::string text = out.str();
-    std::error_code ec;
-    fs::create_directories(fs::path(path_).parent_path(), ec);
-    std::string tmp = path_ + ".tmp";
-    bool ok = false;
-    if (std::FILE* f = std::fopen(tmp.c_str(), "wb")) {
-        ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-        ok = (std::fflush(f) == 0) && ok;
-        ok = (std::fclose(f) == 0) && ok;
-    }
-    if (ok) {
-        fs::rename(tmp, path_, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        fs::remove(tmp, ec);
-        if (!warnedWrite_)
-            logWarning("Settings could not be written to " + path_ + ": " + std::strerror(errno));
+    std::string error;
+    if (!folder_->replace(kFileName, out.str(), error)) {
+        if (!warnedWrite_) logWarning("Settings could not be written to " + path_ + ": " + error);
         warnedWrite_ = true;
     } else {
         warnedWrite_ = false;

@@ -1,19 +1,25 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
+
+#include "engine/core/stored_file.hpp"
 
 namespace eng {
 
 // The key-value store of settings (int, float, string), kept in a file of the data folder.
-// Every change is written at once and atomically (temporary file, then rename), so a crash in
-// the middle of a write never loses what was stored. A file that cannot be read gives the
-// defaults and one warning, and is kept aside under another name, never overwritten.
-// Without a folder (empty path) the store lives in memory only.
+// Every change is written at once and atomically (a new temporary file, synced, then moved into
+// place), so a crash in the middle of a write never loses what was stored. A file that cannot be
+// read gives the defaults and one warning, and is kept aside under another name, never
+// overwritten; one that is not a regular file (a link, a FIFO) is reported and treated as missing.
+// Without a folder (empty path) the store lives in memory only; read-only, it reads what is
+// stored and keeps changes in memory.
 class Settings {
   public:
-    explicit Settings(std::string folder = {});
+    enum class Access { ReadWrite, ReadOnly };
+    explicit Settings(std::string folder = {}, Access access = Access::ReadWrite);
 
     int getInt(const std::string& key, int fallback = 0) const;
     float getFloat(const std::string& key, float fallback = 0) const;
@@ -25,12 +31,17 @@ class Settings {
     void deleteKey(const std::string& key);
 
     const std::string& filePath() const { return path_; }
+    bool readOnly() const { return readOnly_; }
     static constexpr const char* kFileName = "settings.txt";
+    // Far above what the game stores; a larger file is not ours.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
 
   private:
     using Value = std::variant<int, float, std::string>;
     void load();
     void save();
+    std::optional<StoredFolder> folder_;
+    bool readOnly_ = false;
     std::string path_;
     std::map<std::string, Value> values_;
     bool warnedWrite_ = false;

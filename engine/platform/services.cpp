@@ -1,10 +1,5 @@
 #include "engine/platform/services.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,66 +17,52 @@ std::string home() {
     return h && *h ? h : "/tmp";
 }
 
-bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return ::fsync(fd) == 0;
-}
-
 }  // namespace
 
-bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::string tmp = path + ".part";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, bytes);
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(tmp.c_str());
-    return ok;
+std::optional<StoredFolder> PictureStore::album(const std::string& album, std::string& error) const {
+    std::optional<StoredFolder> folder = StoredFolder::open(root_, true, error);
+    if (folder && !subfolder_.empty()) folder = folder->sub(subfolder_, true, error);
+    if (folder) folder = folder->sub(album, true, error);
+    return folder;
 }
 
 std::optional<std::string> PictureStore::save(const Image& image, const std::string& baseName,
                                               const std::string& album) {
+    if (root_.empty()) {
+        logWarning("The picture " + baseName + " could not be saved: there is no picture folder");
+        return std::nullopt;
+    }
     std::vector<std::uint8_t> png = encodePng(image);
     if (png.empty()) {
         logWarning("The picture " + baseName + " could not be encoded");
         return std::nullopt;
     }
-    std::error_code ec;
-    fs::path folder = fs::path(root_) / album;
-    fs::create_directories(folder, ec);
-    // Written in full under a temporary name first, then linked to a name nobody has used:
-    // link() fails instead of replacing, so an earlier picture is never overwritten.
-    fs::path tmp = folder / ("." + baseName + ".part");
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        logWarning("Pictures cannot be saved in " + folder.string());
+    std::string error;
+    std::optional<StoredFolder> folder = this->album(album, error);
+    if (!folder) {
+        logWarning("Pictures cannot be saved in " + (fs::path(root_) / subfolder_ / album).string() + " (" +
+                   error + ")");
         return std::nullopt;
     }
-    bool ok = writeAll(fd, png);
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        logWarning("The picture " + baseName + " could not be written (is the disk full?)");
+    // Never overwrites an earlier picture: the first free name of "NAME.png", "NAME (2).png", ...
+    std::optional<std::string> name = folder->addNew(
+        [&](int n) { return baseName + (n == 1 ? std::string() : " (" + std::to_string(n) + ")") + ".png"; },
+        10000, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), error);
+    if (!name) {
+        logWarning("The picture " + baseName + " could not be saved in " + folder->path() + " (" + error +
+                   ")");
         return std::nullopt;
     }
-    for (int n = 1; n < 10000; ++n) {
-        fs::path final =
-            folder / (baseName + (n == 1 ? std::string() : " (" + std::to_string(n) + ")") + ".png");
-        if (::link(tmp.c_str(), final.c_str()) == 0) {
-            ::unlink(tmp.c_str());
-            return final.string();
-        }
-        if (errno != EEXIST) break;
-    }
-    ::unlink(tmp.c_str());
-    logWarning("The picture " + baseName + " could not be given a name in " + folder.string());
-    return std::nullopt;
+    return folder->pathOf(*name);
+}
+
+int PictureStore::removeLeftovers(const std::string& album) const {
+    if (root_.empty()) return 0;
+    std::string error;
+    std::optional<StoredFolder> root = StoredFolder::open(root_, false, error);
+    if (root && !subfolder_.empty()) root = root->sub(subfolder_, false, error);
+    if (root) root = root->sub(album, false, error);
+    return root ? root->removeLeftovers() : 0;
 }
 
 std::string userPicturesFolder() {

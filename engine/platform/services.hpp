@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/png.hpp"
+#include "engine/core/stored_file.hpp"
 
 namespace eng {
 
@@ -30,26 +31,29 @@ class ShareSheet {
                        bool isImage) = 0;
 };
 
-// Where saved pictures go: one folder per album, a PNG per picture, never overwriting.
+// Where saved pictures go: one folder per album, a PNG per picture, never overwriting. The root
+// is the user's folder (made when missing); `subfolder` and the albums below it are the game's
+// own and are never reached through a link. An empty root stores nothing, and says so.
 class PictureStore {
   public:
-    explicit PictureStore(std::string rootFolder) : root_(std::move(rootFolder)) {}
+    explicit PictureStore(std::string rootFolder, std::string subfolder = {})
+        : root_(std::move(rootFolder)), subfolder_(std::move(subfolder)) {}
     // The path written, or nothing (with a warning) when the picture could not be stored.
     std::optional<std::string> save(const Image& image, const std::string& baseName,
                                     const std::string& album);
+    // Removes what saves killed midway left in the album; how many.
+    int removeLeftovers(const std::string& album) const;
     const std::string& root() const { return root_; }
 
   private:
-    std::string root_;
+    std::optional<StoredFolder> album(const std::string& album, std::string& error) const;
+    std::string root_, subfolder_;
 };
 
 // The user's Pictures folder ($XDG_PICTURES_DIR from user-dirs.dirs, else ~/Pictures).
 std::string userPicturesFolder();
 // The per-user data folder of the game ($XDG_DATA_HOME/varnique, else ~/.local/share/varnique).
 std::string userDataFolder();
-
-// Writes bytes to `path` so that a reader only ever sees the old file or the complete new one.
-bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 // Links and shares the desktop can open: xdg-open and xdg-email, started with an argument
 // vector; their exit status says whether anything opened.

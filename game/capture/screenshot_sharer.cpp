@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/core/log.hpp"
 #include "engine/core/settings.hpp"
+#include "engine/core/stored_file.hpp"
 #include "engine/platform/services.hpp"
 #include "game/capture/native_share.hpp"
 #include "game/core/app_links.hpp"
@@ -28,10 +30,18 @@ eng::Routine ScreenshotSharer::TakeSSAndShare() {
     ss.data.reserve(static_cast<std::size_t>(frame->width) * frame->height * 3);
     for (std::size_t i = 0; i + 3 < frame->data.size(); i += 4)
         ss.data.insert(ss.data.end(), {frame->data[i], frame->data[i + 1], frame->data[i + 2]});
+    if (w.dataFolder().empty()) {
+        // Never into the working folder: without a data folder there is nothing to share.
+        eng::logWarning("The picture to share could not be saved: there is no data folder");
+        co_return;
+    }
     std::string filePath = (std::filesystem::path(w.dataFolder()) / kFileName).string();
     std::vector<std::uint8_t> png = eng::encodePng(ss);
-    if (png.empty() || !eng::writeFileAtomically(filePath, png))
-        throw std::runtime_error("The picture could not be written to " + filePath);
+    std::string why = "it could not be encoded";
+    if (png.empty() || !eng::writeFileAtomically(filePath, png, &why)) {
+        eng::logWarning("The picture to share could not be saved to " + filePath + " (" + why + ")");
+        co_return;
+    }
     NativeShare::Share(w, filePath, std::string(kSubject),
                        std::string(kMessage) + "\n" + app_links::storePageLink(w.settings()), true,
                        app_links::shareAuthority(w.settings()));

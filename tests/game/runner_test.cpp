@@ -1,6 +1,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +54,34 @@ class Runner : public ::testing::Test {
                                          data.string(),   "--script",   file.string()};
         args.insert(args.end(), extra.begin(), extra.end());
         return launch(args);
+    }
+
+    // As a user who cannot write where root could (root writes through any permission).
+    Played launchAsUser(const std::vector<std::string>& args) {
+        if (::geteuid() != 0) return launch(args);
+        passwd* nobody = ::getpwnam("nobody");
+        if (!nobody) return {};
+        fs::path out = dir / "stdout", err = dir / "stderr";
+        pid_t pid = fork();
+        if (pid == 0) {
+            int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(o, 1);
+            ::dup2(e, 2);
+            if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) _exit(120);
+            std::vector<char*> argv;
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            _exit(121);
+        }
+        Played r;
+        int ws = 0;
+        waitpid(pid, &ws, 0);
+        r.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
+        r.out = slurp(out);
+        r.err = slurp(err);
+        return r;
     }
 
     Played launch(const std::vector<std::string>& args) {
@@ -166,6 +196,72 @@ TEST_F(Runner, ADataFolderThatCannotBeWrittenGivesAWarningAndTheGameGoesOn) {
     EXPECT_NE(r.err.find("warning: The data folder " + data.string() + " cannot be written"),
               std::string::npos)
         << r.err;
+}
+
+// Everything the game reads or writes in its data folder, planted as links and FIFOs: nothing
+// outside changes, nothing hangs, and the game plays on with regular files in their place.
+TEST_F(Runner, LinksAndFifosPlantedInTheDataFolderAreNeverFollowedNorOpened) {
+    fs::path outside = dir / "outside";
+    fs::create_directories(outside / "album");
+    fs::path victim = outside / "precious.txt";
+    std::ofstream(victim) << "keep me";
+    fs::create_directories(data);
+    ASSERT_EQ(::mkfifo((data / "settings.txt").c_str(), 0644), 0);
+    for (const char* name : {"settings.txt.tmp", "Varnique.png", ".Varnique.png.part", "Varnique.png.part"})
+        fs::create_symlink(victim, data / name);
+    fs::create_directory_symlink(outside / "album", data / "Pictures");
+    std::ifstream wash(VARNIQUE_SOURCE_DIR "/tests/handwash/scripts/wash_the_hand.txt");
+    std::ifstream decorate(VARNIQUE_SOURCE_DIR "/tests/decoration/scripts/decorate_the_hand.txt");
+    std::ostringstream script;
+    script << decorate.rdbuf();
+    // The camera of the settings menu, with the picture folder a link: refused, said once.
+    script << "tap @SettingMenu/MenuButton\nwait 0.4\ntap @SettingMenu/CameraButton\nwait 0.5\n"
+              "expect log Pictures cannot be saved\n";
+    Played r = play(script.str());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("is not a regular file"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("error: "), std::string::npos) << r.err;
+    EXPECT_EQ(slurp(victim), "keep me");
+    EXPECT_TRUE(fs::is_empty(outside / "album"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "settings.txt")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "Varnique.png")));
+    EXPECT_NE(slurp(data / "settings.txt").find("ADS_ENABLED 1"), std::string::npos);
+    // The next start finds the consent and none of the planted temporaries.
+    Played again = play("frames 2\nexpect state MainMenu\n");
+    EXPECT_EQ(again.status, 0) << again.err;
+    for (const char* name : {"settings.txt.tmp", ".Varnique.png.part", "Varnique.png.part"})
+        EXPECT_FALSE(fs::exists(fs::symlink_status(data / name))) << name;
+}
+
+// A data folder that can be read but not written keeps the stored consent; pictures and the
+// shared image are refused with a line each, and nothing lands in the working folder.
+TEST_F(Runner, AReadOnlyDataFolderKeepsTheStoredConsentAndWritesNowhereElse) {
+    Played first = play("frames 2\ntap @GDPRConsent/Dialog/PanelContainer/AgreeButton\nwait 1.1\n");
+    ASSERT_EQ(first.status, 0) << first.err;
+    std::string stored = slurp(data / "settings.txt");
+    fs::path work = dir / "work";
+    fs::create_directories(work);
+    fs::permissions(work, fs::perms::all);
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    fs::permissions(data / "settings.txt", fs::perms::owner_read | fs::perms::others_read);
+    fs::path file = dir / "play.txt";
+    std::ofstream(file) << "frames 2\nexpect state MainMenu\ntap @MainMenuPanel/PlayButton\n"
+                           "tap @SettingMenu/MenuButton\nwait 0.4\ntap @SettingMenu/CameraButton\nwait 0.5\n"
+                           "expect log Pictures cannot be saved\n";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    fs::current_path(work);
+    Played r =
+        launchAsUser({VARNIQUE_BINARY, "--headless", "--data", data.string(), "--script", file.string()});
+    fs::current_path(dir);
+    fs::permissions(data, fs::perms::owner_all);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("the stored settings are read, changes are kept for this run only"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(slurp(data / "settings.txt"), stored);
+    EXPECT_TRUE(fs::is_empty(work));
 }
 
 }  // namespace

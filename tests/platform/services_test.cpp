@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/log.hpp"
 #include "engine/platform/process.hpp"
@@ -42,6 +43,38 @@ TEST(PictureStore, UnwritableFolderIsReportedNotFatal) {
     PictureStore store("/proc/varnique-no-pictures-here");
     EXPECT_FALSE(store.save(tiny(1), "x", "Varnique"));
     EXPECT_EQ(log.texts(LogLevel::Warning).size(), 1u);
+}
+
+TEST(PictureStore, LinksPlantedInTheAlbumAreNeverWrittenThrough) {
+    TempDir dir;
+    fs::path outside = dir.path / "outside";
+    fs::create_directories(outside);
+    std::ofstream(outside / "precious") << "keep";
+    fs::create_directories(dir.path / "Pictures" / "Varnique");
+    // The picture's own name and the temporary name earlier versions used.
+    for (const char* name : {"Varnique 2024.png", ".Varnique 2024.part"})
+        fs::create_symlink(outside / "precious", dir.path / "Pictures" / "Varnique" / name);
+    fs::create_directory_symlink(outside, dir.path / "Pictures" / "Elsewhere");
+    PictureStore store(dir.path.string(), "Pictures");
+    auto saved = store.save(tiny(9), "Varnique 2024", "Varnique");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(fs::path(*saved).filename(), "Varnique 2024 (2).png");
+    Log::Capture log;
+    EXPECT_FALSE(store.save(tiny(9), "x", "Elsewhere"));
+    EXPECT_EQ(log.texts(LogLevel::Warning).size(), 1u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
+    std::ifstream in(outside / "precious");
+    std::string text;
+    in >> text;
+    EXPECT_EQ(text, "keep");
+}
+
+TEST(PictureStore, WithoutAFolderNothingIsWrittenAnywhere) {
+    Log::Capture log;
+    PictureStore store("");
+    EXPECT_FALSE(store.save(tiny(1), "x", "Varnique"));
+    EXPECT_EQ(log.texts(LogLevel::Warning).size(), 1u);
+    EXPECT_FALSE(fs::exists("Varnique"));
 }
 
 TEST(Links, OnlyKnownKindsReachTheHandler) {
