@@ -16,8 +16,8 @@ struct Image {
 };
 
 // Decodes PNG bytes; nothing on damaged data.
-std::optional<Image> decodePng(const std::vector<std::uint8_t>& bytes);
-std::optional<Image> readPngFile(const std::string& path);
+[[nodiscard]] std::optional<Image> decodePng(const std::vector<std::uint8_t>& bytes);
+[[nodiscard]] std::optional<Image> readPngFile(const std::string& path);
 // Encodes 3- or 4-channel pictures; empty on failure.
 std::vector<std::uint8_t> encodePng(const Image& image);
 TexturePtr textureFromImage(const Image& image, std::string name = {});

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/check.hpp"
+
 namespace eng {
 
 class World;
@@ -133,8 +135,8 @@ class Ref {
         if (!t) return nullptr;
         return dynamic_cast<T*>(t);
     }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return live(); }
+    T& operator*() const { return *live(); }
     explicit operator bool() const { return get() != nullptr; }
     void reset() {
         regIndex_ = 0xFFFF;
@@ -145,6 +147,11 @@ class Ref {
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
 
   private:
+    T* live() const {
+        T* p = get();
+        ENG_ASSERT(p, "a reference to a gone object was dereferenced; test it or use get()");
+        return p;
+    }
     void remap() {
         if (const RefRemap* r = RefRemap::active(); r && h_.index) h_ = r->translate(h_);
     }

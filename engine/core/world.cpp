@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/core/check.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/settings.hpp"
@@ -611,6 +612,8 @@ void World::runPendingStarts() {
 }
 
 void World::flushDestroyed() {
+    ENG_ASSERT(!flushing_, "the end-of-frame destruction was started again from inside itself");
+    flushing_ = true;
     while (!doomed_.empty() || !doomedComponents_.empty()) {
         std::vector<Ref<Object>> objs;
         objs.swap(doomed_);
@@ -640,6 +643,7 @@ void World::flushDestroyed() {
             if (it != o.owned_.end()) o.owned_.erase(it);
         }
     }
+    flushing_ = false;
 }
 
 // The order of one frame.

@@ -207,6 +207,7 @@ class World {
     std::vector<Object*> templates_;
     std::vector<Ref<Object>> doomed_;
     std::vector<Ref<Component>> doomedComponents_;
+    bool flushing_ = false;
     Routine::Handle runningRoutine_;
     bool cancelRunning_ = false;
     std::vector<Ref<Component>> liveComponents_;  // snapshot of the current pass

@@ -159,3 +159,15 @@ TEST(Destroy, ReferenceKeptPastItsWorldReadsEmpty) {
     other.create("o");
     EXPECT_FALSE(kept);
 }
+
+// Reading a gone handle is normal; dereferencing it is a programmer's mistake that a checked build
+// stops at once, saying where, instead of reading freed memory.
+TEST(ContractDeathTest, DereferencingAGoneHandleStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    World w;
+    Object& o = w.create("o");
+    Ref<Object> r(&o);
+    w.destroyNow(o);
+    EXPECT_FALSE(r);
+    EXPECT_DEATH(static_cast<void>(r->name()), "broken contract at .*ref.hpp.*gone object");
+}

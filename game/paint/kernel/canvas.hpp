@@ -30,7 +30,7 @@ struct Canvas {
 std::size_t bufferSize(int width, int height);
 // A new zeroed buffer of that size.
 Buffer newBuffer(int width, int height);
-bool usable(const Canvas& canvas);
+[[nodiscard]] bool usable(const Canvas& canvas);
 
 // Every complete 4-byte entry := color.
 void clearImage(std::span<Byte> pixels, Color color);
