@@ -134,7 +134,8 @@ std::string StoredFolder::pathOf(const std::string& name) const {
     return (fs::path(path_) / name).string();
 }
 
-std::optional<StoredFolder> StoredFolder::sub(const std::string& name, bool create, std::string& error) const {
+std::optional<StoredFolder> StoredFolder::sub(const std::string& name, bool create,
+                                              std::string& error) const {
     if (!isPlainFileName(name)) {
         error = "\"" + name + "\" is not a folder name";
         return std::nullopt;
@@ -326,7 +327,8 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     return ok;
 }
 
-bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
+bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                         std::string* error) {
     return writeFileAtomically(
         path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
 }

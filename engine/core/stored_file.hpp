@@ -49,8 +49,8 @@ class StoredFolder {
     std::optional<std::string> addNew(const std::function<std::string(int)>& nameFor, int tries,
                                       std::string_view bytes, std::string& error) const;
     // Moves `name` to the first free one of nameFor(1), nameFor(2), ...; the name used.
-    std::optional<std::string> moveAside(const std::string& name, const std::function<std::string(int)>& nameFor,
-                                         int tries) const;
+    std::optional<std::string> moveAside(const std::string& name,
+                                         const std::function<std::string(int)>& nameFor, int tries) const;
     // Removes what writes killed midway left behind (temporary files of processes that are
     // gone, and the older kinds of temporary names). How many were removed.
     int removeLeftovers() const;

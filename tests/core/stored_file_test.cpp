@@ -63,8 +63,8 @@ TEST(StoredFile, LinksPlantedUnderTemporaryNamesAreNeverWrittenThrough) {
     // The names earlier versions used, and the first names this process would take.
     fs::create_symlink(f.victim, f.data / "settings.txt.tmp");
     for (int n = 1; n <= 40; ++n)
-        fs::create_symlink(f.victim,
-                           f.data / (".settings.txt.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n)));
+        fs::create_symlink(
+            f.victim, f.data / (".settings.txt.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n)));
     Settings s(f.data.string());
     s.setInt("ADS_ENABLED", 1);
     s.setString("name", "a");
@@ -80,8 +80,10 @@ TEST(StoredFile, WhatIsNotARegularFileIsReportedOnceAndTreatedAsMissing) {
     };
     const Planted cases[] = {
         {"a FIFO", [](const fs::path& at, const Folders&) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
-        {"a link to a file outside", [](const fs::path& at, const Folders& f) { fs::create_symlink(f.victim, at); }},
-        {"a link to an endless device", [](const fs::path& at, const Folders&) { fs::create_symlink("/dev/zero", at); }},
+        {"a link to a file outside",
+         [](const fs::path& at, const Folders& f) { fs::create_symlink(f.victim, at); }},
+        {"a link to an endless device",
+         [](const fs::path& at, const Folders&) { fs::create_symlink("/dev/zero", at); }},
         {"a folder", [](const fs::path& at, const Folders&) { fs::create_directory(at); }},
     };
     for (const Planted& c : cases) {
@@ -116,7 +118,8 @@ TEST(StoredFile, ReplacingALinkReplacesTheLinkNotWhatItNames) {
     Folders f;
     fs::create_symlink(f.victim, f.data / "Varnique.png");
     std::string error;
-    ASSERT_TRUE(writeFileAtomically((f.data / "Varnique.png").string(), std::string_view("new picture"), &error))
+    ASSERT_TRUE(
+        writeFileAtomically((f.data / "Varnique.png").string(), std::string_view("new picture"), &error))
         << error;
     EXPECT_TRUE(f.outsideUnchanged());
     EXPECT_EQ(Folders::slurp(f.data / "Varnique.png"), "new picture");
@@ -129,8 +132,9 @@ TEST(StoredFile, NewFilesNeverTakeANameInUseNorAFolderThatIsALink) {
     auto folder = StoredFolder::open(f.data.string(), false, error);
     ASSERT_TRUE(folder);
     fs::create_symlink(f.victim, f.data / "shot.png");
-    auto name = folder->addNew([](int n) { return n == 1 ? "shot.png" : "shot (" + std::to_string(n) + ").png"; },
-                               10, "picture", error);
+    auto name =
+        folder->addNew([](int n) { return n == 1 ? "shot.png" : "shot (" + std::to_string(n) + ").png"; }, 10,
+                       "picture", error);
     ASSERT_TRUE(name) << error;
     EXPECT_EQ(*name, "shot (2).png");
     EXPECT_TRUE(fs::is_symlink(f.data / "shot.png"));
@@ -146,8 +150,9 @@ TEST(StoredFile, LeftoversOfGoneWritersAreRemovedAndALiveOnesAreKept) {
     waitpid(gone, nullptr, 0);
     const std::string deadTemp = ".settings.txt.tmp-" + std::to_string(gone) + "-3";
     const std::string liveTemp = ".settings.txt.tmp-" + std::to_string(::getpid()) + "-99999";
-    for (const std::string& n : {deadTemp, liveTemp, std::string(".Varnique 2024.part"), std::string("settings.txt.tmp"),
-                                 std::string("Varnique.png.part"), std::string("keep.txt")})
+    for (const std::string& n :
+         {deadTemp, liveTemp, std::string(".Varnique 2024.part"), std::string("settings.txt.tmp"),
+          std::string("Varnique.png.part"), std::string("keep.txt")})
         std::ofstream(f.data / n) << "x";
     fs::create_symlink(f.victim, f.data / (".x.tmp-" + std::to_string(gone) + "-1"));
     std::string error;
@@ -210,7 +215,8 @@ TEST(StoredFile, AKillInTheMiddleOfAWriteLeavesTheOldOrTheNewFileWhole) {
             writeFileAtomically(file.string(), std::string(300000, next));
             _exit(0);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(random)));
         ::kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         ReadResult r = readStoredFile(file.string(), 1 << 20);
