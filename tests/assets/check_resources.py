@@ -8,6 +8,8 @@ import struct
 import sys
 import wave
 
+import sound_measures
+
 BRACE = re.compile(r"\{([^{}]*)\}")
 
 
@@ -72,6 +74,57 @@ def looks_match(sizes):
     return problems
 
 
+# What small ears are spared: the share of a sound's energy above 8 kHz, at most.
+MOST_ABOVE_8K = 0.05
+# The click's loudness beside each tune's, in the mix where every source plays at full volume.
+CLICK_BESIDE_MUSIC_DB = 3.0
+
+
+def read_sound(file):
+    """Rate, sample width, channel count and the channels as floats."""
+    with wave.open(file) as w:
+        rate, width, channels, n = w.getframerate(), w.getsampwidth(), w.getnchannels(), w.getnframes()
+        data = w.readframes(n)
+    if width != 2:
+        return rate, width, channels, []
+    samples = struct.unpack(f"<{n * channels}h", data)
+    return rate, width, channels, [[v / 32768 for v in samples[c::channels]] for c in range(channels)]
+
+
+def is_short(path):
+    name = path.split("/")[-1]
+    return not (name.startswith("music_") or name.endswith("_loop"))
+
+
+def measure(path, file):
+    """Share above 8 kHz and loudness; a tune is measured over its first 12 seconds."""
+    _, _, _, chans = read_sound(file)
+    chans = [c[:12 * sound_measures.RATE] for c in chans]
+    mono = [sum(v) / len(chans) for v in zip(*chans)]
+    return sound_measures.share_above(mono, 8000), sound_measures.loudness(chans, is_short(path))
+
+
+def mix_problems(measures):
+    """Shrill sounds, a click out of balance with the music, a shower louder than the other loops."""
+    problems = []
+    for path, (high, loud) in sorted(measures.items()):
+        print(f"{path}: {100 * high:.1f}% of its energy above 8 kHz, loudness {loud:.1f} dB")
+        if high > MOST_ABOVE_8K:
+            problems.append(f"{path}: {100 * high:.1f}% of its energy above 8 kHz (at most {100 * MOST_ABOVE_8K:.0f}%)")
+    tunes = {p: m[1] for p, m in measures.items() if p.split("/")[-1].startswith("music_")}
+    for click in ("Sounds/button_click", "Sounds/popup"):
+        if click not in measures:
+            continue
+        for tune, level in sorted(tunes.items()):
+            if abs(measures[click][1] - level) > CLICK_BESIDE_MUSIC_DB:
+                problems.append(f"{click}: {measures[click][1] - level:+.1f} dB beside {tune}")
+    loops = {p: m[1] for p, m in measures.items() if p.endswith("_loop")}
+    shower = loops.pop("Sounds/shower_loop", None)
+    if shower is not None and loops and shower > max(loops.values()) + 0.5:
+        problems.append(f"Sounds/shower_loop: {shower:.1f} dB, louder than every other washing loop")
+    return problems
+
+
 def sound_problems(path, file):
     try:
         with wave.open(file) as w:
@@ -113,7 +166,7 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     listing, res = sys.argv[1], sys.argv[2]
-    failures, sizes = [], {}
+    failures, sizes, measures = [], {}, {}
     paths = resources(listing)
     for path in paths:
         file = f"{res}/{file_of(path)}"
@@ -125,8 +178,12 @@ def main():
         if file.endswith(".png"):
             failures += [f"{path}: {p}" for p in picture_problems(path, file, sizes)]
         elif file.endswith(".wav"):
-            failures += [f"{path}: {p}" for p in sound_problems(path, file)]
+            found = sound_problems(path, file)
+            failures += [f"{path}: {p}" for p in found]
+            if not found:
+                measures[path] = measure(path, file)
     failures += looks_match(sizes)
+    failures += mix_problems(measures)
     for f in failures:
         print(f)
     print(f"{len(paths)} resources checked, {len(failures)} problems")

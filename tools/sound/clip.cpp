@@ -48,6 +48,92 @@ void normalize(Clip& clip, float peak) {
         for (float& s : ch) s *= k;
 }
 
+void gainDb(Clip& clip, float db) {
+    const float k = std::pow(10.0f, db / 20.0f);
+    for (auto& ch : clip.channels)
+        for (float& s : ch) s *= k;
+}
+
+namespace {
+
+// A biquad in direct form I, run in double precision.
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double step(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1, x1 = x, y2 = y1, y1 = y;
+        return y;
+    }
+};
+
+// The broadcast meters' weighting at 44.1 kHz: a high shelf of +4 dB near 1.7 kHz, then a
+// high-pass near 38 Hz.
+std::vector<double> weighted(const std::vector<float>& in) {
+    const double pi = 3.14159265358979323846;
+    double k = std::tan(pi * 1681.974450955533 / kRate), q = 0.7071752369554196;
+    const double vh = std::pow(10.0, 3.999843853973347 / 20.0), vb = std::pow(vh, 0.4996667741545416);
+    double a0 = 1 + k / q + k * k;
+    Biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+                 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    k = std::tan(pi * 38.13547087602444 / kRate), q = 0.5003270373238773;
+    a0 = 1 + k / q + k * k;
+    Biquad high{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    std::vector<double> out(in.size());
+    for (std::size_t i = 0; i < in.size(); ++i) out[i] = high.step(shelf.step(in[i]));
+    return out;
+}
+
+}  // namespace
+
+float loudness(const Clip& clip) {
+    const std::size_t window = kRate / 10, hop = window / 2, n = clip.frames();
+    std::vector<std::vector<double>> ch;
+    for (const auto& c : clip.channels) ch.push_back(weighted(c));
+    std::vector<double> ms;
+    for (std::size_t s = 0; s == 0 || s + window <= n; s += hop) {
+        double sum = 0;
+        for (const auto& c : ch)
+            for (std::size_t i = s; i < std::min(n, s + window); ++i) sum += c[i] * c[i];
+        ms.push_back(sum / double(window));
+        if (n < window) break;
+    }
+    double level = 0;
+    if (!clip.loop) {
+        level = *std::max_element(ms.begin(), ms.end());
+    } else {
+        double mean = 0;
+        for (double m : ms) mean += m;
+        mean /= double(ms.size());
+        double sum = 0;
+        int count = 0;
+        for (double m : ms)
+            if (m > mean / 100) sum += m, ++count;
+        level = count ? sum / count : mean;
+    }
+    return level > 0 ? float(-0.691 + 10 * std::log10(level)) : -120.0f;
+}
+
+void soften(Clip& clip, float cutoffHz) {
+    const double pi = 3.14159265358979323846;
+    // two second-order Butterworth sections: a fourth-order low-pass
+    const double k = std::tan(pi * cutoffHz / kRate), q = 0.7071067811865476;
+    const double a0 = 1 + k / q + k * k;
+    const Biquad low{k * k / a0, 2 * k * k / a0, k * k / a0, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+    for (auto& c : clip.channels) {
+        Biquad first = low, second = low;
+        const std::size_t n = c.size();
+        std::vector<float> out(n);
+        // a loop runs twice so the filters enter it in the state they leave it
+        const std::size_t passes = clip.loop ? 2 : 1;
+        for (std::size_t i = 0; i < passes * n; ++i) {
+            const float v = float(second.step(first.step(c[i % n])));
+            if (i >= (passes - 1) * n) out[i % n] = v;
+        }
+        c = std::move(out);
+    }
+}
+
 std::string problems(const Clip& clip, double minSeconds, double maxSeconds) {
     std::ostringstream out;
     const double seconds = static_cast<double>(clip.frames()) / kRate;

@@ -21,6 +21,7 @@ Clip popup() {
     mixInto(c, bubblePop(420.0f, 1300.0f, 0.22f), at(0.002f), 0.25f);
     const float notes[] = {79, 84, 88, 91};
     for (int i = 0; i < 4; ++i) mixInto(c, bell(notes[i], 0.8f), at(0.02f + 0.075f * i), 0.5f + 0.1f * i);
+    soften(c, 7000.0f);
     return c;
 }
 
@@ -54,21 +55,37 @@ Clip levelFailed() {
 }
 
 Clip shine() {
+    // a rising run of soft chimes in the middle of a child's hearing, nothing shrill on top
     Clip c = makeClip("Sounds/shine", at(1.5f), 1, false);
     const int penta[] = {0, 2, 4, 7, 9};
-    for (int i = 0; i < 16; ++i) {
-        const float note = 84.0f + 12.0f * (i / 5) + penta[i % 5];
-        mixInto(c, bell(note, 0.55f), at(0.005f + 0.04f * i), 0.6f * (1.0f - 0.03f * i));
+    for (int i = 0; i < 12; ++i) {
+        const float note = 79.0f + 12.0f * (i / 5) + penta[i % 5];
+        mixInto(c, chime(note, 0.6f), at(0.005f + 0.05f * i), 0.6f * (1.0f - 0.04f * i));
     }
-    for (int i = 0; i < 10; ++i)
-        mixInto(c, shaker(40u + static_cast<unsigned>(i)), at(0.05f + 0.07f * i), 0.15f);
+    soften(c, 6000.0f);
+    return c;
+}
+
+Clip tada() {
+    // "ta-da": a quick lead-in chord, then the whole bright chord held, a sparkle running over it
+    Clip c = makeClip("Sounds/tada", at(2.1f), 1, false);
+    for (float n : {67.0f, 71.0f, 74.0f}) mixInto(c, marimba(n, 0.25f, 0.7f), at(0.01f), 0.45f);
+    const float chord[] = {60, 64, 67, 72, 76};
+    for (float n : chord) {
+        mixInto(c, marimba(n, 1.6f, 0.6f), at(0.2f), 0.42f);
+        mixInto(c, pluck(n + 12.0f, 1.7f, static_cast<unsigned>(n)), at(0.21f), 0.22f);
+    }
+    mixInto(c, softBass(48.0f, 1.7f), at(0.2f), 0.5f);
+    const int penta[] = {0, 4, 7, 12, 16, 19};
+    for (int i = 0; i < 6; ++i) mixInto(c, chime(79.0f + penta[i], 0.7f), at(0.32f + 0.06f * i), 0.18f);
+    soften(c, 6500.0f);
     return c;
 }
 
 }  // namespace
 
 std::vector<Clip> effects() {
-    return {buttonClick(), popup(), levelSuccess(), levelFailed(), shine()};
+    return {buttonClick(), popup(), levelSuccess(), levelFailed(), shine(), tada()};
 }
 
 }  // namespace sound

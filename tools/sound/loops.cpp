@@ -52,20 +52,29 @@ Clip soap() {
 }
 
 Clip shower() {
+    // water, not hiss: a soft rush that swells like falling water, and many drops ringing on a hand
     const std::size_t n = frames(3.0f);
     Clip c = makeClip("Sounds/shower_loop", n, 1, true);
     const auto white = noiseTable(n, 23u);
-    Svf bp, lp;
+    const auto wobble = noiseTable(n, 29u);
+    Svf rush, slow, gurgle;
     mixInto(c,
             circular(n,
                      [&](std::size_t i) {
-                         const double ph = static_cast<double>(i) / n * 3.0;
-                         const float hiss = bp.step(white[i], 2600.0f, 0.5f).band;
-                         const float body = lp.step(white[i], 900.0f, 0.7f).low;
-                         return (0.6f * hiss + 0.5f * body) * (0.85f + 0.15f * pulse(ph, 1.0f));
+                         const double ph = static_cast<double>(i) / n * 6.0;
+                         const float swell = 0.5f + 0.5f * slow.step(wobble[i], 3.0f, 0.7f).low * 40.0f;
+                         const float body = rush.step(white[i], 700.0f + 250.0f * pulse(ph, 1.0f), 0.6f).low;
+                         const float wet = gurgle.step(white[i], 1400.0f, 2.0f).band;
+                         return body * (0.7f + 0.3f * std::fmin(1.0f, std::fmax(0.0f, swell))) + 0.25f * wet;
                      }),
-            0, 1.0f);
-    scatter(c, 40, 9u, 1800.0f, 3800.0f, 1.4f, 0.012f, 0.03f, 0.12f);
+            0, 0.6f);
+    Noise r(9u);
+    for (int i = 0; i < 150; ++i) {
+        const float hz = r.uniform(700.0f, 2200.0f);
+        const long start = static_cast<long>(r.uniform(0.0f, static_cast<float>(n)));
+        mixInto(c, droplet(hz, static_cast<unsigned>(i)), start, r.uniform(0.08f, 0.22f));
+    }
+    soften(c, 5000.0f);
     return c;
 }
 
@@ -84,6 +93,7 @@ Clip towel() {
                                 (0.08f + pulse(ph, 1.5f));
                      }),
             0, 1.0f);
+    soften(c, 7000.0f);
     return c;
 }
 

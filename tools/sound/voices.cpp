@@ -37,6 +37,39 @@ std::vector<float> bell(float midi, float seconds) {
     return out;
 }
 
+std::vector<float> chime(float midi, float seconds) {
+    auto out = silence(seconds);
+    const float f = noteHz(midi);
+    const float partials[][3] = {{1.0f, 1.0f, 0.35f}, {2.76f, 0.22f, 0.08f}, {5.4f, 0.06f, 0.03f}};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = static_cast<float>(i) / 44100.0f;
+        float s = 0.0f;
+        for (const auto& p : partials) {
+            if (f * p[0] > 7000.0f) continue;
+            s += p[1] * std::sin(kTwoPi * f * p[0] * t) * envAD(t, 0.004f, p[2] * seconds / 0.6f);
+        }
+        out[i] = s * envWindow(t, seconds, 0.002f, 0.1f);
+    }
+    return out;
+}
+
+std::vector<float> droplet(float hz, unsigned seed) {
+    // a drop's ring rises in pitch as its bubble closes; a faint wet tap under it
+    const float length = 0.06f;
+    auto out = silence(length);
+    Noise noise(seed * 747796405u + 1u);
+    Svf lp;
+    float phase = 0.0f;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float t = static_cast<float>(i) / 44100.0f;
+        phase += kTwoPi * hz * (1.0f + 1.4f * t / length) / 44100.0f;
+        const float ring = std::sin(phase) * envAD(t, 0.002f, 0.014f);
+        const float tap = lp.step(noise.next(), 1500.0f, 0.7f).low * envAD(t, 0.001f, 0.004f);
+        out[i] = (ring + 0.8f * tap) * envWindow(t, length, 0.001f, 0.02f);
+    }
+    return out;
+}
+
 std::vector<float> pluck(float midi, float seconds, unsigned seed) {
     // soft plucked string: harmonics that fade faster the higher they are, in exact tune
     auto out = silence(seconds);
