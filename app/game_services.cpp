@@ -100,6 +100,7 @@ void GameServices::install(eng::World& world) {
     world.setService<eng::ScreenCapture>(this);
     world.setService<GallerySaver>(gallery_.get());
     world.setService<GrownUpGate>(gate_.get());
+    world.setService<BackKeyOverlay>(gate_.get());
     world.setService<eng::LinkOpener>(gate_.get());
     world.setService<eng::ShareSheet>(gate_.get());
     world.setService<NotificationService>(notifications_.get());

@@ -13,6 +13,9 @@ class BasePanel : public eng::ComponentOf<BasePanel> {
 
     // Bound to a screen's back button: one level back.
     virtual void BackBtnPressed();
+    // The device back key, offered to the top screen first: true when the screen closed
+    // something of its own (an open nail, a question) and the navigation should not go back.
+    virtual bool TakeBackKey() { return false; }
 
     // Screens do their set-up when created or switched on; the navigation never calls these.
     void MenuWillAppear() {}

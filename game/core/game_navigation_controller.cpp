@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "game/core/back_key_overlay.hpp"
 #include "game/core/game_manager.hpp"
 
 GameStateEvent::Token GameStateEvent::subscribe(OnGameStateChange fn) {
@@ -63,11 +64,24 @@ void GameNavigationController::onUpdate() {
     if (!world().input().backPressed() || isBackBtnPressed) return;
     GameManager* manager = GameManager::Instance();
     if (manager && manager->isPaused) return;
+    // The gate stands over every screen: back closes it and leaves the screen under it alone.
+    if (BackKeyOverlay* overlay = world().service<BackKeyOverlay>(); overlay && overlay->closeOnBack())
+        return;
+    if (BasePanel* top = liveTop(); top && top->TakeBackKey()) return;
     if (navigationStack.size() == 1) {
         world().quit();
     } else {
         PopMenu();
     }
+}
+
+BasePanel* GameNavigationController::liveTop() const {
+    if (navigationStack.empty()) return nullptr;
+    const std::map<GameState, eng::Ref<BasePanel>>& shown =
+        mode == Mode::Templates ? createdPanels : panelsTable;
+    auto it = shown.find(navigationStack.back());
+    BasePanel* panel = it == shown.end() ? nullptr : it->second.get();
+    return panel && panel->object().activeInHierarchy() ? panel : nullptr;
 }
 
 BasePanel* GameNavigationController::GetMenuForState(GameState g) const {

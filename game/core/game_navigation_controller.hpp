@@ -71,6 +71,8 @@ class GameNavigationController : public eng::ComponentOf<GameNavigationControlle
     static void registerHandlers(eng::Handlers<GameNavigationController>& h);
 
   private:
+    // The shown screen of the top state, if it is up.
+    BasePanel* liveTop() const;
     static inline eng::Ref<GameNavigationController> instance;
     GameStateEvent::Token ownSubscription_ = 0;
 };

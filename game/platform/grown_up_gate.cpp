@@ -83,6 +83,13 @@ void GrownUpGate::close() {
     panel_.reset();
 }
 
+bool GrownUpGate::closeOnBack() {
+    if (!isOpen()) return false;
+    close();
+    eng::logInfo("grown-up gate: closed by the back key");
+    return true;
+}
+
 void GrownUpGatePanel::registerHandlers(eng::Handlers<GrownUpGatePanel>& h) {
     h.on("Digit", &GrownUpGatePanel::Digit);
     h.on("Close", &GrownUpGatePanel::Close);

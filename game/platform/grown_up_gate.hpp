@@ -8,6 +8,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/platform/services.hpp"
+#include "game/core/back_key_overlay.hpp"
 
 namespace eng {
 class Object;
@@ -18,7 +19,7 @@ class World;
 // mail, the share sheet): a sum written out in words, typed as its two digits on a keypad, so
 // that a child tapping at random gets through about once in a hundred tries. It stands between
 // the screens and the platform, so the screens ask for links and shares as always.
-class GrownUpGate : public eng::LinkOpener, public eng::ShareSheet {
+class GrownUpGate : public eng::LinkOpener, public eng::ShareSheet, public BackKeyOverlay {
   public:
     struct Question {
         int a = 0, b = 0;  // their sum always has two digits
@@ -44,6 +45,7 @@ class GrownUpGate : public eng::LinkOpener, public eng::ShareSheet {
     void typeDigit(int digit);
     const std::string& typed() const { return typed_; }
     void close();
+    bool closeOnBack() override;
     void answerCorrectly() { answer(question_.answer()); }
 
     static Question makeQuestion(std::mt19937& rng);

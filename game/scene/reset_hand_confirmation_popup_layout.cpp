@@ -7,15 +7,13 @@
 using namespace eng;
 using namespace menu_layout;
 
-// A full screen: the hand below is destroyed, so coming back from it always brings a fresh hand.
+// Over the hand: the hand stays alive under the question, whatever the answer.
 BasePanel& buildResetHandConfirmationPopup(World& w) {
     Object& root = screenRoot(w, "ResetHandConfirmationPopup", 20);
     auto* popup = root.addComponent<ResetHandConfirmationPopup>();
     popup->state = GameState::HandResetPopup;
-    popup->isPopup = false;
+    popup->isPopup = true;
 
-    // The hand screen is gone while this shows, so it brings a backdrop of its own.
-    coverTexture(root, w.resources().loadTexture("Backgrounds/Background0"), -20);
     dimBackdrop(root, 0.45f);
 
     resetQuestion(root, "Start this hand again?");

@@ -261,29 +261,6 @@ TEST_F(HandRun, NavigateToSelectionIsNextCharacterByAnotherName) {
     EXPECT_EQ(top(), GameState::SelectionScene);
 }
 
-// The question is a full screen: whatever the answer, the hand comes back as it started.
-class ResetQuestion : public HandRun, public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(ResetQuestion, AnswerBringsBackAFreshHand) {
-    tab(2);
-    item("RingsList", "Rings", "Ring1");
-    finger(3);
-    click("HandDecorationPanel/CompletePanelThings/RightBar/ResetButton");
-    frames(1);
-    EXPECT_EQ(top(), GameState::HandResetPopup);
-    EXPECT_FALSE(find("HandDecorationPanel"));
-    click(std::string("ResetHandConfirmationPopup/Dialog/") + GetParam());
-    frames(2);
-    EXPECT_EQ(top(), GameState::HandDecorationPanel);
-    EXPECT_FALSE(ring(3));
-    EXPECT_EQ(hand().i, 0);
-    EXPECT_TRUE(hand().tempitemName.empty());
-    EXPECT_TRUE(hand().visualCue1->activeSelf());
-}
-
-INSTANTIATE_TEST_SUITE_P(Answers, ResetQuestion, ::testing::Values("YesButton", "NoButton"),
-                         [](const auto& info) { return std::string(info.param); });
-
 TEST_F(HandRun, EnableGridWrapSwitchesTheListOn) {
     eng::Object& list = world->create("List");
     auto* wrap = list.addComponent<eng::ui::WrapList>();

@@ -59,9 +59,14 @@ TEST_F(NailJourney, ATappedNailOpensOnTheFingerWithItsPaintPatternAndGems) {
     EXPECT_EQ(manager->previousTappedNail, 2);
     EXPECT_EQ(manager->unDecoratedPattren, texture("Pattrens/Pattren3"));
     EXPECT_EQ(screen->Pattren->texture(), texture("Pattrens/Pattren3"));
-    EXPECT_EQ(editedGems(), gems);
-    EXPECT_EQ(gems->localScale(), eng::Vec3(1, 1, 1));
-    EXPECT_EQ(current(), gems->child(0));
+    // The finger works on a copy; the hand keeps its own gems until the design is applied.
+    ASSERT_TRUE(editedGems());
+    EXPECT_NE(editedGems(), gems);
+    EXPECT_EQ(nailGems(2), gems);
+    EXPECT_EQ(editedGems()->name(), gems->name());
+    EXPECT_EQ(editedGems()->localScale(), eng::Vec3(1, 1, 1));
+    ASSERT_EQ(editedGems()->childCount(), 1);
+    EXPECT_EQ(current(), editedGems()->child(0));
     EXPECT_EQ(engine->texWidth, 22) << "the canvas starts from the nail's own paint";
     EXPECT_EQ(deco->NailTexture[2]->texture()->width(), 22) << "which is not changed";
 
@@ -79,10 +84,11 @@ TEST_F(NailJourney, ATappedNailOpensOnTheFingerWithItsPaintPatternAndGems) {
     EXPECT_TRUE(log.contains("HandDecorationPanel: no nail \"5\""));
 }
 
-TEST_F(NailJourney, ApplyingToOneNailGivesItACopyOfThePaintAndMovesItsOwnGemsBack) {
+TEST_F(NailJourney, ApplyingToOneNailGivesItACopyOfThePaintAndTheEditedGems) {
     deco->PattrenTexture[1]->setTexture(texture("Pattrens/Pattren3"));
-    eng::Object* gems = nailGems(1);
+    eng::Ref<eng::Object> before = nailGems(1);
     open(1);
+    eng::Object* gems = editedGems();
     frames(2);
     place("Gem9");
     screen->RemoveNailPattern();
@@ -97,6 +103,8 @@ TEST_F(NailJourney, ApplyingToOneNailGivesItACopyOfThePaintAndMovesItsOwnGemsBac
     EXPECT_FALSE(screen->nailPanelTexture->texture());
     EXPECT_EQ(deco->PattrenTexture[1]->texture(), texture("Pattrens/Pattren3"))
         << "a pattern removed on the finger stays on the hand";
+    EXPECT_FALSE(before) << "the gems the nail had before are replaced";
+    ASSERT_EQ(deco->gemParent[1]->childCount(), 1);
     EXPECT_EQ(nailGems(1), gems);
     EXPECT_EQ(gems->name(), "Container1");
     EXPECT_EQ(gems->childCount(), 2);

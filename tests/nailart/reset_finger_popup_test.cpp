@@ -87,10 +87,10 @@ TEST_F(ResetQuestion, YesPaintsAgainClicksClosesAndOnlyThenResetsTheNail) {
     EXPECT_EQ(engine->texWidth, texture("NailShapes/NailShape1")->width());
 }
 
-TEST_F(ResetQuestion, TheBackKeyClosesItWithoutSwitchingPaintingOn) {
+TEST_F(ResetQuestion, TheBackKeyAnswersNoSoTheFingerPaintsAgain) {
     world->input().push({eng::InputEvent::Type::KeyDown, 0, {}, eng::Key::Back});
     frames(1);
     EXPECT_EQ(nav->NavigationStackPeek(), GameState::HandDecorationPanel);
-    EXPECT_FALSE(painting());
+    EXPECT_TRUE(painting());
     EXPECT_EQ(container->childCount(), 2);
 }

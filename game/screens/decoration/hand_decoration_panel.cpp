@@ -6,6 +6,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/settings.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/touch_area.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/tween.hpp"
 #include "game/capture/screenshot_sharer.hpp"
@@ -63,6 +64,7 @@ void HandDecorationPanel::registerHandlers(eng::Handlers<HandDecorationPanel>& h
     h.on("NailListner", &HandDecorationPanel::NailListner);
     h.on("SetNailNumber", &HandDecorationPanel::SetNailNumber);
     h.on("PlaceDecoratedNails", &HandDecorationPanel::PlaceDecoratedNails);
+    h.on("CloseNailUnapplied", &HandDecorationPanel::CloseNailUnapplied);
 }
 
 eng::TexturePtr HandDecorationPanel::load(const std::string& path) {
@@ -138,6 +140,7 @@ void HandDecorationPanel::OnItemClicked(std::string itemName, std::string parent
 }
 
 void HandDecorationPanel::FingerListner(std::string fingerName) {
+    if (finished_) return;
     setShown(guid, false);
     int finger = 0;
     if (!readCellNumber(fingerName, finger) || finger < 0 ||
@@ -166,7 +169,19 @@ void HandDecorationPanel::ResetHand() {
         nav->PushPanel(GameState::HandResetPopup);
 }
 
+// The fingers and the nails of the hand: what takes a ring and what opens a nail.
+void HandDecorationPanel::setHandTouchable(bool on) {
+    auto touchOf = [](eng::Object* o) { return o ? o->getComponent<eng::phys::TouchArea>() : nullptr; };
+    for (const auto& slot : fingerContainer)
+        if (auto* area = touchOf(slot ? slot->object().parent() : nullptr)) area->setEnabled(on);
+    for (const auto& nail : nailContainer)
+        if (auto* area = touchOf(nail ? &nail->object() : nullptr)) area->setEnabled(on);
+}
+
 void HandDecorationPanel::OnNextButtonClicked() {
+    // The photo view is the finished hand: nothing on it takes a ring or opens a nail any more.
+    finished_ = true;
+    setHandTouchable(false);
     for (const eng::Ref<eng::Object>& item : itemsToTurnOff) setShown(item, false);
     setShown(nextBtn, false);
     setShown(photoPanel, true);
@@ -231,6 +246,7 @@ bool HandDecorationPanel::nailNumber(const std::string& text, int& k) const {
 }
 
 void HandDecorationPanel::NailListner(std::string nailObject, eng::Object* nailTex) {
+    if (finished_) return;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
     int k = 0;
     if (!nailNumber(nailObject, k)) return;
@@ -248,8 +264,12 @@ void HandDecorationPanel::NailListner(std::string nailObject, eng::Object* nailT
     finger->setActive(true);
     eng::ui::TweenAlpha::start(*finger, kFingerFadeIn, 1);
     setShown(CompletePanelThings, false);
-    if (eng::Object* holder = element(gemParent, k); holder && holder->childCount() > 0)
-        world().sendMessage(*finger, "ChangeGemContainerParent", {eng::Ref<eng::Object>(holder->child(0))});
+    // The finger screen works on a copy of the nail's gems; the hand keeps its own until the
+    // design is applied, so leaving the nail unapplied loses nothing.
+    if (eng::Object* holder = element(gemParent, k); holder && holder->childCount() > 0) {
+        eng::Object& editing = world().instantiate(*holder->child(0), holder);
+        world().sendMessage(*finger, "ChangeGemContainerParent", {eng::Ref<eng::Object>(&editing)});
+    }
     const eng::ui::TextureWidget* paint = nailTex ? nailTex->getComponent<eng::ui::TextureWidget>() : nullptr;
     if (Pigmara* painter = nailPainter.get())
         painter->AssignNailTexture(paint ? paint->texture() : nullptr);
@@ -317,9 +337,12 @@ void HandDecorationPanel::PlaceDecoratedNails(bool paintOne) {
             world().resources().releaseUnused();
         }
         if (gems) {
-            if (eng::Object* holder = element(gemParent, k))
+            if (eng::Object* holder = element(gemParent, k)) {
+                std::vector<eng::Object*> old = holder->children();
+                for (eng::Object* o : old)
+                    if (o != gems.get()) world().destroyNow(*o);
                 placeGemContainer(*gems, *holder, kHandGemScale);
-            else
+            } else
                 eng::logError("HandDecorationPanel: nail " + std::to_string(k) +
                               " has no place for its gems");
         }
@@ -332,8 +355,6 @@ void HandDecorationPanel::PlaceDecoratedNails(bool paintOne) {
         eng::Object* holder = element(gemParent, k);
         if (!gems || !holder) continue;
         while (holder->childCount() > 0) world().destroyNow(*holder->child(0));
-        // A container that sat on this very nail went with the old ones.
-        if (!gems) break;
         eng::Object& copy = world().instantiate(*gems, holder);
         copy.setName("GemContainer");
         placeGemContainer(copy, *holder, kHandGemScale);
@@ -341,4 +362,23 @@ void HandDecorationPanel::PlaceDecoratedNails(bool paintOne) {
     if (gems) world().destroyNow(*gems);
     if (paintLayer) paintLayer->clearTexture();
     if (patternLayer) patternLayer->clearTexture();
+}
+
+bool HandDecorationPanel::TakeBackKey() {
+    eng::Object* finger = isolatedFingerScene.get();
+    if (!finger || !finger->activeInHierarchy()) return false;
+    CloseNailUnapplied();
+    return true;
+}
+
+void HandDecorationPanel::CloseNailUnapplied() {
+    eng::Object* finger = isolatedFingerScene.get();
+    if (!finger) return;
+    // The finger screen drops its working copy; the hand's own nail was never touched.
+    world().sendMessage(*finger, "DiscardNail", {}, eng::Receiver::Optional);
+    finger->setActive(false);
+    if (eng::Object* content = CompletePanelThings.get()) {
+        if (auto* panel = content->getComponent<eng::ui::Panel>()) panel->alpha = 1;
+        content->setActive(true);
+    }
 }

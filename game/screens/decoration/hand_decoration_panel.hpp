@@ -72,6 +72,10 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     void SetNailNumber(std::string nailNumber);
     // The finished design comes back: onto the edited nail only, or onto all five.
     void PlaceDecoratedNails(bool paintOne);
+    // The open nail closes and the hand is as it was before the nail was opened.
+    void CloseNailUnapplied();
+    // Back on an open nail closes that nail only.
+    bool TakeBackKey() override;
 
     static constexpr float kFingerFadeIn = 1.0f;
     static constexpr float kHandGemScale = 0.15f;
@@ -80,6 +84,8 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     static void registerHandlers(eng::Handlers<HandDecorationPanel>& h);
 
   private:
+    void setHandTouchable(bool on);
+    bool finished_ = false;  // the photo view is shown
     eng::TexturePtr load(const std::string& path);
     bool nailNumber(const std::string& text, int& k) const;
     void paintNail(int k, const eng::TexturePtr& paint, bool releaseBetween);

@@ -18,8 +18,17 @@ void ResetHandConfirmationPopup::registerHandlers(eng::Handlers<ResetHandConfirm
 
 void ResetHandConfirmationPopup::OnYesButtonClicked() {
     playClick();
-    if (GameNavigationController* nav = GameNavigationController::Instance())
-        nav->PopMenuToState(GameState::HandDecorationPanel);
+    GameNavigationController* nav = GameNavigationController::Instance();
+    if (!nav) return;
+    // The hand under the question is alive: closing the question returns to it, and going to its
+    // own state again builds it afresh.
+    nav->PopMenu();
+    nav->PopMenuToState(GameState::HandDecorationPanel);
+}
+
+bool ResetHandConfirmationPopup::TakeBackKey() {
+    OnNoButtonClicked();
+    return true;
 }
 
 void ResetHandConfirmationPopup::OnNoButtonClicked() {

@@ -2,10 +2,11 @@
 
 #include "game/core/base_panel.hpp"
 
-// Asks before the hand starts over.
+// Asks over the hand before it starts over; "no" and the back key leave the hand as it is.
 class ResetHandConfirmationPopup : public eng::ComponentOf<ResetHandConfirmationPopup, BasePanel> {
   public:
     void OnYesButtonClicked();
     void OnNoButtonClicked();
+    bool TakeBackKey() override;
     static void registerHandlers(eng::Handlers<ResetHandConfirmationPopup>& h);
 };

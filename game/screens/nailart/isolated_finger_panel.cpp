@@ -65,6 +65,7 @@ void IsolatedFingerPanel::registerHandlers(eng::Handlers<IsolatedFingerPanel>& h
     h.on("ApplyOnOne", &IsolatedFingerPanel::ApplyOnOne);
     h.on("OnResetFingerClicked", &IsolatedFingerPanel::OnResetFingerClicked);
     h.on("ResetFinger", &IsolatedFingerPanel::ResetFinger);
+    h.on("DiscardNail", &IsolatedFingerPanel::DiscardNail);
 }
 
 eng::TexturePtr IsolatedFingerPanel::load(const std::string& path) {
@@ -359,4 +360,10 @@ void IsolatedFingerPanel::ResetFinger() {
         engine->ReassignNailTexture();
     else
         eng::logError("IsolatedFingerPanel: pigmaraing is not set; the paint is not restarted");
+}
+
+void IsolatedFingerPanel::DiscardNail() {
+    if (eng::Object* container = gemContainer()) world().destroyNow(*container);
+    if (eng::ui::TextureWidget* layer = Pattren.get()) layer->clearTexture();
+    hideShades();
 }

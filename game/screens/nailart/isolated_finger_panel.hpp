@@ -65,6 +65,8 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     void ApplyOnOne();
     void OnResetFingerClicked();
     void ResetFinger();
+    // The nail is left without applying: its working copy of the gems and its pattern go.
+    void DiscardNail();
 
     void onCreate() override;
     static void registerHandlers(eng::Handlers<IsolatedFingerPanel>& h);

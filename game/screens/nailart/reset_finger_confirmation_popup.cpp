@@ -30,3 +30,8 @@ void ResetFingerConfirmationPopup::OnYesButtonClicked() {
 void ResetFingerConfirmationPopup::OnNoButtonClicked() {
     closeAndPaintAgain(world());
 }
+
+bool ResetFingerConfirmationPopup::TakeBackKey() {
+    OnNoButtonClicked();
+    return true;
+}

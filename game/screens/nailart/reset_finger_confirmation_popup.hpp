@@ -7,5 +7,7 @@ class ResetFingerConfirmationPopup : public eng::ComponentOf<ResetFingerConfirma
   public:
     void OnYesButtonClicked();
     void OnNoButtonClicked();
+    // Back answers "no", so the finger paints again.
+    bool TakeBackKey() override;
     static void registerHandlers(eng::Handlers<ResetFingerConfirmationPopup>& h);
 };

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "engine/core/resources.hpp"
+#include "engine/physics/touch_area.hpp"
+#include "game/capture/screenshot_sharer.hpp"
+#include "game/platform/grown_up_gate.hpp"
+#include "game/scene/grown_up_gate_layout.hpp"
+#include "game/screens/decoration/hand_decoration_panel.hpp"
+#include "game/screens/nailart/isolated_finger_panel.hpp"
+#include "tests/support/menu_fixture.hpp"
+
+using eng::ui::TextureWidget;
+
+namespace {
+
+const std::string kScreen = "HandDecorationPanel/";
+const std::string kContent = kScreen + "CompletePanelThings/";
+const std::string kHand = kContent + "Stage/Hand/";
+const std::string kLists = kContent + "LeftBar/SubItemsGrid/";
+
+std::uint64_t fnv(const std::vector<std::uint8_t>& bytes) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+// Everything the child sees of the hand screen, as text: each object's switch, each picture by
+// name and by its pixels, each clip shape, and where each gem sits. Tweens that bob hints and
+// buttons move positions, so only the gems' placement is compared.
+void describe(const eng::Object& o, const std::string& path, bool inGems, std::ostringstream& out) {
+    out << path << (o.activeSelf() ? " on" : " off");
+    if (auto* w = o.getComponent<TextureWidget>(); w && w->texture())
+        out << " tex=" << w->texture()->name() << ":" << fnv(w->texture()->data());
+    if (auto* p = o.getComponent<eng::ui::Panel>(); p && p->clipTexture())
+        out << " clip=" << p->clipTexture()->name();
+    if (inGems) {
+        const eng::Vec3 pos = o.localPosition(), scale = o.localScale();
+        out << " at " << pos.x << "," << pos.y << " scale " << scale.x << " turn " << o.localRotation();
+    }
+    out << "\n";
+    const bool gems = inGems || o.name() == "GemParent";
+    for (const eng::Object* c : o.children()) describe(*c, path + "/" + c->name(), gems, out);
+}
+
+}  // namespace
+
+// The hand screen of the game's scene with a grown-up gate in front of links and shares, as the
+// front doors install it.
+class SafeHand : public MenuRun {
+  protected:
+    void SetUp() override {
+        Singleton<ScreenshotSharer>::beginRun();
+        MenuRun::SetUp();
+        gate = std::make_unique<GrownUpGate>(*world, links, shares, buildGrownUpGate, 7);
+        world->setService<GrownUpGate>(gate.get());
+        world->setService<BackKeyOverlay>(gate.get());
+        world->setService<eng::ShareSheet>(gate.get());
+        agree();
+        GameManager::Instance()->characterIndex = "2";
+        nav().PushPanel(GameState::SelectionScene);
+        nav().PushPanel(GameState::HandWashPanel);
+        nav().PushPanel(GameState::HandDecorationPanel);
+        frames(2);
+    }
+    void TearDown() override {
+        MenuRun::TearDown();
+        gate.reset();
+    }
+
+    HandDecorationPanel& hand() { return *component<HandDecorationPanel>("HandDecorationPanel"); }
+    IsolatedFingerPanel& finger() { return *component<IsolatedFingerPanel>(kScreen + "IsolatedFingerScene"); }
+    // The hand, its background, and which of the screen's parts are up.
+    std::string look() {
+        std::ostringstream out;
+        for (const char* part : {"CompletePanelThings/Background", "CompletePanelThings/Stage/Hand"}) {
+            eng::Object* o = find(kScreen + part);
+            if (!o) return std::string("no ") + part;
+            describe(*o, part, false, out);
+        }
+        for (const char* part : {"CompletePanelThings", "IsolatedFingerScene", "PhotoPanel"})
+            out << part << (shown(kScreen + part) ? " shown\n" : " hidden\n");
+        return out.str();
+    }
+    void back() {
+        world->input().push({eng::InputEvent::Type::KeyDown, 0, {}, eng::Key::Back});
+        frames(1);
+    }
+    void item(int tab, const std::string& list, const std::string& folder, const std::string& key) {
+        click(kContent + "LeftBar/Tabs/" + std::to_string(tab));
+        click(kLists + list + "/Scroll/" + folder + "/" + key);
+    }
+    void openNail(int k) {
+        click(kHand + "Nails/" + std::to_string(k) + "/NailContainer");
+        frames(2);
+    }
+    // A gem, a pattern and a dab of paint on the open nail.
+    void decorateOpenNail(const std::string& gemKey, const std::string& patternKey) {
+        finger().TableItemListner("2");
+        finger().OnItemClicked(gemKey, "Gems");
+        finger().TableItemListner("3");
+        finger().OnItemClicked(patternKey, "Pattrens");
+        if (const eng::TexturePtr& canvas = finger().nailPanelTexture->texture())
+            canvas->setPixel32(3, 3, {200, 10, 30, 255});
+    }
+    // A hand a child has worked on: a shape, a shade, rings, a background and one painted nail.
+    void decorate() {
+        item(0, "NailShapesList", "NailShapes", "NailShape4");
+        item(1, "SkinShadesList", "SkinShades", "SkinShade3");
+        item(2, "RingsList", "Rings", "Ring5");
+        click(kHand + "Fingers/1");
+        click(kHand + "Fingers/4");
+        item(3, "BackgroundsList", "Backgrounds", "Background6");
+        openNail(2);
+        decorateOpenNail("Gem3", "Pattren5");
+        finger().ApplyOnOne();
+        seconds(1.1f);
+    }
+    int gemsOnNail(int k) {
+        eng::Object* holder = hand().gemParent[k].get();
+        return holder && holder->childCount() ? static_cast<int>(holder->child(0)->childCount()) : -1;
+    }
+
+    eng::RecordingShareSheet shares;
+    std::unique_ptr<GrownUpGate> gate;
+};
+
+TEST_F(SafeHand, TheResetQuestionStandsOverTheLiveHand) {
+    decorate();
+    click(kContent + "RightBar/ResetButton");
+    frames(1);
+    EXPECT_EQ(top(), GameState::HandResetPopup);
+    EXPECT_TRUE(shown("HandDecorationPanel/CompletePanelThings"));
+    EXPECT_TRUE(shown("ResetHandConfirmationPopup/Dialog"));
+}
+
+class ResetAnswer : public SafeHand, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ResetAnswer, NoOrTheBackKeyKeepsTheHandExactlyAsItWas) {
+    decorate();
+    const std::string before = look();
+    ASSERT_NE(before.find("tex=Ring5"), std::string::npos) << before;
+    click(kContent + "RightBar/ResetButton");
+    frames(1);
+    if (std::string(GetParam()) == "back")
+        back();
+    else
+        click("ResetHandConfirmationPopup/Dialog/NoButton");
+    frames(2);
+    EXPECT_EQ(top(), GameState::HandDecorationPanel);
+    EXPECT_FALSE(shown("ResetHandConfirmationPopup"));
+    EXPECT_EQ(look(), before);
+    EXPECT_EQ(gemsOnNail(2), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ResetAnswer, ::testing::Values("NoButton", "back"));
+
+TEST_F(SafeHand, YesGivesAFreshHand) {
+    const std::string fresh = look();
+    decorate();
+    click(kContent + "RightBar/ResetButton");
+    frames(1);
+    click("ResetHandConfirmationPopup/Dialog/YesButton");
+    frames(2);
+    EXPECT_EQ(top(), GameState::HandDecorationPanel);
+    EXPECT_EQ(look(), fresh);
+    EXPECT_EQ(gemsOnNail(2), 0);
+}
+
+TEST_F(SafeHand, BackOnTheNailScreenReturnsToTheSameHandWithNothingApplied) {
+    decorate();
+    const std::string before = look();
+    openNail(2);
+    ASSERT_TRUE(finger().object().activeInHierarchy());
+    decorateOpenNail("Gem7", "Pattren9");
+    back();
+    EXPECT_EQ(top(), GameState::HandDecorationPanel) << "the hand wash is not where a child lands";
+    EXPECT_FALSE(finger().object().activeInHierarchy());
+    frames(2);
+    EXPECT_EQ(look(), before);
+    EXPECT_EQ(gemsOnNail(2), 1);
+
+    // The nail opens again with what it had, and back on the hand goes back a screen as always.
+    openNail(2);
+    ASSERT_TRUE(finger().gemContainerParent->child(0));
+    EXPECT_EQ(finger().gemContainerParent->child(0)->childCount(), 1u);
+    EXPECT_EQ(finger().Pattren->texture(), world->resources().loadTexture("Pattrens/Pattren5"));
+    back();
+    back();
+    EXPECT_EQ(top(), GameState::HandWashPanel);
+}
+
+TEST_F(SafeHand, BackWithTheGateOpenClosesOnlyTheGate) {
+    decorate();
+    openNail(2);
+    const std::string before = look();
+    gate->open("https://example.invalid/");
+    frames(1);
+    ASSERT_TRUE(gate->isOpen());
+    back();
+    frames(1);
+    EXPECT_FALSE(gate->isOpen());
+    EXPECT_FALSE(world->findByPath("Main Camera/GrownUpGate"));
+    EXPECT_EQ(top(), GameState::HandDecorationPanel);
+    EXPECT_TRUE(finger().object().activeInHierarchy()) << "the nail under the gate stays open";
+    EXPECT_EQ(look(), before);
+    EXPECT_TRUE(links.opened.empty());
+}
+
+TEST_F(SafeHand, InThePhotoViewNothingOnTheHandReacts) {
+    decorate();
+    settings->setInt("isRateDone", 1);
+    click(kContent + "FinishCorner/NextButton");
+    frames(2);
+    const std::string finished = look();
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_FALSE(component<eng::phys::TouchArea>(kHand + "Fingers/" + std::to_string(k))->enabled()) << k;
+        EXPECT_FALSE(component<eng::phys::TouchArea>(kHand + "Nails/" + std::to_string(k) + "/NailContainer")
+                         ->enabled())
+            << k;
+    }
+    // Even a tap that reaches the handlers changes nothing.
+    hand().tempitemName = "Ring1";
+    hand().tempParentName = "Rings";
+    for (int k = 0; k < 5; ++k) {
+        click(kHand + "Fingers/" + std::to_string(k));
+        click(kHand + "Nails/" + std::to_string(k) + "/NailContainer");
+    }
+    frames(2);
+    EXPECT_FALSE(finger().object().activeInHierarchy());
+    EXPECT_FALSE(hand().nextBtn->activeSelf());
+    EXPECT_EQ(look(), finished);
+}
+
+TEST_F(SafeHand, BackOnAPopupOverThePhotoClosesOnlyThePopup) {
+    decorate();
+    click(kContent + "FinishCorner/NextButton");
+    frames(1);
+    ASSERT_EQ(top(), GameState::Rateus);
+    back();
+    EXPECT_EQ(top(), GameState::HandDecorationPanel);
+    EXPECT_TRUE(shown("HandDecorationPanel/PhotoPanel"));
+    EXPECT_FALSE(hand().nextBtn->activeSelf());
+}
