@@ -109,18 +109,24 @@ void GameServices::install(eng::World& world) {
     render_ = &eng::ui::installToolkit(world);
     render_->setRenderer(&platform_->renderer());
     render_->setClearColor({0.99f, 0.93f, 0.96f, 1});
+    render_->setRedraw(redraw_);
+    world_ = &world;
 }
 
 std::optional<eng::Image> GameServices::captureScreen() {
+    if (render_ && world_) render_->ensureDrawn(*world_);
     return platform_->renderer().capture();
 }
 
 eng::Image GameServices::drawNow(eng::World& world) {
-    eng::SdlRenderer& r = platform_->renderer();
-    render_->fill(world);
-    r.beginFrame(world.screenWidth(), world.screenHeight());
-    r.execute(render_->drawList());
-    eng::Image img = r.capture();
-    r.present();
+    render_->drawNow(world);
+    eng::Image img = platform_->renderer().capture();
+    present();
     return img;
+}
+
+void GameServices::present() {
+    if (!render_ || !render_->needsPresent()) return;
+    platform_->renderer().present();
+    render_->presented();
 }

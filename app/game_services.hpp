@@ -8,15 +8,13 @@
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/backend/sdl/sdl_text.hpp"
 #include "engine/platform/services.hpp"
+#include "engine/ui/render_system.hpp"
 #include "game/capture/gallery_saver.hpp"
 #include "game/core/notifications.hpp"
 #include "game/platform/grown_up_gate.hpp"
 
 namespace eng {
 class World;
-namespace ui {
-class RenderSystem;
-}
 }  // namespace eng
 
 // Everything a world needs from the machine, for one front door: the screen and its renderer,
@@ -37,6 +35,11 @@ class GameServices : public eng::ScreenCapture {
     NotificationService& notifications() { return *notifications_; }
     // Draws the scene as it is now and reads the picture back (the runner's screenshots).
     eng::Image drawNow(eng::World& world);
+    // Shows the frame when one was drawn since the last time.
+    void present();
+    // Which frames reach the renderer; set before install(). Headless draws only the pictures
+    // asked for, a window only frames that changed.
+    void setRedraw(eng::ui::Redraw r) { redraw_ = r; }
 
   private:
     GameServices() = default;
@@ -50,4 +53,6 @@ class GameServices : public eng::ScreenCapture {
     std::unique_ptr<GrownUpGate> gate_;
     std::unique_ptr<NotificationService> notifications_;
     eng::ui::RenderSystem* render_ = nullptr;
+    eng::World* world_ = nullptr;
+    eng::ui::Redraw redraw_ = eng::ui::Redraw::EveryFrame;
 };

@@ -51,20 +51,30 @@ std::unique_ptr<eng::Settings> openDataFolder(std::string& folder) {
     return std::make_unique<eng::Settings>(folder);
 }
 
-// Real time in the window: events, a frame, the picture shown; F11 switches fullscreen.
+// Real time in the window: frames of 1/60 s of game time paced by the clock, each drawn only when
+// the picture changed; between frames the loop sleeps until an event or the next frame is due.
+// F11 switches fullscreen.
 void playInWindow(eng::World& world, GameServices& services) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kFrame = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / Session::kFramesPerSecond));
+    // Further behind than this (a stall, a debugger) the game slows down instead of catching up.
+    constexpr auto kMostBehind = kFrame * 6;
     eng::SdlPlatform& platform = services.platform();
-    auto last = std::chrono::steady_clock::now();
+    auto due = Clock::now();
     while (!world.quitRequested()) {
-        if (!platform.pumpEvents(world.input())) break;
-        auto now = std::chrono::steady_clock::now();
-        float dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, 0.1f);
-        last = now;
+        for (auto now = Clock::now(); now < due; now = Clock::now()) {
+            int ms = int(std::chrono::ceil<std::chrono::milliseconds>(due - now).count());
+            if (!platform.waitEvents(world.input(), ms)) return;
+        }
+        if (!platform.pumpEvents(world.input())) return;
+        if (platform.takeExposed()) services.renderSystem()->invalidate();
         eng::ScreenSize size = platform.screenSize();
         world.setScreenSize(size.width, size.height);
-        world.frame(dt);
-        platform.renderer().present();
-        if (world.input().keyPressed(eng::Key::F11)) platform.setFullscreen(!platform.fullscreen());
+        world.frame(1.0f / Session::kFramesPerSecond);
+        services.present();
+        due += kFrame;
+        if (Clock::now() - due > kMostBehind) due = Clock::now();
     }
 }
 
@@ -97,6 +107,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     bool windowed = !services->platform().headless();
+    services->setRedraw(options->drawEveryFrame ? eng::ui::Redraw::EveryFrame
+                        : windowed              ? eng::ui::Redraw::WhenChanged
+                                                : eng::ui::Redraw::OnRequest);
     DrawnScreen screen(*services, options->shotsDir.empty() ? "shots" : options->shotsDir);
 
     int status = 0;
@@ -110,7 +123,7 @@ int main(int argc, char** argv) {
         world.loadScene(kMainScene);
 
         Session session(world, log);
-        session.setAfterFrame([&] { services->platform().renderer().present(); });
+        session.setAfterFrame([&] { services->present(); });
         if (script) {
             status = runScript(*script, session, screen);
         } else if (windowed) {

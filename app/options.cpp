@@ -47,6 +47,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.headless = true;
             continue;
         }
+        if (arg == "--draw-every-frame") {
+            o.drawEveryFrame = true;
+            continue;
+        }
         bool takesValue =
             arg == "--data" || arg == "--script" || arg == "--shots" || arg == "--size" || arg == "--seconds";
         if (!takesValue) {

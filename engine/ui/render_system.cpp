@@ -212,12 +212,92 @@ void RenderSystem::fill(World& world) {
     emit(pass, list_, 0);
 }
 
+RenderSystem::RenderSystem() {
+    Texture::addDestroyListener(&RenderSystem::onTextureDestroyed, this);
+}
+
+RenderSystem::~RenderSystem() {
+    Texture::removeDestroyListener(&RenderSystem::onTextureDestroyed, this);
+}
+
+void RenderSystem::onTextureDestroyed(std::uint64_t id, void* self) {
+    auto* r = static_cast<RenderSystem*>(self);
+    if (!r->stampsLive_) return;
+    for (const Stamp& s : r->stamps_)
+        if (s.id == id) r->stampsLive_ = false;
+}
+
+void RenderSystem::stampTextures() {
+    stamps_.clear();
+    stampsLive_ = true;
+    for (const DrawCommand& c : list_.commands())
+        if (c.texture && (stamps_.empty() || stamps_.back().texture != c.texture))
+            stamps_.push_back({c.texture, c.texture->id(), c.texture->version()});
+}
+
+bool RenderSystem::sameAsShown() const {
+    if (!shown_ || !stampsLive_ || stamps_ != shownStamps_) return false;
+    const DrawList& a = list_;
+    const DrawList& b = shownList_;
+    Color ca = a.clearColor(), cb = b.clearColor();
+    if (ca.r != cb.r || ca.g != cb.g || ca.b != cb.b || ca.a != cb.a) return false;
+    if (a.commands().size() != b.commands().size() || a.vertices().size() != b.vertices().size() ||
+        a.indices().size() != b.indices().size())
+        return false;
+    for (std::size_t i = 0; i < a.commands().size(); ++i) {
+        const DrawCommand &x = a.commands()[i], &y = b.commands()[i];
+        if (x.texture != y.texture || x.clipped != y.clipped || x.firstIndex != y.firstIndex ||
+            x.indexCount != y.indexCount || (x.clipped && std::memcmp(&x.clip, &y.clip, sizeof(Rect)) != 0))
+            return false;
+    }
+    if (a.vertices().empty()) return true;
+    return std::memcmp(a.vertices().data(), b.vertices().data(), a.vertices().size() * sizeof(Vertex)) == 0 &&
+           std::memcmp(a.indices().data(), b.indices().data(), a.indices().size() * sizeof(std::uint32_t)) ==
+               0;
+}
+
+void RenderSystem::draw(World& world) {
+    if (!renderer_) return;
+    renderer_->beginFrame(world.screenWidth(), world.screenHeight());
+    renderer_->execute(list_);
+    listDrawn_ = true;
+    unpresented_ = true;
+    ++framesDrawn_;
+    if (redraw_ == Redraw::WhenChanged) {
+        shownList_ = list_;
+        shownStamps_ = stamps_;
+    }
+}
+
 void RenderSystem::onRender(World& world) {
     fill(world);
-    if (renderer_) {
-        renderer_->beginFrame(world.screenWidth(), world.screenHeight());
-        renderer_->execute(list_);
+    stampTextures();
+    listDrawn_ = false;
+    if (redraw_ == Redraw::EveryFrame || (redraw_ == Redraw::WhenChanged && !sameAsShown())) draw(world);
+}
+
+void RenderSystem::ensureDrawn(World& world) {
+    if (listDrawn_) return;
+    bool current = stampsLive_;
+    for (std::size_t i = 0; i < stamps_.size() && current; ++i)
+        current = stamps_[i].texture->version() == stamps_[i].version;
+    if (!current) {
+        fill(world);
+        stampTextures();
     }
+    draw(world);
+}
+
+void RenderSystem::drawNow(World& world) {
+    fill(world);
+    stampTextures();
+    draw(world);
+}
+
+void RenderSystem::presented() {
+    listDrawn_ = false;
+    if (unpresented_ && redraw_ == Redraw::WhenChanged) shown_ = true;
+    unpresented_ = false;
 }
 
 }  // namespace eng::ui

@@ -11,15 +11,40 @@
 
 namespace eng::ui {
 
+// When a frame's draw list reaches the renderer: every frame; only when it differs from the picture
+// on screen (a window: a still screen costs no drawing); or only when a picture is asked for
+// (headless: screenshots and captures).
+enum class Redraw { EveryFrame, WhenChanged, OnRequest };
+
 // Walks the live scene every frame, orders what it draws by render::sortKey() and fills the frame's draw
-// list in screen pixels; with a renderer set, also draws the list on it (present() stays with the
-// caller, so a capture at the end of the frame sees the finished picture). Steady frames allocate
-// nothing: every buffer keeps its capacity.
+// list in screen pixels; with a renderer set, also draws the list on it as `redraw` says (present()
+// stays with the caller, so a capture at the end of the frame sees the finished picture). Steady
+// frames allocate nothing: every buffer keeps its capacity.
 class RenderSystem : public System {
   public:
+    RenderSystem();
+    ~RenderSystem() override;
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
     void onRender(World& world) override;
     // Builds the draw list of the scene as it is now.
     void fill(World& world);
+
+    void setRedraw(Redraw r) { redraw_ = r; }
+    // The window lost its picture (uncovered, resized): the next frame is drawn whatever it shows.
+    void invalidate() { shown_ = false; }
+    // Makes the renderer hold the last filled frame before a capture reads it back: draws that frame
+    // when it was skipped (or the scene as it is now, when a texture of it has changed since).
+    void ensureDrawn(World& world);
+    // The scene as it is now, drawn at once (the runner's screenshots).
+    void drawNow(World& world);
+    // Something was drawn since the last present(): the window has a new picture to show.
+    bool needsPresent() const { return unpresented_; }
+    // The caller presented: the renderer's back buffer no longer holds the frame.
+    void presented();
+    // Frames whose list reached the renderer (benchmarks and tests count them).
+    long framesDrawn() const { return framesDrawn_; }
 
     const DrawList& drawList() const { return list_; }
     void setRenderer(Renderer* r) { renderer_ = r; }
@@ -46,6 +71,16 @@ class RenderSystem : public System {
     void emit(Pass& pass, DrawList& out, int level);
     void composite(Panel& panel, int level);
     Pass& passAt(int level);
+    void draw(World& world);
+    void stampTextures();
+    bool sameAsShown() const;
+    static void onTextureDestroyed(std::uint64_t id, void* self);
+
+    struct Stamp {
+        const Texture* texture;
+        std::uint64_t id, version;
+        friend bool operator==(const Stamp&, const Stamp&) = default;
+    };
 
     DrawList list_;
     std::vector<std::unique_ptr<Pass>> passes_;  // one per nesting level of masked panels
@@ -54,6 +89,16 @@ class RenderSystem : public System {
     int panelCount_ = 0;
     int orderCount_ = 0;
     int composites_ = 0;
+
+    Redraw redraw_ = Redraw::EveryFrame;
+    std::vector<Stamp> stamps_;  // every texture of list_, as it was when the list was filled
+    bool stampsLive_ = true;     // no texture of list_ was destroyed since
+    bool listDrawn_ = false;     // the renderer's back buffer holds list_
+    bool unpresented_ = false;
+    bool shown_ = false;  // the screen shows shownList_
+    DrawList shownList_;
+    std::vector<Stamp> shownStamps_;
+    long framesDrawn_ = 0;
 };
 
 }  // namespace eng::ui

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/log.hpp"
 
@@ -127,6 +128,17 @@ bool SdlPlatform::pumpEvents(Input& input) {
     return !quit_;
 }
 
+bool SdlPlatform::waitEvents(Input& input, int timeoutMs) {
+    if (!videoInit_) return !quit_;
+    SDL_Event e;
+    if (timeoutMs > 0 && SDL_WaitEventTimeout(&e, timeoutMs)) translate(e, input);
+    return pumpEvents(input);
+}
+
+bool SdlPlatform::takeExposed() {
+    return std::exchange(exposed_, false);
+}
+
 Vec2 SdlPlatform::fromWindowPoint(float x, float y) const {
     ScreenSize out = renderer_->outputSize();
     int w = out.width, h = out.height;
@@ -208,6 +220,9 @@ void SdlPlatform::translate(const SDL_Event& e, Input& input) {
             break;
         }
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                exposed_ = true;
             if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) break;
             [[fallthrough]];
         case SDL_APP_WILLENTERBACKGROUND:

@@ -45,6 +45,10 @@ class SdlPlatform {
     // Moves window events into `input` (touches, the mouse as finger 0, Back/U/F11);
     // false once the player closed the window.
     bool pumpEvents(Input& input);
+    // The same, first sleeping up to `timeoutMs` until an event comes.
+    bool waitEvents(Input& input, int timeoutMs);
+    // The window lost its picture since the last call (shown, uncovered, resized).
+    bool takeExposed();
     void setFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
 
@@ -64,6 +68,7 @@ class SdlPlatform {
     bool fullscreen_ = false;
     bool quit_ = false;
     bool mouseDown_ = false;
+    bool exposed_ = false;
     std::unique_ptr<SdlRenderer> renderer_;
     std::vector<std::pair<std::int64_t, int>> fingers_;  // SDL finger id -> our finger id (1, 2, ...)
 };
