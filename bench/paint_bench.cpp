@@ -12,6 +12,7 @@
 #include "game/paint/kernel/lines.hpp"
 #include "game/paint/kernel/regions.hpp"
 #include "game/paint/kernel/stamps.hpp"
+#include "game/paint/kernel/stroke.hpp"
 
 namespace {
 
@@ -124,6 +125,43 @@ void LineReplaceAsDabs(benchmark::State& state) {
     lineAsDabs(state, false);
 }
 
+// The dab of a stroke composited once: every pixel of the disc blended from the stroke's base picture
+// (the canvas as the stroke began) into the canvas.
+void strokeDab(benchmark::State& state, float strength) {
+    Buffers c;
+    const paint::Buffer base = c.pixels;
+    const paint::BrushSettings b = brush(int(state.range(0)), true, strength);
+    std::int64_t px = 0;
+    const long long allocs = allocationCount();
+    for (auto _ : state) {
+        px = paint::drawCircleOver(c.view(), base, b, {}, 111, 218);
+        benchmark::DoNotOptimize(c.pixels.data());
+        benchmark::ClobberMemory();
+    }
+    report(state, px, allocationCount() - allocs);
+}
+
+void StrokeDab(benchmark::State& state) {
+    strokeDab(state, 0.5f);
+}
+void StrokeDabFloat(benchmark::State& state) {
+    strokeDab(state, 0.3f);
+}
+
+// The line of LineBlend in one stroke.
+void StrokeLine(benchmark::State& state) {
+    Buffers c;
+    const paint::Buffer base = c.pixels;
+    const paint::BrushSettings b = brush(int(state.range(0)), true);
+    std::int64_t px = 0;
+    const long long allocs = allocationCount();
+    for (auto _ : state) {
+        px = paint::drawLineOver(c.view(), base, b, {}, {20, 30}, {200, 400});
+        benchmark::ClobberMemory();
+    }
+    report(state, px, allocationCount() - allocs);
+}
+
 // Alternating colours: every call refills the region the previous call painted.
 void fillAlternating(benchmark::State& state, Buffers& c, int x, int y) {
     paint::RegionBuffers buffers{c.view(), {}, c.lock};
@@ -231,6 +269,9 @@ BENCHMARK(DabBlend)->Arg(10)->Arg(24)->Arg(55);
 BENCHMARK(DabReplace)->Arg(10)->Arg(24)->Arg(55);
 BENCHMARK(DabBlendFloat)->Arg(55);
 BENCHMARK(DabBlendLocked)->Arg(55);
+BENCHMARK(StrokeDab)->Arg(10)->Arg(24)->Arg(55);
+BENCHMARK(StrokeDabFloat)->Arg(55);
+BENCHMARK(StrokeLine)->Arg(55);
 BENCHMARK(LineBlend)->Arg(55);
 BENCHMARK(LineReplace)->Arg(55);
 BENCHMARK(LineBlendAsDabs)->Arg(55);

@@ -162,6 +162,7 @@ void Pigmara::InitializeEverything() {
 
     if (useMaskImage) ReadMaskImage();
     if (undoEnabled) undoPixels = pixels;
+    if (compositeStrokesOnce) strokeBase = pixels;
     if (useLockArea) lockMaskPixels = paint::newBuffer(texWidth, texHeight);
     if (!customPatterns.empty()) ReadCurrentCustomPattern();
 }
@@ -358,7 +359,11 @@ void Pigmara::dab(eng::Vec2 position) {
     const int x = toPixel(position.x), y = toPixel(position.y);
     switch (drawMode) {
         case DrawMode::Default:
-            DrawCircle(x, y);
+            if (compositeStrokesOnce) {
+                paint::drawCircleOver(canvas(), strokeBase, brush(), lock(), x, y);
+            } else {
+                DrawCircle(x, y);
+            }
             if (eng::Object* hint = swipeTxt.get()) hint->setActive(false);
             break;
         case DrawMode::CustomBrush:
@@ -376,7 +381,11 @@ void Pigmara::dab(eng::Vec2 position) {
 void Pigmara::line(eng::Vec2 start, eng::Vec2 end) {
     switch (drawMode) {
         case DrawMode::Default:
-            DrawLine(start, end);
+            if (compositeStrokesOnce) {
+                paint::drawLineOver(canvas(), strokeBase, brush(), lock(), point(start), point(end));
+            } else {
+                DrawLine(start, end);
+            }
             break;
         case DrawMode::CustomBrush:
             DrawLineWithBrush(start, end);
@@ -405,7 +414,7 @@ void Pigmara::TouchPaint() {
         const bool moved = touch.phase == eng::TouchPhase::Moved;
 
         if (began) {
-            if (undoEnabled) undoPixels = pixels;
+            beginStroke();
             if (useLockArea) {
                 const auto at = hitTest(touch.position);
                 if (!at) {
@@ -437,13 +446,19 @@ void Pigmara::TouchPaint() {
     }
 }
 
+void Pigmara::beginStroke() {
+    if (undoEnabled) undoPixels = pixels;
+    // Copied into the buffer it already has: no allocation once the canvas is set up.
+    if (compositeStrokesOnce) strokeBase = pixels;
+}
+
 void Pigmara::MousePaint() {
     const eng::Input& input = world().input();
     const eng::Vec2 mouse = input.mousePosition();
     if (input.keyPressed(eng::Key::U)) DoUndo();
 
     if (input.mousePressedThisFrame()) {
-        if (undoEnabled) undoPixels = pixels;
+        beginStroke();
         if (useLockArea) {
             const auto at = hitTest(mouse);
             if (!at) return;

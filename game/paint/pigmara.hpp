@@ -19,6 +19,7 @@
 #include "game/paint/kernel/lines.hpp"
 #include "game/paint/kernel/regions.hpp"
 #include "game/paint/kernel/stamps.hpp"
+#include "game/paint/kernel/stroke.hpp"
 
 enum class DrawMode : std::int32_t { Default = 0, CustomBrush = 1, FloodFill = 2, Pattern = 3 };
 
@@ -86,6 +87,11 @@ class Pigmara : public eng::ComponentOf<Pigmara> {
     bool textureNeedsUpdate = false;
     eng::Ref<eng::Object> hintTexture;
     eng::Ref<eng::ui::TextureWidget> nailTexture;
+    // The circle brush composites each stroke once: its dabs and lines blend over the picture as the
+    // stroke began, so one stroke is one even coat at any speed and only a new stroke deepens it.
+    bool compositeStrokesOnce = false;
+    // The picture as the last stroke began.
+    paint::Buffer strokeBase;
 
     static constexpr int kDefaultWidth = 222;
     static constexpr int kDefaultHeight = 436;
@@ -161,6 +167,7 @@ class Pigmara : public eng::ComponentOf<Pigmara> {
     eng::Material* canvasMaterial();
     std::optional<eng::Vec2> hitTest(eng::Vec2 screenPoint);
     void dab(eng::Vec2 position);
+    void beginStroke();
     void line(eng::Vec2 start, eng::Vec2 end);
     void upload(const paint::Buffer& bytes);
 

@@ -222,9 +222,17 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
         {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}});
     canvas.addComponent<phys::MeshCollider>();
     canvas.addComponent<NailCanvasQuad>()->size = nailSize;
+    // Scripts and tests find the surface a touch paints by its name; gems stand over it.
+    canvas.addComponent<phys::TouchArea>()->size = nailSize;
     auto* painter = canvas.addComponent<Pigmara>();
-    painter->createCanvasMesh = false;
-    painter->connectBrushStokes = false;
+    // The engine builds its plain quad (so joining strokes cannot wrap round a mesh, and it has nothing
+    // to warn about) and NailCanvasQuad puts that quad back over the nail before any touch is tested.
+    painter->createCanvasMesh = true;
+    painter->connectBrushStokes = true;
+    painter->compositeStrokesOnce = true;
+    // One coat nearly covers the nail in the chosen colour; a second stroke deepens it to the full shade.
+    painter->brushAlphaStrength = 0.875f;
+    painter->undoEnabled = true;
     painter->paintLayerMask = 1u << kPaintLayer;
     // Left on: it starts when the finger screen first shows, which switches it off until a shade is chosen.
     canvas.setActive(true);

@@ -49,6 +49,12 @@ TEST(Allocations, NoneForDabsLinesAndCopies) {
                 0);
         }
     }
+    e.strokeBase = e.pixels;
+    for (int size : {10, 55}) {
+        e.brushSize = size;
+        EXPECT_EQ(count([&] { kCircleOver(e, 111, 218); }), 0);
+        EXPECT_EQ(count([&] { kLineOver(e, {20, 30}, {200, 400}); }), 0);
+    }
     EXPECT_EQ(count([&] { paint::copyPixels(e.pixels, texture); }), 0);
     EXPECT_EQ(count([&] { paint::clearImage(e.pixels, {1, 2, 3, 4}); }), 0);
 }

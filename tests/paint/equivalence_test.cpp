@@ -302,6 +302,62 @@ TEST(Equivalence, LinesOnTheFullCanvas) {
 
 namespace {
 
+// The stroke's base: the canvas itself, another picture, or one too short to paint from.
+void strokeBase(Random& rnd, ref::Engine& e) {
+    e.strokeBase = e.pixels;
+    if (rnd.chance(50)) rnd.noise(e.strokeBase);
+    if (rnd.chance(4) && !e.strokeBase.empty()) e.strokeBase.pop_back();
+}
+
+}  // namespace
+
+TEST(Equivalence, StrokesCompositedOnce) {
+    Random rnd(110);
+    for (int c = 0; c < 400; ++c) {
+        SCOPED_TRACE(c);
+        ref::Engine k = randomCanvas(rnd, rnd.uni(1, 40), rnd.uni(1, 40));
+        rnd.brushFields(k);
+        if (k.brushSize > 45) k.brushSize = rnd.uni(-2, 30);
+        strokeBase(rnd, k);
+        ref::Engine r = k;
+        for (int d = 0; d < 4; ++d) {
+            if (rnd.chance(50)) {
+                const int x = rnd.coordinate(k.texWidth, k.brushSize),
+                          y = rnd.coordinate(k.texHeight, k.brushSize);
+                kCircleOver(k, x, y);
+                r.DrawCircleOver(x, y);
+            } else {
+                const paint::Point a{rnd.real(-20, k.texWidth + 20.0f), rnd.real(-20, k.texHeight + 20.0f)};
+                const paint::Point b{rnd.real(-20, k.texWidth + 20.0f), rnd.real(-20, k.texHeight + 20.0f)};
+                kLineOver(k, a, b);
+                r.DrawLineOver(a.x, a.y, b.x, b.y);
+            }
+            expectSame(k, r);
+        }
+    }
+}
+
+TEST(Equivalence, StrokesOnTheFullCanvas) {
+    Random rnd(111);
+    for (int c = 0; c < 8; ++c) {
+        SCOPED_TRACE(c);
+        ref::Engine k = randomCanvas(rnd, 222, 436);
+        rnd.brushFields(k);
+        k.brushSize = c % 2 ? 55 : 10;
+        strokeBase(rnd, k);
+        ref::Engine r = k;
+        const paint::Point a{rnd.real(-40, 260), rnd.real(-40, 470)},
+            b{rnd.real(-40, 260), rnd.real(-40, 470)};
+        kCircleOver(k, int(a.x), int(a.y));
+        r.DrawCircleOver(int(a.x), int(a.y));
+        kLineOver(k, a, b);
+        r.DrawLineOver(a.x, a.y, b.x, b.y);
+        expectSame(k, r);
+    }
+}
+
+namespace {
+
 void regionCase(Random& rnd, int w, int h, int ops) {
     ref::Engine k = blankEngine(w, h);
     Px p = rnd.px();

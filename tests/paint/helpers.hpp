@@ -9,6 +9,7 @@
 #include "game/paint/kernel/lines.hpp"
 #include "game/paint/kernel/regions.hpp"
 #include "game/paint/kernel/stamps.hpp"
+#include "game/paint/kernel/stroke.hpp"
 #include "reference.hpp"
 
 namespace painttest {
@@ -78,6 +79,12 @@ inline paint::RegionSettings regionOf(const ref::Engine& e) {
 // The kernel's operations on an engine's buffers, with its fields.
 inline std::int64_t kCircle(ref::Engine& e, int x, int y) {
     return paint::drawCircle(canvasOf(e), brushOf(e), lockOf(e), x, y);
+}
+inline std::int64_t kCircleOver(ref::Engine& e, int x, int y) {
+    return paint::drawCircleOver(canvasOf(e), e.strokeBase, brushOf(e), lockOf(e), x, y);
+}
+inline std::int64_t kLineOver(ref::Engine& e, paint::Point a, paint::Point b) {
+    return paint::drawLineOver(canvasOf(e), e.strokeBase, brushOf(e), lockOf(e), a, b);
 }
 inline std::int64_t kPattern(ref::Engine& e, int x, int y) {
     return paint::drawPatternCircle(canvasOf(e), brushOf(e), patternOf(e), lockOf(e), x, y);

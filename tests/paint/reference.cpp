@@ -141,6 +141,7 @@ void Engine::Line(Stamp stamp, float fx0, float fy0, float fx1, float fy1) {
             if (stamp == Stamp::Circle) DrawCircle(int(x0), int(y0));
             if (stamp == Stamp::Brush) DrawCustomBrush(int(x0), int(y0));
             if (stamp == Stamp::Pattern) DrawPatternCircle(int(x0), int(y0));
+            if (stamp == Stamp::CircleOver) DrawCircleOver(int(x0), int(y0));
             counter = 0;
         }
         bool end = x0 == x1 && y0 == y1;
@@ -155,6 +156,36 @@ void Engine::Line(Stamp stamp, float fx0, float fy0, float fx1, float fy1) {
         }
         if (end) break;
     }
+}
+
+void Engine::DrawCircleOver(int x, int y) {
+    long long r = brushSize;
+    if (r <= 0) return;
+    if (!LockReadable(*this)) return;
+    if (strokeBase.size() < pixels.size()) return;
+    long long dyFrom = std::max(-r, -(long long)y), dyTo = std::min(r - 1, (long long)texHeight - 1 - y);
+    long long dxFrom = std::max(-r, -(long long)x), dxTo = std::min(r - 1, (long long)texWidth - 1 - x);
+    for (long long dy = dyFrom; dy <= dyTo; dy++) {
+        for (long long dx = dxFrom; dx <= dxTo; dx++) {
+            if (dx * dx + dy * dy >= r * r) continue;
+            long long px = x + dx, py = y + dy;
+            if (px < 0 || py < 0 || px >= texWidth || py >= texHeight) continue;
+            long long i = (py * texWidth + px) * 4;
+            if (useLockArea && lockMaskPixels[i] != 1) continue;
+            if (useAdditiveColors) {
+                float t = Clamp01(brushAlphaStrength * (paintColor[3] / 255.0f));
+                for (int k = 0; k < 3; k++) pixels[i + k] = Lerp(strokeBase[i + k], paintColor[k], t);
+                float ta = paintColor[3] == 255 ? Clamp01(brushAlphaStrength) : 0.0f;
+                pixels[i + 3] = Lerp(strokeBase[i + 3], paintColor[3], ta);
+            } else {
+                for (int k = 0; k < 4; k++) pixels[i + k] = paintColor[k];
+            }
+        }
+    }
+}
+
+void Engine::DrawLineOver(float x0, float y0, float x1, float y1) {
+    Line(Stamp::CircleOver, x0, y0, x1, y1);
 }
 
 void Engine::DrawLine(float x0, float y0, float x1, float y1) {

@@ -33,12 +33,18 @@ struct Engine {
     std::uint8_t paintThreshold = 128;
     bool canDrawOnBlack = true;
 
+    // The canvas as the stroke began, for the strokes composited once.
+    Bytes strokeBase;
+
     void DrawCircle(int x, int y);
     void DrawPatternCircle(int x, int y);
     void DrawCustomBrush(int px, int py);
     void DrawLine(float x0, float y0, float x1, float y1);
     void DrawLineWithBrush(float x0, float y0, float x1, float y1);
     void DrawLineWithPattern(float x0, float y0, float x1, float y1);
+    // The circle dab and its line, blending from strokeBase instead of the pixels.
+    void DrawCircleOver(int x, int y);
+    void DrawLineOver(float x0, float y0, float x1, float y1);
 
     void FloodFill(int x, int y);
     void FloodFillWithTreshold(int x, int y);
@@ -54,7 +60,7 @@ struct Engine {
     void ReadCustomPattern(const Bytes& rgba, int w, int h);
 
   private:
-    enum class Stamp { Circle, Brush, Pattern };
+    enum class Stamp { Circle, Brush, Pattern, CircleOver };
     void Line(Stamp stamp, float x0, float y0, float x1, float y1);
     void Walk(int variant, int x, int y);
 };

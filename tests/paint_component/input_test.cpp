@@ -264,3 +264,47 @@ TEST_F(Touches, AnEmptyNailTextureGivesAnEmptyCanvasThatIgnoresTouches) {
 }
 
 }  // namespace
+
+// Strokes composited once: a slow stroke of overlapping dabs and a fast one joined by lines lay the same
+// colour; a second stroke over the first deepens it; undo takes back the last stroke only.
+TEST_F(Touches, CompositedStrokesLayOneEvenCoatAtAnySpeed) {
+    Pigmara& p = makeCanvas([](Pigmara& q, eng::Material&) {
+        q.compositeStrokesOnce = true;
+        q.undoEnabled = true;
+    });
+    p.brushSize = 12;
+    // Slow: two pixels a frame down x = 40.
+    down(0, px(40, 40));
+    frame();
+    for (int y = 42; y <= 300; y += 2) {
+        move(0, px(40, y));
+        frame();
+    }
+    up(0, px(40, 300));
+    frame();
+    // Fast: sixty pixels a frame down x = 150.
+    down(1, px(150, 40));
+    frame();
+    for (int y = 100; y <= 300; y += 60) {
+        move(1, px(150, y));
+        frame();
+    }
+    up(1, px(150, 280));
+    frame();
+    const paint::Color coat{255, 127, 127, 255};
+    for (int y = 40; y <= 280; ++y) {
+        ASSERT_EQ(at(40, y), coat) << "slow stroke at y " << y;
+        ASSERT_EQ(at(150, y), coat) << "fast stroke at y " << y;
+    }
+    ASSERT_EQ(at(40 + 11, 150), coat);  // the edge of the slow stroke too
+    ASSERT_EQ(at(100, 150), kWhite);
+
+    down(0, px(40, 150));
+    frame();
+    up(0, px(40, 150));
+    frame();
+    EXPECT_EQ(at(40, 150), (paint::Color{255, 63, 63, 255}));
+    p.DoUndo();
+    EXPECT_EQ(at(40, 150), coat);
+    EXPECT_EQ(at(150, 150), coat);
+}
