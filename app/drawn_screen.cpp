@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/game_services.hpp"
@@ -43,8 +44,9 @@ bool DrawnScreen::resolve(Session& s, const std::string& target, eng::Vec2& out,
         return false;
     }
     std::size_t space = target.find(' ');
-    float x = std::stof(target.substr(0, space));
-    float y = std::stof(target.substr(space + 1));
+    // Checked when the script was read; strtof never throws, whatever it is handed.
+    float x = std::strtof(target.substr(0, space).c_str(), nullptr);
+    float y = std::strtof(target.substr(space + 1).c_str(), nullptr);
     out = {x, static_cast<float>(w.screenHeight()) - y};
     return true;
 }

@@ -84,14 +84,14 @@ int main(int argc, char** argv) {
     std::string error;
     std::optional<Options> options = parseOptions(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "varnique: %s\n%s\n", error.c_str(), kUsage);
+        std::fprintf(stderr, "varnique: %s\n%s\n", printable(error).c_str(), kUsage);
         return 2;
     }
     std::optional<Script> script;
     if (!options->scriptFile.empty()) {
         script = loadScript(options->scriptFile, error);
         if (!script) {
-            std::fprintf(stderr, "varnique: %s\n", error.c_str());
+            std::fprintf(stderr, "varnique: %s\n", printable(error).c_str());
             return 2;
         }
     }

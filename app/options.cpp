@@ -4,14 +4,18 @@
 #include <cmath>
 #include <cstdlib>
 
-bool parseSeconds(const std::string& text, double& out) {
+bool parseNumber(const std::string& text, double low, double high, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
     errno = 0;
     double v = std::strtod(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(v) || v < 0) return false;
+    if (errno != 0 || *end != '\0' || !std::isfinite(v) || v < low || v > high) return false;
     out = v;
     return true;
+}
+
+bool parseSeconds(const std::string& text, double& out) {
+    return parseNumber(text, 0, kMaxSeconds, out);
 }
 
 bool parseInteger(const std::string& text, long& out) {
@@ -31,7 +35,7 @@ bool parseSize(const std::string& text, int& w, int& h) {
     if (x == std::string::npos) return false;
     long a = 0, b = 0;
     if (!parseInteger(text.substr(0, x), a) || !parseInteger(text.substr(x + 1), b)) return false;
-    if (a <= 0 || b <= 0 || a > 16384 || b > 16384) return false;
+    if (a <= 0 || b <= 0 || a > kMaxSide || b > kMaxSide || a * b > kMaxPixels) return false;
     w = static_cast<int>(a);
     h = static_cast<int>(b);
     return true;
@@ -74,11 +78,13 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.shotsDir = value;
         } else if (arg == "--size") {
             if (!parseSize(value, o.width, o.height)) {
-                error = "--size wants WIDTHxHEIGHT in pixels, such as 1280x720, not " + value;
+                error = "--size wants WIDTHxHEIGHT in pixels, such as 1280x720, each side at most " +
+                        std::to_string(kMaxSide) + " and at most " + std::to_string(kMaxPixels) +
+                        " pixels, not " + value;
                 return std::nullopt;
             }
         } else if (!parseSeconds(value, o.seconds)) {
-            error = "--seconds wants a number of seconds, not " + value;
+            error = "--seconds wants a number of seconds up to 86400, not " + value;
             return std::nullopt;
         }
     }

@@ -23,6 +23,13 @@ inline constexpr const char* kUsage =
 // The options, or nothing with `error` saying what is wrong.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 
-// A number of seconds: finite and not negative.
+// The runner's limits: a day of game time, and no screen larger than the largest displays.
+inline constexpr double kMaxSeconds = 24 * 60 * 60;
+inline constexpr long kMaxSide = 8192;
+inline constexpr long kMaxPixels = 8192L * 4608;
+
+// A number of seconds: finite, not negative, at most kMaxSeconds.
 bool parseSeconds(const std::string& text, double& out);
 bool parseInteger(const std::string& text, long& out);
+// A finite number within [low, high]; never throws, whatever the text.
+bool parseNumber(const std::string& text, double low, double high, double& out);

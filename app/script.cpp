@@ -1,8 +1,14 @@
 #include "app/script.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string_view>
 
@@ -32,17 +38,36 @@ std::string wantCount(const ScriptLine& l, std::size_t n) {
 
 std::string checkSeconds(const std::string& word) {
     double s = 0;
-    return parseSeconds(word, s) ? "" : "\"" + word + "\" is not a number of seconds";
+    return parseSeconds(word, s) ? "" : "\"" + word + "\" is not a number of seconds (0 to 86400)";
 }
 
 long framesFor(double seconds) {
     return std::lround(seconds * Session::kFramesPerSecond);
 }
 
-bool isNumber(const std::string& w) {
-    char* end = nullptr;
-    std::strtod(w.c_str(), &end);
-    return !w.empty() && *end == '\0';
+// Positions may lie off the screen, but within a screen's reach of it.
+constexpr double kReach = 2.0 * kMaxSide;
+constexpr long kMaxFrames = static_cast<long>(kMaxSeconds) * Session::kFramesPerSecond;
+constexpr long kMaxFinger = 99;
+constexpr std::size_t kMaxShotName = 100;
+
+bool isPosition(const std::string& w) {
+    double v = 0;
+    return parseNumber(w, -kReach, kReach, v);
+}
+
+double positionOf(const std::string& w) {
+    double v = 0;
+    parseNumber(w, -kReach, kReach, v);
+    return v;
+}
+
+// A shot's name stays inside --shots: letters, digits, '-', '_' and '.', not starting with '.'.
+bool isShotName(const std::string& name) {
+    if (name.empty() || name.size() > kMaxShotName || name[0] == '.') return false;
+    for (unsigned char c : name)
+        if (!std::isalnum(c) && c != '-' && c != '_' && c != '.') return false;
+    return true;
 }
 
 // Targets are "@PATH" (one word) or "X Y" (two numbers); reads them from words[first...].
@@ -53,7 +78,7 @@ bool readTargets(const ScriptLine& l, std::size_t first, std::size_t count, std:
         if (i < l.words.size() && l.words[i].size() > 1 && l.words[i][0] == '@') {
             out.push_back(l.words[i]);
             i += 1;
-        } else if (i + 1 < l.words.size() && isNumber(l.words[i]) && isNumber(l.words[i + 1])) {
+        } else if (i + 1 < l.words.size() && isPosition(l.words[i]) && isPosition(l.words[i + 1])) {
             out.push_back(l.words[i] + " " + l.words[i + 1]);
             i += 2;
         } else {
@@ -67,7 +92,9 @@ bool readTargets(const ScriptLine& l, std::size_t first, std::size_t count, std:
 std::string checkTargets(const ScriptLine& l, std::size_t count, bool seconds) {
     std::vector<std::string> t;
     std::size_t next = 0;
-    if (!readTargets(l, 1, count, t, next)) return "a target is @PATH or X Y";
+    if (!readTargets(l, 1, count, t, next))
+        return "a target is @PATH or X Y, with X and Y within " + std::to_string(static_cast<long>(kReach)) +
+               " pixels of the screen";
     if (next + (seconds ? 1 : 0) != l.words.size()) return "wrong number of words";
     return seconds ? checkSeconds(l.words[next]) : "";
 }
@@ -99,8 +126,10 @@ const Command kCommands[] = {
      [](const ScriptLine& l) -> std::string {
          if (std::string e = wantCount(l, 1); !e.empty()) return e;
          long n = 0;
-         return parseInteger(l.words[1], n) && n >= 0 ? ""
-                                                      : "\"" + l.words[1] + "\" is not a number of frames";
+         return parseInteger(l.words[1], n) && n >= 0 && n <= kMaxFrames
+                    ? ""
+                    : "\"" + l.words[1] + "\" is not a number of frames (0 to " + std::to_string(kMaxFrames) +
+                          ")";
      },
      [](const ScriptLine& l, Session& s, ScreenDriver&) {
          long n = 0;
@@ -178,24 +207,33 @@ const Command kCommands[] = {
      [](const ScriptLine& l) -> std::string {
          if (std::string e = wantCount(l, 4); !e.empty()) return e;
          long id = 0;
-         if (!parseInteger(l.words[1], id) || id < 0) return "\"" + l.words[1] + "\" is not a finger id";
+         if (!parseInteger(l.words[1], id) || id < 0 || id > kMaxFinger)
+             return "\"" + l.words[1] + "\" is not a finger id (0 to " + std::to_string(kMaxFinger) + ")";
          const std::string& a = l.words[2];
          if (a != "down" && a != "move" && a != "up")
              return "a finger goes down, move or up, not \"" + a + "\"";
-         for (int i = 3; i <= 4; ++i) {
-             char* end = nullptr;
-             std::strtod(l.words[i].c_str(), &end);
-             if (*end != '\0') return "\"" + l.words[i] + "\" is not a position";
-         }
+         for (int i = 3; i <= 4; ++i)
+             if (!isPosition(l.words[i]))
+                 return "\"" + l.words[i] + "\" is not a position within " +
+                        std::to_string(static_cast<long>(kReach)) + " pixels of the screen";
          return "";
      },
      [](const ScriptLine& l, Session& s, ScreenDriver& d) {
          TouchAction a = l.words[2] == "down"   ? TouchAction::Down
                          : l.words[2] == "move" ? TouchAction::Move
                                                 : TouchAction::Up;
-         return d.touch(s, std::stoi(l.words[1]), a, std::stof(l.words[3]), std::stof(l.words[4]));
+         long id = 0;
+         parseInteger(l.words[1], id);
+         return d.touch(s, static_cast<int>(id), a, static_cast<float>(positionOf(l.words[3])),
+                        static_cast<float>(positionOf(l.words[4])));
      }},
-    {"shot", "shot NAME", [](const ScriptLine& l) { return wantCount(l, 1); },
+    {"shot", "shot NAME",
+     [](const ScriptLine& l) -> std::string {
+         if (std::string e = wantCount(l, 1); !e.empty()) return e;
+         return isShotName(l.words[1])
+                    ? ""
+                    : "a shot's name is letters, digits, '-', '_' and '.', not starting with '.'";
+     },
      [](const ScriptLine& l, Session& s, ScreenDriver& d) { return d.shot(s, l.words[1]); }},
     {"dump", "dump", [](const ScriptLine& l) { return wantCount(l, 0); },
      [](const ScriptLine&, Session& s, ScreenDriver& d) { return d.dump(s); }},
@@ -220,13 +258,35 @@ std::string where(const std::string& file, int line) {
 
 }  // namespace
 
+std::string printable(std::string_view text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) {
+            char buf[5];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 std::optional<Script> parseScript(const std::string& file, const std::string& source, std::string& error) {
     Script script{file, {}};
-    std::istringstream in(source);
-    std::string raw;
+    std::size_t at = 0;
     int number = 0;
-    while (std::getline(in, raw)) {
+    while (at < source.size()) {
+        std::size_t end = source.find('\n', at);
+        if (end == std::string::npos) end = source.size();
         ++number;
+        if (end - at > kMaxScriptLine) {
+            error = where(file, number) + "the line is longer than " + std::to_string(kMaxScriptLine) +
+                    " characters";
+            return std::nullopt;
+        }
+        std::string raw = source.substr(at, end - at);
+        at = end + 1;
         std::string body = trim(raw.substr(0, raw.find('#')));
         if (body.empty()) continue;
         ScriptLine line;
@@ -235,8 +295,8 @@ std::optional<Script> parseScript(const std::string& file, const std::string& so
         for (std::string w; words >> w;) line.words.push_back(w);
         // The text after "expect log", with its inner spaces kept.
         if (line.words.size() >= 2) {
-            std::size_t at = body.find(line.words[1], line.words[0].size()) + line.words[1].size();
-            line.text = trim(std::string_view(body).substr(at));
+            std::size_t after = body.find(line.words[1], line.words[0].size()) + line.words[1].size();
+            line.text = trim(std::string_view(body).substr(after));
         }
         const Command* command = findCommand(line.words[0]);
         if (!command) {
@@ -254,18 +314,46 @@ std::optional<Script> parseScript(const std::string& file, const std::string& so
 }
 
 std::optional<Script> loadScript(const std::string& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read the script " + file;
+    // Only a regular file of sensible size: a FIFO, a device or a folder is refused, never read.
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        error = "cannot read the script " + file + " (" + std::strerror(errno) + ")";
         return std::nullopt;
     }
-    std::ostringstream source;
-    source << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read the script " + file;
+    if (!S_ISREG(st.st_mode)) {
+        error = "the script " + file + " is not a regular file";
         return std::nullopt;
     }
-    return parseScript(file, source.str(), error);
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxScriptBytes) {
+        error = "the script " + file + " is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+        return std::nullopt;
+    }
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "cannot read the script " + file;
+        if (fd >= 0) ::close(fd);
+        return std::nullopt;
+    }
+    std::string source;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = "cannot read the script " + file + " (" + std::strerror(errno) + ")";
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (source.size() + static_cast<std::size_t>(n) > kMaxScriptBytes) {
+            error = "the script " + file + " is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+            ::close(fd);
+            return std::nullopt;
+        }
+        source.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return parseScript(file, source, error);
 }
 
 int runScript(const Script& script, Session& session, ScreenDriver& screen) {
@@ -277,12 +365,12 @@ int runScript(const Script& script, Session& session, ScreenDriver& screen) {
             case Outcome::Kind::End:
                 return 0;
             case Outcome::Kind::Failed:
-                std::fprintf(stderr, "varnique: %s%s\n", where(script.file, line.number).c_str(),
-                             o.message.c_str());
+                std::fprintf(stderr, "varnique: %s\n",
+                             printable(where(script.file, line.number) + o.message).c_str());
                 return 1;
             case Outcome::Kind::Refused:
-                std::fprintf(stderr, "varnique: %s%s\n", where(script.file, line.number).c_str(),
-                             o.message.c_str());
+                std::fprintf(stderr, "varnique: %s\n",
+                             printable(where(script.file, line.number) + o.message).c_str());
                 return 2;
         }
     }

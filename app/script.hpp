@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/outcome.hpp"
@@ -22,10 +23,17 @@ struct Script {
     std::vector<ScriptLine> lines;
 };
 
+// What the runner refuses to read: a script larger than this, or with a longer line.
+inline constexpr std::size_t kMaxScriptBytes = 10 * 1024 * 1024;
+inline constexpr std::size_t kMaxScriptLine = 4096;
+
 // Reads and checks every line before anything runs. Nothing with `error` set when the file
 // cannot be read or a line is malformed (the message names the line).
 std::optional<Script> loadScript(const std::string& file, std::string& error);
 std::optional<Script> parseScript(const std::string& file, const std::string& source, std::string& error);
+
+// The text with control characters written as \xNN, so that nothing reaches the terminal raw.
+std::string printable(std::string_view text);
 
 // Plays the script: 0 when every line ran and held (or the game quit by itself), 1 for a
 // failed expectation, 2 for a line that cannot run. Messages go to standard error.

@@ -8,22 +8,29 @@
 #include "engine/ui/widget.hpp"
 
 namespace {
-const char* kWords[] = {"zero", "one",   "two",   "three", "four", "five",
-                        "six",  "seven", "eight", "nine",  "ten"};
+const char* kOnes[] = {"zero",     "one",     "two",     "three",     "four",     "five",    "six",
+                       "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
+                       "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+const char* kTens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+
+std::string numberInWords(int n) {
+    if (n < 20) return kOnes[n];
+    return std::string(kTens[n / 10]) + (n % 10 ? std::string("-") + kOnes[n % 10] : "");
 }
+}  // namespace
 
 GrownUpGate::GrownUpGate(eng::World& world, eng::LinkOpener& links, eng::ShareSheet& share, Layout layout,
                          unsigned seed)
     : world_(world), links_(links), share_(share), layout_(std::move(layout)), rng_(seed) {}
 
 GrownUpGate::Question GrownUpGate::makeQuestion(std::mt19937& rng) {
-    std::uniform_int_distribution<int> term(3, 9);
+    // Every answer from 00 to 99 equally likely: whatever a child types, always the same or at
+    // random, passes one try in a hundred.
     Question q;
-    do {
-        q.a = term(rng);
-        q.b = term(rng);
-    } while (q.answer() < 10);
-    q.text = std::string("What is ") + kWords[q.a] + " plus " + kWords[q.b] + "?";
+    int answer = std::uniform_int_distribution<int>(0, kAnswers - 1)(rng);
+    q.a = std::uniform_int_distribution<int>(0, answer)(rng);
+    q.b = answer - q.a;
+    q.text = "What is " + numberInWords(q.a) + " plus " + numberInWords(q.b) + "?";
     return q;
 }
 
@@ -69,7 +76,7 @@ void GrownUpGate::answer(int value) {
 void GrownUpGate::typeDigit(int digit) {
     if (!isOpen() || digit < 0 || digit > 9) return;
     typed_ += static_cast<char>('0' + digit);
-    if (typed_.size() < 2) {
+    if (typed_.size() < kDigits) {
         if (eng::Object* p = panel_.get())
             if (auto* panel = p->getComponent<GrownUpGatePanel>()) panel->showTyped(typed_);
         return;

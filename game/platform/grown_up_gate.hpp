@@ -16,16 +16,20 @@ class World;
 }  // namespace eng
 
 // A grown-up's task in front of everything that leaves the game (the store page, the feedback
-// mail, the share sheet): a sum written out in words, typed as its two digits on a keypad, so
-// that a child tapping at random gets through about once in a hundred tries. It stands between
+// mail, the share sheet): a sum written out in words, typed as its two digits on a keypad (07
+// for seven). Every answer from 00 to 99 is equally likely, so a child who always types the same
+// or taps at random gets through one try in a hundred. It stands between
 // the screens and the platform, so the screens ask for links and shares as always.
 class GrownUpGate : public eng::LinkOpener, public eng::ShareSheet, public BackKeyOverlay {
   public:
     struct Question {
-        int a = 0, b = 0;  // their sum always has two digits
-        std::string text;  // "What is seven plus five?"
+        int a = 0, b = 0;  // their sum is below kAnswers
+        std::string text;  // "What is forty-seven plus five?"
         int answer() const { return a + b; }
     };
+
+    static constexpr std::size_t kDigits = 2;
+    static constexpr int kAnswers = 100;
 
     // Builds the gate's panel for a question; the layout lives with the other layouts, above this.
     using Layout = std::function<eng::Object&(eng::World&, const Question&)>;

@@ -3,17 +3,12 @@
 #include <string>
 
 #include "engine/core/world.hpp"
-#include "engine/physics/touch_area.hpp"
 #include "engine/ui/toolkit.hpp"
+#include "game/scene/menu_layout_kit.hpp"
 
 using namespace eng;
 
 namespace {
-TexturePtr whitePixel() {
-    static TexturePtr t =
-        std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255}, "white");
-    return t;
-}
 const Color kInk{0.36f, 0.18f, 0.45f, 1};
 }  // namespace
 
@@ -23,13 +18,8 @@ Object& buildGrownUpGate(World& world, const GrownUpGate::Question& q) {
     root.addComponent<GrownUpGatePanel>();
     Object& layer = ui::panel(root, {.name = "Layer", .depth = 5000});
 
-    // A dim backdrop that takes every touch, so nothing of the game below reacts.
-    Object& backdrop = ui::texture(layer, {.name = "Backdrop",
-                                           .texture = whitePixel(),
-                                           .size = {4000, 2000},
-                                           .depth = 0,
-                                           .color = {0.1f, 0.05f, 0.15f, 0.7f}});
-    backdrop.addComponent<phys::TouchArea>();
+    // A dim backdrop that takes every touch at any screen shape, so nothing of the game below reacts.
+    menu_layout::dimBackdrop(layer, 0.7f);
 
     ui::sprite(layer, {.name = "Board", .sprite = "dialog_panel", .size = {1300, 900}, .depth = 1});
     ui::label(layer, {.name = "Title",
@@ -45,7 +35,7 @@ Object& buildGrownUpGate(World& world, const GrownUpGate::Question& q) {
                       .color = kInk,
                       .depth = 2});
     ui::label(layer, {.name = "Hint",
-                      .text = "Type the answer to go on.",
+                      .text = "Type the answer in two digits to go on.",
                       .position = {0, 110, 0},
                       .fontSize = 40,
                       .color = {0.45f, 0.35f, 0.5f, 1},

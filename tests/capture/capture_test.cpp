@@ -154,12 +154,30 @@ TEST_F(CaptureFixture, ShareContractFailuresEndTheRoutineWithTheirMessages) {
     EXPECT_EQ(sheet.calls.size(), 1u);
 }
 
+// A child who types the same two digits every time, or any two at random, passes at most one
+// try in a hundred (within the noise of 200000 tries).
+TEST(GrownUpGateOdds, NoFixedOrRandomAnswerPassesMoreThanOneTryInAHundred) {
+    std::mt19937 rng(11), child(5);
+    std::vector<int> seen(100, 0);
+    int randomPasses = 0;
+    const int tries = 200000;
+    for (int i = 0; i < tries; ++i) {
+        int answer = GrownUpGate::makeQuestion(rng).answer();
+        ++seen[answer];
+        randomPasses += std::uniform_int_distribution<int>(0, 99)(child) == answer;
+    }
+    int mostCommon = *std::max_element(seen.begin(), seen.end());
+    EXPECT_LT(mostCommon, tries / 100 * 1.08) << "the likeliest answer passes too often";
+    EXPECT_LT(randomPasses, tries / 100 * 1.08);
+    EXPECT_EQ(GrownUpGate::makeQuestion(rng).text.find("  "), std::string::npos);
+}
+
 TEST_F(CaptureFixture, GrownUpGateLetsOnlyTheRightAnswerThrough) {
     std::mt19937 rng(7);
     for (int i = 0; i < 50; ++i) {
         auto q = GrownUpGate::makeQuestion(rng);
-        EXPECT_GE(q.answer(), 10);  // two digits to type: a random child gets through once in a hundred
-        EXPECT_LE(q.answer(), 18);
+        EXPECT_GE(q.answer(), 0);
+        EXPECT_LT(q.answer(), 100);
         EXPECT_EQ(q.text.find_first_of("0123456789"), std::string::npos) << q.text;  // written out in words
     }
     world.create("Camera").setTag("Camera");
@@ -173,7 +191,7 @@ TEST_F(CaptureFixture, GrownUpGateLetsOnlyTheRightAnswerThrough) {
     gate.answer(gate.question().answer() + 100);  // wrong: asked again, nothing opened
     EXPECT_TRUE(gate.isOpen());
     EXPECT_TRUE(links.opened.empty());
-    std::string answer = std::to_string(gate.question().answer());
+    std::string answer = std::to_string(100 + gate.question().answer()).substr(1);  // "07" for seven
     gate.typeDigit(answer[0] - '0');
     EXPECT_EQ(gate.typed(), answer.substr(0, 1));
     EXPECT_TRUE(links.opened.empty());

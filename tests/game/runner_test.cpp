@@ -148,6 +148,27 @@ TEST_F(Runner, Scripts) {
          "play.txt:2: nothing to touch matches @NoSuchButton"},
         {"no gate open", "frames 1\ngate pass\n", 1, "", "play.txt:2: no grown-up gate is open"},
         {"quit ends the run early", "quit\nexpect state MainMenu\n", 0, "", ""},
+        {"a position beyond a float", "frames 1\ntap 1e39 0\n", 2, "",
+         "play.txt:2: a target is @PATH or X Y"},
+        {"a position below a float", "frames 1\ntap 1e-400 0\n", 2, "", "play.txt:2: a target is"},
+        {"a drag beyond a float", "drag 0 0 0 3.5e38 0.1\n", 2, "", "play.txt:1: a target is"},
+        {"a position far off the screen", "tap 40000 0\n", 2, "", "play.txt:1: a target is"},
+        {"not a number at all", "tap nan 0\n", 2, "", "play.txt:1: a target is"},
+        {"a raw finger beyond a float", "touch 0 down 0 1e39\n", 2, "",
+         "play.txt:1: \"1e39\" is not a position"},
+        {"a finger id beyond an int", "touch 2147483648 down 0 0\n", 2, "",
+         "play.txt:1: \"2147483648\" is not a finger"},
+        {"a finger id beyond a long", "touch 99999999999999999999 down 0 0\n", 2, "", "play.txt:1:"},
+        {"a wait beyond a day", "frames 1\nwait 1e300\n", 2, "",
+         "play.txt:2: \"1e300\" is not a number of seconds"},
+        {"too many frames", "frames 99999999999\n", 2, "",
+         "play.txt:1: \"99999999999\" is not a number of frames"},
+        {"a drag that lasts a year", "drag 0 0 10 10 31536000\n", 2, "", "play.txt:1:"},
+        {"a shot that leaves its folder", "frames 1\nshot ../x\n", 2, "", "play.txt:2: a shot's name"},
+        {"a shot by its full path", "shot /tmp/x\n", 2, "", "play.txt:1: a shot's name"},
+        {"a hidden shot", "shot .x\n", 2, "", "play.txt:1: a shot's name"},
+        {"control characters are shown, not sent", "jump\x1b[2J\x07\n", 2, "",
+         "play.txt:1: unknown command \"jump\\x1b[2J\\x07\""},
     };
     for (const ScriptCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -170,6 +191,75 @@ TEST_F(Runner, BadCommandLinesAndMissingScriptsGiveStatusTwo) {
         Played r = launch(args);
         EXPECT_EQ(r.status, 2) << args.back();
         EXPECT_NE(r.err.find("varnique: "), std::string::npos);
+    }
+}
+
+TEST_F(Runner, ScriptsThatAreNotSmallRegularFilesAndAbsurdOptionsAreRefused) {
+    fs::path fifo = dir / "fifo", folder = dir / "folder", big = dir / "big.txt", wide = dir / "wide.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_directories(folder);
+    {
+        std::ofstream out(big);
+        std::string line = "frames 0\n";
+        for (std::size_t n = 0; n < (11u << 20) / line.size(); ++n) out << line;
+    }
+    std::ofstream(wide) << "frames 1\n" << std::string(5000, ' ') << "frames 1\n";
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--script", fifo.string()}, "is not a regular file"},
+        {{"--script", folder.string()}, "is not a regular file"},
+        {{"--script", "/dev/zero"}, "is not a regular file"},
+        {{"--script", big.string()}, "is larger than 10485760 bytes"},
+        {{"--script", wide.string()}, "wide.txt:2: the line is longer than 4096 characters"},
+        {{"--seconds", "1.5e17"}, "--seconds wants"},
+        {{"--seconds", "1e400"}, "--seconds wants"},
+        {{"--size", "16384x16384"}, "--size wants"},
+        {{"--size", "8192x8192"}, "--size wants"},
+        {{"--size", "99999999999999999999x2"}, "--size wants"},
+    };
+    for (const auto& [extra, message] : cases) {
+        SCOPED_TRACE(extra.back());
+        std::vector<std::string> args = {VARNIQUE_BINARY, "--headless", "--data", data.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        Played r = launch(args);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    }
+}
+
+// The consent popup, then the rating popup with the grown-up gate over it: every backdrop takes
+// the whole screen at every shape, so nothing under an open popup can be touched.
+TEST_F(Runner, EveryPopupBackdropCoversTheWholeScreenAtAnyShape) {
+    const char* script =
+        "frames 2\ndump\ntap @GDPRConsent/Dialog/PanelContainer/AgreeButton\nwait 1.1\n"
+        "tap @MainMenuPanel/BottomLeft/FeedbackButton\nwait 0.5\ntap @RateScript/Dialog/FeedbackButton\n"
+        "frames 2\ndump\n";
+    for (auto [w, h] : {std::pair{4000, 720}, {720, 1600}, {1280, 720}, {2048, 1536}}) {
+        std::string size = std::to_string(w) + "x" + std::to_string(h);
+        SCOPED_TRACE(size);
+        fs::remove_all(data);
+        Played r = play(script, {"--size", size});
+        ASSERT_EQ(r.status, 0) << r.err;
+        int backdrops = 0;
+        bool gate = false;
+        std::istringstream lines(r.out);
+        for (std::string l; std::getline(lines, l);) {
+            // "PATH X Y W H", where the path may hold spaces.
+            std::vector<std::string> words;
+            std::istringstream split(l);
+            for (std::string word; split >> word;) words.push_back(word);
+            if (words.size() < 5) continue;
+            std::size_t n = words.size();
+            int x = std::stoi(words[n - 4]), y = std::stoi(words[n - 3]), bw = std::stoi(words[n - 2]),
+                bh = std::stoi(words[n - 1]);
+            std::string path = l.substr(0, l.size() - (words[n - 4].size() + words[n - 3].size() +
+                                                       words[n - 2].size() + words[n - 1].size() + 4));
+            if (path.size() < 9 || path.compare(path.size() - 9, 9, "/Backdrop") != 0) continue;
+            ++backdrops;
+            gate = gate || path.find("GrownUpGate") != std::string::npos;
+            EXPECT_TRUE(x <= 0 && y <= 0 && x + bw >= w && y + bh >= h) << l;
+        }
+        EXPECT_TRUE(gate);
+        EXPECT_GE(backdrops, 3);
     }
 }
 
