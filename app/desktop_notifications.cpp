@@ -21,5 +21,5 @@ void DesktopNotifications::schedule(double delaySeconds, const std::string& titl
     if (!iconPath_.empty()) argv.push_back("--icon=" + iconPath_);
     // "--" ends the options: the texts can never be read as one.
     argv.insert(argv.end(), {"--", title, message});
-    if (eng::runProgram(argv) != 0) eng::logWarning("The reminder could not be scheduled");
+    eng::startProgram(argv, "reminder scheduler");
 }

@@ -13,10 +13,12 @@
 #include "app/screen_driver.hpp"
 #include "app/script.hpp"
 #include "app/session.hpp"
+#include "app/stop_signal.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/settings.hpp"
 #include "engine/core/stored_file.hpp"
 #include "engine/core/world.hpp"
+#include "engine/platform/process.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/notifications.hpp"
 #include "game/scene/main_scene.hpp"
@@ -62,8 +64,8 @@ void playInWindow(eng::World& world, GameServices& services) {
     constexpr auto kMostBehind = kFrame * 6;
     eng::SdlPlatform& platform = services.platform();
     auto due = Clock::now();
-    while (!world.quitRequested()) {
-        for (auto now = Clock::now(); now < due; now = Clock::now()) {
+    while (!world.quitRequested() && !stopRequested()) {
+        for (auto now = Clock::now(); now < due && !stopRequested(); now = Clock::now()) {
             int ms = int(std::chrono::ceil<std::chrono::milliseconds>(due - now).count());
             if (!platform.waitEvents(world.input(), ms)) return;
         }
@@ -73,6 +75,7 @@ void playInWindow(eng::World& world, GameServices& services) {
         world.setScreenSize(size.width, size.height);
         world.frame(1.0f / Session::kFramesPerSecond);
         services.present();
+        eng::reportFinishedPrograms();
         due += kFrame;
         if (Clock::now() - due > kMostBehind) due = Clock::now();
     }
@@ -106,6 +109,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "varnique: no screen could be made, not even off screen\n");
         return 2;
     }
+    installStopSignals();
     bool windowed = !services->platform().headless();
     services->setRedraw(options->drawEveryFrame ? eng::ui::Redraw::EveryFrame
                         : windowed              ? eng::ui::Redraw::WhenChanged
@@ -132,8 +136,13 @@ int main(int argc, char** argv) {
             session.runFrames(static_cast<long>(options->seconds * Session::kFramesPerSecond + 0.5));
         }
         quitByItself = session.gameQuit();
-        // A gentle reminder, eight hours after the child stopped playing.
-        if (GameManager* manager = world.findComponent<GameManager>()) manager->ScheduleLocalNotification();
+        // A gentle reminder, eight hours after the child stopped playing, only with consent.
+        if (GameManager* manager = world.findComponent<GameManager>())
+            if (manager->Ads_Enabled()) manager->ScheduleLocalNotification();
+    }
+    if (stopRequested()) {
+        eng::logInfo("stopped by signal " + std::to_string(stopSignal()));
+        return 128 + stopSignal();
     }
     if (quitByItself) {
         std::puts("quit");

@@ -15,6 +15,7 @@
 #include "app/options.hpp"
 #include "app/screen_driver.hpp"
 #include "app/session.hpp"
+#include "app/stop_signal.hpp"
 #include "engine/core/input.hpp"
 #include "game/core/game_navigation_controller.hpp"
 #include "game/core/game_state.hpp"
@@ -358,6 +359,7 @@ std::optional<Script> loadScript(const std::string& file, std::string& error) {
 
 int runScript(const Script& script, Session& session, ScreenDriver& screen) {
     for (const ScriptLine& line : script.lines) {
+        if (stopRequested()) return 0;  // main reports the signal
         Outcome o = findCommand(line.words[0])->run(line, session, screen);
         switch (o.kind) {
             case Outcome::Kind::Next:

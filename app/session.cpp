@@ -1,8 +1,12 @@
 #include "app/session.hpp"
 
+#include "app/stop_signal.hpp"
+#include "engine/platform/process.hpp"
+
 bool Session::runFrames(long count) {
-    for (long i = 0; i < count && !gameQuit(); ++i) {
+    for (long i = 0; i < count && !gameQuit() && !stopRequested(); ++i) {
         world_.frame(1.0f / kFramesPerSecond);
+        eng::reportFinishedPrograms();
         if (afterFrame_) afterFrame_();
         inputPending_ = false;
     }

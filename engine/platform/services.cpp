@@ -96,12 +96,8 @@ bool DesktopLinkOpener::open(const std::string& url) {
         logWarning("Refused to open a link of an unknown kind");
         return false;
     }
-    int status = runProgram({"xdg-open", url});
-    if (status != 0) {
-        logWarning(status < 0 ? "No link handler to open " + url : "The link handler could not open " + url);
-        return false;
-    }
-    return true;
+    // Never waited for here: a slow handler must not stop the game's frames.
+    return startProgram({"xdg-open", url}, "link handler");
 }
 
 bool DesktopShareSheet::share(const std::string& mediaPath, const std::string& subject,
@@ -115,13 +111,7 @@ bool DesktopShareSheet::share(const std::string& mediaPath, const std::string& s
         }
         argv.insert(argv.end(), {"--attach", mediaPath});
     }
-    int status = runProgram(argv);
-    if (status != 0) {
-        logWarning(status < 0 ? "No mail composer to share the picture with"
-                              : "The mail composer could not open");
-        return false;
-    }
-    return true;
+    return startProgram(argv, "mail composer");
 }
 
 bool RecordingLinkOpener::open(const std::string& url) {

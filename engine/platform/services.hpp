@@ -56,7 +56,7 @@ std::string userPicturesFolder();
 std::string userDataFolder();
 
 // Links and shares the desktop can open: xdg-open and xdg-email, started with an argument
-// vector; their exit status says whether anything opened.
+// vector and never waited for on the game's thread; a failure is logged when it is known.
 class DesktopLinkOpener : public LinkOpener {
   public:
     bool open(const std::string& url) override;

@@ -15,19 +15,13 @@ inline constexpr const char* kFeedbackAddressDefault = "feedback@varnique.exampl
 inline constexpr const char* kShareAuthorityKey = "shareAuthority";
 inline constexpr const char* kShareAuthorityDefault = "com.varnique.game.fileprovider";
 
-inline std::string read(const eng::Settings& settings, const char* key, const char* fallback) {
-    std::string value = settings.getString(key, fallback);
-    return value.empty() ? std::string(fallback) : value;
-}
+// The checks the stored values must pass before they enter a link; a value that fails gives the
+// default and a warning.
+bool isHttpsLink(const std::string& value);
+bool isMailAddress(const std::string& value);
 
-inline std::string storePageLink(const eng::Settings& s) {
-    return read(s, kStorePageLinkKey, kStorePageLinkDefault);
-}
-inline std::string feedbackAddress(const eng::Settings& s) {
-    return read(s, kFeedbackAddressKey, kFeedbackAddressDefault);
-}
-inline std::string shareAuthority(const eng::Settings& s) {
-    return read(s, kShareAuthorityKey, kShareAuthorityDefault);
-}
+std::string storePageLink(const eng::Settings& s);
+std::string feedbackAddress(const eng::Settings& s);
+std::string shareAuthority(const eng::Settings& s);
 
 }  // namespace app_links

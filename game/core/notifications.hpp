@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.hpp"
 #include "engine/core/math.hpp"
 
 // The platform's local notifications: one notification, shown once with the application's
@@ -29,6 +30,7 @@ class RecordingNotifications : public NotificationService {
     void schedule(double delaySeconds, const std::string& title, const std::string& message,
                   eng::Color iconColour, SmallIcon smallIcon) override {
         scheduled.push_back({delaySeconds, title, message, iconColour, smallIcon});
+        eng::logInfo("reminder: " + title + ": " + message);
     }
 
     std::vector<Scheduled> scheduled;

@@ -6,10 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/scene/screen_panels.hpp"
@@ -352,6 +355,60 @@ TEST_F(Runner, AReadOnlyDataFolderKeepsTheStoredConsentAndWritesNowhereElse) {
         << r.err;
     EXPECT_EQ(slurp(data / "settings.txt"), stored);
     EXPECT_TRUE(fs::is_empty(work));
+}
+
+// timeout and Ctrl-C stop every run at once, with what was stored kept.
+TEST_F(Runner, SigtermAndSigintEndARunCleanlyWithinMoments) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        fs::remove_all(data);
+        fs::path file = dir / "play.txt", err = dir / "stderr";
+        std::ofstream(file) << "frames 2\ntap @GDPRConsent/Dialog/PanelContainer/AgreeButton\nwait 1.1\n"
+                               "expect state MainMenu\nwait 86400\n";
+        std::vector<std::string> args = {VARNIQUE_BINARY, "--headless", "--data",
+                                         data.string(),   "--script",   file.string()};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        // Until the consent is stored and the long wait has begun.
+        for (int i = 0; i < 600 && slurp(data / "settings.txt").find("ADS_ENABLED 1") == std::string::npos;
+             ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::kill(pid, signal);
+        int ws = 0;
+        bool ended = false;
+        for (int i = 0; i < 200 && !ended; ++i) {
+            ended = waitpid(pid, &ws, WNOHANG) == pid;
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (!ended) {
+            ::kill(pid, SIGKILL);
+            waitpid(pid, &ws, 0);
+        }
+        ASSERT_TRUE(ended) << "still running 10 s after the signal";
+        EXPECT_TRUE(WIFEXITED(ws));
+        EXPECT_EQ(WEXITSTATUS(ws), 128 + signal);
+        std::string log = slurp(err);
+        EXPECT_NE(log.find("info: stopped by signal"), std::string::npos) << log;
+        EXPECT_NE(log.find("info: reminder: "), std::string::npos) << log;  // consent was given
+        EXPECT_NE(slurp(data / "settings.txt").find("ADS_ENABLED 1"), std::string::npos);
+    }
+}
+
+TEST_F(Runner, AReminderIsScheduledOnlyWithConsent) {
+    Played without = play("frames 2\nwait 0.5\n");
+    EXPECT_EQ(without.status, 0) << without.err;
+    EXPECT_EQ(without.err.find("reminder"), std::string::npos) << without.err;
+    Played with = play("frames 2\ntap @GDPRConsent/Dialog/PanelContainer/AgreeButton\nwait 1.1\n");
+    EXPECT_EQ(with.status, 0) << with.err;
+    EXPECT_NE(with.err.find("info: reminder: Varnique: "), std::string::npos) << with.err;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/log.hpp"
 #include "game/core/app_links.hpp"
 #include "game/screens/menus/my_escape_url.hpp"
 #include "game/screens/menus/rate_script.hpp"
@@ -49,6 +50,49 @@ TEST(AppLinks, StoredValuesWinAndEmptyOnesFallBack) {
     EXPECT_EQ(app_links::storePageLink(settings), "https://example.org/varnique");
     EXPECT_EQ(app_links::feedbackAddress(settings), "feedback@varnique.example");
     EXPECT_EQ(app_links::shareAuthority(settings), "com.varnique.game.fileprovider");
+}
+
+// Values planted in the settings file never steer the mail composer or the link handler.
+TEST(AppLinks, StoredValuesThatAreNotWellFormedGiveTheDefaultWithAWarning) {
+    const char* badLinks[] = {"http://example.org/varnique", "https://",
+                              "https://example.org/a b",     "https://example.org/\n",
+                              "javascript:alert(1)",         "https://exa mple.org",
+                              "https://example.org/%zz",     "https://.example.org",
+                              "https://example.org/\"x",     "--help",
+                              "file:///etc/passwd"};
+    const char* badAddresses[] = {"feedback@varnique.example?attach=/etc/shadow&cc=x@y.example",
+                                  "feedback@varnique.example%0abcc:x@y.example",
+                                  "a b@varnique.example",
+                                  "@varnique.example",
+                                  "feedback@",
+                                  "feedback@localhost",
+                                  "feedback",
+                                  "-x@varnique.example?",
+                                  "a..b@varnique.example",
+                                  "feedback@varnique.example\n"};
+    for (const char* bad : badLinks) {
+        SCOPED_TRACE(bad);
+        eng::Settings settings;
+        settings.setString(app_links::kStorePageLinkKey, bad);
+        eng::Log::Capture log;
+        EXPECT_EQ(app_links::storePageLink(settings), app_links::kStorePageLinkDefault);
+        EXPECT_EQ(log.texts(eng::LogLevel::Warning).size(), 1u);
+    }
+    for (const char* bad : badAddresses) {
+        SCOPED_TRACE(bad);
+        eng::Settings settings;
+        settings.setString(app_links::kFeedbackAddressKey, bad);
+        eng::Log::Capture log;
+        EXPECT_EQ(app_links::feedbackAddress(settings), app_links::kFeedbackAddressDefault);
+        EXPECT_EQ(log.texts(eng::LogLevel::Warning).size(), 1u);
+    }
+    for (const char* good : {"https://example.org", "https://shop.example.org/app?id=com.x&hl=en#top",
+                             "https://example.org/a%20b"})
+        EXPECT_TRUE(app_links::isHttpsLink(good)) << good;
+    for (const char* good : {"help+games@mail.example.org", "a.b-c_d@x-y.example"})
+        EXPECT_TRUE(app_links::isMailAddress(good)) << good;
+    // Whatever reaches the mail link is escaped there too.
+    EXPECT_EQ(RateScript::feedbackMailLink("a&b?c@x.example").substr(0, 26), "mailto:a%26b%3fc@x.example");
 }
 
 }  // namespace

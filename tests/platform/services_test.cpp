@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -86,6 +87,20 @@ TEST(Links, OnlyKnownKindsReachTheHandler) {
     DesktopLinkOpener opener;
     EXPECT_FALSE(opener.open("--version"));
     EXPECT_TRUE(log.contains("Refused"));
+}
+
+// A handler that takes its time never holds the game; a missing or failing one is logged.
+TEST(Process, StartedProgramsAreNeverWaitedForAndTheirFailuresAreLogged) {
+    Log::Capture log;
+    auto before = std::chrono::steady_clock::now();
+    EXPECT_TRUE(startProgram({"sleep", "2"}, "slow handler"));
+    EXPECT_TRUE(startProgram({"false"}, "link handler"));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+    EXPECT_FALSE(startProgram({"varnique-no-such-program"}, "mail composer"));
+    EXPECT_TRUE(log.contains("No mail composer: varnique-no-such-program could not be started"));
+    waitForStartedPrograms();
+    EXPECT_TRUE(log.contains("The link handler failed (status 1)"));
+    EXPECT_FALSE(log.contains("slow handler"));
 }
 
 TEST(Process, StatusOfProgramsStartedWithoutAShell) {

@@ -18,7 +18,8 @@ struct CountingRenderer : Renderer {
         lastVertices.clear();
         for (const Vertex& v : l.vertices()) lastVertices.push_back(v.position);
         lastVersions.clear();
-        for (const DrawCommand& c : l.commands()) lastVersions.push_back(c.texture ? c.texture->version() : 0);
+        for (const DrawCommand& c : l.commands())
+            lastVersions.push_back(c.texture ? c.texture->version() : 0);
     }
     Image capture() override { return {}; }
     void present() override { ++presents; }
@@ -63,9 +64,13 @@ TEST(Redraw, AWindowDrawsOnlyFramesWhosePictureChanged) {
         std::function<void(RedrawScene&)> make;
     };
     const Change changes[] = {
-        {"a move", [](RedrawScene& r) { r.pad->setLocalPosition({5, 0, 0}); }},
+        {"a move",
+         [](RedrawScene& r) {
+             r.pad->setLocalPosition({5, 0, 0});
+         }},
         {"new pixels", [](RedrawScene& r) { r.picture->apply(); }},
-        {"another texture", [](RedrawScene& r) {
+        {"another texture",
+         [](RedrawScene& r) {
              r.pad->getComponent<ui::TextureWidget>()->setTexture(std::make_shared<Texture>(4, 4, "other"));
          }},
         {"a lost window picture", [](RedrawScene& r) { r.render->invalidate(); }},

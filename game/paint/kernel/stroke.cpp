@@ -53,11 +53,11 @@ class OverDab {
         const Byte* const base = base_;
         const std::int64_t w = canvas_.width;
         const Byte* const lock = lock_.entries;
-        return detail::forEachSpan(disc_, w, canvas_.height, x, y,
-                                   [&](std::int64_t py, std::int64_t xa, std::int64_t n) {
-                                       const std::int64_t first = (py * w + xa) * 4;
-                                       row<kind>(pixels + first, base + first, n, lock ? lock + first : nullptr);
-                                   });
+        return detail::forEachSpan(
+            disc_, w, canvas_.height, x, y, [&](std::int64_t py, std::int64_t xa, std::int64_t n) {
+                const std::int64_t first = (py * w + xa) * 4;
+                row<kind>(pixels + first, base + first, n, lock ? lock + first : nullptr);
+            });
     }
 
     // Pixels [0, n): dst := the blend of src, where the lock allows.
@@ -80,9 +80,9 @@ class OverDab {
         };
         for (; i + 4 <= n; i += 4) {
             const u8x16 out = paint4(load<u8x16>(src + i * 4));
-            store(dst + i * 4,
-                  lock ? detail::rows::select(detail::rows::lockMask(lock + i * 4), out, load<u8x16>(dst + i * 4))
-                       : out);
+            store(dst + i * 4, lock ? detail::rows::select(detail::rows::lockMask(lock + i * 4), out,
+                                                           load<u8x16>(dst + i * 4))
+                                    : out);
         }
         if (i < n) {
             const std::int64_t k = n - i;
@@ -105,7 +105,8 @@ class OverDab {
                 for (int ch = 0; ch < 4; ++ch)
                     p[ch] = Byte((o[ch] * (256 - blend_.k[ch]) + blend_.paint[ch] * blend_.k[ch]) >> 8);
             } else {
-                for (int ch = 0; ch < 4; ++ch) p[ch] = detail::rows::lerp(o[ch], blend_.paint[ch], blend_.t[ch]);
+                for (int ch = 0; ch < 4; ++ch)
+                    p[ch] = detail::rows::lerp(o[ch], blend_.paint[ch], blend_.t[ch]);
             }
         }
 #endif

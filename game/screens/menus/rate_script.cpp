@@ -1,6 +1,8 @@
 #include "game/screens/menus/rate_script.hpp"
 
+#include <cctype>
 #include <charconv>
+#include <cstdio>
 
 #include "engine/core/log.hpp"
 #include "engine/core/settings.hpp"
@@ -62,7 +64,18 @@ void RateScript::btnRate() {
 }
 
 std::string RateScript::feedbackMailLink(const std::string& recipient) {
-    return "mailto:" + recipient + "?subject=" + MyEscapeURL(kFeedbackSubject) +
+    // An address is checked when read; anything else that could end it is escaped all the same.
+    std::string address;
+    for (unsigned char c : recipient) {
+        if (std::isalnum(c) || c == '@' || c == '.' || c == '_' || c == '-' || c == '+') {
+            address += static_cast<char>(c);
+        } else {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02x", c);
+            address += buf;
+        }
+    }
+    return "mailto:" + address + "?subject=" + MyEscapeURL(kFeedbackSubject) +
            "&body=" + MyEscapeURL(kFeedbackBody);
 }
 

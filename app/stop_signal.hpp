@@ -1,0 +1,7 @@
+#pragma once
+
+// SIGTERM and SIGINT end a run cleanly: the loops see the request before their next frame
+// (settings are written as they change, so nothing is lost), and the run exits 128 + signal.
+void installStopSignals();
+bool stopRequested();
+int stopSignal();
