@@ -20,6 +20,13 @@ std::string Resources::file(const std::string& path, const std::string& extensio
     return fs::is_regular_file(p, ec) ? p.string() : std::string();
 }
 
+std::string Resources::pathOf(const Texture* texture) const {
+    if (!texture) return {};
+    for (const auto& [path, t] : textures_)
+        if (t.get() == texture) return path;
+    return {};
+}
+
 TexturePtr Resources::loadTexture(const std::string& path) {
     if (auto it = textures_.find(path); it != textures_.end()) return it->second;
     // A path of an empty folder and name ("/") is how the game asks for nothing.

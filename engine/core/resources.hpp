@@ -25,6 +25,8 @@ class Resources {
     // A texture, or nothing (with a warning) when the path names no picture.
     TexturePtr loadTexture(const std::string& path);
     std::optional<std::string> loadText(const std::string& pathWithExtension) const;
+    // The path a cached texture was loaded from; empty for a texture made at run time.
+    std::string pathOf(const Texture* texture) const;
 
     // Any other kind of resource, with its own loader (sounds, fonts...).
     template <class T>

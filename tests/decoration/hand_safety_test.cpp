@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -34,7 +36,8 @@ std::uint64_t fnv(const std::vector<std::uint8_t>& bytes) {
 void describe(const eng::Object& o, const std::string& path, bool inGems, std::ostringstream& out) {
     out << path << (o.activeSelf() ? " on" : " off");
     if (auto* w = o.getComponent<TextureWidget>(); w && w->texture())
-        out << " tex=" << w->texture()->name() << ":" << fnv(w->texture()->data());
+        out << " tex=" << w->texture()->width() << "x" << w->texture()->height() << ":"
+            << fnv(w->texture()->data()) << " size " << w->size.x << "x" << w->size.y;
     if (auto* p = o.getComponent<eng::ui::Panel>(); p && p->clipTexture())
         out << " clip=" << p->clipTexture()->name();
     if (inGems) {
@@ -55,17 +58,35 @@ class SafeHand : public MenuRun {
     void SetUp() override {
         Singleton<ScreenshotSharer>::beginRun();
         MenuRun::SetUp();
+        install();
+        agree();
+        enter("2");
+    }
+    void install() {
         gate = std::make_unique<GrownUpGate>(*world, links, shares, buildGrownUpGate, 7);
         world->setService<GrownUpGate>(gate.get());
         world->setService<BackKeyOverlay>(gate.get());
         world->setService<eng::ShareSheet>(gate.get());
-        agree();
-        GameManager::Instance()->characterIndex = "2";
+        world->setDataFolder(folder.string());
+    }
+    // The way a child comes to the hand: a character, the wash, the decoration.
+    void enter(const std::string& character) {
+        GameManager::Instance()->characterIndex = character;
         nav().PushPanel(GameState::SelectionScene);
         nav().PushPanel(GameState::HandWashPanel);
         nav().PushPanel(GameState::HandDecorationPanel);
         frames(2);
     }
+    // The game closed and started again on the same data folder.
+    void restart(const std::string& character, int width = 1280, int height = 720) {
+        Singleton<ScreenshotSharer>::beginRun();
+        start();
+        install();
+        world->setScreenSize(width, height);
+        ASSERT_EQ(top(), GameState::MainMenu);
+        enter(character);
+    }
+    std::filesystem::path keptFile() const { return folder / kept_hand::kFileName; }
     void TearDown() override {
         MenuRun::TearDown();
         gate.reset();
@@ -142,7 +163,7 @@ class ResetAnswer : public SafeHand, public ::testing::WithParamInterface<const 
 TEST_P(ResetAnswer, NoOrTheBackKeyKeepsTheHandExactlyAsItWas) {
     decorate();
     const std::string before = look();
-    ASSERT_NE(before.find("tex=Ring5"), std::string::npos) << before;
+    ASSERT_TRUE(component<TextureWidget>(kHand + "Fingers/4/RingSlot")->texture());
     click(kContent + "RightBar/ResetButton");
     frames(1);
     if (std::string(GetParam()) == "back")
@@ -244,4 +265,107 @@ TEST_F(SafeHand, BackOnAPopupOverThePhotoClosesOnlyThePopup) {
     EXPECT_EQ(top(), GameState::HandDecorationPanel);
     EXPECT_TRUE(shown("HandDecorationPanel/PhotoPanel"));
     EXPECT_FALSE(hand().nextBtn->activeSelf());
+}
+
+TEST_F(SafeHand, TheDecoratedHandComesBackAfterTheGameIsClosed) {
+    decorate();
+    const std::string decorated = look();
+    ASSERT_TRUE(std::filesystem::exists(keptFile()));
+    restart("2");
+    EXPECT_EQ(look(), decorated);
+    EXPECT_EQ(gemsOnNail(2), 1);
+    EXPECT_TRUE(log.texts(eng::LogLevel::Warning).empty() ||
+                log.texts(eng::LogLevel::Warning).front().find("Kept hand") == std::string::npos);
+
+    // Put back, it is still the child's: the nail opens with its gem and its pattern.
+    openNail(2);
+    ASSERT_TRUE(finger().gemContainerParent->child(0));
+    EXPECT_EQ(finger().gemContainerParent->child(0)->childCount(), 1u);
+    EXPECT_EQ(finger().Pattren->texture(), world->resources().loadTexture("Pattrens/Pattren5"));
+    back();
+
+    // Kept in the hand's own units, it comes back the same on another screen.
+    for (auto [w, h] : {std::pair{2560, 1080}, std::pair{2048, 1536}}) {
+        restart("2", w, h);
+        EXPECT_EQ(look(), decorated) << w << "x" << h;
+    }
+}
+
+TEST_F(SafeHand, TheHandComesBackOnEveryWayBackToTheSameCharacter) {
+    decorate();
+    const std::string decorated = look();
+    // The back key to the wash, then on again.
+    back();
+    ASSERT_EQ(top(), GameState::HandWashPanel);
+    nav().PushPanel(GameState::HandDecorationPanel);
+    frames(2);
+    EXPECT_EQ(look(), decorated);
+    // Retry rebuilds the screen.
+    nav().PopMenuToState(GameState::HandDecorationPanel);
+    frames(2);
+    EXPECT_EQ(look(), decorated);
+    // Home, and the same character again.
+    hand().OnClickHomeButton();
+    frames(1);
+    enter("2");
+    EXPECT_EQ(look(), decorated);
+}
+
+TEST_F(SafeHand, AnotherCharacterStartsFreshAndTheKeptHandIsHers) {
+    const std::string fresh = look();
+    decorate();
+    hand().OnClickHomeButton();
+    frames(1);
+    enter("3");
+    EXPECT_NE(look(), fresh) << "her own hand picture";
+    EXPECT_EQ(gemsOnNail(2), 0);
+    EXPECT_FALSE(component<TextureWidget>(kHand + "Fingers/1/RingSlot")->texture());
+}
+
+TEST_F(SafeHand, YesAndTheNextCharacterDropTheKeptHand) {
+    const std::string fresh = look();
+    decorate();
+    click(kContent + "RightBar/ResetButton");
+    frames(1);
+    click("ResetHandConfirmationPopup/Dialog/YesButton");
+    frames(2);
+    EXPECT_FALSE(std::filesystem::exists(keptFile()));
+    restart("2");
+    EXPECT_EQ(look(), fresh);
+
+    decorate();
+    settings->setInt("isRateDone", 1);
+    click(kContent + "FinishCorner/NextButton");
+    frames(1);
+    click(kScreen + "PhotoPanel/FinalButtons/Right/NextCharacterButton");
+    frames(1);
+    EXPECT_EQ(top(), GameState::SelectionScene);
+    EXPECT_FALSE(std::filesystem::exists(keptFile()));
+}
+
+TEST_F(SafeHand, ADamagedKeptHandIsKeptAsideWithOneWarningAndAFreshHand) {
+    const std::string fresh = look();
+    decorate();
+    hand().OnClickHomeButton();
+    frames(1);
+    std::string text;
+    {
+        std::ifstream in(keptFile(), std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // Half the file, as a full disk or a pulled plug might have left it.
+    const std::string damaged = text.substr(0, text.size() / 2);
+    std::ofstream(keptFile(), std::ios::binary | std::ios::trunc) << damaged;
+    restart("2");
+    EXPECT_EQ(look(), fresh);
+    EXPECT_EQ(log.count("Kept hand: "), 1);
+    const std::filesystem::path aside = folder / (std::string(kept_hand::kFileName) + ".unreadable");
+    ASSERT_TRUE(std::filesystem::exists(aside));
+    std::ifstream in(aside, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+    EXPECT_FALSE(std::filesystem::exists(keptFile())) << "nothing is written until she changes the hand";
+
+    // The fresh hand is kept again as she plays on.
+    item(3, "BackgroundsList", "Backgrounds", "Background2");
+    EXPECT_TRUE(std::filesystem::exists(keptFile()));
 }

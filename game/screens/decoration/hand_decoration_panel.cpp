@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/log.hpp"
+#include "engine/core/png.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/settings.hpp"
 #include "engine/core/world.hpp"
@@ -16,6 +17,7 @@
 #include "game/core/sound_manager.hpp"
 #include "game/fx/emit_shine_particles.hpp"
 #include "game/paint/pigmara.hpp"
+#include "game/screens/nailart/isolated_finger_panel.hpp"
 
 namespace {
 
@@ -81,6 +83,10 @@ void HandDecorationPanel::onCreate() {
         hand->setTexture(load("SkinShades/" + character));
         hand->makePixelPerfect();
     }
+    if (std::optional<KeptHand> kept = kept_hand::load(world()); kept && kept->character == character) {
+        restoreHand(*kept);
+        eng::logInfo("Kept hand: the hand of character " + character + " is back");
+    }
     world().resources().releaseUnused();
 }
 
@@ -102,29 +108,17 @@ void HandDecorationPanel::TableItemListner(std::string name) {
 void HandDecorationPanel::OnItemClicked(std::string itemName, std::string parentName) {
     const std::string path = parentName + "/" + itemName;
     switch (i) {
-        case 0: {
-            eng::TexturePtr shape = load(path);
-            if (eng::ui::Panel* enlarged = paintNailPanel.get()) enlarged->setClipTexture(shape);
-            for (int k = 0; k < 5; ++k) {
-                eng::ui::TextureWidget* nail =
-                    k < static_cast<int>(nailContainer.size()) ? nailContainer[k].get() : nullptr;
-                eng::Object* holder = nail ? nail->object().parent() : nullptr;
-                eng::ui::Panel* clip = holder ? holder->getComponent<eng::ui::Panel>() : nullptr;
-                if (!clip) {
-                    eng::logError("HandDecorationPanel: nail " + std::to_string(k) +
-                                  " is not inside a clipping panel");
-                    continue;
-                }
-                clip->setClipTexture(shape);
-                if (eng::Object* hint = nailsGuid.get(); hint && !hint->activeInHierarchy()) {
-                    hint->setActive(true);
-                    setShown(visualCue2, false);
-                }
+        case 0:
+            applyShape(load(path));
+            if (eng::Object* hint = nailsGuid.get(); hint && !hint->activeInHierarchy()) {
+                hint->setActive(true);
+                setShown(visualCue2, false);
             }
+            keepHand();
             break;
-        }
         case 1:
             if (screenTextures.size() > 1 && screenTextures[1]) screenTextures[1]->setTexture(load(path));
+            keepHand();
             break;
         case 2:
             setShown(guid, true);
@@ -133,9 +127,25 @@ void HandDecorationPanel::OnItemClicked(std::string itemName, std::string parent
             break;
         case 3:
             if (!screenTextures.empty() && screenTextures[0]) screenTextures[0]->setTexture(load(path));
+            keepHand();
             break;
         default:
             break;
+    }
+}
+
+void HandDecorationPanel::applyShape(const eng::TexturePtr& shape) {
+    if (eng::ui::Panel* enlarged = paintNailPanel.get()) enlarged->setClipTexture(shape);
+    for (int k = 0; k < 5; ++k) {
+        eng::ui::TextureWidget* nail = element(nailContainer, k);
+        eng::Object* holder = nail ? nail->object().parent() : nullptr;
+        eng::ui::Panel* clip = holder ? holder->getComponent<eng::ui::Panel>() : nullptr;
+        if (!clip) {
+            eng::logError("HandDecorationPanel: nail " + std::to_string(k) +
+                          " is not inside a clipping panel");
+            continue;
+        }
+        clip->setClipTexture(shape);
     }
 }
 
@@ -152,16 +162,19 @@ void HandDecorationPanel::FingerListner(std::string fingerName) {
     // Before any ring is chosen the path names nothing, which clears the slot.
     if (eng::ui::TextureWidget* slot = fingerContainer[fingerNumber].get())
         slot->setTexture(load(tempParentName + "/" + tempitemName));
+    keepHand();
 }
 
 void HandDecorationPanel::RemoveRings() {
     // Four slots: a fifth finger keeps its ring.
     for (int k = 0; k < 4 && k < static_cast<int>(fingerContainer.size()); ++k)
         if (eng::ui::TextureWidget* slot = fingerContainer[k].get()) slot->clearTexture();
+    keepHand();
 }
 
 void HandDecorationPanel::RemoveBackground() {
     if (!screenTextures.empty() && screenTextures[0]) screenTextures[0]->setTexture(load(kPlainBackground));
+    keepHand();
 }
 
 void HandDecorationPanel::ResetHand() {
@@ -219,6 +232,8 @@ void HandDecorationPanel::OnClickHomeButton() {
 }
 
 void HandDecorationPanel::NextCharacterClicked() {
+    // The finished hand stays in the photo only; the next character starts a fresh one.
+    kept_hand::drop(world());
     navigateTo(GameState::SelectionScene);
 }
 
@@ -337,15 +352,17 @@ void HandDecorationPanel::PlaceDecoratedNails(bool paintOne) {
             world().resources().releaseUnused();
         }
         if (gems) {
-            if (eng::Object* holder = element(gemParent, k)) {
+            if (eng::Object* holder = element(gemParent, k); !holder) {
+                eng::logError("HandDecorationPanel: nail " + std::to_string(k) +
+                              " has no place for its gems");
+            } else {
                 std::vector<eng::Object*> old = holder->children();
                 for (eng::Object* o : old)
                     if (o != gems.get()) world().destroyNow(*o);
                 placeGemContainer(*gems, *holder, kHandGemScale);
-            } else
-                eng::logError("HandDecorationPanel: nail " + std::to_string(k) +
-                              " has no place for its gems");
+            }
         }
+        keepHand();
         return;
     }
 
@@ -362,6 +379,7 @@ void HandDecorationPanel::PlaceDecoratedNails(bool paintOne) {
     if (gems) world().destroyNow(*gems);
     if (paintLayer) paintLayer->clearTexture();
     if (patternLayer) patternLayer->clearTexture();
+    keepHand();
 }
 
 bool HandDecorationPanel::TakeBackKey() {
@@ -380,5 +398,124 @@ void HandDecorationPanel::CloseNailUnapplied() {
     if (eng::Object* content = CompletePanelThings.get()) {
         if (auto* panel = content->getComponent<eng::ui::Panel>()) panel->alpha = 1;
         content->setActive(true);
+    }
+}
+
+KeptHand HandDecorationPanel::captureHand() {
+    KeptHand kept;
+    GameManager* manager = GameManager::Instance();
+    kept.character = manager ? manager->characterIndex : std::string();
+    const eng::Resources& res = world().resources();
+    auto pathOf = [&](const eng::ui::TextureWidget* w) {
+        return w && w->texture() ? res.pathOf(w->texture().get()) : std::string();
+    };
+    if (eng::ui::TextureWidget* nail = element(nailContainer, 0))
+        if (eng::Object* holder = nail->object().parent())
+            if (auto* clip = holder->getComponent<eng::ui::Panel>())
+                kept.shape = res.pathOf(clip->clipTexture().get());
+    kept.skin = pathOf(element(screenTextures, 1));
+    kept.background = pathOf(element(screenTextures, 0));
+    for (int k = 0; k < 5; ++k) kept.rings[k] = pathOf(element(fingerContainer, k));
+    for (int k = 0; k < 5; ++k) {
+        KeptNail& nail = kept.nails[k];
+        if (eng::ui::TextureWidget* paint = element(NailTexture, k); paint && paint->texture()) {
+            const eng::Texture& t = *paint->texture();
+            nail.paintPicture = res.pathOf(&t);
+            if (nail.paintPicture.empty()) {
+                // A painted nail is encoded again only when its pixels changed.
+                EncodedPaint& cache = encodedPaint_[k];
+                if (cache.id != t.id() || cache.version != t.version() || cache.png.empty())
+                    cache = {t.id(), t.version(), eng::encodePng(eng::imageFromTexture(t))};
+                nail.paint = cache.png;
+            }
+        }
+        nail.pattern = pathOf(element(PattrenTexture, k));
+        eng::Object* holder = element(gemParent, k);
+        eng::Object* container = holder ? holder->child(0) : nullptr;
+        const eng::ui::TextureWidget* shape = element(nailContainer, k);
+        if (!container || !shape || shape->size.x <= 0 || shape->size.y <= 0) continue;
+        // Gems are kept in fractions of the nail they sit on, whatever the screen.
+        const float scale = container->localScale().x != 0 ? container->localScale().x : 1;
+        const eng::Vec2 unit{shape->size.x / scale, shape->size.y / scale};
+        for (const eng::Object* g : container->children()) {
+            const auto* picture = g->getComponent<eng::ui::TextureWidget>();
+            if (g->doomed() || !picture) continue;
+            KeptGem gem;
+            gem.picture = pathOf(picture);
+            if (gem.picture.empty()) continue;
+            gem.x = g->localPosition().x / unit.x;
+            gem.y = g->localPosition().y / unit.y;
+            gem.width = picture->size.x / unit.x;
+            gem.height = picture->size.y / unit.y;
+            gem.scaleX = g->localScale().x;
+            gem.scaleY = g->localScale().y;
+            gem.rotation = g->localRotation();
+            nail.gems.push_back(gem);
+        }
+    }
+    return kept;
+}
+
+void HandDecorationPanel::keepHand() {
+    kept_hand::store(world(), captureHand());
+}
+
+void HandDecorationPanel::restoreHand(const KeptHand& kept) {
+    if (!kept.shape.empty()) {
+        applyShape(load(kept.shape));
+        setShown(visualCue1, false);
+        setShown(visualCue2, false);
+    }
+    if (!kept.skin.empty())
+        if (eng::ui::TextureWidget* skin = element(screenTextures, 1)) skin->setTexture(load(kept.skin));
+    if (!kept.background.empty())
+        if (eng::ui::TextureWidget* back = element(screenTextures, 0))
+            back->setTexture(load(kept.background));
+    for (int k = 0; k < 5; ++k)
+        if (eng::ui::TextureWidget* slot = element(fingerContainer, k); slot && !kept.rings[k].empty())
+            slot->setTexture(load(kept.rings[k]));
+    for (int k = 0; k < 5; ++k) {
+        const KeptNail& nail = kept.nails[k];
+        if (eng::ui::TextureWidget* paint = element(NailTexture, k)) {
+            if (!nail.paint.empty()) {
+                if (std::optional<eng::Image> image = eng::decodePng(nail.paint)) {
+                    eng::TexturePtr t = eng::textureFromImage(*image, "NailPaint" + std::to_string(k));
+                    encodedPaint_[k] = {t->id(), t->version(), nail.paint};
+                    paint->setTexture(std::move(t));
+                }
+            } else if (!nail.paintPicture.empty()) {
+                paint->setTexture(load(nail.paintPicture));
+            }
+        }
+        if (eng::ui::TextureWidget* pattern = element(PattrenTexture, k); pattern && !nail.pattern.empty())
+            pattern->setTexture(load(nail.pattern));
+        if (!nail.gems.empty()) restoreGems(k, nail.gems);
+    }
+}
+
+void HandDecorationPanel::restoreGems(int k, const std::vector<KeptGem>& gems) {
+    eng::Object* holder = element(gemParent, k);
+    eng::Object* container = holder ? holder->child(0) : nullptr;
+    const eng::ui::TextureWidget* shape = element(nailContainer, k);
+    const IsolatedFingerPanel* finger =
+        isolatedFingerScene ? isolatedFingerScene->getComponent<IsolatedFingerPanel>() : nullptr;
+    const eng::Object* source = finger ? finger->gem.get() : nullptr;
+    if (!container || !shape || !source) {
+        eng::logWarning("HandDecorationPanel: the gems of nail " + std::to_string(k) +
+                        " have no place to go back to");
+        return;
+    }
+    placeGemContainer(*container, *holder, kHandGemScale);
+    const eng::Vec2 unit{shape->size.x / kHandGemScale, shape->size.y / kHandGemScale};
+    for (const KeptGem& kept : gems) {
+        eng::Object& made = world().instantiate(*source, container);
+        made.setLocalPosition({kept.x * unit.x, kept.y * unit.y, 0});
+        made.setLocalRotation(kept.rotation);
+        made.setLocalScale({kept.scaleX, kept.scaleY, 1});
+        made.setActive(true);
+        if (auto* picture = made.getComponent<eng::ui::TextureWidget>()) {
+            picture->setTexture(load(kept.picture));
+            picture->size = {kept.width * unit.x, kept.height * unit.y};
+        }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/widget.hpp"
 #include "game/core/base_panel.hpp"
+#include "game/screens/decoration/kept_hand.hpp"
 
 class Pigmara;
 
@@ -83,8 +85,21 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     void onCreate() override;
     static void registerHandlers(eng::Handlers<HandDecorationPanel>& h);
 
+    // The hand as it is now, and a kept one put back on it.
+    KeptHand captureHand();
+    void restoreHand(const KeptHand& kept);
+
   private:
     void setHandTouchable(bool on);
+    // Stores the hand after every change, so it outlives the screen and the game.
+    void keepHand();
+    void applyShape(const eng::TexturePtr& shape);
+    void restoreGems(int k, const std::vector<KeptGem>& gems);
+    struct EncodedPaint {
+        std::uint64_t id = 0, version = 0;
+        std::vector<std::uint8_t> png;
+    };
+    std::array<EncodedPaint, 5> encodedPaint_;
     bool finished_ = false;  // the photo view is shown
     eng::TexturePtr load(const std::string& path);
     bool nailNumber(const std::string& text, int& k) const;

@@ -2,6 +2,7 @@
 
 #include "game/core/game_navigation_controller.hpp"
 #include "game/core/sound_manager.hpp"
+#include "game/screens/decoration/kept_hand.hpp"
 
 namespace {
 
@@ -21,7 +22,8 @@ void ResetHandConfirmationPopup::OnYesButtonClicked() {
     GameNavigationController* nav = GameNavigationController::Instance();
     if (!nav) return;
     // The hand under the question is alive: closing the question returns to it, and going to its
-    // own state again builds it afresh.
+    // own state again builds it afresh, with nothing kept.
+    kept_hand::drop(world());
     nav->PopMenu();
     nav->PopMenuToState(GameState::HandDecorationPanel);
 }
