@@ -413,8 +413,8 @@ void Pigmara::TouchPaint() {
         const bool began = touch.phase == eng::TouchPhase::Began;
         const bool moved = touch.phase == eng::TouchPhase::Moved;
 
+        if (began) strokeOnCanvas_[f] = false;
         if (began) {
-            beginStroke();
             if (useLockArea) {
                 const auto at = hitTest(touch.position);
                 if (!at) {
@@ -431,6 +431,13 @@ void Pigmara::TouchPaint() {
         }
         if (began || moved) {
             if (const auto at = hitTest(touch.position)) {
+                // The snapshot waits for the canvas: a tap on a button, or a finger sliding in from off
+                // the nail, must not cost the last stroke its undo.
+                if (!strokeOnCanvas_[f]) {
+                    strokeOnCanvas_[f] = true;
+                    beginStroke();
+                    pixelUVs[f] = *at;  // a stroke that slid in starts here, not at the last one's end
+                }
                 pixelUVOlds[f] = pixelUVs[f];
                 pixelUVs[f] = *at;
                 dab(*at);
@@ -452,13 +459,33 @@ void Pigmara::beginStroke() {
     if (compositeStrokesOnce) strokeBase = pixels;
 }
 
+void Pigmara::FillWholeCanvas() {
+    if (pixels.empty()) return;
+    // Any pixel not yet in the paint colour seeds the fill; with the widest tolerance it takes the canvas.
+    std::size_t seed = 0;
+    const paint::Byte* p = pixels.data();
+    while (seed + 4 <= pixels.size() && p[seed] == paintColor.r && p[seed + 1] == paintColor.g &&
+           p[seed + 2] == paintColor.b && p[seed + 3] == paintColor.a)
+        seed += 4;
+    if (seed + 4 > pixels.size()) return;  // already all of that colour
+    beginStroke();
+    const std::uint8_t threshold = paintThreshold;
+    paintThreshold = 255;
+    const int at = int(seed / 4);
+    FloodFillWithTreshold(at % texWidth, at / texWidth);
+    paintThreshold = threshold;
+    // A one-pixel canvas has no neighbour to reach its seed.
+    if (texWidth * texHeight == 1) DrawPoint(0);
+    textureNeedsUpdate = true;
+}
+
 void Pigmara::MousePaint() {
     const eng::Input& input = world().input();
     const eng::Vec2 mouse = input.mousePosition();
     if (input.keyPressed(eng::Key::U)) DoUndo();
 
     if (input.mousePressedThisFrame()) {
-        beginStroke();
+        if (hitTest(mouse)) beginStroke();
         if (useLockArea) {
             const auto at = hitTest(mouse);
             if (!at) return;
@@ -605,4 +632,5 @@ void Pigmara::registerHandlers(eng::Handlers<Pigmara>& h) {
     h.on("ReadCurrentCustomBrush", &Pigmara::ReadCurrentCustomBrush);
     h.on("ReadCurrentCustomPattern", &Pigmara::ReadCurrentCustomPattern);
     h.on("SetBrushSize", &Pigmara::SetBrushSize);
+    h.on("FillWholeCanvas", &Pigmara::FillWholeCanvas);
 }

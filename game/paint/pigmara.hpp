@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -139,6 +140,9 @@ class Pigmara : public eng::ComponentOf<Pigmara> {
         runRegion(paint::Region::FloodFillMaskOnlyWithThreshold, x, y);
     }
     void CreateAreaLockMask(int x, int y);
+    // The fill tool's tap: the whole canvas in the paint colour (a tolerance fill that takes every
+    // pixel), undoable like a stroke; nothing when it already is all that colour.
+    void FillWholeCanvas();
     void LockAreaFill(int x, int y) { runRegion(paint::Region::LockAreaFill, x, y); }
     void LockAreaFillMaskOnly(int x, int y) { runRegion(paint::Region::LockAreaFillMaskOnly, x, y); }
     void LockMaskFillWithThreshold(int x, int y) {
@@ -171,6 +175,8 @@ class Pigmara : public eng::ComponentOf<Pigmara> {
     void line(eng::Vec2 start, eng::Vec2 end);
     void upload(const paint::Buffer& bytes);
 
+    // Whether each finger's stroke has reached the canvas yet (and taken its snapshot).
+    std::array<bool, kFingers> strokeOnCanvas_{};
     // The size adjustment as the scene set it, before any screen factor.
     std::optional<eng::Vec2> sceneSizeAdjust_;
     // Stands in for a missing renderer's material, so initialisation can go on.

@@ -307,6 +307,34 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
                                             .onClick = {ui::bind(root, "ApplyDecoration")}});
     addPulse(applyAll, 0.05f);
 
+    // The brush's own tools, where the gem controls stand on the gem tab: three sizes, fill, undo.
+    Object& paintTools = w.create("PaintTools", &left);
+    paintTools.setLocalPosition({370, 0, 0});
+    const struct {
+        const char* name;
+        const char* sprite;
+        int radius;
+    } sizes[] = {{"BrushSmall", "button_brush_small", 10},
+                 {"BrushMedium", "button_brush_medium", 28},
+                 {"BrushLarge", "button_brush_large", 55}};
+    for (int k = 0; k < 3; ++k)
+        iconButton(paintTools,
+                   {.name = sizes[k].name,
+                    .sprite = sizes[k].sprite,
+                    .position = {0, 380 - 160.0f * k, 0},
+                    .size = 150,
+                    .onClick = {ui::bind(root, "OnBrushSizeClicked", {std::to_string(sizes[k].radius)})}});
+    iconButton(paintTools, {.name = "FillButton",
+                            .sprite = "button_fill",
+                            .position = {0, -130, 0},
+                            .size = 150,
+                            .onClick = {ui::bind(root, "OnFillClicked")}});
+    iconButton(paintTools, {.name = "UndoButton",
+                            .sprite = "button_undo",
+                            .position = {0, -300, 0},
+                            .size = 150,
+                            .onClick = {ui::bind(root, "OnUndoClicked")}});
+
     Object& gemControls = w.create("GemControls", &left);
     gemControls.setLocalPosition({370, 0, 0});
     ui::sprite(gemControls, {.name = "PreviewFrame",
@@ -386,11 +414,19 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     gem.addComponent<phys::TouchArea>()->size = {90, 90};
     gem.addComponent<ui::Button>()->onClick = {ui::bindSender(root, "OngemClicked")};
 
-    Object& cue = ui::sprite(root, {.name = "FingerCue",
-                                    .sprite = "hint_finger",
-                                    .position = {0, -300, 0},
-                                    .size = {220, 260},
-                                    .depth = 9});
+    // The first time, a finger slides over the nail until the first dab hides it.
+    Object& cue = ui::panel(fingerGroup, {.name = "FingerCue", .position = nailCentre, .depth = 12});
+    const Vec2 cueSize{220, 260};  // its fingertip at the top centre
+    Object& hintFinger =
+        ui::sprite(cue, {.name = "HintFinger", .sprite = "hint_finger", .size = cueSize, .depth = 1});
+    auto* slide = hintFinger.addComponent<ui::TweenPosition>();
+    slide->from = {-nailSize.x * 0.22f, -cueSize.y / 2 + nailSize.y * 0.2f, 0};
+    slide->to = {nailSize.x * 0.22f, -cueSize.y / 2 - nailSize.y * 0.05f, 0};
+    slide->duration = 0.9f;
+    slide->curve = ui::Ease::InOut;
+    slide->style = ui::TweenStyle::PingPong;
+    hintFinger.setLocalPosition(slide->from);
+    painter->swipeTxt = &hintFinger;
     cue.setActive(false);
 
     screen->visualCue = &cue;
@@ -409,6 +445,7 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     screen->currentPanel = &root;
     screen->handDecorationPanel = &handContent;
     screen->pigmaraing = painter;
+    screen->paintTools = &paintTools;
 
     hand.isolatedFingerScene = &root;
     hand.paintNailPanel = clip.getComponent<ui::Panel>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,20 +27,24 @@ class FingerScreen : public FingerScene {
     }
 };
 
-TEST_F(FingerScreen, ShowsTheCharactersFingerAndStopsPaintingShortlyAfterItFirstAppears) {
+TEST_F(FingerScreen, ShowsTheCharactersFingerAndPaintsNothingUntilAColourIsChosen) {
     auto* finger = screen->fingerTxt->getComponent<TextureWidget>();
     const eng::TexturePtr picture = texture("Fingers/3");
     ASSERT_TRUE(picture);
     EXPECT_EQ(finger->texture(), picture);
     EXPECT_EQ(finger->size, eng::Vec2(float(picture->width()), float(picture->height())));
-    EXPECT_TRUE(painting());
-    seconds(0.25f);
-    EXPECT_TRUE(painting());
-    seconds(0.1f);
+    EXPECT_FALSE(painting()) << "the engine's own colour is not one she chose";
+    EXPECT_EQ(engine->brushSize, IsolatedFingerPanel::kBroadBrush)
+        << "the first tab's brush from the first touch";
+    EXPECT_TRUE(shown(screen->visualCue));
+    seconds(0.4f);
+    EXPECT_FALSE(painting());
+    // The reset question's answers switch painting on only once a colour was chosen.
+    screen->EnablePigmaraScript();
     EXPECT_FALSE(painting());
 
     // Shown again later, the screen does not set itself up again.
-    screen->EnablePigmaraScript();
+    screen->BaseColorItemClicked("green");
     screen->object().setActive(false);
     screen->object().setActive(true);
     seconds(0.5f);
@@ -84,20 +89,20 @@ void PrintTo(const PaletteCase& c, std::ostream* os) {
 
 class PaletteCell : public FingerScreen, public ::testing::WithParamInterface<PaletteCase> {};
 
-TEST_P(PaletteCell, TheFineBrushReadsThePaletteFromItsFarEnd) {
+TEST_P(PaletteCell, PaintsTheColourItShowsOnBothBrushesAndSwitchesPaintingOn) {
     seconds(0.4f);
     screen->TableItemListner(GetParam().tab);
     screen->panningObject->setActive(true);
     ASSERT_TRUE(screen->call("OnItemClicked", {std::string(GetParam().cell), std::string("Palette")}));
     EXPECT_EQ(engine->paintColor, converted(manager->nailPolishColor[GetParam().element]));
     EXPECT_FALSE(shown(screen->panningObject));
-    EXPECT_FALSE(painting()) << "a palette colour does not switch painting on";
+    EXPECT_TRUE(painting());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, PaletteCell,
-                         ::testing::Values(PaletteCase{"0", "0", 0}, PaletteCase{"1", "0", 31},
-                                           PaletteCase{"1", "31", 0}, PaletteCase{"0", "12", 12},
-                                           PaletteCase{"1", "12", 19}),
+                         ::testing::Values(PaletteCase{"0", "0", 0}, PaletteCase{"1", "0", 0},
+                                           PaletteCase{"1", "31", 31}, PaletteCase{"0", "12", 12},
+                                           PaletteCase{"1", "12", 12}),
                          [](const auto& info) {
                              return std::string("Tab") + info.param.tab + "Cell" + info.param.cell;
                          });
@@ -124,7 +129,10 @@ TEST_F(FingerScreen, TabsSetTheBrushShowTheirListAndOnlyTheGemTabShowsTheGemCont
         for (const auto& list : screen->colorsShades)
             EXPECT_FALSE(shown(list)) << c.tab << " " << list->name();
     }
-    EXPECT_FALSE(shown(screen->visualCue)) << "the broad brush tab ends the cue";
+    EXPECT_TRUE(shown(screen->visualCue)) << "the brush tabs keep the cue until she paints";
+    screen->TableItemListner("3");
+    EXPECT_FALSE(shown(screen->visualCue));
+    screen->TableItemListner("1");
 
     // A tab number of no tab only changes the number; a name that is no number changes nothing.
     screen->TableItemListner("7");
@@ -136,19 +144,26 @@ TEST_F(FingerScreen, TabsSetTheBrushShowTheirListAndOnlyTheGemTabShowsTheGemCont
     EXPECT_TRUE(log.contains("IsolatedFingerPanel: no tab \"x\""));
 }
 
-TEST_F(FingerScreen, OnlyAShadeOrTheResetQuestionSwitchesPaintingBackOn) {
+TEST_F(FingerScreen, EveryColourTapSwitchesPaintingOnAndOnlyTheGemAndPatternTabsOff) {
+    const std::function<void()> taps[] = {
+        [&] { screen->BaseColorItemClicked("green"); },
+        [&] { screen->OnItemClicked("4", "Palette"); },
+        [&] { screen->ColorShadesItemClicked(screen->colorsShades[4]->findChild("0")); },
+    };
     for (const char* tab : {"2", "3"}) {
-        screen->EnablePigmaraScript();
-        screen->TableItemListner(tab);
-        EXPECT_FALSE(painting()) << tab;
-        screen->TableItemListner("0");
-        screen->TableItemListner("1");
-        screen->BaseColorItemClicked("red");
-        screen->OnItemClicked("4", "Palette");
-        EXPECT_FALSE(painting()) << tab;
+        for (const auto& tap : taps) {
+            screen->TableItemListner(tab);
+            EXPECT_FALSE(painting()) << tab;
+            screen->TableItemListner("0");
+            screen->TableItemListner("1");
+            EXPECT_FALSE(painting()) << tab;
+            tap();
+            EXPECT_TRUE(painting()) << tab;
+        }
     }
-    screen->ColorShadesItemClicked(screen->colorsShades[1]->findChild("0"));
-    EXPECT_TRUE(painting());
+    // A family tap paints with the family's bottle shade.
+    screen->BaseColorItemClicked("green");
+    EXPECT_EQ(engine->paintColor, converted(manager->greenPolishColor[IsolatedFingerPanel::kFamilyShade]));
 }
 
 TEST_F(FingerScreen, AFamilyShowsOnlyItsOwnShades) {

@@ -56,6 +56,9 @@ void IsolatedFingerPanel::registerHandlers(eng::Handlers<IsolatedFingerPanel>& h
     h.on("EnablePigmaraScript", &IsolatedFingerPanel::EnablePigmaraScript);
     h.on("DisablePigmara", &IsolatedFingerPanel::DisablePigmara);
     h.on("EnableGridWrap", &IsolatedFingerPanel::EnableGridWrap);
+    h.on("OnBrushSizeClicked", &IsolatedFingerPanel::OnBrushSizeClicked);
+    h.on("OnFillClicked", &IsolatedFingerPanel::OnFillClicked);
+    h.on("OnUndoClicked", &IsolatedFingerPanel::OnUndoClicked);
     h.on("ChangeGemContainerParent", &IsolatedFingerPanel::ChangeGemContainerParent);
     h.on("ApplyPattren", &IsolatedFingerPanel::ApplyPattren);
     h.on("OngemClicked", &IsolatedFingerPanel::OngemClicked);
@@ -87,17 +90,32 @@ void IsolatedFingerPanel::onCreate() {
         finger->setTexture(load("Fingers/" + character));
         finger->makePixelPerfect();
     }
+    // No paint before a colour is chosen; an engine that has not started yet is switched off once it has.
+    if (manager && manager->pigmara) DisablePigmara();
+    setShown(visualCue, i == 0 || i == 1);
     invoke("DisablePigmara", kPaintingOffDelay);
+    setBrushSize(i == 1 ? kFineBrush : kBroadBrush);
+}
+
+Pigmara* IsolatedFingerPanel::engine() const {
+    GameManager* manager = GameManager::Instance();
+    if (Pigmara* p = manager ? manager->pigmara.get() : nullptr) return p;
+    return pigmaraing.get();
+}
+
+void IsolatedFingerPanel::colourChosen() {
+    colourChosen_ = true;
+    EnablePigmaraScript();
+    setShown(panningObject, false);
 }
 
 void IsolatedFingerPanel::setBrushSize(int size) {
-    GameManager* manager = GameManager::Instance();
-    Pigmara* engine = manager ? manager->pigmara.get() : nullptr;
-    if (!engine) {
-        eng::logWarning("IsolatedFingerPanel: the painting engine has not started; the brush size stays");
+    Pigmara* painter = engine();
+    if (!painter) {
+        eng::logWarning("IsolatedFingerPanel: there is no painting engine; the brush size stays");
         return;
     }
-    engine->brushSize = size;
+    painter->brushSize = size;
 }
 
 void IsolatedFingerPanel::hideShades() {
@@ -119,20 +137,23 @@ void IsolatedFingerPanel::TableItemListner(std::string name) {
             showOnly(SubScrollViews, 0);
             setBrushSize(kBroadBrush);
             hideShades();
-            if (i == 1) {
-                setBrushSize(kFineBrush);
-            } else {
-                setShown(visualCue, false);
-            }
+            if (i == 1) setBrushSize(kFineBrush);
+            // The hint finger over the nail stays until the first dab hides it.
+            setShown(visualCue, true);
+            setShown(paintTools, true);
             break;
         case 2:
             DisablePigmara();
+            setShown(visualCue, false);
+            setShown(paintTools, false);
             setShown(panningObject, true);
             showOnly(SubScrollViews, 1);
             hideShades();
             break;
         case 3:
             DisablePigmara();
+            setShown(visualCue, false);
+            setShown(paintTools, false);
             setShown(panningObject, false);
             showOnly(SubScrollViews, 2);
             hideShades();
@@ -146,11 +167,17 @@ void IsolatedFingerPanel::BaseColorItemClicked(std::string index) {
     setShown(colorShadesGrid, true);
     for (const eng::Ref<eng::Object>& list : colorsShades)
         if (eng::Object* o = list.get()) o->setActive(o->name() == index);
+    // The family's own bottle colour: a tapped colour always paints.
+    for (const Family& f : kFamilies) {
+        if (index != f.name) continue;
+        if (GameManager* manager = GameManager::Instance()) (manager->*f.setter)(kFamilyShade);
+        colourChosen();
+        return;
+    }
 }
 
 void IsolatedFingerPanel::ColorShadesItemClicked(eng::Object* colorItem) {
-    EnablePigmaraScript();
-    setShown(panningObject, false);
+    colourChosen();
     if (!colorItem) {
         eng::logError("IsolatedFingerPanel: a shade was chosen without its cell");
         return;
@@ -182,9 +209,9 @@ void IsolatedFingerPanel::OnItemClicked(std::string itemName, std::string parent
                               "\" is not named by a number");
                 return;
             }
-            // The fine brush reads the palette from its far end.
-            if (GameManager* manager = GameManager::Instance())
-                manager->SetNailPolishColor(i == 0 ? cell : kPaletteEnd - cell);
+            // Both brushes read the palette the same way, so a cell paints the colour it shows.
+            if (GameManager* manager = GameManager::Instance()) manager->SetNailPolishColor(cell);
+            colourChosen();
             break;
         }
         case 2:
@@ -203,11 +230,36 @@ void IsolatedFingerPanel::OnItemClicked(std::string itemName, std::string parent
 }
 
 void IsolatedFingerPanel::EnablePigmaraScript() {
-    setShown(pigmara, true);
+    // Before the first colour is chosen the engine's default colour is not hers: painting waits.
+    if (colourChosen_) setShown(pigmara, true);
 }
 
 void IsolatedFingerPanel::DisablePigmara() {
     setShown(pigmara, false);
+}
+
+void IsolatedFingerPanel::OnBrushSizeClicked(std::string size) {
+    int radius = 0;
+    if (!readCellNumber(size, radius) || radius <= 0) {
+        eng::logError("IsolatedFingerPanel: no brush size \"" + size + "\"");
+        return;
+    }
+    setBrushSize(radius);
+}
+
+void IsolatedFingerPanel::OnFillClicked() {
+    Pigmara* painter = engine();
+    if (!painter) return;
+    // Before any colour is chosen there is nothing of hers to fill with.
+    if (!colourChosen_) return;
+    painter->FillWholeCanvas();
+    // Painting is off on the gem and pattern tabs; the fill is uploaded at once all the same.
+    painter->UpdateTexture();
+    if (eng::Object* hint = painter->swipeTxt.get()) hint->setActive(false);
+}
+
+void IsolatedFingerPanel::OnUndoClicked() {
+    if (Pigmara* painter = engine()) painter->DoUndo();
 }
 
 void IsolatedFingerPanel::EnableGridWrap(eng::Object* gridWrap) {

@@ -40,10 +40,14 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     // The hand screen's content; its parent carries the hand decoration screen.
     eng::Ref<eng::Object> handDecorationPanel;
     eng::Ref<Pigmara> pigmaraing;
+    // The painting tools beside the nail (brush sizes, fill, undo), shown with the brush tabs.
+    eng::Ref<eng::Object> paintTools;
 
     static constexpr int kBroadBrush = 55;
     static constexpr int kFineBrush = 10;
     static constexpr int kPaletteEnd = 31;
+    // The shade a family cell paints with: its bottle's colour.
+    static constexpr int kFamilyShade = 3;
     static constexpr float kPaintingOffDelay = 0.3f;
     static constexpr float kFadeIn = 1.0f;
 
@@ -55,6 +59,11 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     void DisablePigmara();
     // The object of a wrap-around list.
     void EnableGridWrap(eng::Object* gridWrap);
+
+    // The nail tools: a brush radius in canvas pixels, the fill, the undo of the last stroke or fill.
+    void OnBrushSizeClicked(std::string size);
+    void OnFillClicked();
+    void OnUndoClicked();
 
     void ChangeGemContainerParent(eng::Object* gemContainer);
     void ApplyPattren();
@@ -79,4 +88,9 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     void apply(bool editedNailOnly);
     void hideShades();
     void setBrushSize(int size);
+    Pigmara* engine() const;
+    // A colour was tapped: painting goes on and the gem controls go away.
+    void colourChosen();
+
+    bool colourChosen_ = false;
 };

@@ -301,6 +301,26 @@ def next_character(edge):
     return girl(edge, -10, -2) + st.badge(30, 28, 19, st.FACE["green"], st.GLYPH_ARROW)
 
 
+def undo(edge):
+    return circular_arrow(4, 6, 30, 15, W, clockwise=False, start=-20, sweep=230)
+
+
+def fill(edge):
+    """A nail poured full of polish from a bottle tipped over it."""
+    bottle = ('<g transform="translate(14,-22) rotate(-40)">'
+              f'<rect x="-13" y="-34" width="26" height="20" rx="5" fill="{W}"/>'
+              f'<rect x="-20" y="-16" width="40" height="42" rx="12" fill="{W}"/>'
+              f'<rect x="-13" y="-6" width="26" height="24" rx="7" fill="{st.CANDY["rose"]}"/></g>')
+    drop = f'<path d="M-8,-6 Q-2,4 -8,10 Q-14,4 -8,-6 Z" fill="{st.CANDY["rose"]}" stroke="{W}" stroke-width="3"/>'
+    return nail(-14, 20, 40, 52, st.CANDY["rose"]) + drop + bottle
+
+
+def brush_dot(r):
+    def icon(edge):
+        return f'<circle cx="0" cy="0" r="{r}" fill="{W}"/>'
+    return icon
+
+
 F = st.FACE
 # name: (face colour, pictogram, shape, size, icon scale)
 BUTTONS = {
@@ -335,6 +355,11 @@ BUTTONS = {
     "button_remove_rings": (F["orange"], remove_rings, "square", 160, 1.0),
     "button_remove_background": (F["blue"], remove_background, "square", 160, 1.0),
     "button_next_character": (F["pink"], next_character, "round", 170, 1.0),
+    "button_undo": (F["orange"], undo, "square", 160, 1.0),
+    "button_fill": (F["purple"], fill, "square", 160, 1.0),
+    "button_brush_small": (F["teal"], brush_dot(9), "square", 160, 1.0),
+    "button_brush_medium": (F["teal"], brush_dot(20), "square", 160, 1.0),
+    "button_brush_large": (F["teal"], brush_dot(34), "square", 160, 1.0),
 }
 
 

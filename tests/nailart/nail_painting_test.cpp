@@ -1,0 +1,202 @@
+// Painting a nail in the real nail art screen, touched as a child touches it: continuous strokes at any
+// speed, one even coat, every colour cell paints what it shows, and the nail's tools.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/ui/touch_dispatch.hpp"
+#include "engine/ui/widget.hpp"
+#include "game/paint/pigmara.hpp"
+#include "game/screens/nailart/isolated_finger_panel.hpp"
+#include "tests/support/menu_fixture.hpp"
+
+namespace {
+
+struct ScreenSize {
+    int w, h;
+};
+
+bool endsWithPath(const std::string& path, const std::string& tail) {
+    return path == tail ||
+           (path.size() > tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0 &&
+            path[path.size() - tail.size() - 1] == '/');
+}
+
+paint::Color bytes(eng::Color c) {
+    auto b = [](float v) { return paint::Byte(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+}  // namespace
+
+class NailPainting : public MenuRun, public ::testing::WithParamInterface<ScreenSize> {
+  protected:
+    void SetUp() override {
+        MenuRun::SetUp();
+        world->setScreenSize(GetParam().w, GetParam().h);
+        agree();
+        nav().PushPanel(GameState::HandDecorationPanel);
+        frames(2);
+        tap("Nails/2/NailContainer");
+        seconds(1.2f);
+        painter = GameManager::Instance()->pigmara.get();
+        ASSERT_TRUE(painter);
+    }
+
+    // The rectangle of the topmost touchable object whose path ends with `tail` (screen pixels, y up).
+    eng::Rect rect(const std::string& tail) {
+        for (const auto& t : eng::ui::touchTargets(*world))
+            if (endsWithPath(t.path, tail)) return t.screen;
+        ADD_FAILURE() << "nothing to touch ends with " << tail;
+        return {};
+    }
+    void finger(eng::InputEvent::Type type, int id, eng::Vec2 p) { world->input().push({type, id, p}); }
+    void tap(const std::string& tail) {
+        const eng::Vec2 p = rect(tail).center();
+        finger(eng::InputEvent::Type::FingerDown, 5, p);
+        frames(1);
+        finger(eng::InputEvent::Type::FingerUp, 5, p);
+        frames(1);
+    }
+    // A drag through `points`, one a frame.
+    void drag(const std::vector<eng::Vec2>& points) {
+        finger(eng::InputEvent::Type::FingerDown, 0, points.front());
+        frames(1);
+        for (std::size_t k = 1; k < points.size(); ++k) {
+            finger(eng::InputEvent::Type::FingerMove, 0, points[k]);
+            frames(1);
+        }
+        finger(eng::InputEvent::Type::FingerUp, 0, points.back());
+        frames(1);
+    }
+    // A point of the nail by its fractions across and up.
+    eng::Vec2 onNail(float fx, float fy) {
+        const eng::Rect r = rect("PaintNailPanel/Canvas");
+        return {r.x + r.w * fx, r.y + r.h * fy};
+    }
+    // The canvas pixel under a screen point.
+    paint::Color pixelAt(eng::Vec2 p) {
+        const eng::Rect r = rect("PaintNailPanel/Canvas");
+        const int x = std::clamp(int((p.x - r.x) / r.w * painter->texWidth), 0, painter->texWidth - 1);
+        const int y = std::clamp(int((p.y - r.y) / r.h * painter->texHeight), 0, painter->texHeight - 1);
+        const std::size_t i = (std::size_t(y) * painter->texWidth + x) * 4;
+        return {painter->pixels[i], painter->pixels[i + 1], painter->pixels[i + 2], painter->pixels[i + 3]};
+    }
+    paint::Color basePixelAt(eng::Vec2 p) {
+        const eng::Rect r = rect("PaintNailPanel/Canvas");
+        const int x = std::clamp(int((p.x - r.x) / r.w * painter->texWidth), 0, painter->texWidth - 1);
+        const int y = std::clamp(int((p.y - r.y) / r.h * painter->texHeight), 0, painter->texHeight - 1);
+        const std::size_t i = (std::size_t(y) * painter->texWidth + x) * 4;
+        return {painter->clearPixels[i], painter->clearPixels[i + 1], painter->clearPixels[i + 2],
+                painter->clearPixels[i + 3]};
+    }
+    // Points every `step` screen pixels from a to b, a included.
+    static std::vector<eng::Vec2> steps(eng::Vec2 a, eng::Vec2 b, float step) {
+        std::vector<eng::Vec2> out;
+        const float length = (b - a).length();
+        const int n = std::max(1, int(std::ceil(length / step)));
+        for (int k = 0; k <= n; ++k) out.push_back(a + (b - a) * (float(k) / n));
+        return out;
+    }
+    void chooseRedShade() {
+        tap("Families/red");
+        tap("red/3");
+    }
+
+    Pigmara* painter = nullptr;
+};
+
+TEST_P(NailPainting, OpensWithoutWarningsAndListsTheCanvasOnceAColourIsChosen) {
+    // Headless tests have no text rasterizer; nothing else may warn.
+    for (const std::string& w : log.texts(eng::LogLevel::Warning))
+        EXPECT_EQ(w.rfind("No text rasterizer", 0), 0u) << w;
+    EXPECT_TRUE(log.texts(eng::LogLevel::Error).empty()) << log.texts(eng::LogLevel::Error).front();
+    EXPECT_FALSE(log.contains("Custom mesh"));
+    EXPECT_TRUE(painter->connectBrushStokes);
+    chooseRedShade();
+    const eng::Rect r = rect("PaintNailPanel/Canvas");
+    EXPECT_GT(r.w, 0);
+    EXPECT_GT(r.h, r.w) << "the nail stands upright";
+}
+
+// A zigzag across the nail at 10, 30 and 60 screen pixels a frame leaves no gap on its centre line.
+TEST_P(NailPainting, ZigzagDragsAreContinuousAtEverySpeed) {
+    chooseRedShade();
+    tap("FingerTabs/1");  // the fine brush: the smallest dabs, the widest gaps to join
+    const float scale = GetParam().h / 720.0f;
+    for (float speed : {10.0f, 30.0f, 60.0f}) {
+        SCOPED_TRACE(speed);
+        const eng::Vec2 corners[] = {onNail(0.25f, 0.8f), onNail(0.75f, 0.65f), onNail(0.25f, 0.5f),
+                                     onNail(0.75f, 0.35f), onNail(0.25f, 0.2f)};
+        std::vector<eng::Vec2> path;
+        for (int k = 0; k + 1 < 5; ++k) {
+            auto leg = steps(corners[k], corners[k + 1], speed * scale);
+            path.insert(path.end(), leg.begin() + (k ? 1 : 0), leg.end());
+        }
+        drag(path);
+        for (int k = 0; k + 1 < 5; ++k)
+            for (const eng::Vec2& p : steps(corners[k], corners[k + 1], 1.0f))
+                ASSERT_NE(pixelAt(p), basePixelAt(p)) << "a gap at " << p.x << "," << p.y;
+        tap("UndoButton");
+    }
+}
+
+// A slow and a fast broad-brush stroke down the same line lay the same colour along their middles.
+TEST_P(NailPainting, SlowAndFastBroadStrokesLayTheSameColour) {
+    chooseRedShade();
+    tap("FingerTabs/0");
+    const float scale = GetParam().h / 720.0f;
+    const eng::Vec2 a = onNail(0.5f, 0.8f), b = onNail(0.5f, 0.25f);
+    drag(steps(a, b, 2 * scale));
+    std::vector<paint::Color> slow;
+    for (const eng::Vec2& p : steps(a, b, 3)) slow.push_back(pixelAt(p));
+    tap("UndoButton");
+    drag(steps(a, b, 60 * scale));
+    int k = 0;
+    for (const eng::Vec2& p : steps(a, b, 3)) {
+        const paint::Color fast = pixelAt(p), s = slow[k++];
+        ASSERT_NE(fast, basePixelAt(p));
+        ASSERT_LE(std::abs(fast.r - s.r) + std::abs(fast.g - s.g) + std::abs(fast.b - s.b), 3)
+            << "at " << p.x << "," << p.y;
+    }
+}
+
+// Every palette cell paints the colour it shows, on both brushes, and the tap alone switches painting on.
+TEST_P(NailPainting, APaletteCellPaintsTheColourItShowsOnBothTabs) {
+    for (const char* tab : {"FingerTabs/0", "FingerTabs/1"}) {
+        SCOPED_TRACE(tab);
+        tap(tab);
+        for (const char* cell : {"Palette/0", "Palette/5"}) {
+            SCOPED_TRACE(cell);
+            tap(cell);
+            paint::Color shown{};
+            for (const auto& t : eng::ui::touchTargets(*world)) {
+                if (!endsWithPath(t.path, cell)) continue;
+                const eng::Object* look = t.object->findChild("Icon");
+                ASSERT_TRUE(look);
+                shown = bytes(look->getComponent<eng::ui::Widget>()->color);
+                break;
+            }
+            EXPECT_EQ(painter->paintColor, shown);
+            const eng::Vec2 p = onNail(0.5f, 0.5f);
+            drag({p});
+            const paint::Color base = basePixelAt(p), got = pixelAt(p);
+            // One coat: seven eighths of the way from the nail to the shown colour.
+            auto coat = [](int from, int to) { return from + (to - from) * 7 / 8; };
+            EXPECT_LE(std::abs(got.r - coat(base.r, shown.r)), 1);
+            EXPECT_LE(std::abs(got.g - coat(base.g, shown.g)), 1);
+            EXPECT_LE(std::abs(got.b - coat(base.b, shown.b)), 1);
+            tap("UndoButton");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NailPainting,
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1920, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
