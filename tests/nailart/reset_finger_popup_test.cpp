@@ -38,6 +38,8 @@ class ResetQuestion : public FingerScene {
         openFinger();
         witness = world->create("Witness").addComponent<Witness>();
         witness->audio = &audio;
+        // She has painted with a shade before: the answers let her paint again.
+        screen->ColorShadesItemClicked(screen->colorsShades[4]->findChild("2"));
         place("Gem1");
         place("Gem2");
         screen->TableItemListner("3");
