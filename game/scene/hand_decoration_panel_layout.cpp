@@ -10,6 +10,7 @@
 #include "game/scene/menu_bars_layout.hpp"
 #include "game/scene/menu_layout_kit.hpp"
 #include "game/scene/nailart_layout.hpp"
+#include "game/scene/photo_reward_layout.hpp"
 #include "game/scene/screen_panels.hpp"
 #include "game/screens/decoration/category_tabs.hpp"
 #include "game/screens/decoration/hand_decoration_panel.hpp"
@@ -283,11 +284,11 @@ BasePanel& buildHandDecorationPanel(World& w) {
     Object& photoStage = bottomStage(photo);
     // The frame's window sits above its middle: it frames the fingers and the nails, and its wide
     // bottom edge covers the wrist and holds the logo.
-    ui::sprite(photoStage, {.name = "PhotoFrame",
-                            .sprite = "photo_frame",
-                            .position = {kHandPosition.x, 500, 0},
-                            .size = {1210, 1100},
-                            .depth = 2});
+    Object& frame = ui::sprite(photoStage, {.name = "PhotoFrame",
+                                            .sprite = "photo_frame",
+                                            .position = {kHandPosition.x, 500, 0},
+                                            .size = {1210, 1100},
+                                            .depth = 2});
     shine(photoStage, {kHandPosition.x, 700, 0});
     Object& logos = ui::sprite(photoStage, {.name = "Logos",
                                             .sprite = "logo",
@@ -331,6 +332,7 @@ BasePanel& buildHandDecorationPanel(World& w) {
     snap->buttons = {&buttons};
     snap->logos = &logos;
     if (auto* b = camera.getComponent<ui::Button>()) b->onClick.push_back(ui::bind(camera, "CameraBtnClick"));
+    addPhotoReward(photoStage, frame, buttons);
     photo.setActive(false);
 
     // Switched off until a nail is opened.

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The four girls: a standing figure (700 x 1000) and a round portrait (400 x 400) each.
+"""The four girls: a standing figure (700 x 1000), a round portrait (400 x 400) and the same
+portrait cheering (400 x 400, eyes smiling, mouth wide, both hands up) each.
 
 Skin tones and outfit colours match their hands (the sleeve of SkinShades/N is the outfit's top)."""
 import math
@@ -139,6 +140,46 @@ def girl(g, skin, wave=True):
     return hair_back(g) + body(g, skin, wave) + face(g, skin) + hair_front(g)
 
 
+def cheering_face(g, skin):
+    """Her face laughing: eyes closed in happy arcs, a wide open smile, rosy cheeks."""
+    sk, ln = skin["fill"], skin["line"]
+    out = [f'<ellipse cx="-116" cy="10" rx="20" ry="26" fill="{sk}" {line(sk, 5, ln)}/>',
+           f'<ellipse cx="116" cy="10" rx="20" ry="26" fill="{sk}" {line(sk, 5, ln)}/>',
+           f'<path d="M-118,-20 C-120,-110 -60,-136 0,-136 C60,-136 120,-110 118,-20 C118,70 70,122 0,122 '
+           f'C-70,122 -118,70 -118,-20 Z" fill="{sk}" stroke="{ln}" stroke-width="5"/>']
+    for sx in (-1, 1):
+        x = sx * 48
+        out.append(f'<path d="M{x - 22},22 Q{x},-6 {x + 22},22" fill="none" stroke="#2b1d33" stroke-width="9" '
+                   f'stroke-linecap="round"/>'
+                   f'<path d="M{x - 20},-34 Q{x},-48 {x + 20},-34" fill="none" stroke="{style.darker(g["hair"], 0.2)}" '
+                   f'stroke-width="6" stroke-linecap="round"/>'
+                   f'<ellipse cx="{sx * 80}" cy="54" rx="22" ry="14" fill="#ff7fa8" fill-opacity="0.6"/>')
+    out.append(f'<path d="M-6,40 Q0,46 6,40" fill="none" stroke="{ln}" stroke-width="4" stroke-linecap="round"/>')
+    out.append('<path d="M-44,62 Q0,68 44,62 Q38,112 0,114 Q-38,112 -44,62 Z" fill="#b83a5e" stroke="#8a2244" '
+               'stroke-width="4" stroke-linejoin="round"/>'
+               '<path d="M-22,100 Q0,86 22,100 Q10,112 0,112 Q-10,112 -22,100 Z" fill="#ff8fa8"/>'
+               '<path d="M-36,63 Q0,68 36,63 L33,73 Q0,77 -33,73 Z" fill="#ffffff"/>')
+    return "".join(out)
+
+
+def raised_arms(skin):
+    """Both hands up in a cheer, drawn over the dress's shoulders."""
+    sk, ln = skin["fill"], skin["line"]
+    out = []
+    for sx in (-1, 1):
+        arm = f"M{sx * 104},190 C{sx * 150},170 {sx * 180},110 {sx * 186},40"
+        out.append(f'<path d="{arm}" fill="none" stroke="{ln}" stroke-width="46" stroke-linecap="round"/>'
+                   f'<path d="{arm}" fill="none" stroke="{sk}" stroke-width="36" stroke-linecap="round"/>'
+                   f'<circle cx="{sx * 188}" cy="22" r="29" fill="{sk}" stroke="{ln}" stroke-width="5"/>'
+                   f'<path d="M{sx * 176},4 L{sx * 170},-14 M{sx * 190},-2 L{sx * 190},-22 M{sx * 204},4 L{sx * 212},-12" '
+                   f'stroke="{ln}" stroke-width="5" stroke-linecap="round"/>')
+    return "".join(out)
+
+
+def cheering_girl(g, skin):
+    return hair_back(g) + body(g, skin, wave=False) + raised_arms(skin) + cheering_face(g, skin) + hair_front(g)
+
+
 def emblem(kind, top):
     """Each girl's own sign on her dress."""
     edge = style.darker(top, 0.3)
@@ -229,11 +270,31 @@ def portrait(n, g, skin):
                      f'<circle cx="{c}" cy="{c}" r="180" fill="none" stroke="{style.darker(ring, 0.3)}" stroke-width="5"/>')
 
 
+def cheer(n, g, skin):
+    """The portrait's cameo with her cheering in it, and sparkles around her head."""
+    c = POR / 2
+    ring = g["ring"]
+    frame = "translate(200,236) scale(0.7)" if g["style"] == "puffs" else "translate(200,214) scale(0.78)"
+    sparkles = "".join(
+        f'<path d="{style.star_path(x, y, r, r * 0.42, 4, -90)}" fill="{col}" stroke="{style.darker(col, 0.3)}" '
+        f'stroke-width="2.5"/>'
+        for x, y, r, col in ((70, 120, 20, "#ffe066"), (330, 100, 16, "#ffffff"), (60, 280, 12, "#ffffff"),
+                             (342, 250, 18, "#ffe066"), (120, 52, 10, "#ff8fc7"), (288, 48, 12, "#ff8fc7")))
+    return style.svg(POR, POR,
+                     f'<clipPath id="cameo"><circle cx="{c}" cy="{c}" r="180"/></clipPath>'
+                     f'<circle cx="{c}" cy="{c}" r="192" fill="#ffffff" stroke="{style.darker(ring, 0.3)}" stroke-width="6"/>'
+                     f'<circle cx="{c}" cy="{c}" r="180" fill="{ring}"/>'
+                     f'<g clip-path="url(#cameo)">{sparkles}'
+                     f'<g transform="{frame}">{cheering_girl(g, skin)}</g></g>'
+                     f'<circle cx="{c}" cy="{c}" r="180" fill="none" stroke="{style.darker(ring, 0.3)}" stroke-width="5"/>')
+
+
 def main(out):
     for n, g in GIRLS.items():
         skin = style.SKIN[hands.CHARACTERS[n]["skin"]]
         style.write(out, f"Characters/Figure{n}", figure(n, g, skin))
         style.write(out, f"Characters/Portrait{n}", portrait(n, g, skin))
+        style.write(out, f"Characters/Cheer{n}", cheer(n, g, skin))
 
 
 if __name__ == "__main__":

@@ -180,6 +180,16 @@ def shine_particle():
     return st.svg(s, s, body, defs)
 
 
+def confetti():
+    """A curled paper ribbon, white so each burst tints it its own colour."""
+    s = 48
+    body = ('<path d="M8,30 C14,16 22,16 26,26 C30,36 38,36 42,20" fill="none" stroke="#d9d2e6" stroke-width="11" '
+            'stroke-linecap="round"/>'
+            '<path d="M8,28 C14,14 22,14 26,24 C30,34 38,34 42,18" fill="none" stroke="#ffffff" stroke-width="8" '
+            'stroke-linecap="round"/>')
+    return st.svg(s, s, body)
+
+
 def paging_arrow(direction, look):
     w, h = 120, 160
     face = st.FACE["pink"]
@@ -204,6 +214,7 @@ def main(out):
     st.write(out, "UI/camera_flash", camera_flash())
     st.write(out, "UI/hint_finger", hint_finger())
     st.write(out, "UI/shine_particle", shine_particle())
+    st.write(out, "UI/confetti", confetti())
     for name, direction in (("arrow_left", -1), ("arrow_right", 1)):
         for look in st.LOOKS:
             st.write(out, st.look_path(f"UI/{name}", look), paging_arrow(direction, look))

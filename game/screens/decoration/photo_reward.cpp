@@ -1,0 +1,86 @@
+#include "game/screens/decoration/photo_reward.hpp"
+
+#include <cmath>
+
+#include "engine/core/object.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/world.hpp"
+#include "engine/sound/sound_source.hpp"
+#include "engine/ui/widget.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/game_navigation_controller.hpp"
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kHopHeight = 46;  // design units
+constexpr float kTilt = 9;        // degrees
+constexpr int kHops = 3;
+
+// Overshoots a little and settles: the portrait pops rather than grows.
+float popCurve(float x) {
+    const float c1 = 1.70158f, c3 = c1 + 1, u = x - 1;
+    return 1 + c3 * u * u * u + c1 * u * u;
+}
+
+// The photo view is what the child sees only while no popup stands over it.
+bool seen() {
+    GameNavigationController* nav = GameNavigationController::Instance();
+    return !nav || nav->NavigationStackPeek() == GameState::HandDecorationPanel;
+}
+
+}  // namespace
+
+PhotoReward::Pose PhotoReward::poseAt(float t) {
+    if (t < 0) return {0, 0, 0};
+    if (t < kPopTime) return {popCurve(t / kPopTime), 0, 0};
+    const float h = t - kPopTime;
+    if (h >= kHopsTime) return {};
+    const float fade = 1 - 0.5f * h / kHopsTime;
+    const float phase = h / kHopsTime * float(kHops);
+    return {1, kHopHeight * fade * std::abs(std::sin(kPi * phase)), kTilt * fade * std::sin(kPi * phase)};
+}
+
+void PhotoReward::onEnable() {
+    t_ = 0;
+    started_ = over_ = false;
+    if (eng::Object* b = buttons.get()) b->setActive(false);
+    eng::Object* p = portrait.get();
+    if (!p) return;
+    if (!restKnown_) rest_ = p->localPosition(), restKnown_ = true;
+    if (auto* w = p->getComponent<eng::ui::TextureWidget>()) {
+        GameManager* manager = GameManager::Instance();
+        w->setTexture(world().resources().loadTexture("Characters/Cheer" +
+                                                      (manager ? manager->characterIndex : std::string())));
+    }
+    show(-1);
+}
+
+void PhotoReward::onUpdate() {
+    if (over_ || !seen()) return;
+    if (!started_) {
+        started_ = true;
+        for (const auto& e : bursts)
+            if (eng::fx::Emitter* burst = e.get()) {
+                burst->startEmitting();
+                burst->stopEmitting();  // one burst, its pieces live out their flight
+            }
+        if (auto* cheer = object().getComponent<eng::SoundSource>()) cheer->play();
+    } else {
+        t_ += world().clock().deltaTime;
+    }
+    show(t_);
+    if (t_ >= kButtonsAfter) {
+        over_ = true;
+        if (eng::Object* b = buttons.get()) b->setActive(true);
+    }
+}
+
+void PhotoReward::show(float t) {
+    eng::Object* p = portrait.get();
+    if (!p) return;
+    const Pose pose = poseAt(t);
+    p->setLocalScale({pose.scale, pose.scale, 1});
+    p->setLocalPosition({rest_.x, rest_.y + pose.lift, rest_.z});
+    p->setLocalRotation(pose.tilt);
+}

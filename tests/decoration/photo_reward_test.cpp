@@ -1,0 +1,105 @@
+#include "game/screens/decoration/photo_reward.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/resources.hpp"
+#include "engine/fx/emitter.hpp"
+#include "engine/sound/sound_source.hpp"
+#include "game/capture/screenshot_sharer.hpp"
+#include "game/screens/decoration/hand_decoration_panel.hpp"
+#include "tests/support/menu_fixture.hpp"
+
+namespace {
+
+const std::string kReward = "HandDecorationPanel/PhotoPanel/Stage/Reward";
+const std::string kButtons = "HandDecorationPanel/PhotoPanel/FinalButtons";
+
+// The finished hand of the game's own scene, for character 3.
+class Cheer : public MenuRun {
+  protected:
+    void SetUp() override {
+        Singleton<ScreenshotSharer>::beginRun();
+        MenuRun::SetUp();
+        agree();
+        GameManager::Instance()->characterIndex = "3";
+        nav().PushPanel(GameState::SelectionScene);
+        nav().PushPanel(GameState::HandDecorationPanel);
+        frames(2);
+    }
+    void finish(bool rated) {
+        settings->setInt("isRateDone", rated ? 1 : 0);
+        click("HandDecorationPanel/CompletePanelThings/FinishCorner/NextButton");
+    }
+    eng::Object& portrait() { return *find(kReward + "/CheeringPortrait"); }
+    int confettiInTheAir() {
+        int n = 0;
+        for (eng::Object* c : find(kReward)->children())
+            if (auto* e = c->getComponent<eng::fx::Emitter>()) n += e->aliveCount();
+        return n;
+    }
+    PhotoReward& reward() { return *component<PhotoReward>(kReward); }
+};
+
+TEST_F(Cheer, SheCheersWithConfettiAndATaDaBeforeThePhotoButtonsCome) {
+    finish(true);
+    ASSERT_EQ(top(), GameState::HandDecorationPanel);
+    EXPECT_FALSE(shown(kButtons));
+    EXPECT_EQ(portrait().getComponent<eng::ui::TextureWidget>()->texture(),
+              world->resources().loadTexture("Characters/Cheer3"));
+    frames(1);
+    EXPECT_GT(confettiInTheAir(), 50);
+    EXPECT_TRUE(find(kReward)->getComponent<eng::SoundSource>()->isPlaying());
+    EXPECT_EQ(find(kReward)->getComponent<eng::SoundSource>()->clip(), eng::loadClip(*world, "Sounds/tada"));
+
+    const eng::Vec3 rest = portrait().localPosition();
+    seconds(0.5f);
+    EXPECT_GT(portrait().localPosition().y, rest.y) << "she hops";
+    seconds(PhotoReward::kButtonsAfter - 0.6f);
+    EXPECT_FALSE(shown(kButtons));
+    seconds(0.15f);
+    EXPECT_TRUE(shown(kButtons));
+    EXPECT_EQ(portrait().localScale().x, 1);
+    EXPECT_EQ(portrait().localRotation(), 0);
+    EXPECT_TRUE(shown(kReward + "/CheeringPortrait")) << "she stays in the picture";
+}
+
+TEST_F(Cheer, TheCheerWaitsUntilTheRatingOfferIsAnswered) {
+    finish(false);
+    ASSERT_EQ(top(), GameState::Rateus);
+    seconds(3);
+    EXPECT_EQ(reward().elapsed(), 0);
+    EXPECT_EQ(confettiInTheAir(), 0);
+    EXPECT_EQ(portrait().localScale().x, 0);
+    EXPECT_FALSE(shown(kButtons));
+
+    click("RateScript/Dialog/NotNowButton");
+    frames(1);
+    EXPECT_GT(confettiInTheAir(), 0);
+    seconds(PhotoReward::kButtonsAfter + 0.1f);
+    EXPECT_TRUE(shown(kButtons));
+}
+
+TEST(PhotoRewardPose, PopsHopsAndComesToRest) {
+    EXPECT_EQ(PhotoReward::poseAt(-1).scale, 0);
+    EXPECT_NEAR(PhotoReward::poseAt(0).scale, 0, 1e-5f);
+    float biggest = 0;
+    for (float t = 0; t < PhotoReward::kPopTime; t += 0.01f)
+        biggest = std::max(biggest, PhotoReward::poseAt(t).scale);
+    EXPECT_GT(biggest, 1.02f) << "a pop overshoots";
+    EXPECT_LT(biggest, 1.2f);
+    float highest = 0;
+    for (float t = PhotoReward::kPopTime; t < PhotoReward::kPopTime + PhotoReward::kHopsTime; t += 0.01f) {
+        const PhotoReward::Pose p = PhotoReward::poseAt(t);
+        EXPECT_GE(p.lift, 0) << t;
+        highest = std::max(highest, p.lift);
+    }
+    EXPECT_GT(highest, 20);
+    const PhotoReward::Pose rest = PhotoReward::poseAt(PhotoReward::kPopTime + PhotoReward::kHopsTime);
+    EXPECT_EQ(rest.scale, 1);
+    EXPECT_EQ(rest.lift, 0);
+    EXPECT_EQ(rest.tilt, 0);
+}
+
+}  // namespace
