@@ -14,6 +14,8 @@
 namespace {
 
 const std::string kReward = "HandDecorationPanel/PhotoPanel/Stage/Reward";
+const std::string kPortrait = "HandDecorationPanel/PhotoPanel/Stage/Reward/CheeringPortrait";
+const std::string kCharacter = "3";
 const std::string kButtons = "HandDecorationPanel/PhotoPanel/FinalButtons";
 
 // The finished hand of the game's own scene, for character 3.
@@ -23,7 +25,10 @@ class Cheer : public MenuRun {
         Singleton<ScreenshotSharer>::beginRun();
         MenuRun::SetUp();
         agree();
-        GameManager::Instance()->characterIndex = "3";
+        openHand(kCharacter);
+    }
+    void openHand(const std::string& character) {
+        GameManager::Instance()->characterIndex = character;
         nav().PushPanel(GameState::SelectionScene);
         nav().PushPanel(GameState::HandDecorationPanel);
         frames(2);
@@ -32,7 +37,7 @@ class Cheer : public MenuRun {
         settings->setInt("isRateDone", rated ? 1 : 0);
         click("HandDecorationPanel/CompletePanelThings/FinishCorner/NextButton");
     }
-    eng::Object& portrait() { return *find(kReward + "/CheeringPortrait"); }
+    eng::Object& portrait() { return *find(kPortrait); }
     int confettiInTheAir() {
         int n = 0;
         for (eng::Object* c : find(kReward)->children())
@@ -47,7 +52,7 @@ TEST_F(Cheer, SheCheersWithConfettiAndATaDaBeforeThePhotoButtonsCome) {
     ASSERT_EQ(top(), GameState::HandDecorationPanel);
     EXPECT_FALSE(shown(kButtons));
     EXPECT_EQ(portrait().getComponent<eng::ui::TextureWidget>()->texture(),
-              world->resources().loadTexture("Characters/Cheer3"));
+              world->resources().loadTexture("Characters/Cheer" + kCharacter));
     frames(1);
     EXPECT_GT(confettiInTheAir(), 50);
     EXPECT_TRUE(find(kReward)->getComponent<eng::SoundSource>()->isPlaying());
@@ -62,7 +67,7 @@ TEST_F(Cheer, SheCheersWithConfettiAndATaDaBeforeThePhotoButtonsCome) {
     EXPECT_TRUE(shown(kButtons));
     EXPECT_EQ(portrait().localScale().x, 1);
     EXPECT_EQ(portrait().localRotation(), 0);
-    EXPECT_TRUE(shown(kReward + "/CheeringPortrait")) << "she stays in the picture";
+    EXPECT_TRUE(shown(kPortrait)) << "she stays in the picture";
 }
 
 TEST_F(Cheer, TheCheerWaitsUntilTheRatingOfferIsAnswered) {
