@@ -1,5 +1,6 @@
 #include "app/game_services.hpp"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/desktop_notifications.hpp"
@@ -37,8 +38,14 @@ std::unique_ptr<GameServices> GameServices::open(bool headless, int width, int h
                                                  const std::string& dataFolder) {
     std::unique_ptr<GameServices> s(new GameServices());
     eng::PlatformOptions po;
-    po.headless = headless;
     po.size = {width, height};
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!headless && !(x11 && *x11) && !(wayland && *wayland)) {
+        eng::logWarning("No display (neither WAYLAND_DISPLAY nor DISPLAY is set): playing headless");
+        headless = true;
+    }
+    po.headless = headless;
     {
         DriverAllocations driver;
         s->platform_ = eng::SdlPlatform::open(po);

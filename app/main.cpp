@@ -90,6 +90,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "varnique: %s\n%s\n", printable(error).c_str(), kUsage);
         return 2;
     }
+    if (options->help) {
+        std::fputs(helpText().c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("varnique %s\n", VARNIQUE_VERSION);
+        return 0;
+    }
     std::optional<Script> script;
     if (!options->scriptFile.empty()) {
         script = loadScript(options->scriptFile, error);

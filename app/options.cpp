@@ -43,6 +43,26 @@ bool parseSize(const std::string& text, int& w, int& h) {
 
 }  // namespace
 
+std::string helpText() {
+    return std::string(kUsage) +
+           "\n"
+           "A nail salon for young children. Without options it opens in a window: the mouse is a finger,\n"
+           "Escape goes back (and quits on the main menu), F11 switches fullscreen.\n"
+           "\n"
+           "  --headless          no window and no sound; a virtual clock of 60 frames a second, drawn off "
+           "screen\n"
+           "  --data DIR          the folder of the stored settings (default $XDG_DATA_HOME/varnique,\n"
+           "                      else ~/.local/share/varnique); a new, empty folder is a fresh install\n"
+           "  --script FILE       play the game with the commands of FILE, one a line\n"
+           "  --shots DIR         where the script's screenshots go (default ./shots)\n"
+           "  --size WxH          the screen size in pixels (default 1280x720)\n"
+           "  --seconds S         without a script: how long to play headless, in seconds of game time "
+           "(default 5)\n"
+           "  --draw-every-frame  draw every frame, changed or not (to measure what drawing costs)\n"
+           "  --help              print this and stop\n"
+           "  --version           print the version and stop\n";
+}
+
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
     for (int i = 1; i < argc; ++i) {
@@ -54,6 +74,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         if (arg == "--draw-every-frame") {
             o.drawEveryFrame = true;
             continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+            return o;
+        }
+        if (arg == "--version") {
+            o.version = true;
+            return o;
         }
         bool takesValue =
             arg == "--data" || arg == "--script" || arg == "--shots" || arg == "--size" || arg == "--seconds";

@@ -14,11 +14,16 @@ struct Options {
     double seconds = 5;
     // Draw every frame, changed or not and seen or not (to measure what drawing costs).
     bool drawEveryFrame = false;
+    bool help = false;     // print helpText() and stop
+    bool version = false;  // print the version and stop
 };
 
 inline constexpr const char* kUsage =
     "usage: varnique [--headless] [--data DIR] [--script FILE] [--shots DIR] [--size WxH] [--seconds S] "
     "[--draw-every-frame]";
+
+// What --help prints: the usage and a line for each option.
+std::string helpText();
 
 // The options, or nothing with `error` saying what is wrong.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);

@@ -266,6 +266,22 @@ TEST_F(Runner, EveryPopupBackdropCoversTheWholeScreenAtAnyShape) {
     }
 }
 
+TEST_F(Runner, HelpAndVersionAnswerOnStandardOutputAndStartNothing) {
+    Played help = launch({VARNIQUE_BINARY, "--headless", "--help", "--size", "wide"});
+    EXPECT_EQ(help.status, 0) << help.err;
+    EXPECT_EQ(help.out.rfind("usage: varnique ", 0), 0u) << help.out;
+    for (const char* option : {"--headless", "--data", "--script", "--shots", "--size", "--seconds",
+                               "--draw-every-frame", "--version"})
+        EXPECT_NE(help.out.find(std::string("  ") + option + " "), std::string::npos) << option;
+    EXPECT_EQ(help.err, "") << "nothing starts";
+    EXPECT_FALSE(fs::exists(data));
+
+    Played version = launch({VARNIQUE_BINARY, "--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "varnique " VARNIQUE_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+}
+
 TEST_F(Runner, WithoutAScriptItPlaysForTheGivenSeconds) {
     Played r = launch({VARNIQUE_BINARY, "--headless", "--data", data.string(), "--seconds", "0.5"});
     EXPECT_EQ(r.status, 0) << r.err;

@@ -1,13 +1,56 @@
 #include "engine/backend/sdl/sdl_audio.hpp"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.hpp"
 
 namespace eng {
 
+namespace {
+
+// ALSA writes its own lines to standard error (dozens when there is no sound card). While a device
+// opens they are kept for one log line; at any other time, as from the audio thread, dropped.
+std::atomic<std::vector<std::string>*> alsaLines{nullptr};
+
+void keepAlsaLine(const char*, int, const char*, int, const char* format, ...) {
+    std::vector<std::string>* lines = alsaLines.load();
+    if (!lines) return;
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    lines->push_back(text);
+}
+
+// The library stays loaded, so that SDL's ALSA driver shares it and its handler.
+bool routeAlsaLines() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return false;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    return set && set(&keepAlsaLine) == 0;
+}
+
+}  // namespace
+
 SdlAudioDevice::SdlAudioDevice() {
-    if (tryOpen()) {
+    [[maybe_unused]] static const bool routed = routeAlsaLines();
+    std::vector<std::string> said;
+    alsaLines = &said;
+    bool opened = tryOpen();
+    alsaLines = nullptr;
+    if (!said.empty())
+        logInfo("audio: ALSA: " + said.back() +
+                (said.size() > 1 ? " (the last of " + std::to_string(said.size()) + " lines)" : ""));
+    if (opened) {
         logInfo("audio: SDL audio driver " + driver_);
         return;
     }
