@@ -1,39 +1,72 @@
-# Thin wrapper over CMake: `make play` builds and plays the game, `make test` builds and runs every test.
+# Thin wrapper over CMake. `make play` builds the game and plays it; `make test` builds and runs
+# every test; `make install`, `make deb`: see the README.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+PREFIX ?= /usr/local
 CMAKE_FLAGS ?=
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS)
 
-.PHONY: all deps play test test-release test-asan bench clean format check-format
+.PHONY: all game play test test-release test-asan bench install uninstall deb check-deb clean format check-format
 
-all: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS)
+all: game
 
-deps:
-	@tools/install-deps.sh
+# Only the game and its assets; the first configure leaves the tests and benchmarks out, so that
+# playing needs neither GoogleTest nor the benchmark library (`make test` switches them on).
+game:
+	@tools/install-deps.sh build run
+	@[ -f $(BUILD)/CMakeCache.txt ] || $(CONFIGURE) -DVARNIQUE_TESTS=OFF -DVARNIQUE_BENCH=OFF
+	cmake --build $(BUILD) --target varnique varnique_packaging -j $(JOBS)
 
-play: all
+play: game
 	@tools/play.sh $(BUILD)
 
 test: test-release test-asan
 
-test-release: all
+test-release:
+	@tools/install-deps.sh build run test
+	$(CONFIGURE) -DVARNIQUE_TESTS=ON -DVARNIQUE_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The same tests under the address and undefined-behaviour sanitizers.
-test-asan: deps
+test-asan:
+	@tools/install-deps.sh build run test
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVARNIQUE_SANITIZE=ON -DVARNIQUE_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-bench: all
+bench: test-release
 	@echo "benchmarks are in $(BUILD)/bench; see bench/README.md"
+
+# What `make game` built, into $(DESTDIR)$(PREFIX) (default /usr/local); it builds nothing, so that
+# `sudo make install` leaves no file of root's in the build folder.
+install:
+	@[ -x $(BUILD)/varnique ] || { echo "varnique: build the game first: make game"; exit 1; }
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
+
+# Removes what `make install` wrote, as its manifest lists it, and the game's own folders.
+uninstall:
+	@[ -f $(BUILD)/install_manifest.txt ] || { echo "varnique: nothing was installed from $(BUILD)"; exit 1; }
+	xargs -d '\n' rm -f < $(BUILD)/install_manifest.txt
+	rm -rf "$(DESTDIR)$(PREFIX)/share/varnique" "$(DESTDIR)$(PREFIX)/share/doc/varnique"
+
+# The Debian package, $(BUILD)/varnique_VERSION_ARCH.deb.
+deb: game
+	@tools/install-deps.sh package
+	cd $(BUILD) && cpack -G DEB
+
+# The validators on what `make deb` made.
+check-deb: deb
+	desktop-file-validate packaging/com.varnique.game.desktop
+	appstreamcli validate --pedantic packaging/com.varnique.game.metainfo.xml
+	lintian --info $(BUILD)/varnique_*.deb
 
 format:
 	@tools/format.sh
 
-check-format: deps
+check-format:
+	@tools/install-deps.sh test
 	@tools/format.sh --check
 
 clean:

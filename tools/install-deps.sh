@@ -1,41 +1,80 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need, skipping those already present.
+# Installs the Debian packages that a task needs and the machine lacks:
+#   tools/install-deps.sh [build] [run] [test] [package]     (default: build run)
+# as root directly, as a user through sudo (asking for the password when there is a terminal),
+# and otherwise prints the exact command to run and stops.
 set -u
-packages=(
-  cmake g++ make pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libpng-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libgl1-mesa-dri libegl-mesa0
-  librsvg2-bin fonts-comic-neue python3
-  xvfb xauth
-  clang-format-14
-)
+
+# To compile the game and bake its art, sounds and font.
+build=(cmake g++ make pkg-config libpng-dev libsdl2-dev libsdl2-ttf-dev librsvg2-bin python3 fonts-comic-neue)
+# What the built game loads when it runs: GL in a window and off screen (Mesa).
+run=(libgl1-mesa-dri libegl-mesa0)
+# The tests, the benchmarks, the played-in-a-window test and the format check.
+test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-format-14)
+# Making the Debian package (dpkg-shlibdeps) and checking what it holds.
+package=(dpkg-dev desktop-file-utils appstream lintian)
+
+groups=("$@")
+[ ${#groups[@]} -eq 0 ] && groups=(build run)
+wanted=()
+for g in "${groups[@]}"; do
+  case $g in
+    build) wanted+=("${build[@]}") ;;
+    run) wanted+=("${run[@]}") ;;
+    test) wanted+=("${test[@]}") ;;
+    package) wanted+=("${package[@]}") ;;
+    *) echo "varnique: install-deps.sh: unknown group $g (build, run, test or package)" >&2; exit 2 ;;
+  esac
+done
+
+# One query for all of them; a package dpkg has never heard of is missing too.
+installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${wanted[@]}" 2>/dev/null | awk '$1 == "ii" {print $2}')
 missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+for p in "${wanted[@]}"; do
+  if ! grep -qx "$p" <<<"$installed" && ! [[ " ${missing[*]} " == *" $p "* ]]; then missing+=("$p"); fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+
+command_line="sudo apt-get update && sudo apt-get install ${missing[*]}"
 if ! command -v apt-get >/dev/null 2>&1; then
-  echo "varnique: please install these Debian packages: ${missing[*]}" >&2
+  echo "varnique: these Debian packages are needed: ${missing[*]}" >&2
   exit 1
 fi
 if [ "$(id -u)" -eq 0 ]; then
-  run=()
-elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-  run=(sudo -n)
+  as_root=()
+elif ! command -v sudo >/dev/null 2>&1; then
+  echo "varnique: these Debian packages are needed; as root, run:" >&2
+  echo "  apt-get update && apt-get install ${missing[*]}" >&2
+  exit 1
+elif sudo -n true 2>/dev/null; then
+  as_root=(sudo)
+elif [ -t 0 ] && [ -t 2 ]; then
+  echo "varnique: installing ${missing[*]} needs root: sudo asks for your password" >&2
+  if ! sudo -v; then
+    echo "varnique: sudo did not allow it; ask someone with root to run:" >&2
+    echo "  $command_line" >&2
+    exit 1
+  fi
+  as_root=(sudo)
 else
-  echo "varnique: please install these Debian packages (as root: apt-get install ${missing[*]})" >&2
+  echo "varnique: these Debian packages are needed; run:" >&2
+  echo "  $command_line" >&2
   exit 1
 fi
+apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
+
+# A system whose package lists were never fetched (or do not know a package yet) fetches them first.
+updated=0
+if ! apt-cache show "${missing[@]}" >/dev/null 2>&1; then
+  echo "varnique: fetching the package lists" >&2
+  "${apt[@]}" update && updated=1
+fi
 echo "varnique: installing ${missing[*]}" >&2
-export DEBIAN_FRONTEND=noninteractive
-if ! "${run[@]}" apt-get install -y -q "${missing[@]}" >/dev/null 2>&1; then
-  "${run[@]}" apt-get update -q >/dev/null 2>&1
-  if ! "${run[@]}" apt-get install -y -q "${missing[@]}"; then
-    echo "varnique: could not install: ${missing[*]}" >&2
+if ! "${apt[@]}" install -y --no-install-recommends "${missing[@]}"; then
+  # Lists older than the mirror name files that are gone: fetch them and try once more.
+  if [ $updated -eq 1 ] || ! "${apt[@]}" update ||
+     ! "${apt[@]}" install -y --no-install-recommends "${missing[@]}"; then
+    echo "varnique: could not install them; try: $command_line" >&2
     exit 1
   fi
 fi

@@ -82,6 +82,11 @@ std::string defaultResourceRoot() {
     if (!ec) {
         fs::path beside = exe.parent_path() / "res";
         if (fs::is_directory(beside, ec)) return beside.string();
+#ifdef VARNIQUE_INSTALLED_RES_DIR
+        // Installed: PREFIX/bin/varnique loads PREFIX/share/varnique, wherever PREFIX is.
+        fs::path installed = exe.parent_path() / VARNIQUE_INSTALLED_RES_DIR;
+        if (fs::is_directory(installed, ec)) return installed.lexically_normal().string();
+#endif
     }
 #ifdef VARNIQUE_BUILD_RES_DIR
     return VARNIQUE_BUILD_RES_DIR;

@@ -49,8 +49,8 @@ class Resources {
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> other_;
 };
 
-// The folder of the baked resources: $VARNIQUE_RES_DIR, else res/ beside the executable,
-// else the build's own folder.
+// The folder of the baked resources: $VARNIQUE_RES_DIR, else res/ beside the executable, else
+// ../share/varnique from it (an installed game), else the build's own folder.
 std::string defaultResourceRoot();
 
 }  // namespace eng
