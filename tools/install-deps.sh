@@ -64,8 +64,12 @@ fi
 apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
 
 # A system whose package lists were never fetched (or do not know a package yet) fetches them first.
+# Names are compared exactly: apt reads an unknown "g++" as a pattern.
 updated=0
-if ! apt-cache show "${missing[@]}" >/dev/null 2>&1; then
+known=$(apt-cache pkgnames 2>/dev/null)
+unknown=0
+for p in "${missing[@]}"; do grep -qxF "$p" <<<"$known" || unknown=1; done
+if [ $unknown -eq 1 ]; then
   echo "varnique: fetching the package lists" >&2
   "${apt[@]}" update && updated=1
 fi
