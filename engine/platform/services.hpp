@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,12 @@ class LinkOpener {
   public:
     virtual ~LinkOpener() = default;
     virtual bool open(const std::string& url) = 0;
+    // Opens the link and then says whether it was opened. An opener that asks first (the
+    // grown-up gate) says so once it has been answered, and never when it was turned down.
+    virtual void openThen(const std::string& url, std::function<void(bool opened)> done) {
+        const bool opened = open(url);
+        if (done) done(opened);
+    }
 };
 
 // Hands a picture, a subject and a message to the platform's share sheet.

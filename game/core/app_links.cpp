@@ -76,6 +76,10 @@ std::string storePageLink(const eng::Settings& s) {
     return checked(s, kStorePageLinkKey, kStorePageLinkDefault, isHttpsLink, "a well-formed https link");
 }
 
+std::string moreGamesLink(const eng::Settings& s) {
+    return checked(s, kMoreGamesLinkKey, kMoreGamesLinkDefault, isHttpsLink, "a well-formed https link");
+}
+
 std::string feedbackAddress(const eng::Settings& s) {
     return checked(s, kFeedbackAddressKey, kFeedbackAddressDefault, isMailAddress, "a mail address");
 }

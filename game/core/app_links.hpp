@@ -12,6 +12,8 @@ inline constexpr const char* kStorePageLinkKey = "storePageLink";
 inline constexpr const char* kStorePageLinkDefault = "https://varnique.example/store";
 inline constexpr const char* kFeedbackAddressKey = "feedbackAddress";
 inline constexpr const char* kFeedbackAddressDefault = "feedback@varnique.example";
+inline constexpr const char* kMoreGamesLinkKey = "moreGamesLink";
+inline constexpr const char* kMoreGamesLinkDefault = "https://varnique.example/more-games";
 inline constexpr const char* kShareAuthorityKey = "shareAuthority";
 inline constexpr const char* kShareAuthorityDefault = "com.varnique.game.fileprovider";
 
@@ -22,6 +24,7 @@ bool isMailAddress(const std::string& value);
 
 std::string storePageLink(const eng::Settings& s);
 std::string feedbackAddress(const eng::Settings& s);
+std::string moreGamesLink(const eng::Settings& s);
 std::string shareAuthority(const eng::Settings& s);
 
 }  // namespace app_links

@@ -4,6 +4,8 @@
 #include <random>
 
 #include "engine/core/settings.hpp"
+#include "engine/platform/services.hpp"
+#include "game/core/app_links.hpp"
 #include "game/core/notifications.hpp"
 
 bool GameManager::Ads_Enabled() const {
@@ -41,7 +43,14 @@ void GameManager::ScheduleLocalNotification() {
                       NotificationService::SmallIcon::Bell);
 }
 
-void GameManager::ShowMoreApps() {}
+void GameManager::ShowMoreApps() {
+    // The makers' page of games, through the links service (the grown-up gate stands in front).
+    const std::string link = app_links::moreGamesLink(world().settings());
+    if (eng::LinkOpener* links = world().service<eng::LinkOpener>())
+        links->open(link);
+    else
+        eng::logWarning("No link handler: the page of more games was not opened: " + link);
+}
 
 void GameManager::onCreate() {
     unDecoratedPattren.reset();

@@ -53,6 +53,17 @@ bool GrownUpGate::open(const std::string& url) {
     return true;
 }
 
+void GrownUpGate::openThen(const std::string& url, std::function<void(bool opened)> done) {
+    ask([this, url, done] {
+        const bool opened = links_.open(url);
+        if (done) done(opened);
+    });
+}
+
+void GrownUpGate::guard(std::function<void()> action) {
+    ask(std::move(action));
+}
+
 bool GrownUpGate::share(const std::string& mediaPath, const std::string& subject, const std::string& message,
                         bool isImage) {
     ask([this, mediaPath, subject, message, isImage] { share_.share(mediaPath, subject, message, isImage); });

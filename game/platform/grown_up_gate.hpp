@@ -38,6 +38,9 @@ class GrownUpGate : public eng::LinkOpener, public eng::ShareSheet, public BackK
                 unsigned seed = std::random_device{}());
 
     bool open(const std::string& url) override;
+    void openThen(const std::string& url, std::function<void(bool opened)> done) override;
+    // Runs `action` once a grown-up has answered; closing the gate drops it.
+    void guard(std::function<void()> action);
     bool share(const std::string& mediaPath, const std::string& subject, const std::string& message,
                bool isImage) override;
 

@@ -100,13 +100,12 @@ TEST_F(HandRun, AFingerTappedBeforeAnyRingLosesItsRingAndHidesTheHint) {
     EXPECT_FALSE(hand().guid->activeSelf());
 }
 
-TEST_F(HandRun, RemoveRingsEmptiesTheFirstFourSlotsOnly) {
+TEST_F(HandRun, RemoveRingsEmptiesEveryFingerTheLittleOneToo) {
     tab(2);
     item("RingsList", "Rings", "Ring2");
     for (int k = 0; k < 5; ++k) finger(k);
     click("HandDecorationPanel/CompletePanelThings/RightBar/RemoveRingsButton");
-    for (int k = 0; k < 4; ++k) EXPECT_FALSE(ring(k)) << k;
-    EXPECT_EQ(ring(4), texture("Rings/Ring2"));
+    for (int k = 0; k < 5; ++k) EXPECT_FALSE(ring(k)) << k;
 }
 
 TEST_F(HandRun, ANailShapeCutsAllFiveNailsAndTheEnlargedNailAndAsksForANail) {

@@ -93,12 +93,15 @@ TEST_F(Withdrawal, ClosingReturnsToTheSameScreenWithConsentKept) {
     EXPECT_EQ(settings->getInt("ADS_ENABLED"), 1);
 }
 
-TEST_F(Withdrawal, TheWaitEndsWithThePopup) {
+TEST_F(Withdrawal, OnceWithdrawnEveryWayOutEndsOnTheConsentScreen) {
     click("GDPRConsentWithdrawal/Dialog/WithdrawButton");
     frames(10);
     click("GDPRConsentWithdrawal/Dialog/CloseButton");
+    frames(1);
+    EXPECT_EQ(top(), GameState::GDPRConsentPopup) << "no play goes on without consent";
     seconds(2);
-    EXPECT_EQ(top(), GameState::SelectionScene);
+    EXPECT_EQ(top(), GameState::GDPRConsentPopup);
+    EXPECT_EQ(settings->getInt("ADS_ENABLED", -1), 0);
 }
 
 TEST_F(MenuRun, PrivacyPolicyOkClicksAndReturnsToTheSameMenu) {
@@ -179,12 +182,12 @@ TEST_F(Rating, NotNowStoresNothingAndFeedbackKeepsThePopupOpen) {
     EXPECT_FALSE(settings->hasKey("isRateDone"));
 }
 
-TEST_F(Rating, WithoutALinkHandlerTheGameGoesOn) {
+TEST_F(Rating, WithoutALinkHandlerTheGameGoesOnAndMayAskAgain) {
     world->setService<LinkOpener>(nullptr);
     click("RateScript/Dialog/RateButton");
     EXPECT_EQ(top(), GameState::MainMenu);
     EXPECT_TRUE(log.contains("no link handler"));
-    EXPECT_EQ(settings->getInt("isRateDone"), 1);
+    EXPECT_FALSE(settings->hasKey("isRateDone")) << "the store page never opened";
 }
 
 // The main menu's sound switch and the settings menu's share the one global volume.
@@ -269,7 +272,8 @@ TEST_F(MenuRun, MenuButtonsClickOnPressAndSpringBack) {
               "button_moregames_pressed");
     more->OnPress(false);
     more->OnClick();
-    EXPECT_EQ(top(), GameState::MainMenu) << "more games does nothing";
+    EXPECT_EQ(top(), GameState::MainMenu);
+    EXPECT_EQ(links.opened, std::vector<std::string>{"https://varnique.example/more-games"});
     auto* spring = component<ui::TweenScale>("MainMenuPanel/BottomRight/MoreGamesButton/Icon");
     EXPECT_TRUE(spring->enabled());
     seconds(0.5f);

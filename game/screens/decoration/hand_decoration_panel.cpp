@@ -166,8 +166,7 @@ void HandDecorationPanel::FingerListner(std::string fingerName) {
 }
 
 void HandDecorationPanel::RemoveRings() {
-    // Four slots: a fifth finger keeps its ring.
-    for (int k = 0; k < 4 && k < static_cast<int>(fingerContainer.size()); ++k)
+    for (int k = 0; k < static_cast<int>(fingerContainer.size()); ++k)
         if (eng::ui::TextureWidget* slot = fingerContainer[k].get()) slot->clearTexture();
     keepHand();
 }

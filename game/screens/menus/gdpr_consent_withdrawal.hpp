@@ -12,9 +12,14 @@ class GDPRConsentWithdrawal : public eng::ComponentOf<GDPRConsentWithdrawal, Bas
 
     void OnAgree();
     void OnCross();
+    // Back is the close button.
+    bool TakeBackKey() override;
 
     static void registerHandlers(eng::Handlers<GDPRConsentWithdrawal>& h);
 
   private:
+    void withdraw();
+    void backToConsent();
     eng::Routine backToConsentAfterASecond();
+    bool withdrawn_ = false;
 };

@@ -59,8 +59,16 @@ void RateScript::btnNotNow() {
 void RateScript::btnRate() {
     playClick();
     if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
-    openLink(rateUsURL);
-    world().settings().setInt(kRateDoneKey, 1);
+    eng::LinkOpener* links = world().service<eng::LinkOpener>();
+    if (!links) {
+        eng::logWarning("RateScript: no link handler in this build; not opened: " + rateUsURL);
+        return;
+    }
+    // Rated only once a grown-up let the store page open: a closed gate may be asked again later.
+    eng::Settings& settings = world().settings();
+    links->openThen(rateUsURL, [&settings](bool opened) {
+        if (opened) settings.setInt(kRateDoneKey, 1);
+    });
 }
 
 std::string RateScript::feedbackMailLink(const std::string& recipient) {
