@@ -5,16 +5,23 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/process.hpp"
 
+namespace {
+constexpr const char* kTimerUnit = "varnique-reminder";
+}
+
 void DesktopNotifications::schedule(double delaySeconds, const std::string& title, const std::string& message,
                                     eng::Color, SmallIcon) {
     if (!eng::programExists("systemd-run") || !eng::programExists("notify-send")) {
         eng::logInfo("reminder not scheduled (no desktop notification service): " + title + ": " + message);
         return;
     }
+    // One reminder at most: the pending one, under the game's own timer name, goes first.
+    eng::runProgram({"systemctl", "--user", "stop", std::string(kTimerUnit) + ".timer"});
     std::vector<std::string> argv{"systemd-run",
                                   "--user",
                                   "--quiet",
                                   "--collect",
+                                  std::string("--unit=") + kTimerUnit,
                                   "--on-active=" + std::to_string(std::lround(delaySeconds)) + "s",
                                   "notify-send",
                                   "--app-name=Varnique"};

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/core/math.hpp"
 
 // The platform's local notifications: one notification, shown once with the application's
-// own icon. The window app offers the desktop's service; headless runs and tests record.
+// own icon. At most one is pending: a new one replaces the one before. The window app offers the
+// desktop's service; headless runs and tests record, and write each to the log.
 class NotificationService {
   public:
     enum class SmallIcon { Bell = 0 };
@@ -29,9 +30,11 @@ class RecordingNotifications : public NotificationService {
 
     void schedule(double delaySeconds, const std::string& title, const std::string& message,
                   eng::Color iconColour, SmallIcon smallIcon) override {
-        scheduled.push_back({delaySeconds, title, message, iconColour, smallIcon});
+        pending = Scheduled{delaySeconds, title, message, iconColour, smallIcon};
+        ++requests;
         eng::logInfo("reminder: " + title + ": " + message);
     }
 
-    std::vector<Scheduled> scheduled;
+    std::optional<Scheduled> pending;  // the one that will show
+    int requests = 0;
 };

@@ -94,27 +94,28 @@ TEST_F(Manager, PauseStopsGameTime) {
     EXPECT_EQ(world->clock().timeScale, 1);
 }
 
-TEST_F(Manager, EachReminderIsItsOwnNotificationWithARandomMessage) {
+TEST_F(Manager, ANewReminderReplacesThePendingOneAndPicksItsMessageAfresh) {
     RecordingNotifications service;
     world->setService<NotificationService>(&service);
     GameManager& m = addManager();
-    m.ScheduleLocalNotification();
-    m.ScheduleLocalNotification();
-    ASSERT_EQ(service.scheduled.size(), 2u);
     const std::set<std::string> messages = {"Play Varnique to show your creativity",
                                             "New categories waiting just for you, play Varnique now!",
                                             "Select from range of colors. Play Varnique now!"};
-    for (auto& n : service.scheduled) {
+    // Sixty reminders show every message (a miss is about 1 in 10^10), one pending at a time.
+    std::set<std::string> seen;
+    for (int i = 0; i < 60; ++i) {
+        m.ScheduleLocalNotification();
+        ASSERT_TRUE(service.pending);
+        const auto& n = *service.pending;
         EXPECT_EQ(n.delaySeconds, 8 * 3600);
         EXPECT_EQ(n.title, "Varnique");
         EXPECT_EQ(n.iconColour, (eng::Color{1, 0, 0, 1}));
         EXPECT_EQ(n.smallIcon, NotificationService::SmallIcon::Bell);
         EXPECT_TRUE(messages.count(n.message)) << n.message;
+        EXPECT_TRUE(log.contains("reminder: Varnique: " + n.message));
+        seen.insert(n.message);
     }
-    // Picked afresh each time: sixty reminders show every message (a miss is about 1 in 10^10).
-    std::set<std::string> seen;
-    for (int i = 0; i < 60; ++i) m.ScheduleLocalNotification();
-    for (auto& n : service.scheduled) seen.insert(n.message);
+    EXPECT_EQ(service.requests, 60);
     EXPECT_EQ(seen, messages);
 }
 

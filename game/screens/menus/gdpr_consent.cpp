@@ -7,6 +7,8 @@
 void GDPRConsent::onCreate() {
     GameManager* manager = GameManager::Instance();
     if (manager && manager->Ads_Enabled()) {
+        // Play starts: the reminder waits eight hours from now (and again from the game's end).
+        manager->ScheduleLocalNotification();
         if (GameNavigationController* nav = GameNavigationController::Instance())
             nav->PushPanel(GameState::MainMenu);
         return;
