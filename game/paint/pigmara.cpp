@@ -15,7 +15,6 @@
 namespace {
 
 constexpr const char* kMaskSlot = "_MaskTex";
-constexpr const char* kDefaultNailShape = "NailShapes/NailShape1";
 // An export larger than this on a side is refused: a tiny resolutionScaler must not exhaust memory.
 constexpr double kMaxExportSide = 16384;
 
@@ -330,7 +329,7 @@ void Pigmara::AssignNailTexture(eng::TexturePtr nailTex) {
 }
 
 void Pigmara::ReassignNailTexture() {
-    AssignNailTexture(world().resources().loadTexture(kDefaultNailShape));
+    AssignNailTexture(world().resources().loadTexture(kBlankNail));
 }
 
 void Pigmara::ChangeNailTexture() {

@@ -94,6 +94,8 @@ class Pigmara : public eng::ComponentOf<Pigmara> {
     // The picture as the last stroke began.
     paint::Buffer strokeBase;
 
+    // The nail a reset paints on again: bare, over its whole box (the nail's mask gives the shape).
+    static constexpr const char* kBlankNail = "NailShapes/NailBlank";
     static constexpr int kDefaultWidth = 222;
     static constexpr int kDefaultHeight = 436;
     static constexpr int kFingers = 20;

@@ -6,6 +6,8 @@
 #include "game/capture/capture_screen_shot.hpp"
 #include "game/catalogue/data_provider.hpp"
 #include "game/fx/emit_shine_particles.hpp"
+#include "game/fx/nail_gloss.hpp"
+#include "game/paint/pigmara.hpp"
 #include "game/scene/decoration_hand_layout.hpp"
 #include "game/scene/menu_bars_layout.hpp"
 #include "game/scene/menu_layout_kit.hpp"
@@ -112,14 +114,14 @@ Object& tab(Object& tabs, Object& screen, int number, const std::string& sprite,
 
 // A nail: its clipping panel holds the shape; the container inside it holds the paint, the pattern
 // and the gems, all cut to the shape.
-void nail(Object& nails, int k, const HandPlace& place, const TexturePtr& blank,
+void nail(Object& nails, int k, const HandPlace& place, const TexturePtr& blank, const TexturePtr& round,
           HandDecorationPanel& screen) {
     World& w = nails.world();
     Object& holder = ui::panel(nails, {.name = std::to_string(k),
                                        .position = {place.centre.x, place.centre.y, 0},
                                        .depth = 1,
                                        .clipSize = place.size,
-                                       .clipTexture = blank});
+                                       .clipTexture = round});
     holder.setLocalRotation(place.angle);
 
     Object& container = ui::texture(holder, {.name = "NailContainer", .size = place.size});
@@ -132,6 +134,9 @@ void nail(Object& nails, int k, const HandPlace& place, const TexturePtr& blank,
     Object& pattern = ui::texture(container, {.name = "NailPattern", .size = place.size, .depth = 2});
     Object& gems = w.create("GemParent", &container);
     w.create("GemContainer", &gems);
+    // The polish's outline and highlight, over the paint, the pattern and the gems.
+    Object& gloss = ui::texture(holder, {.name = "NailGloss", .size = place.size, .depth = 6});
+    gloss.addComponent<NailGloss>()->clip = holder.getComponent<ui::Panel>();
 
     screen.nailContainer.emplace_back(container.getComponent<ui::TextureWidget>());
     screen.NailTexture.emplace_back(paint.getComponent<ui::TextureWidget>());
@@ -196,7 +201,8 @@ BasePanel& buildHandDecorationPanel(World& w) {
     screen->isPopup = false;
     Resources& res = w.resources();
     const HandLayout places = loadHandLayout(res);
-    const TexturePtr blankNail = res.loadTexture("NailShapes/NailShape1");
+    const TexturePtr blankNail = res.loadTexture(Pigmara::kBlankNail);
+    const TexturePtr roundNail = res.loadTexture("NailShapes/NailShape1");
 
     Object& content = w.create("CompletePanelThings", &root);
     Object& background = coverTexture(content, res.loadTexture(HandDecorationPanel::kPlainBackground));
@@ -210,7 +216,7 @@ BasePanel& buildHandDecorationPanel(World& w) {
     Object& fingers = w.create("Fingers", &hand);
     for (int k = 0; k < 5; ++k) finger(fingers, k, places.rings[k], root, *screen);
     Object& nails = w.create("Nails", &hand);
-    for (int k = 0; k < 5; ++k) nail(nails, k, places.nails[k], blankNail, *screen);
+    for (int k = 0; k < 5; ++k) nail(nails, k, places.nails[k], blankNail, roundNail, *screen);
 
     Object& hints = ui::panel(hand, {.name = "Hints", .depth = 4});
     const HandPlace& ring = places.rings[2];

@@ -19,6 +19,7 @@
 #include "engine/ui/toolkit.hpp"
 #include "engine/ui/widget.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/fx/nail_gloss.hpp"
 #include "game/paint/pigmara.hpp"
 #include "game/scene/menu_layout_kit.hpp"
 #include "game/screens/decoration/category_tabs.hpp"
@@ -201,7 +202,9 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
                                         Object& handNextButton) {
     World& w = handRoot.world();
     Resources& res = w.resources();
-    const TexturePtr blankNail = res.loadTexture("NailShapes/NailShape1");
+    // The bare nail over its whole box; the clipping panel's mask gives it the chosen shape.
+    const TexturePtr blankNail = res.loadTexture(Pigmara::kBlankNail);
+    const TexturePtr roundNail = res.loadTexture("NailShapes/NailShape1");
     const NailBox box = loadNailBox(res);
 
     // The painter, made while it is on screen, then put over the nail.
@@ -257,11 +260,13 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
                                            .position = nailCentre,
                                            .depth = 9,
                                            .clipSize = nailSize,
-                                           .clipTexture = blankNail});
+                                           .clipTexture = roundNail});
     Object& paint =
         ui::texture(clip, {.name = "NailPaint", .texture = blankNail, .size = nailSize, .depth = 1});
     Object& pattern = ui::texture(clip, {.name = "NailPattern", .size = nailSize, .depth = 2});
     Object& gemHolder = w.create("GemContainerParent", &clip);
+    Object& gloss = ui::texture(clip, {.name = "NailGloss", .size = nailSize, .depth = 6});
+    gloss.addComponent<NailGloss>()->clip = clip.getComponent<ui::Panel>();
     canvas.setParent(&clip, false);
     canvas.setLocalPosition({0, 0, 0});
     painter->nailTexture = paint.getComponent<ui::TextureWidget>();

@@ -78,7 +78,9 @@ TEST_F(HandScene, ListsHoldTheCatalogueInOrderUnderTheirFolders) {
         EXPECT_TRUE(clip->masked());
         EXPECT_EQ(container.parent()->name(), std::to_string(k));
         EXPECT_TRUE(hand->NailTexture[k]->object().isDescendantOf(&container));
-        EXPECT_EQ(hand->NailTexture[k]->texture()->name(), clip->clipTexture()->name());
+        // The bare nail over the whole box, cut by the shape's mask, the round one to begin with.
+        EXPECT_EQ(hand->NailTexture[k]->texture()->name(), "NailBlank");
+        EXPECT_EQ(clip->clipTexture()->name(), "NailShape1");
         EXPECT_TRUE(hand->PattrenTexture[k]->object().isDescendantOf(&container));
         EXPECT_FALSE(hand->PattrenTexture[k]->texture());
         EXPECT_EQ(hand->gemParent[k]->childCount(), 1);

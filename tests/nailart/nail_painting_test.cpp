@@ -4,13 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/resources.hpp"
+#include "engine/ui/panel.hpp"
 #include "engine/ui/touch_dispatch.hpp"
 #include "engine/ui/widget.hpp"
 #include "game/paint/pigmara.hpp"
+#include "game/screens/decoration/hand_decoration_panel.hpp"
 #include "game/screens/nailart/isolated_finger_panel.hpp"
 #include "tests/support/menu_fixture.hpp"
 
@@ -192,6 +197,83 @@ TEST_P(NailPainting, APaletteCellPaintsTheColourItShowsOnBothTabs) {
             EXPECT_LE(std::abs(got.b - coat(base.b, shown.b)), 1);
             tap("UndoButton");
         }
+    }
+}
+
+// A square nail shows square: the bare nail covers its whole box, so the shape's mask alone gives its
+// outline, on the enlarged nail and on the hand, and each wears its shape's gloss.
+TEST_P(NailPainting, TheChosenShapeCutsTheBareNailAndBringsItsGloss) {
+    auto* hand = component<HandDecorationPanel>("HandDecorationPanel");
+    ASSERT_TRUE(hand);
+    hand->TableItemListner("0");
+    hand->OnItemClicked("NailShape3", "NailShapes");
+    frames(2);
+    eng::ui::Panel* enlarged = hand->paintNailPanel.get();
+    ASSERT_TRUE(enlarged);
+    const eng::TexturePtr square = enlarged->clipTexture(),
+                          round = world->resources().loadTexture("NailShapes/NailShape1");
+    ASSERT_TRUE(square);
+    EXPECT_EQ(square->name(), "NailShape3");
+    const eng::TexturePtr paint = painter->tex;
+    ASSERT_TRUE(paint);
+    // The top corners (texture rows count up from the bottom): inside the square's mask, outside the
+    // round one's, and bare nail under both.
+    auto top = [](const eng::TexturePtr& t, int x, int fromTop) {
+        return t->pixel32(x * t->width() / 222, t->height() - 1 - fromTop).a;
+    };
+    for (int x : {14, 222 - 15}) {
+        EXPECT_EQ(top(paint, x, 14), 255) << x;
+        EXPECT_GT(top(square, x, 14), 200) << x;
+        EXPECT_EQ(top(round, x, 14), 0) << x;
+    }
+    const eng::Object* gloss = enlarged->object().findChild("NailGloss");
+    ASSERT_TRUE(gloss);
+    ASSERT_TRUE(gloss->getComponent<eng::ui::TextureWidget>()->texture());
+    EXPECT_EQ(gloss->getComponent<eng::ui::TextureWidget>()->texture()->name(), "NailGloss3");
+
+    // Back on the hand, every nail is cut square and glossed square.
+    hand->CloseNailUnapplied();
+    frames(2);
+    for (int k = 0; k < 5; ++k) {
+        eng::Object* holder = hand->nailContainer[k]->object().parent();
+        EXPECT_EQ(holder->getComponent<eng::ui::Panel>()->clipTexture(), square) << k;
+        EXPECT_EQ(top(hand->NailTexture[k]->texture(), 14, 14), 255) << k;
+        const eng::Object* g = holder->findChild("NailGloss");
+        ASSERT_TRUE(g) << k;
+        EXPECT_EQ(g->getComponent<eng::ui::TextureWidget>()->texture()->name(), "NailGloss3") << k;
+    }
+}
+
+// The nail box recorded for the fingers sits on the nail drawn in each finger picture: the fingertip
+// just under the box's top (a short free edge past it), the box's sides on the finger, and the drawn
+// nail reaching down to the box's base with skin right under it.
+TEST(FingerPictures, TheNailBoxSitsOnTheDrawnNail) {
+    eng::Resources res(eng::defaultResourceRoot());
+    const std::optional<std::string> layout = res.loadText("Fingers/FingerLayout.txt");
+    ASSERT_TRUE(layout);
+    float cx = 0, cy = 0, w = 0, h = 0;
+    const std::size_t at = layout->find("\nnail ");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(std::sscanf(layout->c_str() + at + 6, "%f %f %f %f", &cx, &cy, &w, &h), 4);
+    const int left = int(cx - w / 2), right = int(cx + w / 2), top = int(cy - h / 2),
+              bottom = int(cy + h / 2);
+    auto light = [](eng::Color32 c) { return int(c.r) + c.g + c.b; };
+    // Picture rows from the top; texture rows count up from the bottom.
+    auto px = [](const eng::TexturePtr& t, int x, int y) { return t->pixel32(x, t->height() - 1 - y); };
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        const eng::TexturePtr finger = res.loadTexture("Fingers/" + std::to_string(n));
+        ASSERT_TRUE(finger);
+        int tip = 0;
+        while (tip < finger->height() && px(finger, int(cx), tip).a < 128) ++tip;
+        EXPECT_GT(tip, top);
+        EXPECT_LT(tip, top + h * 0.15f);
+        EXPECT_GT(px(finger, left + 4, int(cy)).a, 200);
+        EXPECT_GT(px(finger, right - 4, int(cy)).a, 200);
+        // The drawn nail is lighter than the skin: it ends at the box's base.
+        const eng::Color32 nail = px(finger, int(cx), bottom - int(h * 0.05f));
+        const eng::Color32 skin = px(finger, int(cx), bottom + int(h * 0.06f));
+        EXPECT_GT(light(nail), light(skin) + 60);
     }
 }
 

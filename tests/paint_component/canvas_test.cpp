@@ -101,13 +101,13 @@ TEST_F(Canvas, BindingNailsGivesFreshCopiesAndNeverWritesTheNails) {
     EXPECT_EQ(p.pixels, secondBytes);
 }
 
-TEST_F(Canvas, ResettingBindsTheDefaultNailShapeFromTheResources) {
+TEST_F(Canvas, ResettingBindsTheBlankNailFromTheResources) {
     const auto root =
         std::filesystem::temp_directory_path() / ("varnique-pigmara-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "NailShapes");
     const eng::TexturePtr shape = patterned(6, 9, 4);
     const auto png = eng::encodePng({6, 9, 4, shape->data()});
-    std::ofstream(root / "NailShapes" / "NailShape1.png", std::ios::binary)
+    std::ofstream(root / "NailShapes" / "NailBlank.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     eng::Resources resources(root.string());
     world->setResources(&resources);

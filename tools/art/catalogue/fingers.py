@@ -6,10 +6,13 @@ import hands
 import style
 
 W, H = 520, 1080
-NAIL_W, NAIL_H = 333, 654  # 1.5 times the 222 x 436 canvas
-NAIL_CX, NAIL_TOP = W / 2, 34
+TIP = 295.6  # the top of the fingertip
+# The nail box: the 222 x 436 canvas scaled to two thirds of the fingertip's width, its free edge
+# reaching a little past the tip and its base above the joint's creases.
+NAIL_W = 270.0
+NAIL_H = NAIL_W * 436 / 222
+NAIL_CX, NAIL_TOP = W / 2, TIP - 40
 NAIL_CY = NAIL_TOP + NAIL_H / 2
-TIP = NAIL_TOP + NAIL_H * 0.40  # the fingertip sits under the nail, as on the hand
 
 
 def outline():
@@ -18,6 +21,18 @@ def outline():
             f"C{cx - 206},{TIP + 60} {cx - 120},{TIP} {cx},{TIP} "
             f"C{cx + 120},{TIP} {cx + 206},{TIP + 60} {cx + 208},{TIP + 190} "
             f"C{cx + 212},{700} {cx + 230},{900} {cx + 236},{H + 20} Z")
+
+
+def nail_bed(transform, skin):
+    """The nail as drawn on the finger, in the 222 x 436 box: the bed that every nail shape covers,
+    from its free edge to the cuticle."""
+    d = ("M42,190 C42,150 70,136 111,136 C152,136 180,150 180,190 L180,346 "
+         "C180,402 152,431 111,431 C70,431 42,402 42,346 Z")
+    edge = style.mix(skin["nail"], skin["line"], 0.45)
+    return (f'<g transform="{transform}">'
+            f'<path d="{d}" fill="{skin["nail"]}" stroke="{edge}" stroke-width="8"/>'
+            f'<path d="M66,200 C62,260 64,320 72,360" fill="none" stroke="#ffffff" stroke-opacity="0.6" '
+            f'stroke-width="14" stroke-linecap="round"/></g>')
 
 
 def finger_svg(skin):
@@ -39,7 +54,7 @@ def finger_svg(skin):
             f'<ellipse cx="{cx}" cy="{NAIL_TOP + NAIL_H + 14}" rx="140" ry="20" fill="{skin["shade"]}" '
             f'fill-opacity="0.4"/></g>',
             f'<path d="{d}" fill="none" stroke="{line}" stroke-width="9" stroke-linejoin="round"/>',
-            hands.bare_nail(nail_tf, skin)]
+            nail_bed(nail_tf, skin)]
     return style.svg(W, H, "".join(body))
 
 

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Nine nail shapes, 222 x 436: alpha masks of the nails and, for the first, the blank nail painted on."""
+"""Nine nail shapes, 222 x 436: alpha masks of the nails (and their pictures in the lists), the blank nail
+that is painted on (the whole box: the shape comes from the mask), and each shape's gloss, drawn over the
+paint: its outline and a highlight."""
 import sys
 
 import style
@@ -69,9 +71,28 @@ def nail_body(d, tone=style.NAIL_TONE, edge=style.NAIL_EDGE, cid="n"):
             f'<path d="{d}" fill="none" stroke="{edge}" stroke-width="10"/></g>')
 
 
+def blank():
+    """The bare nail over the whole box, its half-moon at the base; any shape's mask cuts it."""
+    return (f'<rect x="0" y="0" width="{W}" height="{H}" fill="{style.NAIL_TONE}"/>'
+            f'<ellipse cx="{CX}" cy="{H + 6}" rx="78" ry="62" fill="{style.lighter(style.NAIL_TONE, 0.45)}"/>')
+
+
+def gloss(d, cid="g"):
+    """Over the paint: a highlight down the left and a shine at the tip, inside the outline, and the
+    outline itself (its outer half falls outside the mask)."""
+    return (f'<clipPath id="{cid}"><path d="{d}"/></clipPath>'
+            f'<g clip-path="url(#{cid})">'
+            f'<path d="M36,{H - 110} C30,300 30,170 48,96 C54,74 78,72 76,98 C64,170 62,280 68,{H - 110} '
+            f'C68,{H - 88} 38,{H - 88} 36,{H - 110} Z" fill="#ffffff" fill-opacity="0.55"/>'
+            f'<ellipse cx="{CX + 44}" cy="110" rx="16" ry="26" fill="#ffffff" fill-opacity="0.45"/>'
+            f'<path d="{d}" fill="none" stroke="#9c6458" stroke-opacity="0.9" stroke-width="14"/></g>')
+
+
 def main(out):
     for i, kind in enumerate(KINDS, 1):
         style.write(out, f"NailShapes/NailShape{i}", style.svg(W, H, nail_body(shape_path(kind))))
+        style.write(out, f"NailShapes/NailGloss{i}", style.svg(W, H, gloss(shape_path(kind))))
+    style.write(out, "NailShapes/NailBlank", style.svg(W, H, blank()))
 
 
 if __name__ == "__main__":
