@@ -1,4 +1,5 @@
 #include "game/scene/menu_layout_kit.hpp"
+#include "game/scene/reading_layout.hpp"
 #include "game/scene/screen_panels.hpp"
 #include "game/screens/menus/gdpr_consent.hpp"
 
@@ -29,13 +30,15 @@ BasePanel& buildGDPRConsent(World& w) {
     ui::sprite(body, {.name = "Board", .sprite = "dialog_panel", .size = {1300, 800}});
     ui::sprite(body,
                {.name = "Logo", .sprite = "logo", .position = {0, 390, 0}, .size = {675, 240}, .depth = 4});
-    dialogText(
-        body, "Text",
-        "Hello, grown-ups! Varnique keeps two numbers on this device: that you agreed here, and whether "
-        "you have rated the game. It saves a picture only when the camera button is pressed. It collects "
-        "and sends nothing: no adverts, no account.",
-        {0, 95, 0}, 1100);
-    dialogText(body, "Hint", "Tap the green tick to agree.", {0, -125, 0}, 1100, kDialogText, true);
+    reading::column(
+        body, "Text", {0, 80, 0}, {1100, 360},
+        {{"Hello, grown-ups!",
+          "Varnique keeps only this on the device: that you agreed here, whether you have rated the "
+          "game, and the hand your child is decorating."},
+         {"",
+          "It saves a picture only when the camera button is pressed. It collects and sends "
+          "nothing: no adverts, no account."}});
+    dialogText(body, "Hint", "Tap the green tick to agree.", {0, -138, 0}, 1100, kDialogText, true);
 
     Object& agree = iconButton(body, {.name = "AgreeButton",
                                       .sprite = "button_yes",

@@ -56,10 +56,13 @@ class MenuRun : public ::testing::Test {
         world->setService<eng::LinkOpener>(&links);
         audio.mixer().setGlobalVolume(1);
         eng::ui::installToolkit(*world);
+        beforeScene();
         registerScenes(*world);
         world->loadScene(kMainScene);
         frames(2);
     }
+    // A fixture's own services and screen, set before the scene is built.
+    virtual void beforeScene() {}
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) world->frame(1.0f / 60);
