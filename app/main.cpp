@@ -14,6 +14,7 @@
 #include "app/script.hpp"
 #include "app/session.hpp"
 #include "app/stop_signal.hpp"
+#include "app/storm.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/settings.hpp"
 #include "engine/core/stored_file.hpp"
@@ -136,7 +137,9 @@ int main(int argc, char** argv) {
 
         Session session(world, log);
         session.setAfterFrame([&] { services->present(); });
-        if (script) {
+        if (options->stormEvents > 0) {
+            status = runStorm(session, options->stormEvents, options->seed);
+        } else if (script) {
             status = runScript(*script, session, screen);
         } else if (windowed) {
             playInWindow(world, *services);

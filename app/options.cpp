@@ -59,6 +59,9 @@ std::string helpText() {
            "  --seconds S         without a script: how long to play headless, in seconds of game time "
            "(default 5)\n"
            "  --draw-every-frame  draw every frame, changed or not (to measure what drawing costs)\n"
+           "  --storm EVENTS      headless: that many random touches instead of a script, checked after "
+           "each\n"
+           "  --seed N            the storm's seed (default 1): the same seed plays the same storm\n"
            "  --help              print this and stop\n"
            "  --version           print the version and stop\n";
 }
@@ -83,8 +86,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.version = true;
             return o;
         }
-        bool takesValue =
-            arg == "--data" || arg == "--script" || arg == "--shots" || arg == "--size" || arg == "--seconds";
+        bool takesValue = arg == "--data" || arg == "--script" || arg == "--shots" || arg == "--size" ||
+                          arg == "--seconds" || arg == "--storm" || arg == "--seed";
         if (!takesValue) {
             error = "unknown argument " + arg;
             return std::nullopt;
@@ -110,6 +113,17 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                         std::to_string(kMaxSide) + " and at most " + std::to_string(kMaxPixels) +
                         " pixels, not " + value;
                 return std::nullopt;
+            }
+        } else if (arg == "--storm" || arg == "--seed") {
+            long n = 0;
+            if (!parseInteger(value, n) || n < 0 || n > 1000000000L) {
+                error = arg + " wants a whole number from 0 to 1000000000, not " + value;
+                return std::nullopt;
+            }
+            if (arg == "--storm") {
+                o.stormEvents = n;
+            } else {
+                o.seed = static_cast<unsigned>(n);
             }
         } else if (!parseSeconds(value, o.seconds)) {
             error = "--seconds wants a number of seconds up to 86400, not " + value;

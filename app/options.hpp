@@ -16,11 +16,14 @@ struct Options {
     bool drawEveryFrame = false;
     bool help = false;     // print helpText() and stop
     bool version = false;  // print the version and stop
+    long stormEvents = 0;  // with --storm: that many random events instead of a script
+    unsigned seed = 1;
 };
 
 inline constexpr const char* kUsage =
     "usage: varnique [--headless] [--data DIR] [--script FILE] [--shots DIR] [--size WxH] [--seconds S] "
-    "[--draw-every-frame]";
+    "[--draw-every-frame]\n"
+    "       varnique --headless --storm EVENTS [--seed N] [--data DIR] [--size WxH]";
 
 // What --help prints: the usage and a line for each option.
 std::string helpText();
