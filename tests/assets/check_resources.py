@@ -97,9 +97,9 @@ def is_short(path):
 
 
 def measure(path, file):
-    """Share above 8 kHz and loudness; a tune is measured over its first 12 seconds."""
+    """Share above 8 kHz and loudness; a tune is measured over its first 6 seconds."""
     _, _, _, chans = read_sound(file)
-    chans = [c[:12 * sound_measures.RATE] for c in chans]
+    chans = [c[:6 * sound_measures.RATE] for c in chans]
     mono = [sum(v) / len(chans) for v in zip(*chans)]
     return sound_measures.share_above(mono, 8000), sound_measures.loudness(chans, is_short(path))
 

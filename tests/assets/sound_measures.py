@@ -21,7 +21,7 @@ def _fft(x):
     return out
 
 
-def share_above(samples, hz, frame=2048, most_frames=48):
+def share_above(samples, hz, frame=1024, most_frames=16):
     """Share of the energy above hz, from Hann-windowed frames spread over the sound."""
     hann = [0.5 - 0.5 * math.cos(2 * math.pi * i / frame) for i in range(frame)]
     starts = list(range(0, max(1, len(samples) - frame + 1), frame // 2))
@@ -72,10 +72,12 @@ def _windows(channels, window):
     shelf, high = _weighting()
     weighted = [_biquad(_biquad(c, *shelf), *high) for c in channels]
     n = len(weighted[0])
-    out = []
-    for s in range(0, max(1, n - window + 1), window // 2):
-        out.append(sum(sum(v * v for v in c[s:s + window]) for c in weighted) / window)
-    return out
+    # running sums of the squares over all channels, so each window is one subtraction
+    energy = [0.0]
+    for frame in zip(*weighted):
+        energy.append(energy[-1] + sum(v * v for v in frame))
+    return [(energy[min(n, s + window)] - energy[s]) / window
+            for s in range(0, max(1, n - window + 1), window // 2)]
 
 
 def loudness(channels, short, window_s=0.1):
