@@ -213,6 +213,8 @@ BasePanel& buildHandDecorationPanel(World& w) {
     hand.setLocalScale({kHandScale, kHandScale, 1});
     Object& handPicture = ui::texture(
         hand, {.name = "HandPicture", .texture = res.loadTexture("SkinShades/1"), .size = places.picture});
+    // The character's own sleeve and bracelet, worn over whichever skin shade she chooses.
+    Object& outfit = ui::texture(hand, {.name = "Outfit", .size = places.picture});
     Object& fingers = w.create("Fingers", &hand);
     for (int k = 0; k < 5; ++k) finger(fingers, k, places.rings[k], root, *screen);
     Object& nails = w.create("Nails", &hand);
@@ -345,6 +347,7 @@ BasePanel& buildHandDecorationPanel(World& w) {
     buildNailArtScreen(root, *screen, content, corner);
 
     screen->handTxt = &handPicture;
+    screen->outfitTxt = &outfit;
     screen->screenTextures = {background.getComponent<ui::TextureWidget>(),
                               handPicture.getComponent<ui::TextureWidget>()};
     screen->guid = &tapFinger;

@@ -369,3 +369,27 @@ TEST_F(SafeHand, ADamagedKeptHandIsKeptAsideWithOneWarningAndAFreshHand) {
     item(3, "BackgroundsList", "Backgrounds", "Background2");
     EXPECT_TRUE(std::filesystem::exists(keptFile()));
 }
+
+TEST_F(SafeHand, ASkinShadeKeepsTheCharactersSleeveAndBracelet) {
+    auto* outfit = component<TextureWidget>(kHand + "Outfit");
+    ASSERT_TRUE(outfit);
+    const eng::TexturePtr own = world->resources().loadTexture("SkinShades/Outfit2");
+    ASSERT_TRUE(own);
+    EXPECT_EQ(outfit->texture(), own);
+    for (const char* shade : {"SkinShade1", "SkinShade4"}) {
+        item(1, "SkinShadesList", "SkinShades", shade);
+        EXPECT_EQ(component<TextureWidget>(kHand + "HandPicture")->texture(),
+                  world->resources().loadTexture(std::string("SkinShades/") + shade));
+        EXPECT_EQ(outfit->texture(), own) << shade;
+        EXPECT_TRUE(outfit->object().activeInHierarchy());
+    }
+    // Worn over the hand: drawn after its picture and before the rings.
+    const auto& parts = find(kHand + "Outfit")->parent()->children();
+    auto at = [&](const char* name) {
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (parts[i]->name() == name) return i;
+        return parts.size();
+    };
+    EXPECT_LT(at("HandPicture"), at("Outfit"));
+    EXPECT_LT(at("Outfit"), at("Fingers"));
+}

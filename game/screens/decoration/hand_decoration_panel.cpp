@@ -83,6 +83,10 @@ void HandDecorationPanel::onCreate() {
         hand->setTexture(load("SkinShades/" + character));
         hand->makePixelPerfect();
     }
+    if (eng::ui::TextureWidget* outfit = widgetOf(outfitTxt)) {
+        outfit->setTexture(load("SkinShades/Outfit" + character));
+        outfit->makePixelPerfect();
+    }
     if (std::optional<KeptHand> kept = kept_hand::load(world()); kept && kept->character == character) {
         restoreHand(*kept);
         eng::logInfo("Kept hand: the hand of character " + character + " is back");

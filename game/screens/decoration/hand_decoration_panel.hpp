@@ -18,6 +18,8 @@ class Pigmara;
 class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePanel> {
   public:
     eng::Ref<eng::Object> handTxt;
+    // The character's sleeve and bracelet over the hand, so a skin shade never takes them off.
+    eng::Ref<eng::Object> outfitTxt;
     // The item list of each category, by category number.
     std::vector<eng::Ref<eng::Object>> SubScrollViews;
     // 0: the background; 1: the skin of the hand (the same widget as handTxt's).

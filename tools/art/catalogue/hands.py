@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Each character's hand (SkinShades/1..4), the four plain skin shades (SkinShade1..4), all on one
-outline, and the layout file that says where nails and rings sit on them."""
+outline, each character's sleeve and bracelet alone (Outfit1..4) to wear over a chosen shade, and
+the layout file that says where nails and rings sit on them."""
 import math
 import sys
 
@@ -159,10 +160,19 @@ def hand_svg(skin, look, charm):
     return style.svg(g.W, g.H, "".join(body))
 
 
+def outfit_svg(look):
+    """The character's own sleeve and bracelet alone, worn over whichever skin shade is chosen."""
+    d = g.outline_path()
+    body = [f'<clipPath id="hand"><path d="{d}"/></clipPath>',
+            f'<g clip-path="url(#hand)">', bracelet(look), "</g>", sleeve(look)]
+    return style.svg(g.W, g.H, "".join(body))
+
+
 def main(out):
     for n, look in CHARACTERS.items():
         skin = style.SKIN[look["skin"]]
         style.write(out, f"SkinShades/{n}", hand_svg(skin, look, bracelet(look)))
+        style.write(out, f"SkinShades/Outfit{n}", outfit_svg(look))
     for k, skin in enumerate(style.SKIN, 1):
         style.write(out, f"SkinShades/SkinShade{k}", hand_svg(skin, PLAIN, ""))
     style.write_text(f"{out}/SkinShades/HandLayout.txt", g.layout_text())
