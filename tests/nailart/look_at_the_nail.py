@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Looks at the screenshots of scripts/strokes_and_shapes.txt (1280 x 720) as a child would see them:
+python3 look_at_the_nail.py SHOTS_DIR. Exits 1 with one line per fault."""
+import struct
+import sys
+import zlib
+
+
+def read_png(path):
+    """RGB(A) 8-bit PNG -> (width, height, channels, rows of bytes)."""
+    data = open(path, "rb").read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
+    pos, idat, width = 8, b"", 0
+    while pos < len(data):
+        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + n]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            assert depth == 8 and colour in (2, 6), f"{path}: 8-bit RGB or RGBA only"
+            channels = 3 if colour == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + n
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b, c = prev[i], prev[i - channels] if i >= channels else 0
+            if f == 1:
+                line[i] = (line[i] + a) & 255
+            elif f == 2:
+                line[i] = (line[i] + b) & 255
+            elif f == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        prev = line
+    return width, height, channels, rows
+
+
+class Shot:
+    def __init__(self, path):
+        self.w, self.h, self.ch, self.rows = read_png(path)
+
+    def at(self, x, y):
+        i = x * self.ch
+        return tuple(self.rows[y][i:i + 3])
+
+
+def near(a, b, levels):
+    return all(abs(p - q) <= levels for p, q in zip(a, b))
+
+
+def main(folder):
+    faults = []
+    shot = lambda name: Shot(f"{folder}/{name}.png")
+    # The enlarged nail spans 564..717 x 253..554; its highlight and tip shine stay left of 616 and above 350,
+    # its half-moon below 515. The broad strokes went down x = 630 (slow) and x = 690 (fast).
+    base = shot("finger_opened").at(690, 430)
+    strokes = shot("strokes_slow_fast")
+    for y in range(360, 500, 4):
+        slow, fast = strokes.at(630, y), strokes.at(690, y)
+        if near(slow, base, 20) or not near(slow, fast, 4):
+            faults.append(f"strokes: at y {y} slow {slow} and fast {fast} are not one coat (bare nail {base})")
+            break
+    undone = shot("undo_took_the_fast_one")
+    if not near(undone.at(690, 430), base, 3) or near(undone.at(630, 430), base, 20):
+        faults.append("undo: it did not take back only the last stroke")
+    filled = shot("filled")
+    colour = filled.at(640, 430)
+    if near(colour, base, 20):
+        faults.append("fill: the nail is still bare")
+    for x in range(620, 700, 10):
+        for y in range(370, 510, 10):
+            if not near(filled.at(x, y), colour, 3):
+                faults.append(f"fill: ({x}, {y}) is {filled.at(x, y)}, not the fill colour {colour}")
+                break
+    # The fine zigzag at 60 px a frame: every point of its centre line differs from the fill.
+    zig = shot("fine_zigzag")
+    points = [(590, 300), (650, 330), (590, 360), (650, 390), (590, 420), (650, 450), (590, 480)]
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        for k in range(0, 41):
+            x, y = round(x0 + (x1 - x0) * k / 40), round(y0 + (y1 - y0) * k / 40)
+            if near(zig.at(x, y), colour, 12):
+                faults.append(f"zigzag: a gap at ({x}, {y})")
+                break
+    for f in faults:
+        print(f"look_at_the_nail: {f}")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
