@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,13 @@ namespace {
 // and settings in memory.
 std::unique_ptr<eng::Settings> openDataFolder(std::string& folder) {
     if (folder.empty()) folder = defaultDataFolder();
+    // Made absolute once: what the game hands out (the shared picture) never depends on the
+    // folder the game was started in.
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+        if (!ec) folder = absolute.lexically_normal().string();
+    }
     if (folder.empty()) {
         eng::logWarning(
             "No data folder is known (neither XDG_DATA_HOME nor HOME is set): settings are kept in memory "
