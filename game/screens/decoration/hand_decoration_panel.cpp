@@ -84,7 +84,8 @@ void HandDecorationPanel::onCreate() {
         hand->makePixelPerfect();
     }
     if (eng::ui::TextureWidget* outfit = widgetOf(outfitTxt)) {
-        outfit->setTexture(load("SkinShades/Outfit" + character));
+        // No character chosen (a screen opened on its own) wears nothing.
+        outfit->setTexture(character.empty() ? nullptr : load("SkinShades/Outfit" + character));
         outfit->makePixelPerfect();
     }
     if (std::optional<KeptHand> kept = kept_hand::load(world()); kept && kept->character == character) {
