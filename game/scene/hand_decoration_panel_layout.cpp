@@ -17,6 +17,7 @@
 #include "game/screens/decoration/category_tabs.hpp"
 #include "game/screens/decoration/hand_decoration_panel.hpp"
 #include "game/screens/menus/screen_fit.hpp"
+#include "game/screens/nailart/isolated_finger_panel.hpp"
 
 using namespace eng;
 using namespace menu_layout;
@@ -204,7 +205,8 @@ BasePanel& buildHandDecorationPanel(World& w) {
     const TexturePtr blankNail = res.loadTexture(Pigmara::kBlankNail);
     const TexturePtr roundNail = res.loadTexture("NailShapes/NailShape1");
 
-    Object& content = w.create("CompletePanelThings", &root);
+    // A panel, so that the hand can fade back in when a nail comes back to it.
+    Object& content = ui::panel(root, {.name = "CompletePanelThings"});
     Object& background = coverTexture(content, res.loadTexture(HandDecorationPanel::kPlainBackground));
 
     Object& stage = bottomStage(content);
@@ -344,7 +346,14 @@ BasePanel& buildHandDecorationPanel(World& w) {
     photo.setActive(false);
 
     // Switched off until a nail is opened.
-    buildNailArtScreen(root, *screen, content, corner);
+    IsolatedFingerPanel& finger = buildNailArtScreen(root, *screen, content, corner);
+    // Each nail's gems are the enlarged nail's, scaled to that nail's width.
+    const float enlargedWidth = finger.Pattren ? finger.Pattren->size.x : 0;
+    for (int k = 0; k < 5 && k < int(screen->gemParent.size()); ++k) {
+        const ui::TextureWidget* nailWidget = screen->nailContainer[k].get();
+        const float s = enlargedWidth > 0 && nailWidget ? nailWidget->size.x / enlargedWidth : 1;
+        screen->gemParent[k]->setLocalScale({s, s, 1});
+    }
 
     screen->handTxt = &handPicture;
     screen->outfitTxt = &outfit;

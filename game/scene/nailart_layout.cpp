@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/binding.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/drag_follow.hpp"
 #include "engine/ui/grid.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/scroll_view.hpp"
@@ -26,6 +27,7 @@
 #include "game/screens/decoration/hand_decoration_panel.hpp"
 #include "game/screens/nailart/gem_adjustment.hpp"
 #include "game/screens/nailart/isolated_finger_panel.hpp"
+#include "game/screens/nailart/nail_touch.hpp"
 
 using namespace eng;
 using namespace menu_layout;
@@ -187,9 +189,9 @@ Object& gemButton(Object& parent, const std::string& name, const std::string& sp
     return iconButton(parent, {.name = name, .sprite = sprite, .position = position, .size = 140});
 }
 
-template <class Hold>
-void holdToAdjust(Object& button) {
-    button.addComponent<Hold>();
+// A gem button that changes the current gem a step a frame while it is held.
+void holdToAdjust(Object& button, const GemAdjustSetting& setting) {
+    button.addComponent<GemAdjustment>()->setting = setting;
     if (auto* b = button.getComponent<ui::Button>()) {
         b->onPress.push_back(ui::bind(button, "OnPress", {true}));
         b->onRelease.push_back(ui::bind(button, "OnPress", {false}));
@@ -264,6 +266,10 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     Object& paint =
         ui::texture(clip, {.name = "NailPaint", .texture = blankNail, .size = nailSize, .depth = 1});
     Object& pattern = ui::texture(clip, {.name = "NailPattern", .size = nailSize, .depth = 2});
+    // Below the gems: where a finger comes down on the nail, the gem chosen last lands.
+    Object& nailTouch = w.create("NailTouch", &clip);
+    nailTouch.addComponent<phys::TouchArea>()->size = nailSize;
+    nailTouch.addComponent<NailTouch>()->screen = &root;
     Object& gemHolder = w.create("GemContainerParent", &clip);
     Object& gloss = ui::texture(clip, {.name = "NailGloss", .size = nailSize, .depth = 6});
     gloss.addComponent<NailGloss>()->clip = clip.getComponent<ui::Panel>();
@@ -349,12 +355,14 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
                              .depth = 3});
     Object& preview = ui::texture(
         gemControls, {.name = "Preview", .position = {0, 420, 0}, .size = {110, 110}, .depth = 4});
-    holdToAdjust<ApplyContration>(gemButton(gemControls, "ShrinkButton", "button_shrink", {0, 260, 0}));
-    holdToAdjust<ApplyExpand>(gemButton(gemControls, "EnlargeButton", "button_enlarge", {0, 105, 0}));
-    holdToAdjust<ApplyLeftRotation>(
-        gemButton(gemControls, "RotateLeftButton", "button_rotate_left", {0, -50, 0}));
-    holdToAdjust<ApplyRightRotation>(
-        gemButton(gemControls, "RotateRightButton", "button_rotate_right", {0, -205, 0}));
+    holdToAdjust(gemButton(gemControls, "ShrinkButton", "button_shrink", {0, 260, 0}),
+                 gem_buttons::ApplyContration);
+    holdToAdjust(gemButton(gemControls, "EnlargeButton", "button_enlarge", {0, 105, 0}),
+                 gem_buttons::ApplyExpand);
+    holdToAdjust(gemButton(gemControls, "RotateLeftButton", "button_rotate_left", {0, -50, 0}),
+                 gem_buttons::ApplyLeftRotation);
+    holdToAdjust(gemButton(gemControls, "RotateRightButton", "button_rotate_right", {0, -205, 0}),
+                 gem_buttons::ApplyRightRotation);
     iconButton(gemControls, {.name = "DeleteGemButton",
                              .sprite = "button_delete_gem",
                              .position = {0, -380, 0},
@@ -416,8 +424,14 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     gemPicture->setTexture(res.loadTexture("Gems/Gem1"));
     // Over the paint and the pattern, on the enlarged nail and on the hand's.
     gemPicture->depth = 3;
-    gem.addComponent<phys::TouchArea>()->size = {90, 90};
-    gem.addComponent<ui::Button>()->onClick = {ui::bindSender(root, "OngemClicked")};
+    // Its whole picture takes the finger, at every size; dragged, it stays on the nail.
+    gem.addComponent<phys::TouchArea>();
+    auto* follow = gem.addComponent<ui::DragFollow>();
+    follow->confined = true;
+    follow->insideShare = 0.6f;
+    auto* tapGem = gem.addComponent<ui::Button>();
+    tapGem->onClick = {ui::bindSender(root, "OngemClicked")};
+    tapGem->onRelease = {ui::bindSender(root, "OnGemDropped")};
 
     // The first time, a finger slides over the nail until the first dab hides it.
     Object& cue = ui::panel(fingerGroup, {.name = "FingerCue", .position = nailCentre, .depth = 12});

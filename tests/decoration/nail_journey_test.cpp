@@ -30,10 +30,11 @@ class NailJourney : public FingerScene {
             deco->NailTexture.emplace_back(&paint);
             TextureWidget& pattern = widget("Pattern", nail);
             deco->PattrenTexture.emplace_back(&pattern);
+            // Scaled to its nail, as the layout does it.
             eng::Object& holder = world->create("Gems", &nail);
+            holder.setLocalScale({0.2f, 0.2f, 1});
             deco->gemParent.emplace_back(&holder);
             eng::Object& gems = world->create("Container" + std::to_string(k), &holder);
-            gems.setLocalScale({0.15f, 0.15f, 0.15f});
             widget("Gem", gems).setTexture(texture("Gems/Gem" + std::to_string(k + 1)));
         }
     }
@@ -101,14 +102,14 @@ TEST_F(NailJourney, ApplyingToOneNailGivesItACopyOfThePaintAndTheEditedGems) {
     EXPECT_NE(painted, engine->tex) << "a copy, not the canvas itself";
     EXPECT_EQ(painted->width(), 21);
     EXPECT_FALSE(screen->nailPanelTexture->texture());
-    EXPECT_EQ(deco->PattrenTexture[1]->texture(), texture("Pattrens/Pattren3"))
-        << "a pattern removed on the finger stays on the hand";
+    EXPECT_FALSE(deco->PattrenTexture[1]->texture())
+        << "a pattern removed on the finger is gone from the hand";
     EXPECT_FALSE(before) << "the gems the nail had before are replaced";
     ASSERT_EQ(deco->gemParent[1]->childCount(), 1);
     EXPECT_EQ(nailGems(1), gems);
     EXPECT_EQ(gems->name(), "Container1");
     EXPECT_EQ(gems->childCount(), 2);
-    EXPECT_EQ(gems->localScale(), eng::Vec3(0.15f, 0.15f, 0.15f));
+    EXPECT_EQ(gems->localScale(), eng::Vec3(1, 1, 1)) << "the nail's holder scales it";
     EXPECT_EQ(gems->localPosition(), eng::Vec3(0, 0, 0));
     EXPECT_FALSE(editedGems());
     for (int k : {0, 2, 3, 4}) EXPECT_EQ(deco->NailTexture[k]->texture()->width(), 20 + k) << k;
@@ -139,7 +140,7 @@ TEST_F(NailJourney, ApplyingToAllNailsGivesEachItsOwnPaintOnePatternAndACopyOfTh
         ASSERT_EQ(deco->gemParent[k]->childCount(), 1) << k;
         eng::Object* gems = nailGems(k);
         EXPECT_EQ(gems->name(), "GemContainer") << k;
-        EXPECT_EQ(gems->localScale(), eng::Vec3(0.15f, 0.15f, 0.15f)) << k;
+        EXPECT_EQ(gems->localScale(), eng::Vec3(1, 1, 1)) << k;
         ASSERT_EQ(gems->childCount(), 2) << k;
         EXPECT_EQ(gems->child(1)->getComponent<TextureWidget>()->texture(), texture("Gems/Gem9")) << k;
     }
@@ -149,4 +150,23 @@ TEST_F(NailJourney, ApplyingToAllNailsGivesEachItsOwnPaintOnePatternAndACopyOfTh
     // Each nail's paint is its own: painting one leaves the others.
     deco->NailTexture[0]->texture()->setPixel32(1, 1, {1, 2, 3, 255});
     for (int k = 1; k < 5; ++k) EXPECT_EQ(deco->NailTexture[k]->texture()->pixel32(1, 1).g, 8) << k;
+}
+
+TEST_F(NailJourney, GemsOnTheHandTakeNoTouchAndGemsResetAwayAreNotCopiedBack) {
+    open(0);
+    frames(2);
+    eng::Object& kept = place("Gem2");
+    ASSERT_TRUE(kept.getComponent<eng::phys::TouchArea>()->enabled());
+    screen->ApplyOnOne();
+    EXPECT_FALSE(kept.getComponent<eng::phys::TouchArea>()->enabled()) << "a tap on it opens the nail";
+
+    open(0);
+    EXPECT_TRUE(kept.getComponent<eng::phys::TouchArea>()->enabled())
+        << "on the enlarged nail it answers again";
+    // Reset and applied within one frame: the gems the reset took stay gone.
+    screen->ResetFinger();
+    screen->ApplyDecoration();
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(nailGems(k)->childCount(), 0) << k;
+    frames(1);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(nailGems(k)->childCount(), 0) << k;
 }

@@ -23,10 +23,15 @@ class GemButtons : public ::testing::Test {
         gem = g.addComponent<TextureWidget>();
         manager->currentlyClickedGem = &g;
         eng::Object& bar = world->create("GemControls");
-        shrink = bar.addComponent<ApplyContration>();
-        enlarge = bar.addComponent<ApplyExpand>();
-        left = bar.addComponent<ApplyLeftRotation>();
-        right = bar.addComponent<ApplyRightRotation>();
+        shrink = button(bar, gem_buttons::ApplyContration);
+        enlarge = button(bar, gem_buttons::ApplyExpand);
+        left = button(bar, gem_buttons::ApplyLeftRotation);
+        right = button(bar, gem_buttons::ApplyRightRotation);
+    }
+    GemAdjustment* button(eng::Object& bar, const GemAdjustSetting& setting) {
+        auto* b = world->create(setting.name, &bar).addComponent<GemAdjustment>();
+        b->setting = setting;
+        return b;
     }
     void TearDown() override { world.reset(); }
 
@@ -46,10 +51,10 @@ class GemButtons : public ::testing::Test {
     std::unique_ptr<eng::World> world;
     GameManager* manager = nullptr;
     TextureWidget* gem = nullptr;
-    ApplyContration* shrink = nullptr;
-    ApplyExpand* enlarge = nullptr;
-    ApplyLeftRotation* left = nullptr;
-    ApplyRightRotation* right = nullptr;
+    GemAdjustment* shrink = nullptr;
+    GemAdjustment* enlarge = nullptr;
+    GemAdjustment* left = nullptr;
+    GemAdjustment* right = nullptr;
 };
 
 TEST_F(GemButtons, ShrinkingStopsOneStepBelowFiftyAndStaysStoppedUntilTheGemGrowsPastIt) {
@@ -57,8 +62,7 @@ TEST_F(GemButtons, ShrinkingStopsOneStepBelowFiftyAndStaysStoppedUntilTheGemGrow
     press(*shrink, true);
     EXPECT_EQ(heightsOver(5), (std::vector<int>{52, 50, 48, 48, 48}));
     EXPECT_TRUE(shrink->afterPressed);
-    EXPECT_FALSE(shrink->contractPressed);
-    EXPECT_EQ(gem->size.x, 80) << "only the height is written";
+    EXPECT_FALSE(shrink->changing);
 
     press(*shrink, false);
     press(*shrink, true);
@@ -136,6 +140,48 @@ TEST_F(GemButtons, RotationTurnsEightDegreesAFrameAndAFullTurnLeavesZero) {
     EXPECT_FALSE(right->afterPressed);
 }
 
+// Eight taps of grow, each a press and a release a frame later, then as many of shrink.
+TEST_F(GemButtons, GrowingAndShrinkingKeepTheGemsProportions) {
+    struct Case {
+        const char* what;
+        int pictureW, pictureH;
+        eng::Vec2 start;
+    };
+    const Case cases[] = {
+        {"a square gem", 128, 128, {128, 128}},
+        {"a wide gem", 160, 80, {160, 80}},
+        {"a tall gem, shown smaller than its picture", 60, 120, {45, 90}},
+    };
+    for (const Case& c : cases) {
+        gem->setTexture(std::make_shared<eng::Texture>(c.pictureW, c.pictureH));
+        gem->size = c.start;
+        for (int k = 0; k < 8; ++k) {
+            press(*enlarge, true);
+            frame();
+            press(*enlarge, false);
+            frame();
+        }
+        const float grown = gem->size.y / c.start.y;
+        EXPECT_FLOAT_EQ(gem->size.y, c.start.y + 16) << c.what;
+        EXPECT_NEAR(gem->size.x / c.start.x, grown, 1e-4) << c.what;
+        for (int k = 0; k < 8; ++k) {
+            press(*shrink, true);
+            frame();
+            press(*shrink, false);
+            frame();
+        }
+        EXPECT_NEAR(gem->size.x, c.start.x, 1e-3) << c.what << ": back where it started";
+        EXPECT_FLOAT_EQ(gem->size.y, c.start.y) << c.what;
+    }
+
+    // Held for ten seconds past the limit: the gem stops there and stays round.
+    gem->setTexture(std::make_shared<eng::Texture>(128, 128));
+    gem->size = {128, 128};
+    press(*enlarge, true);
+    for (int k = 0; k < 600; ++k) frame();
+    EXPECT_EQ(gem->size, eng::Vec2(302, 302));
+}
+
 TEST_F(GemButtons, WithNoGemOrAGoneGemAPressDoesNothing) {
     auto pressAll = [&](bool down) {
         for (eng::Component* b : std::vector<eng::Component*>{shrink, enlarge, left, right}) press(*b, down);
@@ -143,8 +189,7 @@ TEST_F(GemButtons, WithNoGemOrAGoneGemAPressDoesNothing) {
     manager->currentlyClickedGem = nullptr;
     pressAll(true);
     frame();
-    EXPECT_FALSE(shrink->contractPressed || enlarge->gemPressed || left->contractPressed ||
-                 right->contractPressed);
+    EXPECT_FALSE(shrink->changing || enlarge->changing || left->changing || right->changing);
     EXPECT_TRUE(log.contains("ApplyContration: there is no gem to change"));
     pressAll(false);
 

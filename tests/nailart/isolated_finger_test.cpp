@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -200,7 +202,9 @@ TEST_F(FingerScreen, GemsStartAtTheTemplatesSizeAndTheLastPlacedIsCurrent) {
 
     first.setLocalPosition({20, 30, 0});
     eng::Object& second = place("Gem9");
-    EXPECT_EQ(second.localPosition(), eng::Vec3(0, 0, 0));
+    const eng::Vec3 apart = second.localPosition() - first.localPosition();
+    EXPECT_GE(std::max(std::fabs(apart.x), std::fabs(apart.y)), 40) << "beside the first, not on it";
+    EXPECT_LT(second.localPosition().xy().length(), 80) << "near the middle of the nail";
     EXPECT_EQ(container->children(), (std::vector<eng::Object*>{&first, &second}));
     EXPECT_EQ(current(), &second);
 
@@ -357,4 +361,41 @@ TEST_F(FingerScreen, ResettingEmptiesTheNailFromTheNextFrameAndRestartsThePaintF
     EXPECT_FALSE(current());
     EXPECT_EQ(screen->nailPanelTexture->texture(), engine->tex);
     EXPECT_EQ(container->parent(), screen->gemContainerParent.get()) << "the same nail is still edited";
+}
+
+TEST_F(FingerScreen, TheGemChosenLastLandsAtTheNextTouchOfTheNailAndOnlyThatOne) {
+    eng::Object& first = place("Gem1");
+    ASSERT_EQ(screen->waitingGem.get(), &first);
+    // World points: the container sits at the screen's origin here.
+    ASSERT_TRUE(world->sendMessage(screen->object(), "PutGemAt", {40.0f, 120.0f}));
+    EXPECT_EQ(first.localPosition(), eng::Vec3(40, 120, 0));
+    EXPECT_FALSE(screen->waitingGem);
+    screen->PutGemAt(-50, -50);
+    EXPECT_EQ(first.localPosition(), eng::Vec3(40, 120, 0)) << "a second touch moves nothing";
+
+    // Right on the first gem (both 40 wide), the second moves aside just enough to leave it in sight.
+    eng::Object& second = place("Gem2");
+    screen->PutGemAt(45, 118);
+    const eng::Vec3 d = second.localPosition() - first.localPosition();
+    EXPECT_GE(std::max(std::fabs(d.x), std::fabs(d.y)), 28);
+    EXPECT_LT(std::max(std::fabs(d.x), std::fabs(d.y)), 36);
+
+    // Another tab, a tap on a gem, or applying: the waiting gem stays where it is.
+    for (int way = 0; way < 3; ++way) {
+        eng::Object& waiting = place("Gem3");
+        const eng::Vec3 at = waiting.localPosition();
+        if (way == 0) screen->TableItemListner("3");
+        if (way == 1) screen->OngemClicked(&first);
+        if (way == 2) {
+            screen->ApplyOnOne();
+            screen->object().setActive(true);
+        }
+        screen->PutGemAt(-100, -250);
+        EXPECT_EQ(waiting.localPosition(), at) << way;
+    }
+
+    // Off the nail's box, it lands on the nearest spot of the nail.
+    eng::Object& last = place("Gem4");
+    screen->PutGemAt(900, 0);
+    EXPECT_LE(last.localPosition().x, 166.5f);
 }

@@ -11,6 +11,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/touch_area.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/sound/sound_source.hpp"
@@ -124,6 +125,7 @@ class FingerScene : public ::testing::Test {
         for (const char* list : {"ColorList", "GemList", "PatternList"})
             screen->SubScrollViews.emplace_back(&world->create(list, &f));
         eng::ui::TextureWidget& pattern = widget("PatternLayer", f);
+        pattern.size = {333, 654};  // the enlarged nail: gems find their free spots on it
         screen->screenTextures.emplace_back(&pattern);
         screen->Pattren = &pattern;
         screen->nailPanelTexture = &widget("PaintLayer", f);
@@ -142,6 +144,7 @@ class FingerScene : public ::testing::Test {
         eng::Object& g = world->createTemplate("Gem");
         g.setActive(false);
         g.addComponent<eng::ui::TextureWidget>()->setTexture(plainTexture(40, 30, "GemTemplate"));
+        g.addComponent<eng::phys::TouchArea>();
         g.addComponent<eng::ui::Button>()->onClick = {eng::ui::bindSender(f, "OngemClicked")};
         screen->gem = &g;
 

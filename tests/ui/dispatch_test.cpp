@@ -186,6 +186,39 @@ TEST(Dispatch, DragFollowMovesTheHeldObjectWithTheFinger) {
     EXPECT_NEAR(tool.worldPosition().x, 120, 0.01);
 }
 
+// A 400 x 200 panel whose mask is solid on its left half only; a 40 x 40 tool held on it.
+TEST(Dispatch, AConfinedDragFollowSlidesAlongItsPanelsEdgeAndStaysOnTheMask) {
+    Scene s;
+    auto mask = std::make_shared<Texture>(4, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) mask->setPixel32(x, y, {255, 255, 255, std::uint8_t(x < 2 ? 255 : 0)});
+    Object& panel = ui::panel(*s.root, {.name = "Nail", .clipSize = {400, 200}, .clipTexture = mask});
+    Object& tool = s.pad("Tool", {-100, 0}, &panel, 0, {40, 40});
+    auto* follow = tool.addComponent<ui::DragFollow>();
+    follow->confined = true;
+    follow->insideShare = 1;
+    auto dragBy = [&](Vec2 d) {
+        const Vec2 at = tool.worldPosition().xy();
+        s.down(1, at);
+        s.frames();
+        s.move(1, at + d);
+        s.frames();
+        s.up(1, at + d);
+        s.frames();
+    };
+    dragBy({-300, 50});  // off the left edge, and up a little
+    EXPECT_NEAR(tool.worldPosition().x, -180, 2) << "its side stops at the panel's edge";
+    EXPECT_NEAR(tool.worldPosition().y, 50, 0.5) << "the upward part of the move still happens";
+    dragBy({400, 0});  // into the clear half of the mask
+    EXPECT_NEAR(tool.worldPosition().x, -20, 2);
+    EXPECT_TRUE(ui::panelAllows(ui::confiningPanelOf(tool), tool.worldPosition().xy()));
+
+    // Not confined, it goes wherever the finger goes.
+    follow->confined = false;
+    dragBy({500, 0});
+    EXPECT_NEAR(tool.worldPosition().x, 480, 0.5);
+}
+
 TEST(Dispatch, AButtonBouncesWhilePressedAndComesBack) {
     Scene s;
     Object& b = ui::button(*s.root, {.name = "B", .sprite = ""});

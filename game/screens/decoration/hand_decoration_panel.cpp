@@ -34,11 +34,15 @@ eng::ui::TextureWidget* widgetOf(const eng::Ref<eng::Object>& o) {
     return o ? o->getComponent<eng::ui::TextureWidget>() : nullptr;
 }
 
-void placeGemContainer(eng::Object& container, eng::Object& parent, float scale) {
-    container.setParent(&parent, false);
-    container.setLocalScale({scale, scale, scale});
+// The nail's holder is scaled to its nail, so the container sits in it as on the enlarged nail. Its
+// gems are pictures only there: a tap on them opens the nail.
+void placeGemContainer(eng::Object& container, eng::Object& holder) {
+    container.setParent(&holder, false);
+    container.setLocalScale({1, 1, 1});
     container.setLocalPosition({0, 0, 0});
     container.setLocalRotation(0);
+    for (eng::Object* g : container.children())
+        if (auto* area = g->getComponent<eng::phys::TouchArea>()) area->setEnabled(false);
 }
 
 void navigateTo(GameState state) {
@@ -322,12 +326,13 @@ void HandDecorationPanel::paintNail(int k, const eng::TexturePtr& paint, bool re
     nail->setTexture(paint->clone(paint->name()));
 }
 
+// No pattern on the finger is no pattern on the nail: one removed or reset there is gone here too.
 void HandDecorationPanel::patternNail(int k, const eng::TexturePtr& pattern, bool releaseBetween) {
     eng::ui::TextureWidget* layer = element(PattrenTexture, k);
-    if (!layer || !pattern) return;
+    if (!layer) return;
     layer->clearTexture();
     if (releaseBetween) world().resources().releaseUnused();
-    layer->setTexture(pattern);
+    if (pattern) layer->setTexture(pattern);
 }
 
 void HandDecorationPanel::PlaceDecoratedNails(bool paintOne) {
@@ -340,6 +345,13 @@ void HandDecorationPanel::PlaceDecoratedNails(bool paintOne) {
     const eng::TexturePtr paint = paintLayer ? paintLayer->texture() : nullptr;
     const eng::TexturePtr pattern = patternLayer ? patternLayer->texture() : nullptr;
     eng::Ref<eng::Object> gems = manager->decoratedGems;
+    // Gems a reset dooms for the end of this frame are gone already: no copy brings them back.
+    if (eng::Object* edited = gems.get()) {
+        std::vector<eng::Object*> doomed;
+        for (eng::Object* g : edited->children())
+            if (g->doomed()) doomed.push_back(g);
+        for (eng::Object* g : doomed) world().destroyNow(*g);
+    }
 
     if (paintOne) {
         const int k = manager->previousTappedNail;
@@ -350,11 +362,9 @@ void HandDecorationPanel::PlaceDecoratedNails(bool paintOne) {
         paintNail(k, paint, false);
         if (paintLayer) paintLayer->clearTexture();
         world().resources().releaseUnused();
-        if (pattern) {
-            patternNail(k, pattern, false);
-            if (patternLayer) patternLayer->clearTexture();
-            world().resources().releaseUnused();
-        }
+        patternNail(k, pattern, false);
+        if (patternLayer) patternLayer->clearTexture();
+        world().resources().releaseUnused();
         if (gems) {
             if (eng::Object* holder = element(gemParent, k); !holder) {
                 eng::logError("HandDecorationPanel: nail " + std::to_string(k) +
@@ -363,7 +373,7 @@ void HandDecorationPanel::PlaceDecoratedNails(bool paintOne) {
                 std::vector<eng::Object*> old = holder->children();
                 for (eng::Object* o : old)
                     if (o != gems.get()) world().destroyNow(*o);
-                placeGemContainer(*gems, *holder, kHandGemScale);
+                placeGemContainer(*gems, *holder);
             }
         }
         keepHand();
@@ -378,7 +388,7 @@ void HandDecorationPanel::PlaceDecoratedNails(bool paintOne) {
         while (holder->childCount() > 0) world().destroyNow(*holder->child(0));
         eng::Object& copy = world().instantiate(*gems, holder);
         copy.setName("GemContainer");
-        placeGemContainer(copy, *holder, kHandGemScale);
+        placeGemContainer(copy, *holder);
     }
     if (gems) world().destroyNow(*gems);
     if (paintLayer) paintLayer->clearTexture();

@@ -40,6 +40,7 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     std::vector<eng::Ref<eng::ui::TextureWidget>> NailTexture;
     eng::Ref<Pigmara> nailPainter;
     std::vector<eng::Ref<eng::ui::TextureWidget>> PattrenTexture;
+    // Each scaled to its nail against the enlarged one: gems keep their place and size on every nail.
     std::vector<eng::Ref<eng::Object>> gemParent;
     eng::Ref<eng::ui::Panel> paintNailPanel;
     std::vector<eng::Ref<eng::Object>> itemsToTurnOff;
@@ -82,7 +83,6 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     bool TakeBackKey() override;
 
     static constexpr float kFingerFadeIn = 1.0f;
-    static constexpr float kHandGemScale = 0.15f;
 
     void onCreate() override;
     static void registerHandlers(eng::Handlers<HandDecorationPanel>& h);

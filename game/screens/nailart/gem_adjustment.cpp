@@ -1,7 +1,6 @@
 #include "game/screens/nailart/gem_adjustment.hpp"
 
 #include <cmath>
-#include <string>
 
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
@@ -16,105 +15,59 @@ eng::Object* currentGem() {
     return gem && !gem->doomed() ? gem : nullptr;
 }
 
-eng::ui::Widget* currentGemWidget() {
-    eng::Object* gem = currentGem();
-    return gem ? gem->getComponent<eng::ui::Widget>() : nullptr;
-}
-
 int height(const eng::ui::Widget& w) {
     return static_cast<int>(std::lround(w.size.y));
 }
 
-void setHeight(eng::ui::Widget& w, int h) {
-    w.size.y = static_cast<float>(h);
-}
-
-// A press with nothing to act on is told once, not every frame.
-bool noteMissing(bool found, bool press, const char* who) {
-    if (!found && press) eng::logInfo(std::string(who) + ": there is no gem to change");
-    return found;
+// The width follows the height in the picture's own proportions, so a gem never turns oval.
+void setHeight(eng::ui::ImageWidget& w, int h) {
+    const eng::Texture* picture = w.picture();
+    float aspect = 1;
+    if (picture && picture->height() > 0)
+        aspect = float(picture->width()) / float(picture->height());
+    else if (w.size.y > 0)
+        aspect = w.size.x / w.size.y;
+    w.size = {float(h) * aspect, float(h)};
 }
 
 }  // namespace
 
-void ApplyContration::OnPress(bool press) {
-    eng::ui::Widget* gem = currentGemWidget();
-    if (!noteMissing(gem, press, "ApplyContration")) {
-        contractPressed = false;
+void GemAdjustment::OnPress(bool press) {
+    eng::Object* gem = currentGem();
+    auto* picture = gem ? gem->getComponent<eng::ui::ImageWidget>() : nullptr;
+    const bool found = setting.change == GemChange::Size ? picture != nullptr : gem != nullptr;
+    // A press with nothing to act on is told once, not every frame.
+    if (!found) {
+        if (press) eng::logInfo(std::string(setting.name) + ": there is no gem to change");
+        changing = false;
         return;
     }
-    if (height(*gem) > kSmallest) afterPressed = false;
-    contractPressed = press && !afterPressed;
+    // Back on the near side of the limit: the button works again.
+    if (setting.change == GemChange::Size && setting.step * (setting.limit - height(*picture)) > 0)
+        afterPressed = false;
+    changing = press && !afterPressed;
 }
 
-void ApplyContration::onUpdate() {
-    if (!contractPressed) return;
-    eng::ui::Widget* gem = currentGemWidget();
+void GemAdjustment::onUpdate() {
+    if (!changing) return;
+    eng::Object* gem = currentGem();
     if (!gem) return;
-    setHeight(*gem, height(*gem) - kStep);
-    if (height(*gem) < kSmallest) {
-        contractPressed = false;
+    if (setting.change == GemChange::Turn) {
+        gem->setLocalRotation(gem->localRotation() + setting.step);
+        if (gem->localRotation() * std::copysign(1.0f, setting.step) >= setting.limit)
+            gem->setLocalRotation(0);
+        return;
+    }
+    auto* picture = gem->getComponent<eng::ui::ImageWidget>();
+    if (!picture) return;
+    setHeight(*picture, height(*picture) + static_cast<int>(setting.step));
+    // Tested after the change, so the gem ends one step past the limit.
+    if (setting.step * (height(*picture) - setting.limit) > 0) {
+        changing = false;
         afterPressed = true;
     }
 }
 
-void ApplyContration::registerHandlers(eng::Handlers<ApplyContration>& h) {
-    h.on("OnPress", &ApplyContration::OnPress);
-}
-
-void ApplyExpand::OnPress(bool press) {
-    eng::ui::Widget* gem = currentGemWidget();
-    if (!noteMissing(gem, press, "ApplyExpand")) {
-        gemPressed = false;
-        return;
-    }
-    if (height(*gem) < kLargest) afterPressed = false;
-    gemPressed = press && !afterPressed;
-}
-
-void ApplyExpand::onUpdate() {
-    if (!gemPressed) return;
-    eng::ui::Widget* gem = currentGemWidget();
-    if (!gem) return;
-    setHeight(*gem, height(*gem) + kStep);
-    if (height(*gem) > kLargest) {
-        gemPressed = false;
-        afterPressed = true;
-    }
-}
-
-void ApplyExpand::registerHandlers(eng::Handlers<ApplyExpand>& h) {
-    h.on("OnPress", &ApplyExpand::OnPress);
-}
-
-void ApplyLeftRotation::OnPress(bool press) {
-    contractPressed = noteMissing(currentGem(), press, "ApplyLeftRotation") && press && !afterPressed;
-}
-
-void ApplyLeftRotation::onUpdate() {
-    if (!contractPressed) return;
-    eng::Object* gem = currentGem();
-    if (!gem) return;
-    gem->setLocalRotation(gem->localRotation() + kStep);
-    if (gem->localRotation() >= 360) gem->setLocalRotation(0);
-}
-
-void ApplyLeftRotation::registerHandlers(eng::Handlers<ApplyLeftRotation>& h) {
-    h.on("OnPress", &ApplyLeftRotation::OnPress);
-}
-
-void ApplyRightRotation::OnPress(bool press) {
-    contractPressed = noteMissing(currentGem(), press, "ApplyRightRotation") && press && !afterPressed;
-}
-
-void ApplyRightRotation::onUpdate() {
-    if (!contractPressed) return;
-    eng::Object* gem = currentGem();
-    if (!gem) return;
-    gem->setLocalRotation(gem->localRotation() - kStep);
-    if (gem->localRotation() <= -360) gem->setLocalRotation(0);
-}
-
-void ApplyRightRotation::registerHandlers(eng::Handlers<ApplyRightRotation>& h) {
-    h.on("OnPress", &ApplyRightRotation::OnPress);
+void GemAdjustment::registerHandlers(eng::Handlers<GemAdjustment>& h) {
+    h.on("OnPress", &GemAdjustment::OnPress);
 }

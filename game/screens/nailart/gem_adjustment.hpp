@@ -1,56 +1,39 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.hpp"
 
-// The four press-and-hold buttons that shrink, enlarge and turn the current gem, a step a frame.
-// With no current gem (none placed yet, or the one chosen is gone) a press does nothing.
+// What a held gem button changes on the current gem, a step a frame.
+enum class GemChange { Size, Turn };
 
-class ApplyContration : public eng::ComponentOf<ApplyContration> {
-  public:
-    bool contractPressed = false;
-    bool afterPressed = false;  // stopped at the smallest size; a press re-arms only above it
-
-    static constexpr int kStep = 2;
-    static constexpr int kSmallest = 50;
-
-    void OnPress(bool press);
-    void onUpdate() override;
-    static void registerHandlers(eng::Handlers<ApplyContration>& h);
+// One gem button's setting. Size: the gem's height steps by `step` (its width follows the picture's
+// proportions) and stops at the first height past `limit`; the button re-arms only once the gem is
+// back on the near side of it. Turn: the angle steps by `step` degrees and a full turn (`limit`) in
+// the step's direction comes back to zero.
+struct GemAdjustSetting {
+    const char* name = "GemAdjustment";
+    GemChange change = GemChange::Size;
+    float step = 0;
+    float limit = 0;
 };
 
-class ApplyExpand : public eng::ComponentOf<ApplyExpand> {
-  public:
-    bool gemPressed = false;
-    bool afterPressed = false;  // stopped at the largest size; a press re-arms only below it
+namespace gem_buttons {
+inline constexpr GemAdjustSetting ApplyContration{"ApplyContration", GemChange::Size, -2, 50};
+inline constexpr GemAdjustSetting ApplyExpand{"ApplyExpand", GemChange::Size, 2, 300};
+inline constexpr GemAdjustSetting ApplyLeftRotation{"ApplyLeftRotation", GemChange::Turn, 8, 360};
+inline constexpr GemAdjustSetting ApplyRightRotation{"ApplyRightRotation", GemChange::Turn, -8, 360};
+}  // namespace gem_buttons
 
-    static constexpr int kStep = 2;
-    static constexpr int kLargest = 300;
+// A press-and-hold button that shrinks, enlarges or turns the current gem. With no current gem
+// (none placed yet, or the one chosen is gone) a press does nothing.
+class GemAdjustment : public eng::ComponentOf<GemAdjustment> {
+  public:
+    GemAdjustSetting setting;
+    bool changing = false;      // the change runs this frame
+    bool afterPressed = false;  // stopped at its limit; a press re-arms only inside it
 
     void OnPress(bool press);
     void onUpdate() override;
-    static void registerHandlers(eng::Handlers<ApplyExpand>& h);
-};
-
-class ApplyLeftRotation : public eng::ComponentOf<ApplyLeftRotation> {
-  public:
-    bool contractPressed = false;
-    bool afterPressed = false;  // rotation has no limit
-
-    static constexpr float kStep = 8;
-
-    void OnPress(bool press);
-    void onUpdate() override;
-    static void registerHandlers(eng::Handlers<ApplyLeftRotation>& h);
-};
-
-class ApplyRightRotation : public eng::ComponentOf<ApplyRightRotation> {
-  public:
-    bool contractPressed = false;
-    bool afterPressed = false;  // rotation has no limit
-
-    static constexpr float kStep = 8;
-
-    void OnPress(bool press);
-    void onUpdate() override;
-    static void registerHandlers(eng::Handlers<ApplyRightRotation>& h);
+    static void registerHandlers(eng::Handlers<GemAdjustment>& h);
 };

@@ -1,11 +1,15 @@
 #include "game/screens/nailart/isolated_finger_panel.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
+#include "engine/physics/touch_area.hpp"
+#include "engine/ui/drag_follow.hpp"
+#include "engine/ui/layering.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/tween.hpp"
@@ -13,6 +17,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/game_navigation_controller.hpp"
 #include "game/paint/pigmara.hpp"
+#include "game/screens/nailart/gem_spots.hpp"
 
 namespace {
 
@@ -31,6 +36,49 @@ std::vector<eng::Object*> gemsOf(const eng::Object* container) {
         for (eng::Object* g : container->children())
             if (!g->doomed()) gems.push_back(g);
     return gems;
+}
+
+float halfOf(const eng::Object& gem) {
+    const auto* w = gem.getComponent<eng::ui::Widget>();
+    return w ? std::max(w->size.x, w->size.y) / 2 : 0;
+}
+
+std::vector<GemFootprint> footprintsBut(const eng::Object* container, const eng::Object* but) {
+    std::vector<GemFootprint> out;
+    for (eng::Object* g : gemsOf(container))
+        if (g != but) out.push_back({g->localPosition().xy(), halfOf(*g)});
+    return out;
+}
+
+// The nail as the gem container sees it: the region its panel cuts, and whether a point is on it.
+// With no panel cutting the nail, the pattern layer (the nail's size) stands for it.
+struct NailOutline {
+    eng::Rect region;
+    OnNail onNail;
+};
+
+NailOutline outlineFor(const eng::Object& container, const eng::ui::Widget* nailLayer) {
+    NailOutline out;
+    const eng::ui::Panel* panel = eng::ui::confiningPanelOf(container);
+    const eng::Affine2 toWorld = container.worldMatrix();
+    if (panel) {
+        const eng::Affine2 panelToHere = toWorld.inverse() * panel->object().worldMatrix();
+        out.region = eng::ui::boundsOf(panel->clipRegion(), panelToHere);
+    } else if (nailLayer) {
+        const eng::Affine2 layerToHere = toWorld.inverse() * nailLayer->object().worldMatrix();
+        out.region = eng::ui::boundsOf(nailLayer->localRect(), layerToHere);
+    }
+    if (panel)
+        out.onNail = [panel, toWorld](eng::Vec2 p) { return eng::ui::panelAllows(panel, toWorld.apply(p)); };
+    else
+        out.onNail = [region = out.region](eng::Vec2 p) { return region.contains(p); };
+    return out;
+}
+
+// Gems on the hand are pictures only: a tap there opens the nail.
+void setGemsTouchable(eng::Object& container, bool on) {
+    for (eng::Object* g : container.children())
+        if (auto* area = g->getComponent<eng::phys::TouchArea>()) area->setEnabled(on);
 }
 
 struct Family {
@@ -62,6 +110,8 @@ void IsolatedFingerPanel::registerHandlers(eng::Handlers<IsolatedFingerPanel>& h
     h.on("ChangeGemContainerParent", &IsolatedFingerPanel::ChangeGemContainerParent);
     h.on("ApplyPattren", &IsolatedFingerPanel::ApplyPattren);
     h.on("OngemClicked", &IsolatedFingerPanel::OngemClicked);
+    h.on("PutGemAt", &IsolatedFingerPanel::PutGemAt);
+    h.on("OnGemDropped", &IsolatedFingerPanel::OnGemDropped);
     h.on("OnDeleteclicked", &IsolatedFingerPanel::OnDeleteclicked);
     h.on("RemoveNailPattern", &IsolatedFingerPanel::RemoveNailPattern);
     h.on("ApplyDecoration", &IsolatedFingerPanel::ApplyDecoration);
@@ -130,6 +180,8 @@ void IsolatedFingerPanel::TableItemListner(std::string name) {
         return;
     }
     i = tab;
+    // A gem waits for a touch only while the gems are out.
+    if (i != 2) waitingGem = nullptr;
     switch (i) {
         case 0:
         case 1:
@@ -294,6 +346,8 @@ void IsolatedFingerPanel::ChangeGemContainerParent(eng::Object* container) {
     container->setLocalScale({1, 1, 1});
     container->setLocalPosition({0, 0, 0});
     container->setLocalRotation(0);
+    setGemsTouchable(*container, true);
+    waitingGem = nullptr;
     if (std::vector<eng::Object*> gems = gemsOf(gemContainer()); !gems.empty()) chooseGem(gems.back());
 }
 
@@ -319,17 +373,53 @@ void IsolatedFingerPanel::placeGem(const std::string& path) {
         eng::logError("IsolatedFingerPanel: the gem template is missing or shows no picture");
         return;
     }
+    if (static_cast<int>(gemsOf(container).size()) >= kMostGems) {
+        eng::logInfo("IsolatedFingerPanel: the nail holds " + std::to_string(kMostGems) +
+                     " gems already; no more are placed");
+        return;
+    }
     eng::Object& made = world().instantiate(*source, container);
     made.setLocalPosition({0, 0, 0});
     made.setLocalRotation(0);
     made.setLocalScale({1, 1, 1});
     gemCreated = &made;
+    // Named by its picture, as the gem list names it.
+    made.setName(path.substr(path.find_last_of('/') + 1));
     auto* picture = made.getComponent<eng::ui::TextureWidget>();
     // Every gem starts at the size of the template's picture.
     picture->makePixelPerfect();
     made.setActive(true);
     picture->setTexture(load(path));
+    // Seen at once beside the others; the next touch on the nail puts it there instead.
+    const NailOutline nail = outlineFor(*container, Pattren.get());
+    const eng::Vec2 spot =
+        freeGemSpot(nail.region, halfOf(made), footprintsBut(container, &made), nail.onNail);
+    made.setLocalPosition({spot.x, spot.y, 0});
+    waitingGem = &made;
     chooseGem(&made);
+}
+
+eng::Vec2 IsolatedFingerPanel::spotApart(const eng::Object& g, eng::Vec2 wanted) const {
+    const eng::Object* container = g.parent();
+    const NailOutline nail = outlineFor(*container, Pattren.get());
+    return gemSpotApart(wanted, nail.region, halfOf(g), footprintsBut(container, &g), nail.onNail);
+}
+
+void IsolatedFingerPanel::PutGemAt(float x, float y) {
+    eng::Object* g = waitingGem.get();
+    eng::Object* container = gemContainer();
+    if (!g || g->doomed() || !container || g->parent() != container) return;
+    waitingGem = nullptr;
+    const eng::Vec2 wanted = container->worldMatrix().inverse().apply({x, y});
+    const eng::Vec2 spot = spotApart(*g, wanted);
+    g->setLocalPosition({spot.x, spot.y, 0});
+    chooseGem(g);
+}
+
+void IsolatedFingerPanel::OnGemDropped(eng::Object* droppedGem) {
+    if (!droppedGem || droppedGem->doomed() || !droppedGem->parent()) return;
+    const eng::Vec2 spot = spotApart(*droppedGem, droppedGem->localPosition().xy());
+    droppedGem->setLocalPosition({spot.x, spot.y, 0});
 }
 
 void IsolatedFingerPanel::OngemClicked(eng::Object* clickedGem) {
@@ -338,6 +428,8 @@ void IsolatedFingerPanel::OngemClicked(eng::Object* clickedGem) {
         eng::logError("IsolatedFingerPanel: OngemClicked was given no gem");
         return;
     }
+    // Picking another gem puts the waiting one down where it is.
+    waitingGem = nullptr;
     chooseGem(clickedGem);
 }
 
@@ -373,6 +465,7 @@ void IsolatedFingerPanel::ApplyOnOne() {
 }
 
 void IsolatedFingerPanel::apply(bool editedNailOnly) {
+    waitingGem = nullptr;
     if (GameManager* manager = GameManager::Instance()) {
         manager->decoratedNail = nailPanelTexture ? &nailPanelTexture->object() : nullptr;
         manager->decoratedPattren = Pattren ? &Pattren->object() : nullptr;

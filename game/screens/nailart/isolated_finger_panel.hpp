@@ -42,6 +42,8 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     eng::Ref<Pigmara> pigmaraing;
     // The painting tools beside the nail (brush sizes, fill, undo), shown with the brush tabs.
     eng::Ref<eng::Object> paintTools;
+    // The gem chosen last, until it lands where she next touches the nail.
+    eng::Ref<eng::Object> waitingGem;
 
     static constexpr int kBroadBrush = 55;
     static constexpr int kFineBrush = 10;
@@ -50,6 +52,8 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     static constexpr int kFamilyShade = 3;
     static constexpr float kPaintingOffDelay = 0.3f;
     static constexpr float kFadeIn = 1.0f;
+    // As many as fit on a nail with every gem still in reach of a finger.
+    static constexpr int kMostGems = 12;
 
     void TableItemListner(std::string name);
     void BaseColorItemClicked(std::string index);
@@ -68,6 +72,10 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     void ChangeGemContainerParent(eng::Object* gemContainer);
     void ApplyPattren();
     void OngemClicked(eng::Object* clickedGem);
+    // A finger came down on the nail at this world point.
+    void PutGemAt(float x, float y);
+    // A gem let go after a drag: it never stays where it hides another.
+    void OnGemDropped(eng::Object* droppedGem);
     void OnDeleteclicked();
     void RemoveNailPattern();
     void ApplyDecoration();
@@ -85,6 +93,8 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     eng::Object* gemContainer() const;
     void chooseGem(eng::Object* chosen);
     void placeGem(const std::string& path);
+    // Where `gem` may go in its container without hiding or being hidden by another.
+    eng::Vec2 spotApart(const eng::Object& gem, eng::Vec2 wanted) const;
     void apply(bool editedNailOnly);
     void hideShades();
     void setBrushSize(int size);

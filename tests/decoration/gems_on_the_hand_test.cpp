@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/input.hpp"
+#include "engine/ui/drag_follow.hpp"
+#include "engine/ui/layering.hpp"
+#include "engine/ui/panel.hpp"
+#include "engine/ui/touch_dispatch.hpp"
+#include "engine/ui/widget.hpp"
+#include "game/capture/screenshot_sharer.hpp"
+#include "game/screens/decoration/hand_decoration_panel.hpp"
+#include "game/screens/nailart/isolated_finger_panel.hpp"
+#include "tests/support/menu_fixture.hpp"
+
+using eng::Vec2;
+using eng::ui::TextureWidget;
+
+namespace {
+
+const std::string kFinger = "HandDecorationPanel/IsolatedFingerScene/";
+const std::string kGemCells = kFinger + "FingerRightBar/GemList/Scroll/Gems/";
+const std::string kPatternCells = kFinger + "FingerRightBar/PatternList/Scroll/Pattrens/";
+
+}  // namespace
+
+// The game's own hand and nail screens, played with fingers on a 1280 x 720 screen.
+class GemsOnTheHand : public MenuRun {
+  protected:
+    void SetUp() override {
+        Singleton<ScreenshotSharer>::beginRun();
+        MenuRun::SetUp();
+        agree();
+        GameManager::Instance()->characterIndex = "2";
+        nav().PushPanel(GameState::SelectionScene);
+        nav().PushPanel(GameState::HandDecorationPanel);
+        frames(2);
+        hand = component<HandDecorationPanel>("HandDecorationPanel");
+        finger = component<IsolatedFingerPanel>("HandDecorationPanel/IsolatedFingerScene");
+        ASSERT_TRUE(hand && finger);
+    }
+
+    // Screen pixels from the bottom-left, as the input reports them.
+    Vec2 onScreen(Vec2 worldPoint) { return eng::ui::worldToScreen(*world).apply(worldPoint); }
+    Vec2 onScreen(const eng::Object& o) { return onScreen(o.worldPosition().xy()); }
+    void push(eng::InputEvent::Type type, int id, Vec2 at) { world->input().push({type, id, at}); }
+    void tapAt(Vec2 at, int id = 0) {
+        push(eng::InputEvent::Type::FingerDown, id, at);
+        frames(1);
+        push(eng::InputEvent::Type::FingerUp, id, at);
+        frames(1);
+    }
+    // A finger drawn from `from` to `to` over `steps` frames, one move a frame.
+    void drag(Vec2 from, Vec2 to, int steps = 10) {
+        push(eng::InputEvent::Type::FingerDown, 0, from);
+        frames(1);
+        for (int k = 1; k <= steps; ++k) {
+            push(eng::InputEvent::Type::FingerMove, 0, from + (to - from) * (float(k) / float(steps)));
+            frames(1);
+        }
+        push(eng::InputEvent::Type::FingerUp, 0, to);
+        frames(1);
+    }
+
+    eng::Object& nailOnHand(int k) { return hand->nailContainer[k]->object(); }
+    void openNail(int k) {
+        tapAt(onScreen(nailOnHand(k)));
+        seconds(1.1f);
+        ASSERT_TRUE(finger->object().activeInHierarchy()) << "nail " << k;
+    }
+    // The enlarged nail's centre and a point on it, in the nail's own units from its centre.
+    eng::Object& enlargedNail() { return finger->Pattren->object(); }
+    Vec2 onEnlargedNail(Vec2 local) { return onScreen(enlargedNail().worldMatrix().apply(local)); }
+    eng::Object* gems() { return finger->gemContainerParent->child(0); }
+    void chooseGem(const std::string& key) {
+        click(kFinger + "FingerLeftBar/FingerTabs/2");
+        click(kGemCells + key);
+    }
+    eng::Object& newestGem() { return *finger->gemCreated; }
+    // A finger's tap on one of the gem buttons: pressed for one frame.
+    void tapButton(const std::string& name) {
+        eng::Object* b = find(kFinger + "FingerLeftBar/GemControls/" + name);
+        ASSERT_TRUE(b) << name;
+        tapAt(onScreen(*b));
+    }
+    void applyAll() { click(kFinger + "FingerLeftBar/NailButtons/ApplyAllButton"); }
+    void applyOne() { click(kFinger + "FingerLeftBar/NailButtons/ApplyOneButton"); }
+    float widthOnScreen(const eng::Object& o) {
+        const auto* w = o.getComponent<eng::ui::Widget>();
+        return w ? w->size.x * o.worldScale().x : 0;
+    }
+
+    HandDecorationPanel* hand = nullptr;
+    IsolatedFingerPanel* finger = nullptr;
+};
+
+TEST_F(GemsOnTheHand, ThreeGemsChosenAndTappedOntoTheNailLandWhereTheyWereTapped) {
+    openNail(2);
+    const Vec2 spots[] = {{-70, 180}, {80, -20}, {-20, -210}};
+    std::vector<eng::Object*> placed;
+    for (Vec2 spot : spots) {
+        chooseGem("Gem" + std::to_string(placed.size() + 3));
+        tapAt(onEnlargedNail(spot));
+        placed.push_back(&newestGem());
+        EXPECT_NEAR(placed.back()->localPosition().x, spot.x, 1) << placed.size();
+        EXPECT_NEAR(placed.back()->localPosition().y, spot.y, 1) << placed.size();
+        EXPECT_EQ(GameManager::Instance()->currentlyClickedGem.get(), placed.back());
+    }
+    ASSERT_EQ(gems()->childCount(), 3);
+
+    // A tap on the nail with no gem waiting moves nothing.
+    tapAt(onEnlargedNail({0, 0}));
+    EXPECT_NEAR(placed[2]->localPosition().y, -210, 1);
+
+    // A tap on a placed gem makes it current; it waits for no further touch.
+    tapAt(onScreen(*placed[0]));
+    EXPECT_EQ(GameManager::Instance()->currentlyClickedGem.get(), placed[0]);
+    EXPECT_NEAR(placed[0]->localPosition().x, -70, 1);
+}
+
+TEST_F(GemsOnTheHand, AGemNotTappedDownSitsOnTheNailCoveringNoOther) {
+    openNail(1);
+    chooseGem("Gem1");
+    chooseGem("Gem2");
+    chooseGem("Gem3");
+    const eng::ui::Panel* nail = eng::ui::confiningPanelOf(*gems());
+    ASSERT_TRUE(nail);
+    std::vector<eng::Object*> all = gems()->children();
+    ASSERT_EQ(all.size(), 3u);
+    for (std::size_t a = 0; a < all.size(); ++a) {
+        EXPECT_TRUE(eng::ui::panelAllows(nail, all[a]->worldPosition().xy())) << a;
+        for (std::size_t b = a + 1; b < all.size(); ++b) {
+            const Vec2 d = all[a]->localPosition().xy() - all[b]->localPosition().xy();
+            EXPECT_GE(std::max(std::fabs(d.x), std::fabs(d.y)), 128) << a << " and " << b << " overlap";
+        }
+    }
+
+    // Up to the most the nail takes, each gem is still the one a finger finds at its centre.
+    for (int k = 3; k < IsolatedFingerPanel::kMostGems; ++k) chooseGem("Gem" + std::to_string(k + 1));
+    all = gems()->children();
+    ASSERT_EQ(int(all.size()), IsolatedFingerPanel::kMostGems);
+    for (eng::Object* g : all) EXPECT_EQ(eng::ui::touchTargetAt(*world, onScreen(*g)), g) << g->localPosition().x;
+    chooseGem("Gem20");
+    EXPECT_EQ(int(gems()->childCount()), IsolatedFingerPanel::kMostGems);
+    EXPECT_TRUE(log.contains("the nail holds 12 gems already"));
+}
+
+TEST_F(GemsOnTheHand, ADraggedGemFollowsTheFingerAndStaysOnTheNail) {
+    openNail(2);
+    chooseGem("Gem5");
+    tapAt(onEnlargedNail({0, 0}));
+    eng::Object& gem = newestGem();
+    const Vec2 start = onScreen(gem);
+    drag(start, start + Vec2{60, -45});
+    EXPECT_NEAR(onScreen(gem).x - start.x, 60, 1);
+    EXPECT_NEAR(onScreen(gem).y - start.y, -45, 1);
+
+    // Off the nail's side and beyond the top of the screen: it stops at the nail's edge.
+    const eng::ui::Panel* nail = eng::ui::confiningPanelOf(gem);
+    drag(onScreen(gem), {1270, 715}, 30);
+    EXPECT_TRUE(eng::ui::panelAllows(nail, gem.worldPosition().xy()));
+    EXPECT_GT(gem.localPosition().x, 60) << "it went as far as the nail lets it";
+    EXPECT_GT(gem.localPosition().y, 100);
+
+    // Two fingers on two gems move each its own.
+    chooseGem("Gem6");
+    tapAt(onEnlargedNail({-60, -200}));
+    eng::Object& other = newestGem();
+    const Vec2 a = onScreen(gem), b = onScreen(other);
+    push(eng::InputEvent::Type::FingerDown, 1, a);
+    push(eng::InputEvent::Type::FingerDown, 2, b);
+    frames(1);
+    for (int k = 1; k <= 5; ++k) {
+        push(eng::InputEvent::Type::FingerMove, 1, a + Vec2{-4.0f * k, 0});
+        push(eng::InputEvent::Type::FingerMove, 2, b + Vec2{0, 6.0f * k});
+        frames(1);
+    }
+    push(eng::InputEvent::Type::FingerUp, 1, a + Vec2{-20, 0});
+    push(eng::InputEvent::Type::FingerUp, 2, b + Vec2{0, 30});
+    frames(1);
+    EXPECT_NEAR(onScreen(gem).x - a.x, -20, 1);
+    EXPECT_NEAR(onScreen(gem).y - a.y, 0, 1);
+    EXPECT_NEAR(onScreen(other).y - b.y, 30, 1);
+    EXPECT_NEAR(onScreen(other).x - b.x, 0, 1);
+
+    // Let go right on another gem, it moves aside so that both can still be picked.
+    drag(onScreen(other), onScreen(gem));
+    EXPECT_EQ(eng::ui::touchTargetAt(*world, onScreen(gem)), &gem);
+    EXPECT_EQ(eng::ui::touchTargetAt(*world, onScreen(other)), &other);
+}
+
+TEST_F(GemsOnTheHand, EightTapsOfGrowScaleWidthAndHeightByTheSameFactor) {
+    openNail(3);
+    chooseGem("Gem7");
+    tapAt(onEnlargedNail({0, 40}));
+    auto* picture = newestGem().getComponent<TextureWidget>();
+    const Vec2 before = picture->size;
+    for (int k = 0; k < 8; ++k) tapButton("EnlargeButton");
+    EXPECT_FLOAT_EQ(picture->size.y, before.y + 16);
+    EXPECT_NEAR(picture->size.x / before.x, picture->size.y / before.y, 1e-4);
+    tapButton("RotateLeftButton");
+    EXPECT_FLOAT_EQ(newestGem().localRotation(), 8);
+}
+
+TEST_F(GemsOnTheHand, AppliedToAllEveryNailShowsTheGemsInProportionAndItsCentreStillOpensIt) {
+    openNail(2);
+    chooseGem("Gem4");
+    tapAt(onEnlargedNail({0, 0}));
+    for (int k = 0; k < 8; ++k) tapButton("EnlargeButton");
+    chooseGem("Gem9");
+    tapAt(onEnlargedNail({60, 190}));
+    tapButton("RotateRightButton");
+    std::vector<float> widthRatio;
+    std::vector<Vec2> placeRatio;
+    std::vector<float> turn;
+    const float nailWidth = widthOnScreen(enlargedNail());
+    const Vec2 nailSize = finger->Pattren->size;
+    for (eng::Object* g : gems()->children()) {
+        widthRatio.push_back(widthOnScreen(*g) / nailWidth);
+        const Vec2 local = eng::Affine2(enlargedNail().worldMatrix()).inverse().apply(g->worldPosition().xy());
+        placeRatio.push_back({local.x / nailSize.x, local.y / nailSize.y});
+        turn.push_back(g->worldRotation() - enlargedNail().worldRotation());
+    }
+    applyAll();
+    seconds(1.1f);
+
+    for (int k = 0; k < 5; ++k) {
+        eng::Object& nail = nailOnHand(k);
+        eng::Object* container = hand->gemParent[k]->child(0);
+        ASSERT_TRUE(container) << k;
+        ASSERT_EQ(container->childCount(), 2) << k;
+        const Vec2 size = hand->nailContainer[k]->size;
+        for (int g = 0; g < 2; ++g) {
+            eng::Object& gem = *container->child(g);
+            const float ratio = widthOnScreen(gem) / widthOnScreen(nail);
+            EXPECT_NEAR(ratio / widthRatio[g], 1, 0.1) << "nail " << k << " gem " << g;
+            const Vec2 local = nail.worldMatrix().inverse().apply(gem.worldPosition().xy());
+            EXPECT_NEAR(local.x / size.x, placeRatio[g].x, 0.02) << "nail " << k << " gem " << g;
+            EXPECT_NEAR(local.y / size.y, placeRatio[g].y, 0.02) << "nail " << k << " gem " << g;
+            EXPECT_NEAR(gem.worldRotation() - nail.worldRotation(), turn[g], 0.01) << "nail " << k;
+        }
+        // The gem over the middle of the nail takes no touch: the nail opens.
+        EXPECT_EQ(eng::ui::touchTargetAt(*world, onScreen(nail)), &nail) << k;
+    }
+    openNail(4);
+    EXPECT_EQ(GameManager::Instance()->previousTappedNail, 4);
+    ASSERT_EQ(gems()->childCount(), 2);
+    EXPECT_EQ(eng::ui::touchTargetAt(*world, onScreen(*gems()->child(0))), gems()->child(0))
+        << "back on the enlarged nail its gems answer again";
+}
+
+TEST_F(GemsOnTheHand, APatternRemovedOrResetOnTheNailIsGoneFromTheHand) {
+    openNail(1);
+    click(kFinger + "FingerLeftBar/FingerTabs/3");
+    click(kPatternCells + "Pattren5");
+    applyAll();
+    seconds(1.1f);
+    for (int k = 0; k < 5; ++k) ASSERT_TRUE(hand->PattrenTexture[k]->texture()) << k;
+
+    openNail(1);
+    ASSERT_TRUE(finger->Pattren->texture());
+    click(kFinger + "FingerLeftBar/NailButtons/RemovePatternButton");
+    applyOne();
+    seconds(1.1f);
+    EXPECT_FALSE(hand->PattrenTexture[1]->texture());
+    EXPECT_TRUE(hand->PattrenTexture[0]->texture()) << "the other nails keep theirs";
+
+    openNail(3);
+    chooseGem("Gem2");
+    click(kFinger + "FingerLeftBar/NailButtons/ResetFingerButton");
+    frames(1);
+    eng::Object* popup = find("ResetFingerConfirmationPopup");
+    ASSERT_TRUE(popup);
+    eng::Object* yes = popup->findDescendant("YesButton");
+    ASSERT_TRUE(yes);
+    click(yes->path().substr(std::string("Main Camera/").size()));
+    frames(1);
+    applyOne();
+    seconds(1.1f);
+    EXPECT_FALSE(hand->PattrenTexture[3]->texture());
+    EXPECT_EQ(hand->gemParent[3]->child(0)->childCount(), 0);
+    EXPECT_TRUE(hand->PattrenTexture[4]->texture());
+
+    // Nothing on the nail, applied to all five: all five are bare.
+    openNail(4);
+    click(kFinger + "FingerLeftBar/NailButtons/RemovePatternButton");
+    applyAll();
+    seconds(1.1f);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_FALSE(hand->PattrenTexture[k]->texture()) << k;
+        EXPECT_EQ(hand->gemParent[k]->child(0)->childCount(), 0) << k;
+    }
+}
+
+TEST_F(GemsOnTheHand, TheHandFadesBackInOverASecondAfterApplying) {
+    openNail(0);
+    applyOne();
+    auto* fade = component<eng::ui::Panel>("HandDecorationPanel/CompletePanelThings");
+    ASSERT_TRUE(fade);
+    EXPECT_FLOAT_EQ(fade->alpha, 0);
+    seconds(0.5f);
+    EXPECT_NEAR(fade->alpha, 0.5f, 0.05f);
+    seconds(0.55f);
+    EXPECT_FLOAT_EQ(fade->alpha, 1);
+}
