@@ -29,9 +29,10 @@ def grid(dx, dy, stagger=True, pad=1):
 
 def stripes_diag():
     out = []
-    for i in range(-8, 16):
-        x = i * 46
-        out.append(f'<path d="M{x},{H + 20} L{x + 260},-20 L{x + 282},-20 L{x + 22},{H + 20} Z" fill="{WHITE}" {ol()}/>')
+    for i in range(-8, 14):
+        x = i * 64
+        c = WHITE if i % 2 == 0 else "#ff9cc8"
+        out.append(f'<path d="M{x},{H + 20} L{x + 260},-20 L{x + 292},-20 L{x + 32},{H + 20} Z" fill="{c}" {ol(INK, 5)}/>')
     return "".join(out)
 
 
@@ -124,46 +125,52 @@ def bows():
 
 
 def french():
-    return (f'<path d="M-10,-10 H{W + 10} V150 C{W},118 150,104 111,104 C72,104 22,118 -10,150 Z" fill="{WHITE}" {ol()}/>'
-            f'<path d="M-10,168 C22,136 72,122 111,122 C150,122 {W},136 {W + 10},168" fill="none" stroke="{GOLD}" stroke-width="7"/>'
-            + "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="{GOLD}" {ol("#a8690c", 2)}/>'
-                      for x, y in ((60, 148), (111, 138), (162, 148))))
+    # A bold white tip with a gold band and gold hearts under it, and a small white moon at the base.
+    tip = f"M-10,-10 H{W + 10} V176 C{W},132 156,112 111,112 C66,112 22,132 -10,176 Z"
+    band = f"M-10,196 C22,152 66,134 111,134 C156,134 {W},152 {W + 10},196"
+    return (f'<path d="{tip}" fill="{WHITE}" {ol(INK, 7)}/>'
+            f'<path d="{band}" fill="none" stroke="#a8690c" stroke-width="22" stroke-linecap="round"/>'
+            f'<path d="{band}" fill="none" stroke="{GOLD}" stroke-width="13" stroke-linecap="round"/>'
+            + "".join(f'<path d="{style.heart_path(x, y, 15)}" fill="{GOLD}" {ol("#a8690c", 4)}/>'
+                      for x, y in ((50, 186), (111, 170), (172, 186)))
+            + f'<path d="M40,{H + 10} C40,{H - 70} 182,{H - 70} 182,{H + 10} Z" fill="{WHITE}" {ol(INK, 6)}/>')
 
 
 def confetti():
     rnd = style.rng(5)
     out = []
-    cols = [GOLD, WHITE, "#d9dfee", "#ff8fc7"]
-    for _, _, x, y in grid(34, 30):
-        x += (rnd() - 0.5) * 18
-        y += (rnd() - 0.5) * 16
+    cols = [GOLD, WHITE, "#7fd6ff", "#ff8fc7"]
+    for _, _, x, y in grid(62, 56):
+        x += (rnd() - 0.5) * 22
+        y += (rnd() - 0.5) * 20
         c = cols[int(rnd() * 4)]
         kind = rnd()
         if kind < 0.4:
-            out.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(4 + rnd() * 4)}" fill="{c}" {ol(INK, 1.5)}/>')
+            out.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(11 + rnd() * 5)}" fill="{c}" {ol(INK, 4)}/>')
         elif kind < 0.75:
-            out.append(f'<rect x="{f(x - 6)}" y="{f(y - 3)}" width="12" height="6" rx="2" fill="{c}" '
-                       f'transform="rotate({f(rnd() * 180)} {f(x)} {f(y)})" {ol(INK, 1.5)}/>')
+            out.append(f'<rect x="{f(x - 15)}" y="{f(y - 7)}" width="30" height="14" rx="5" fill="{c}" '
+                       f'transform="rotate({f(rnd() * 180)} {f(x)} {f(y)})" {ol(INK, 4)}/>')
         else:
-            out.append(f'<path d="{style.star_path(x, y, 8, 3, 4)}" fill="{c}" {ol(INK, 1.2)}/>')
+            out.append(f'<path d="{style.star_path(x, y, 19, 8, 4)}" fill="{c}" {ol(INK, 3.5)}/>')
     return "".join(out)
 
 
 def gold_lines():
     out = []
-    for i, y in enumerate(range(20, H, 40)):
-        out.append(f'<rect x="-5" y="{y}" width="{W + 10}" height="{12 if i % 2 == 0 else 6}" fill="{GOLD}" {ol("#a8690c", 2.5)}/>')
+    for i, y in enumerate(range(14, H, 56)):
+        out.append(f'<rect x="-5" y="{y}" width="{W + 10}" height="24" fill="{GOLD}" {ol("#a8690c", 4)}/>')
+        out.append(f'<rect x="-5" y="{y + 36}" width="{W + 10}" height="9" fill="{WHITE}" {ol(INK, 3)}/>')
     return "".join(out)
 
 
 def moon_stars():
     out = []
-    for r, c, x, y in grid(80, 76):
+    for r, c, x, y in grid(104, 100):
         if (r + c) % 2 == 0:
-            out.append(j.moon(x, y, 22, "#fff3b0"))
+            out.append(j.moon(x, y, 34, "#fff3b0"))
         else:
-            out.append(f'<path d="{style.star_path(x, y, 16, 7, 5, -90, 0.5)}" fill="{WHITE}" {ol()}/>')
-        out.append(f'<circle cx="{f(x + 34)}" cy="{f(y + 30)}" r="4" fill="{GOLD}"/>')
+            out.append(f'<path d="{style.star_path(x, y, 26, 12, 5, -90, 0.5)}" fill="{WHITE}" {ol(INK, 5)}/>')
+        out.append(f'<circle cx="{f(x + 46)}" cy="{f(y + 42)}" r="8" fill="{GOLD}" {ol("#a8690c", 3)}/>')
     return "".join(out)
 
 
@@ -179,25 +186,27 @@ def zebra():
 
 def gold_hearts():
     out = []
-    for r, c, x, y in grid(70, 64):
+    for r, c, x, y in grid(92, 86):
         if (r + c) % 2 == 0:
-            out.append(f'<path d="{style.heart_path(x, y, 20)}" fill="none" stroke="#a8690c" stroke-width="10"/>'
-                       f'<path d="{style.heart_path(x, y, 20)}" fill="none" stroke="{GOLD}" stroke-width="5"/>')
+            out.append(f'<path d="{style.heart_path(x, y, 30)}" fill="{GOLD}" {ol("#a8690c", 5)}/>'
+                       f'<circle cx="{f(x - 12)}" cy="{f(y - 9)}" r="6" fill="{WHITE}"/>')
         else:
-            out.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="6" fill="{WHITE}" {ol(INK, 2.5)}/>')
+            out.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="11" fill="{WHITE}" {ol(INK, 4)}/>')
     return "".join(out)
 
 
 def plaid():
     out = []
-    for x in range(20, W, 74):
-        out.append(f'<rect x="{x}" y="0" width="26" height="{H}" fill="{WHITE}" fill-opacity="0.85"/>')
-    for y in range(20, H, 74):
-        out.append(f'<rect x="0" y="{y}" width="{W}" height="26" fill="{WHITE}" fill-opacity="0.85"/>')
-    for x in range(46, W, 74):
-        out.append(f'<rect x="{x + 18}" y="0" width="5" height="{H}" fill="#2e2446"/>')
-    for y in range(46, H, 74):
-        out.append(f'<rect x="0" y="{y + 18}" width="{W}" height="5" fill="#2e2446"/>')
+    for x in range(10, W, 96):
+        out.append(f'<rect x="{x}" y="0" width="42" height="{H}" fill="{WHITE}" fill-opacity="0.85"/>')
+    for y in range(10, H, 96):
+        out.append(f'<rect x="0" y="{y}" width="{W}" height="42" fill="{WHITE}" fill-opacity="0.85"/>')
+    for x in range(10, W, 96):
+        out.append(f'<rect x="{x + 17}" y="0" width="9" height="{H}" fill="#2e2446"/>'
+                   f'<rect x="{x + 62}" y="0" width="6" height="{H}" fill="#ff5d8f"/>')
+    for y in range(10, H, 96):
+        out.append(f'<rect x="0" y="{y + 17}" width="{W}" height="9" fill="#2e2446"/>'
+                   f'<rect x="0" y="{y + 62}" width="{W}" height="6" fill="#ff5d8f"/>')
     return "".join(out)
 
 
@@ -228,34 +237,35 @@ def cherries():
 
 def butterflies():
     cols = ["#ffffff", "#8fd3ff", "#ffe066"]
-    return "".join(j.butterfly(x, y, 24, cols[(r + c) % 3]) for r, c, x, y in grid(78, 72))
+    return "".join(j.butterfly(x, y, 36, cols[(r + c) % 3]) for r, c, x, y in grid(104, 96))
 
 
 def snowflakes():
     out = []
-    for r, c, x, y in grid(70, 66):
-        s = 20 if (r + c) % 2 else 13
+    for r, c, x, y in grid(96, 92):
+        s = 32 if (r + c) % 2 else 22
         arms = []
         for k in range(6):
-            a = math.radians(k * 60)
+            a = math.radians(k * 60 + 90)
             ex, ey = x + math.cos(a) * s, y + math.sin(a) * s
             mx, my = x + math.cos(a) * s * 0.55, y + math.sin(a) * s * 0.55
-            arms.append(f"M{f(x)},{f(y)} L{f(ex)},{f(ey)} M{f(mx)},{f(my)} L{f(mx + math.cos(a + 0.9) * s * 0.35)},{f(my + math.sin(a + 0.9) * s * 0.35)} "
-                        f"M{f(mx)},{f(my)} L{f(mx + math.cos(a - 0.9) * s * 0.35)},{f(my + math.sin(a - 0.9) * s * 0.35)}")
+            arms.append(f"M{f(x)},{f(y)} L{f(ex)},{f(ey)} M{f(mx)},{f(my)} L{f(mx + math.cos(a + 0.9) * s * 0.38)},{f(my + math.sin(a + 0.9) * s * 0.38)} "
+                        f"M{f(mx)},{f(my)} L{f(mx + math.cos(a - 0.9) * s * 0.38)},{f(my + math.sin(a - 0.9) * s * 0.38)}")
         d = " ".join(arms)
-        out.append(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="8" stroke-linecap="round"/>'
-                   f'<path d="{d}" fill="none" stroke="{WHITE}" stroke-width="4" stroke-linecap="round"/>')
+        out.append(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="13" stroke-linecap="round"/>'
+                   f'<path d="{d}" fill="none" stroke="{WHITE}" stroke-width="7" stroke-linecap="round"/>'
+                   f'<circle cx="{f(x)}" cy="{f(y)}" r="7" fill="#bfe6ff" {ol(INK, 3)}/>')
     return "".join(out)
 
 
 def sparkles():
     out = []
-    for r, c, x, y in grid(60, 58):
+    for r, c, x, y in grid(92, 88):
         if (r + c) % 3 == 0:
-            out.append(f'<path d="M{f(x)},{f(y - 12)} L{f(x + 9)},{f(y)} L{f(x)},{f(y + 12)} L{f(x - 9)},{f(y)} Z" fill="#cfe9ff" {ol()}/>')
+            out.append(f'<path d="M{f(x)},{f(y - 25)} L{f(x + 18)},{f(y)} L{f(x)},{f(y + 25)} L{f(x - 18)},{f(y)} Z" fill="#8fd3ff" {ol(INK, 5)}/>')
         else:
-            s = 20 if (r + c) % 3 == 1 else 12
-            out.append(f'<path d="{style.star_path(x, y, s, s * 0.28, 4)}" fill="{WHITE}" {ol()}/>')
+            s = 38 if (r + c) % 3 == 1 else 24
+            out.append(f'<path d="{style.star_path(x, y, s, s * 0.3, 4)}" fill="{WHITE if (r + c) % 3 == 1 else GOLD}" {ol(INK, 4.5)}/>')
     return "".join(out)
 
 
