@@ -141,7 +141,8 @@ TEST_F(GemsOnTheHand, AGemNotTappedDownSitsOnTheNailCoveringNoOther) {
     for (int k = 3; k < IsolatedFingerPanel::kMostGems; ++k) chooseGem("Gem" + std::to_string(k + 1));
     all = gems()->children();
     ASSERT_EQ(int(all.size()), IsolatedFingerPanel::kMostGems);
-    for (eng::Object* g : all) EXPECT_EQ(eng::ui::touchTargetAt(*world, onScreen(*g)), g) << g->localPosition().x;
+    for (eng::Object* g : all)
+        EXPECT_EQ(eng::ui::touchTargetAt(*world, onScreen(*g)), g) << g->localPosition().x;
     chooseGem("Gem20");
     EXPECT_EQ(int(gems()->childCount()), IsolatedFingerPanel::kMostGems);
     EXPECT_TRUE(log.contains("the nail holds 12 gems already"));
@@ -219,7 +220,8 @@ TEST_F(GemsOnTheHand, AppliedToAllEveryNailShowsTheGemsInProportionAndItsCentreS
     const Vec2 nailSize = finger->Pattren->size;
     for (eng::Object* g : gems()->children()) {
         widthRatio.push_back(widthOnScreen(*g) / nailWidth);
-        const Vec2 local = eng::Affine2(enlargedNail().worldMatrix()).inverse().apply(g->worldPosition().xy());
+        const Vec2 local =
+            eng::Affine2(enlargedNail().worldMatrix()).inverse().apply(g->worldPosition().xy());
         placeRatio.push_back({local.x / nailSize.x, local.y / nailSize.y});
         turn.push_back(g->worldRotation() - enlargedNail().worldRotation());
     }

@@ -161,7 +161,8 @@ TEST_F(NailJourney, GemsOnTheHandTakeNoTouchAndGemsResetAwayAreNotCopiedBack) {
     EXPECT_FALSE(kept.getComponent<eng::phys::TouchArea>()->enabled()) << "a tap on it opens the nail";
 
     open(0);
-    EXPECT_TRUE(kept.getComponent<eng::phys::TouchArea>()->enabled())
+    ASSERT_TRUE(editedGems() && editedGems()->childCount() == 2);
+    EXPECT_TRUE(editedGems()->child(1)->getComponent<eng::phys::TouchArea>()->enabled())
         << "on the enlarged nail it answers again";
     // Reset and applied within one frame: the gems the reset took stay gone.
     screen->ResetFinger();

@@ -21,7 +21,8 @@ constexpr float kApart = 0.7f;
 // each corner) lie on the nail.
 bool sitsOnNail(eng::Vec2 c, float half, float share, bool corners, const OnNail& onNail) {
     const float s = half * share, d = s * 0.7f;
-    for (eng::Vec2 o : {eng::Vec2{0, 0}, eng::Vec2{s, 0}, eng::Vec2{-s, 0}, eng::Vec2{0, s}, eng::Vec2{0, -s}})
+    for (eng::Vec2 o :
+         {eng::Vec2{0, 0}, eng::Vec2{s, 0}, eng::Vec2{-s, 0}, eng::Vec2{0, s}, eng::Vec2{0, -s}})
         if (!onNail(c + o)) return false;
     if (corners)
         for (eng::Vec2 o : {eng::Vec2{d, d}, eng::Vec2{-d, d}, eng::Vec2{d, -d}, eng::Vec2{-d, -d}})
@@ -38,9 +39,8 @@ std::vector<eng::Vec2> candidates(eng::Rect region, float half, eng::Vec2 from) 
             out.push_back({x, y});
             if (out.size() >= kMostCandidates) break;
         }
-    std::stable_sort(out.begin(), out.end(), [&](eng::Vec2 a, eng::Vec2 b) {
-        return (a - from).length() < (b - from).length();
-    });
+    std::stable_sort(out.begin(), out.end(),
+                     [&](eng::Vec2 a, eng::Vec2 b) { return (a - from).length() < (b - from).length(); });
     return out;
 }
 
@@ -64,8 +64,8 @@ eng::Vec2 freeGemSpot(eng::Rect region, float half, const std::vector<GemFootpri
     return best;
 }
 
-eng::Vec2 gemSpotApart(eng::Vec2 wanted, eng::Rect region, float half, const std::vector<GemFootprint>& others,
-                       const OnNail& onNail) {
+eng::Vec2 gemSpotApart(eng::Vec2 wanted, eng::Rect region, float half,
+                       const std::vector<GemFootprint>& others, const OnNail& onNail) {
     auto apart = [&](eng::Vec2 c) {
         for (const GemFootprint& o : others)
             if (chebyshev(c, o.centre) < kApart * (half + o.half)) return false;

@@ -16,10 +16,11 @@ using OnNail = std::function<bool(eng::Vec2)>;
 
 // The spot nearest the middle of `region` on the nail where a gem of `half` covers no other gem at
 // all; when the nail is too full for that, the one farthest from the others (never on the last).
-eng::Vec2 freeGemSpot(eng::Rect region, float half, const std::vector<GemFootprint>& others, const OnNail& onNail);
+eng::Vec2 freeGemSpot(eng::Rect region, float half, const std::vector<GemFootprint>& others,
+                      const OnNail& onNail);
 
 // `wanted` itself when it is on the nail and keeps most of every other gem in sight (no two centres
 // closer than 0.7 of their half sizes together); otherwise the nearest spot that does. With none at
 // all, `wanted`.
-eng::Vec2 gemSpotApart(eng::Vec2 wanted, eng::Rect region, float half, const std::vector<GemFootprint>& others,
-                       const OnNail& onNail);
+eng::Vec2 gemSpotApart(eng::Vec2 wanted, eng::Rect region, float half,
+                       const std::vector<GemFootprint>& others, const OnNail& onNail);
