@@ -448,8 +448,10 @@ KeptHand HandDecorationPanel::captureHand() {
         eng::Object* container = holder ? holder->child(0) : nullptr;
         const eng::ui::TextureWidget* shape = element(nailContainer, k);
         if (!container || !shape || shape->size.x <= 0 || shape->size.y <= 0) continue;
-        // Gems are kept in fractions of the nail they sit on, whatever the screen.
-        const float scale = container->localScale().x != 0 ? container->localScale().x : 1;
+        // Gems are kept in fractions of the nail they sit on, whatever the screen; the nail's holder
+        // and the container between them scale the enlarged nail's units down to this nail.
+        const float held = holder->localScale().x * container->localScale().x;
+        const float scale = held != 0 ? held : 1;
         const eng::Vec2 unit{shape->size.x / scale, shape->size.y / scale};
         for (const eng::Object* g : container->children()) {
             const auto* picture = g->getComponent<eng::ui::TextureWidget>();
@@ -519,10 +521,11 @@ void HandDecorationPanel::restoreGems(int k, const std::vector<KeptGem>& gems) {
                         " have no place to go back to");
         return;
     }
-    placeGemContainer(*container, *holder, kHandGemScale);
-    const eng::Vec2 unit{shape->size.x / kHandGemScale, shape->size.y / kHandGemScale};
+    const float scale = holder->localScale().x != 0 ? holder->localScale().x : 1;
+    const eng::Vec2 unit{shape->size.x / scale, shape->size.y / scale};
     for (const KeptGem& kept : gems) {
         eng::Object& made = world().instantiate(*source, container);
+        made.setName(kept.picture.substr(kept.picture.find_last_of('/') + 1));
         made.setLocalPosition({kept.x * unit.x, kept.y * unit.y, 0});
         made.setLocalRotation(kept.rotation);
         made.setLocalScale({kept.scaleX, kept.scaleY, 1});
@@ -532,4 +535,6 @@ void HandDecorationPanel::restoreGems(int k, const std::vector<KeptGem>& gems) {
             picture->size = {kept.width * unit.x, kept.height * unit.y};
         }
     }
+    // After the gems are made, so that they too take no touches on the hand.
+    placeGemContainer(*container, *holder);
 }

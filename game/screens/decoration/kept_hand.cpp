@@ -62,7 +62,8 @@ std::optional<std::vector<std::uint8_t>> unbase64(std::string_view text) {
 
 std::string number(float v) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.7g", v);
+    // Nine digits bring every float back exactly.
+    std::snprintf(buf, sizeof buf, "%.9g", v);
     return buf;
 }
 
