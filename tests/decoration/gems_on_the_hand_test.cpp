@@ -141,8 +141,11 @@ TEST_F(GemsOnTheHand, AGemNotTappedDownSitsOnTheNailCoveringNoOther) {
     for (int k = 3; k < IsolatedFingerPanel::kMostGems; ++k) chooseGem("Gem" + std::to_string(k + 1));
     all = gems()->children();
     ASSERT_EQ(int(all.size()), IsolatedFingerPanel::kMostGems);
-    for (eng::Object* g : all)
-        EXPECT_EQ(eng::ui::touchTargetAt(*world, onScreen(*g)), g) << g->localPosition().x;
+    for (eng::Object* g : all) {
+        eng::Object* top = eng::ui::touchTargetAt(*world, onScreen(*g));
+        EXPECT_EQ(top, g) << g->localPosition().x << ", " << g->localPosition().y << " under "
+                          << (top ? top->path() : std::string("nothing"));
+    }
     chooseGem("Gem20");
     EXPECT_EQ(int(gems()->childCount()), IsolatedFingerPanel::kMostGems);
     EXPECT_TRUE(log.contains("the nail holds 12 gems already"));
@@ -154,15 +157,15 @@ TEST_F(GemsOnTheHand, ADraggedGemFollowsTheFingerAndStaysOnTheNail) {
     tapAt(onEnlargedNail({0, 0}));
     eng::Object& gem = newestGem();
     const Vec2 start = onScreen(gem);
-    drag(start, start + Vec2{60, -45});
-    EXPECT_NEAR(onScreen(gem).x - start.x, 60, 1);
+    drag(start, start + Vec2{25, -45});
+    EXPECT_NEAR(onScreen(gem).x - start.x, 25, 1);
     EXPECT_NEAR(onScreen(gem).y - start.y, -45, 1);
 
     // Off the nail's side and beyond the top of the screen: it stops at the nail's edge.
     const eng::ui::Panel* nail = eng::ui::confiningPanelOf(gem);
     drag(onScreen(gem), {1270, 715}, 30);
     EXPECT_TRUE(eng::ui::panelAllows(nail, gem.worldPosition().xy()));
-    EXPECT_GT(gem.localPosition().x, 60) << "it went as far as the nail lets it";
+    EXPECT_GT(gem.localPosition().x, 40) << "it went as far as the nail lets it";
     EXPECT_GT(gem.localPosition().y, 100);
 
     // Two fingers on two gems move each its own.

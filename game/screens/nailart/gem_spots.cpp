@@ -51,11 +51,12 @@ eng::Vec2 freeGemSpot(eng::Rect region, float half, const std::vector<GemFootpri
     eng::Vec2 best = region.center();
     float bestGap = -std::numeric_limits<float>::infinity();
     for (eng::Vec2 c : candidates(region, half, region.center())) {
-        if (!sitsOnNail(c, half, 0.85f, true, onNail)) continue;
+        // A full nail still takes a gem with its middle on it.
+        if (!sitsOnNail(c, half, 0.5f, false, onNail)) continue;
         // How far it stays from touching the nearest gem, in parts of their sizes.
         float gap = std::numeric_limits<float>::infinity();
         for (const GemFootprint& o : others) gap = std::min(gap, chebyshev(c, o.centre) / (half + o.half));
-        if (gap >= 1) return c;
+        if (gap >= 1 && sitsOnNail(c, half, 0.85f, true, onNail)) return c;
         if (gap > bestGap) {
             bestGap = gap;
             best = c;
