@@ -48,7 +48,7 @@ install:
 # Removes what `make install` wrote, as its manifest lists it, and the game's own folders.
 uninstall:
 	@[ -f $(BUILD)/install_manifest.txt ] || { echo "varnique: nothing was installed from $(BUILD)"; exit 1; }
-	xargs -d '\n' rm -f < $(BUILD)/install_manifest.txt
+	sed 's|^|$(DESTDIR)|' $(BUILD)/install_manifest.txt | xargs -d '\n' rm -f
 	rm -rf "$(DESTDIR)$(PREFIX)/share/varnique" "$(DESTDIR)$(PREFIX)/share/doc/varnique"
 
 # The Debian package, $(BUILD)/varnique_VERSION_ARCH.deb.

@@ -23,7 +23,9 @@ install(CODE "
     endif()
     message(STATUS \"Linking: \${fonts}/ComicNeue-\${face}.otf -> \${target}\")
     file(CREATE_LINK \${target} \"\${fonts}/ComicNeue-\${face}.otf\" SYMBOLIC)
-    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${fonts}/ComicNeue-\${face}.otf\")
+    # The manifest lists paths without DESTDIR, as CMake's own entries do.
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES
+         \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/varnique/Fonts/ComicNeue-\${face}.otf\")
   endforeach()")
 
 # Icons drawn from the game's art, and the compressed manual page and change log.
