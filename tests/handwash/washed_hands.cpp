@@ -120,7 +120,10 @@ int main(int argc, char** argv) {
             const Placement p{near->x + dx, near->y + dy, near->scale};
             const Measure m = compare(*pic, *washed, p);
             const float mean = m.error / float(std::max(1L, m.pixels));
-            if (best < 0 || mean < best) best = mean, at = p;
+            if (best < 0 || mean < best) {
+                best = mean;
+                at = p;
+            }
         }
     const Measure after = compare(*pic, *washed, at);
     const Measure before = compare(*pic, *dirty, at);

@@ -47,7 +47,10 @@ void PhotoReward::onEnable() {
     if (eng::Object* b = buttons.get()) b->setActive(false);
     eng::Object* p = portrait.get();
     if (!p) return;
-    if (!restKnown_) rest_ = p->localPosition(), restKnown_ = true;
+    if (!restKnown_) {
+        rest_ = p->localPosition();
+        restKnown_ = true;
+    }
     if (auto* w = p->getComponent<eng::ui::TextureWidget>()) {
         GameManager* manager = GameManager::Instance();
         w->setTexture(world().resources().loadTexture("Characters/Cheer" +

@@ -11,8 +11,8 @@ import zlib
 NAIL = (222, 436)
 
 
-def read_png(path):
-    """Width, height and the alpha bytes of an 8-bit RGBA PNG."""
+def read_png(path, rgba=False):
+    """Width, height and the alpha bytes (or, with rgba, all four bytes) of an 8-bit RGBA PNG."""
     with open(path, "rb") as fh:
         data = fh.read()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
@@ -32,6 +32,7 @@ def read_png(path):
     stride = w * 4
     prev = bytearray(stride)
     alpha = bytearray(w * h)
+    pixels = bytearray(w * h * 4) if rgba else None
     for y in range(h):
         ft = raw[y * (stride + 1)]
         line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
@@ -51,8 +52,33 @@ def read_png(path):
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 line[i] = (line[i] + (a if pa <= pb and pa <= pc else (b if pb <= pc else c))) & 255
         alpha[y * w:(y + 1) * w] = line[3::4]
+        if rgba:
+            pixels[y * stride:(y + 1) * stride] = line
         prev = line
-    return w, h, alpha
+    return w, h, (pixels if rgba else alpha)
+
+
+def luma(r, g, b):
+    return 0.299 * r + 0.587 * g + 0.114 * b
+
+
+def dirt_contrast(res, n, w, hand):
+    """How much darker her dirt is than her skin (the RGBA bytes of SkinShades/n, w wide): median
+    luminance of the skin's opaque pixels minus that of the dirt's, sampled on a grid."""
+    _, _, dirt = read_png(f"{res}/HandWash/Dirt{n}.png", rgba=True)
+    skin, mud = [], []
+    for y in range(0, 900, 3):
+        for x in range(0, w, 3):
+            i = (y * w + x) * 4
+            if hand[i + 3] == 255:
+                skin.append(luma(*hand[i:i + 3]))
+            if dirt[i + 3] > 240:
+                mud.append(luma(*dirt[i:i + 3]))
+    if not skin or not mud:
+        return 0
+    skin.sort()
+    mud.sort()
+    return skin[len(skin) // 2] - mud[len(mud) // 2]
 
 
 def png_size(path):
@@ -139,9 +165,12 @@ def check(res):
             if abs(w / h - NAIL[0] / NAIL[1]) > 0.01:
                 bad.append(f"HandLayout: nail {k} box {w}x{h} is not shaped like the nail picture")
 
-    mask = None
+    mask, own = None, {}
     for rel in hands:
-        w, h, alpha = read_png(f"{res}/{rel}.png")
+        w, h, pixels = read_png(f"{res}/{rel}.png", rgba=True)
+        alpha = pixels[3::4]
+        if rel[len("SkinShades/"):].isdigit():
+            own[int(rel[len("SkinShades/"):])] = (w, pixels)
         if mask is None:
             mask = alpha
         else:
@@ -166,6 +195,12 @@ def check(res):
             bad.append(f"{rel}: {spill} pixels off the hand")
         if sum(1 for a, b in zip(alpha, mask) if b == 255 and a < 250) > sum(1 for b in mask if b == 255) // 5:
             bad.append(f"{rel}: leaves much of the hand uncovered")
+
+    # dirt must read as dirt, not as a lighter patch of skin: darker than every girl's own skin
+    for n, (w, pixels) in sorted(own.items()):
+        contrast = dirt_contrast(res, n, w, pixels)
+        if contrast < 30:
+            bad.append(f"HandWash/Dirt{n}: only {contrast:.0f} levels darker than SkinShades/{n}")
 
     fsize, finger = read_layout(f"{res}/Fingers/FingerLayout.txt")
     for n in range(1, 5):
