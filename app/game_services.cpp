@@ -100,8 +100,9 @@ std::unique_ptr<GameServices> GameServices::open(bool headless, int width, int h
     return s;
 }
 
-void GameServices::install(eng::World& world) {
-    gate_ = std::make_unique<GrownUpGate>(world, *links_, *share_, buildGrownUpGate);
+void GameServices::install(eng::World& world, std::optional<unsigned> seed) {
+    gate_ = seed ? std::make_unique<GrownUpGate>(world, *links_, *share_, buildGrownUpGate, *seed)
+                 : std::make_unique<GrownUpGate>(world, *links_, *share_, buildGrownUpGate);
     world.setService<eng::AudioDevice>(audio_.get());
     world.setService<eng::TextRasterizer>(text_.get());
     world.setService<eng::ScreenCapture>(this);

@@ -26,7 +26,8 @@ class GameServices : public eng::ScreenCapture {
     static std::unique_ptr<GameServices> open(bool headless, int width, int height,
                                               const std::string& dataFolder);
 
-    void install(eng::World& world);
+    // With a seed, the grown-up gate asks the same questions every run (the storm replays).
+    void install(eng::World& world, std::optional<unsigned> seed = std::nullopt);
     std::optional<eng::Image> captureScreen() override;
 
     eng::SdlPlatform& platform() { return *platform_; }

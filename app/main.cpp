@@ -139,7 +139,8 @@ int main(int argc, char** argv) {
         eng::World world;
         world.setSettings(settings.get());
         world.setDataFolder(dataFolder);
-        services->install(world);
+        services->install(world,
+                          options->stormEvents > 0 ? std::optional<unsigned>(options->seed) : std::nullopt);
         registerScenes(world);
         world.loadScene(kMainScene);
 

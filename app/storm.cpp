@@ -25,6 +25,7 @@ bool has(const std::string& path, const char* word) {
 
 // How much a child is drawn to a target: what moves the game on, more; leaving, less.
 double appeal(const std::string& path) {
+    if (has(path, "NailContainer") || has(path, "OnScreen")) return 10;
     for (const char* w : {"Play", "Next", "Agree", "Figure", "CharacterGrid", "Finish", "Nail", "Finger",
                           "OnScreen", "Apply", "Share", "Camera", "Keys/"})
         if (has(path, w)) return 4;
@@ -112,7 +113,7 @@ class Storm {
             nav && !nav->navigationStack.empty() && nav->navigationStack.back() == GameState::HandWashPanel;
         int roll = below(100);
         // At the wash a child mostly rubs: each tool needs a few seconds over the hand.
-        if (washing && below(2)) roll = 75;
+        if (washing && below(4) != 0) roll = 75;
         if (roll < 50) {  // a tap on something
             eng::Vec2 p = target(false);
             push(T::FingerDown, 0, p);
@@ -177,7 +178,7 @@ class Storm {
         GameNavigationController* nav = GameNavigationController::Instance();
         if (!nav || nav->navigationStack.empty()) return "the game has no screen";
         reached_.insert(gameStateName(nav->navigationStack.back()));
-        if (photoShown()) reached_.insert("photo");
+        partsShown();
         std::string problem;
         for (const eng::LogLine& l : log_.lines()) {
             if (l.level == eng::LogLevel::Error && problem.empty()) problem = "an error line: " + l.text;
@@ -193,11 +194,13 @@ class Storm {
         return problem;
     }
 
-    // The finished hand: the decoration screen with its final buttons shown.
-    bool photoShown() {
-        for (const auto& t : eng::ui::touchTargets(world()))
-            if (has(t.path, "FinalButtons/")) return true;
-        return false;
+    // The screens that are parts of another: the nail on its finger, and the photo view of the
+    // finished hand with its final buttons.
+    void partsShown() {
+        for (const auto& t : eng::ui::touchTargets(world())) {
+            if (has(t.path, "IsolatedFingerScene")) reached_.insert("nail");
+            if (has(t.path, "FinalButtons/")) reached_.insert("photo");
+        }
     }
 
     void summary() {
