@@ -10,11 +10,15 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/core/log.hpp"
+#include "engine/core/png.hpp"
+#include "engine/core/settings.hpp"
 #include "game/scene/screen_panels.hpp"
 #include "tests/support/test_folder.hpp"
 
@@ -425,6 +429,61 @@ TEST_F(Runner, AReminderIsScheduledOnlyWithConsent) {
     Played with = play("frames 2\ntap @GDPRConsent/Dialog/PanelContainer/AgreeButton\nwait 1.1\n");
     EXPECT_EQ(with.status, 0) << with.err;
     EXPECT_NE(with.err.find("info: reminder: Varnique: "), std::string::npos) << with.err;
+}
+
+// Killed at any moment while it keeps saving (settings at every sound switch, pictures from
+// the camera), the game leaves every stored file whole, and the next start clears what the
+// killed writes left behind.
+TEST_F(Runner, AKillDuringSavesLeavesEveryStoredFileAndPictureWhole) {
+    fs::path file = dir / "saves.txt";
+    {
+        std::ofstream out(file);
+        out << "frames 2\ntap @GDPRConsent/Dialog/PanelContainer/AgreeButton\nwait 1.1\n"
+               "tap @MainMenuPanel/PlayButton\ntap @SettingMenu/MenuButton\nwait 0.4\n";
+        for (int i = 0; i < 400; ++i)
+            out << "tap @SettingMenu/SoundButton\ntap @SettingMenu/CameraButton\nframes 1\n";
+    }
+    std::mt19937 random(2024);
+    int pictures = 0;
+    for (int trial = 0; trial < 8; ++trial) {
+        SCOPED_TRACE(trial);
+        fs::path err = dir / "stderr";
+        std::vector<std::string> args = {VARNIQUE_BINARY, "--headless", "--data",
+                                         data.string(),   "--script",   file.string()};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        // Until the saving has begun, then a moment more, at random.
+        for (int i = 0; i < 400 && slurp(err).find("Screenshot finished saving") == std::string::npos; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 700)(random)));
+        ::kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        {
+            eng::Log::Capture log;
+            eng::Settings stored(data.string(), eng::Settings::Access::ReadOnly);
+            EXPECT_TRUE(log.lines().empty()) << log.lines()[0].text;
+            EXPECT_EQ(stored.getInt("ADS_ENABLED"), 1);
+        }
+        for (auto& e : fs::directory_iterator(data / "Pictures" / "Varnique")) {
+            if (e.path().extension() != ".png") continue;
+            EXPECT_TRUE(eng::readPngFile(e.path().string())) << e.path();
+            ++pictures;
+        }
+    }
+    EXPECT_GT(pictures, 8);
+    Played again = play("frames 2\nexpect state MainMenu\n");
+    EXPECT_EQ(again.status, 0) << again.err;
+    for (const fs::path& folder : {data, data / "Pictures" / "Varnique"})
+        for (auto& e : fs::directory_iterator(folder))
+            EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
 }
 
 }  // namespace
