@@ -321,20 +321,39 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     // The brush's own tools, where the gem controls stand on the gem tab: three sizes, fill, undo.
     Object& paintTools = w.create("PaintTools", &left);
     paintTools.setLocalPosition({370, 0, 0});
+    // The sizes, named by their radius in canvas pixels; the chosen one keeps its golden look.
+    Object& brushSizes = w.create("BrushSizes", &paintTools);
+    brushSizes.addComponent<CategoryTabs>();
     const struct {
-        const char* name;
-        const char* sprite;
         int radius;
-    } sizes[] = {{"BrushSmall", "button_brush_small", 10},
-                 {"BrushMedium", "button_brush_medium", 28},
-                 {"BrushLarge", "button_brush_large", 55}};
-    for (int k = 0; k < 3; ++k)
-        iconButton(paintTools,
-                   {.name = sizes[k].name,
-                    .sprite = sizes[k].sprite,
-                    .position = {0, 380 - 160.0f * k, 0},
-                    .size = 150,
-                    .onClick = {ui::bind(root, "OnBrushSizeClicked", {std::to_string(sizes[k].radius)})}});
+        const char* sprite;
+    } sizes[] = {{IsolatedFingerPanel::kFineBrush, "button_brush_small"},
+                 {28, "button_brush_medium"},
+                 {IsolatedFingerPanel::kBroadBrush, "button_brush_large"}};
+    for (int k = 0; k < 3; ++k) {
+        const std::string name = std::to_string(sizes[k].radius);
+        Object& b = iconButton(brushSizes, {.name = name,
+                                            .sprite = sizes[k].sprite,
+                                            .position = {0, 380 - 160.0f * k, 0},
+                                            .size = 150,
+                                            .onClick = {ui::bind(root, "OnBrushSizeClicked", {name}),
+                                                        ui::bind(brushSizes, "Select", {name})}});
+        if (auto* button = b.getComponent<ui::Button>()) {
+            button->pressedSprite = std::string(sizes[k].sprite) + "_selected";
+            button->disabledSprite = "";
+        }
+    }
+    // The broad and the fine brush tabs set their own sizes: the size buttons show it.
+    for (int k = 0; k < 2; ++k) {
+        const int radius = k == 0 ? IsolatedFingerPanel::kBroadBrush : IsolatedFingerPanel::kFineBrush;
+        if (auto* tab = tabs.findChild(std::to_string(k))
+                            ? tabs.findChild(std::to_string(k))->getComponent<ui::Button>()
+                            : nullptr)
+            tab->onClick.push_back(ui::bind(brushSizes, "Select", {std::to_string(radius)}));
+    }
+    // The screen opens on the broad brush.
+    tabs.getComponent<CategoryTabs>()->Select("0");
+    brushSizes.getComponent<CategoryTabs>()->Select(std::to_string(IsolatedFingerPanel::kBroadBrush));
     iconButton(paintTools, {.name = "FillButton",
                             .sprite = "button_fill",
                             .position = {0, -130, 0},

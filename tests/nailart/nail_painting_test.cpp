@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/resources.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/touch_dispatch.hpp"
 #include "engine/ui/widget.hpp"
@@ -317,6 +318,30 @@ TEST_P(NailPainting, UndoFillAndUnrulyFingers) {
     EXPECT_NE(pixelAt(onNail(0.25f, 0.5f)), basePixelAt(onNail(0.25f, 0.5f)));
     EXPECT_NE(pixelAt(onNail(0.75f, 0.5f)), basePixelAt(onNail(0.75f, 0.5f)));
     EXPECT_FALSE(log.contains("IsolatedFingerPanel")) << "no nail screen error";
+}
+
+// The three size buttons set the brush and keep the chosen one golden; the brush tabs choose theirs.
+TEST_P(NailPainting, BrushSizeButtonsSetTheBrushAndShowTheChosenOne) {
+    auto chosen = [&](const std::string& name) {
+        eng::Object* sizes = painter ? world->findByPath(
+                                           "Main Camera/HandDecorationPanel/IsolatedFingerScene/"
+                                           "FingerLeftBar/PaintTools/BrushSizes")
+                                     : nullptr;
+        EXPECT_TRUE(sizes);
+        if (!sizes) return false;
+        const eng::Object* b = sizes->findChild(name);
+        return b && b->getComponent<eng::ui::Button>()->normalSprite.ends_with("_selected");
+    };
+    EXPECT_EQ(painter->brushSize, IsolatedFingerPanel::kBroadBrush);
+    EXPECT_TRUE(chosen("55"));
+    tap("BrushSizes/28");
+    EXPECT_EQ(painter->brushSize, 28);
+    EXPECT_TRUE(chosen("28"));
+    EXPECT_FALSE(chosen("55"));
+    tap("FingerTabs/1");
+    EXPECT_EQ(painter->brushSize, IsolatedFingerPanel::kFineBrush);
+    EXPECT_TRUE(chosen("10"));
+    EXPECT_FALSE(chosen("28"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NailPainting,

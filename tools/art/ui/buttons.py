@@ -363,11 +363,17 @@ BUTTONS = {
 }
 
 
+# Buttons that stay chosen (the brush sizes) show it sunk on a golden face.
+CHOSEN = ("button_brush_small", "button_brush_medium", "button_brush_large")
+
+
 def main(out):
     for name, (face, icon, shape, size, scale) in BUTTONS.items():
         for look in st.LOOKS:
             st.write(out, st.look_path(f"UI/{name}", look),
                      st.candy_button(size, face, icon, shape, look, scale))
+        if name in CHOSEN:
+            st.write(out, f"UI/{name}_selected", st.candy_button(size, F["yellow"], icon, shape, "pressed", scale))
 
 
 if __name__ == "__main__":
