@@ -91,10 +91,12 @@ class Runner : public ::testing::Test {
         return r;
     }
 
-    Played launch(const std::vector<std::string>& args) {
+    // The game started in `startIn` when given, else in the test's own folder.
+    Played launch(const std::vector<std::string>& args, const fs::path& startIn = {}) {
         fs::path out = dir / "stdout", err = dir / "stderr";
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
+        if (!startIn.empty()) posix_spawn_file_actions_addchdir_np(&actions, startIn.c_str());
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         std::vector<char*> argv;
@@ -115,6 +117,20 @@ class Runner : public ::testing::Test {
 
     fs::path dir, data;
 };
+
+TEST_F(Runner, ARelativeDataFolderIsTakenFromWhereTheGameStartsAndNamedInFull) {
+    const fs::path start = dir / "start";
+    fs::create_directories(start / "rel");
+    std::ofstream(start / "rel" / "settings.txt") << "not settings\n";
+    fs::path file = dir / "play.txt";
+    std::ofstream(file) << "frames 2\nexpect state GDPRConsentPopup\n";
+    Played r = launch({VARNIQUE_BINARY, "--headless", "--data", "rel", "--script", file.string()}, start);
+    EXPECT_EQ(r.status, 0) << r.err;
+    // Everything the game hands out (a shared picture, a warning) names the folder in full.
+    const std::string full = fs::weakly_canonical(start / "rel" / "settings.txt").string();
+    EXPECT_NE(r.err.find("Settings file " + full + " could not be read"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(start / "rel" / "settings.txt.unreadable"));
+}
 
 TEST_F(Runner, AFreshInstallOpensOnConsentAfterRegisteringEveryScreenInOrder) {
     Played r = play("# first start\nframes 2\n\nexpect state GDPRConsentPopup   # the dialog\n");
