@@ -98,7 +98,8 @@ class GemsOnTheHand : public MenuRun {
 
 TEST_F(GemsOnTheHand, ThreeGemsChosenAndTappedOntoTheNailLandWhereTheyWereTapped) {
     openNail(2);
-    const Vec2 spots[] = {{-70, 180}, {80, -20}, {-20, -210}};
+    // Clear of where each waiting gem shows, towards the base: a tap there would pick that gem.
+    const Vec2 spots[] = {{-40, 170}, {55, 80}, {-40, -10}};
     std::vector<eng::Object*> placed;
     for (Vec2 spot : spots) {
         chooseGem("Gem" + std::to_string(placed.size() + 3));
@@ -111,13 +112,13 @@ TEST_F(GemsOnTheHand, ThreeGemsChosenAndTappedOntoTheNailLandWhereTheyWereTapped
     ASSERT_EQ(gems()->childCount(), 3);
 
     // A tap on the nail with no gem waiting moves nothing.
-    tapAt(onEnlargedNail({0, 0}));
-    EXPECT_NEAR(placed[2]->localPosition().y, -210, 1);
+    tapAt(onEnlargedNail({60, -200}));
+    EXPECT_NEAR(placed[2]->localPosition().y, -10, 1);
 
     // A tap on a placed gem makes it current; it waits for no further touch.
     tapAt(onScreen(*placed[0]));
     EXPECT_EQ(GameManager::Instance()->currentlyClickedGem.get(), placed[0]);
-    EXPECT_NEAR(placed[0]->localPosition().x, -70, 1);
+    EXPECT_NEAR(placed[0]->localPosition().x, -40, 1);
 }
 
 TEST_F(GemsOnTheHand, AGemNotTappedDownSitsOnTheNailCoveringNoOther) {

@@ -204,7 +204,7 @@ TEST_F(FingerScreen, GemsStartAtTheTemplatesSizeAndTheLastPlacedIsCurrent) {
     eng::Object& second = place("Gem9");
     const eng::Vec3 apart = second.localPosition() - first.localPosition();
     EXPECT_GE(std::max(std::fabs(apart.x), std::fabs(apart.y)), 40) << "beside the first, not on it";
-    EXPECT_LT(second.localPosition().xy().length(), 80) << "near the middle of the nail";
+    EXPECT_LT(second.localPosition().y, -60) << "towards the base of the nail";
     EXPECT_EQ(container->children(), (std::vector<eng::Object*>{&first, &second}));
     EXPECT_EQ(current(), &second);
 

@@ -46,11 +46,11 @@ std::vector<eng::Vec2> candidates(eng::Rect region, float half, eng::Vec2 from) 
 
 }  // namespace
 
-eng::Vec2 freeGemSpot(eng::Rect region, float half, const std::vector<GemFootprint>& others,
+eng::Vec2 freeGemSpot(eng::Rect region, eng::Vec2 from, float half, const std::vector<GemFootprint>& others,
                       const OnNail& onNail) {
-    eng::Vec2 best = region.center();
+    eng::Vec2 best = from;
     float bestGap = -std::numeric_limits<float>::infinity();
-    for (eng::Vec2 c : candidates(region, half, region.center())) {
+    for (eng::Vec2 c : candidates(region, half, from)) {
         // A full nail still takes a gem with its middle on it.
         if (!sitsOnNail(c, half, 0.5f, false, onNail)) continue;
         // How far it stays from touching the nearest gem, in parts of their sizes.

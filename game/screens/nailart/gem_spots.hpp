@@ -14,9 +14,9 @@ struct GemFootprint {
 
 using OnNail = std::function<bool(eng::Vec2)>;
 
-// The spot nearest the middle of `region` on the nail where a gem of `half` covers no other gem at
-// all; when the nail is too full for that, the one farthest from the others (never on the last).
-eng::Vec2 freeGemSpot(eng::Rect region, float half, const std::vector<GemFootprint>& others,
+// The spot nearest `from` on the nail where a gem of `half` covers no other gem at all; when the
+// nail is too full for that, the one farthest from the others (never on the last).
+eng::Vec2 freeGemSpot(eng::Rect region, eng::Vec2 from, float half, const std::vector<GemFootprint>& others,
                       const OnNail& onNail);
 
 // `wanted` itself when it is on the nail and keeps most of every other gem in sight (no two centres

@@ -392,8 +392,10 @@ void IsolatedFingerPanel::placeGem(const std::string& path) {
     picture->setTexture(load(path));
     // Seen at once beside the others; the next touch on the nail puts it there instead.
     const NailOutline nail = outlineFor(*container, Pattren.get());
+    // Towards the base of the nail, where gems usually sit, leaving its middle free to be touched.
+    const eng::Vec2 from{nail.region.center().x, nail.region.y + nail.region.h * kFirstGemHeight};
     const eng::Vec2 spot =
-        freeGemSpot(nail.region, halfOf(made), footprintsBut(container, &made), nail.onNail);
+        freeGemSpot(nail.region, from, halfOf(made), footprintsBut(container, &made), nail.onNail);
     made.setLocalPosition({spot.x, spot.y, 0});
     waitingGem = &made;
     chooseGem(&made);

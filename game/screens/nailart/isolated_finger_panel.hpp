@@ -54,6 +54,8 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     static constexpr float kFadeIn = 1.0f;
     // As many as fit on a nail with every gem still in reach of a finger.
     static constexpr int kMostGems = 12;
+    // Where a gem not yet put down first shows: this share of the nail's height above its base.
+    static constexpr float kFirstGemHeight = 0.3f;
 
     void TableItemListner(std::string name);
     void BaseColorItemClicked(std::string index);
