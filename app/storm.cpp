@@ -48,6 +48,7 @@ class Storm {
                 return 1;
             }
             if (s_.gameQuit()) break;
+            if (done_ % 20000 == 0) std::fprintf(stderr, "varnique: storm: %ld events\n", done_);
         }
         summary();
         return 0;
@@ -133,7 +134,7 @@ class Storm {
             eng::Vec2 a = washing && below(4) ? toolOnScreen() : target(false), b = target(true);
             push(T::FingerDown, 0, a);
             frames(1);
-            int hold = washing ? 120 + below(200) : 20 + below(100);
+            int hold = washing ? 40 + below(110) : 10 + below(50);
             for (int i = 0; i < hold; ++i) {
                 eng::Vec2 wiggle{static_cast<float>(uniform(-40, 40)), static_cast<float>(uniform(-40, 40))};
                 push(T::FingerMove, 0,
@@ -170,7 +171,7 @@ class Storm {
             }
             frames(1 + below(3));
         } else {  // a moment's pause: animations and delays run out
-            frames(below(40));
+            frames(below(20));
         }
     }
 
