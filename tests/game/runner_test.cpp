@@ -336,6 +336,7 @@ TEST_F(Runner, LinksAndFifosPlantedInTheDataFolderAreNeverFollowedNorOpened) {
     std::ofstream(victim) << "keep me";
     fs::create_directories(data);
     ASSERT_EQ(::mkfifo((data / "settings.txt").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((data / "KeptHand.txt").c_str(), 0644), 0);
     for (const char* name : {"settings.txt.tmp", "Varnique.png", ".Varnique.png.part", "Varnique.png.part"})
         fs::create_symlink(victim, data / name);
     fs::create_directory_symlink(outside / "album", data / "Pictures");
@@ -354,6 +355,8 @@ TEST_F(Runner, LinksAndFifosPlantedInTheDataFolderAreNeverFollowedNorOpened) {
     EXPECT_TRUE(fs::is_empty(outside / "album"));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "settings.txt")));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "Varnique.png")));
+    // The kept hand goes with the next character; its FIFO never stood in the game's way.
+    EXPECT_FALSE(fs::is_fifo(fs::symlink_status(data / "KeptHand.txt")));
     EXPECT_NE(slurp(data / "settings.txt").find("ADS_ENABLED 1"), std::string::npos);
     // The next start finds the consent and none of the planted temporaries.
     Played again = play("frames 2\nexpect state MainMenu\n");
