@@ -92,13 +92,28 @@ class World {
         });
         return out;
     }
-    // The remembered component while it lives, else the first one of its type in the scene
-    // (remembered from then on); none when there is none.
+    // State that belongs to this world alone: one T of each type, made on first use and
+    // gone with the world, so a new world starts clean.
     template <class T>
-    static T* rememberedOrFirst(Ref<T>& remembered) {
-        if (T* live = remembered.get()) return live;
+    T& perWorld() {
+        std::shared_ptr<void>& slot = perWorld_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+    // The component of its type this world hands out from now on.
+    template <class T>
+    void remember(T& component) {
+        perWorld<Remembered<T>>().ref = &component;
+    }
+    // The running world's remembered component while it lives, else the first one of its
+    // type in the scene (remembered from then on); none when there is none.
+    template <class T>
+    static T* rememberedOrFirst() {
         World* w = current();
-        remembered = w ? w->findComponent<T>() : nullptr;
+        if (!w) return nullptr;
+        Ref<T>& remembered = w->perWorld<Remembered<T>>().ref;
+        if (T* live = remembered.get()) return live;
+        remembered = w->findComponent<T>();
         return remembered.get();
     }
 
@@ -174,6 +189,10 @@ class World {
     void stopRoutines(const Component& c);
 
   private:
+    template <class T>
+    struct Remembered {
+        Ref<T> ref;
+    };
     struct DelayedCall {
         Ref<Component> target;
         std::string name;
@@ -217,6 +236,7 @@ class World {
     std::vector<RunningRoutine> routines_;
     std::vector<std::unique_ptr<System>> systems_;
     std::unordered_map<std::type_index, void*> services_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> perWorld_;
     std::map<std::string, std::function<void(World&)>> scenes_;
     std::vector<Object*> loadingRoots_;
     GameClock clock_;

@@ -81,7 +81,7 @@ void GameManager::onCreate() {
 
 void GameManager::onDestroy() {
     // Only the last manager going away means the application is ending.
-    if (world().countWithTag("GameManager") == 0) applicationIsQuitting = true;
+    if (world().countWithTag("GameManager") == 0) applicationQuits();
 }
 
 void GameManager::registerHandlers(eng::Handlers<GameManager>& h) {

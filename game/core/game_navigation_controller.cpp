@@ -26,7 +26,7 @@ void GameStateEvent::raise(GameState state) const {
 }
 
 GameNavigationController* GameNavigationController::Instance() {
-    return eng::World::rememberedOrFirst(instance);
+    return eng::World::rememberedOrFirst<GameNavigationController>();
 }
 
 void GameNavigationController::onCreate() {

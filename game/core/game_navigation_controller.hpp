@@ -73,6 +73,5 @@ class GameNavigationController : public eng::ComponentOf<GameNavigationControlle
   private:
     // The shown screen of the top state, if it is up.
     BasePanel* liveTop() const;
-    static inline eng::Ref<GameNavigationController> instance;
     GameStateEvent::Token ownSubscription_ = 0;
 };

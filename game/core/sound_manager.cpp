@@ -4,7 +4,7 @@
 #include "engine/core/world.hpp"
 
 SoundManager* SoundManager::Instance() {
-    return eng::World::rememberedOrFirst(instance);
+    return eng::World::rememberedOrFirst<SoundManager>();
 }
 
 void SoundManager::registerHandlers(eng::Handlers<SoundManager>& h) {
@@ -30,7 +30,7 @@ eng::SoundSource* SoundManager::mainSource() const {
 }
 
 void SoundManager::onCreate() {
-    instance = this;
+    world().remember(*this);
     world().keepAcrossLoads(object());
 }
 

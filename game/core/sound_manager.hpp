@@ -9,7 +9,6 @@
 // object, the washing tools' loops on a second source.
 class SoundManager : public eng::ComponentOf<SoundManager> {
   public:
-    static inline eng::Ref<SoundManager> instance;
     static SoundManager* Instance();
 
     eng::Ref<eng::SoundSource> inGameLoopAudioSource;

@@ -6,7 +6,7 @@
 #include "engine/sound/sound_source.hpp"
 
 EmitShineParticles* EmitShineParticles::Instance() {
-    return eng::World::rememberedOrFirst(instance);
+    return eng::World::rememberedOrFirst<EmitShineParticles>();
 }
 
 void EmitShineParticles::registerHandlers(eng::Handlers<EmitShineParticles>& h) {
@@ -15,7 +15,7 @@ void EmitShineParticles::registerHandlers(eng::Handlers<EmitShineParticles>& h) 
 }
 
 void EmitShineParticles::onCreate() {
-    instance = this;
+    world().remember(*this);
 }
 
 void EmitShineParticles::EmitTheParticles() {

@@ -6,7 +6,6 @@
 // The game's one shine effect: a short burst of sparkles with its sound.
 class EmitShineParticles : public eng::ComponentOf<EmitShineParticles> {
   public:
-    static inline eng::Ref<EmitShineParticles> instance;
     static EmitShineParticles* Instance();
     static constexpr float kBurstSeconds = 1.5f;
 

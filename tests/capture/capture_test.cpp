@@ -46,8 +46,6 @@ struct CaptureFixture : ::testing::Test {
 
     void SetUp() override {
         fs::create_directories(dir);
-        CaptureGalleryScreenshot::beginRun();
-        ScreenshotSharer::beginRun();
         world.setDataFolder(dir.string());
         world.setService<ScreenCapture>(&screen);
         world.setService<GallerySaver>(&saver);

@@ -30,7 +30,6 @@ const std::string kPatternCells = kFinger + "FingerRightBar/PatternList/Scroll/P
 class GemsOnTheHand : public MenuRun {
   protected:
     void SetUp() override {
-        Singleton<ScreenshotSharer>::beginRun();
         MenuRun::SetUp();
         agree();
         GameManager::Instance()->characterIndex = "2";

@@ -24,8 +24,6 @@ const std::string kLists = "HandDecorationPanel/CompletePanelThings/LeftBar/SubI
 class HandRun : public MenuRun {
   protected:
     void SetUp() override {
-        // A world of an earlier test took its sharer with it.
-        Singleton<ScreenshotSharer>::beginRun();
         MenuRun::SetUp();
         agree();
         openHand("2");
@@ -289,7 +287,6 @@ TEST_F(HandRun, EveryButtonReachesAnOperation) {
 }
 
 TEST(BareHandScreen, EveryOperationOnAnEmptySceneLogsAndGoesOn) {
-    Singleton<GameManager>::beginRun();
     eng::Log::Capture log;
     eng::World world;
     eng::Object& o = world.create("Hand");
@@ -314,6 +311,4 @@ TEST(BareHandScreen, EveryOperationOnAnEmptySceneLogsAndGoesOn) {
     EXPECT_TRUE(log.contains("HandDecorationPanel: nail 4 is not inside a clipping panel"));
     EXPECT_TRUE(log.contains("HandDecorationPanel: no ring slot for the finger \"0\""));
     EXPECT_TRUE(log.contains("HandDecorationPanel: the scene has no shine effect"));
-    Singleton<GameManager>::beginRun();
-    Singleton<ScreenshotSharer>::beginRun();
 }

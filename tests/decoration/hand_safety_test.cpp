@@ -56,7 +56,6 @@ void describe(const eng::Object& o, const std::string& path, bool inGems, std::o
 class SafeHand : public MenuRun {
   protected:
     void SetUp() override {
-        Singleton<ScreenshotSharer>::beginRun();
         MenuRun::SetUp();
         install();
         agree();
@@ -79,7 +78,6 @@ class SafeHand : public MenuRun {
     }
     // The game closed and started again on the same data folder.
     void restart(const std::string& character, int width = 1280, int height = 720) {
-        Singleton<ScreenshotSharer>::beginRun();
         start();
         install();
         world->setScreenSize(width, height);

@@ -22,7 +22,6 @@ const std::string kButtons = "HandDecorationPanel/PhotoPanel/FinalButtons";
 class Cheer : public MenuRun {
   protected:
     void SetUp() override {
-        Singleton<ScreenshotSharer>::beginRun();
         MenuRun::SetUp();
         agree();
         openHand(kCharacter);

@@ -29,7 +29,6 @@ class GameRun : public ::testing::Test {
     // A new run of the application on the same data folder.
     void newRun() {
         world.reset();
-        Singleton<GameManager>::beginRun();
         settings = std::make_unique<eng::Settings>(folder.string());
         world = std::make_unique<eng::World>();
         world->setSettings(settings.get());

@@ -49,22 +49,36 @@ TEST_F(Manager, AfterTheLastManagerIsGoneInstanceWarnsOnEveryRead) {
     EXPECT_EQ(world->findWithTag("GameManager"), nullptr);  // and it made none
 }
 
+TEST_F(Manager, ANewRunStartsCleanAfterTheLastOneQuit) {
+    GameManager& old = addManager();
+    world->destroyNow(old.object());
+    EXPECT_TRUE(GameManager::applicationIsQuitting());
+    newRun();
+    EXPECT_FALSE(GameManager::applicationIsQuitting());
+    GameManager& fresh = addManager();
+    log.clear();
+    EXPECT_EQ(GameManager::Instance(), &fresh);
+    EXPECT_EQ(log.texts(eng::LogLevel::Warning), std::vector<std::string>{});
+}
+
 TEST_F(Manager, ASecondTaggedManagerDestroysItselfAndLeavesTheSingletonUsable) {
     GameManager& first = addManager("First");
     addManager("Second");
     frames(1);
     EXPECT_EQ(world->countWithTag("GameManager"), 1);
     EXPECT_EQ(world->findWithTag("GameManager"), &first.object());
-    EXPECT_FALSE(GameManager::applicationIsQuitting);
+    EXPECT_FALSE(GameManager::applicationIsQuitting());
     EXPECT_EQ(GameManager::Instance(), &first);
 }
 
 TEST_F(Manager, TwoManagersFoundAtOnceAreReportedAndTheFirstIsUsed) {
+    // Both wake together, so the first one's own look-up already meets the second.
     eng::Object& a = world->create("A");
+    a.setActive(false);
     auto* first = a.addComponent<GameManager>();
-    world->create("B").addComponent<GameManager>();
-    GameManager::_instance.reset();
+    a.addComponent<GameManager>();
     log.clear();
+    a.setActive(true);
     EXPECT_EQ(GameManager::Instance(), first);
     EXPECT_EQ(log.texts(eng::LogLevel::Error),
               std::vector<std::string>{

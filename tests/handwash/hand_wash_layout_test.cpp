@@ -25,7 +25,6 @@ namespace {
 class WashScreen : public ::testing::Test {
   protected:
     void SetUp() override {
-        Singleton<GameManager>::beginRun();
         world = std::make_unique<eng::World>();
         world->setSettings(&settings);
         world->setResources(&resources);

@@ -23,7 +23,6 @@ class WashBench : public ::testing::Test {
     enum Tool { Soap, Shower, Towel, Cream };
 
     void SetUp() override {
-        Singleton<GameManager>::beginRun();
         world = std::make_unique<eng::World>();
         world->setResources(&resources);
         eng::ui::installToolkit(*world);

@@ -21,7 +21,6 @@ struct ButtonBar : ::testing::Test {
     BaseButtonsMenu* bar = nullptr;
 
     void SetUp() override {
-        Singleton<GameManager>::beginRun();
         world.setSettings(&settings);
         ui::installToolkit(world);
         Object& m = world.create("GameManager");

@@ -16,7 +16,6 @@ using eng::ui::TextureWidget;
 class GemButtons : public ::testing::Test {
   protected:
     void SetUp() override {
-        Singleton<GameManager>::beginRun();
         world = std::make_unique<eng::World>();
         manager = world->create("GameManager").addComponent<GameManager>();
         eng::Object& g = world->create("Gem");

@@ -21,7 +21,6 @@ class PaintScene : public ::testing::Test {
     static constexpr int kLayer = 8;
 
     void SetUp() override {
-        Singleton<GameManager>::beginRun();
         world = std::make_unique<eng::World>();
         screen(222, 436);
     }

@@ -55,7 +55,6 @@ inline const char* const kFamilyNames[] = {"red", "pink", "orange", "yellow", "g
 class FingerScene : public ::testing::Test {
   protected:
     void SetUp() override {
-        Singleton<GameManager>::beginRun();
         world = std::make_unique<eng::World>();
         world->setService<eng::AudioDevice>(&audio);
         world->addSystem(std::make_unique<eng::ui::TweenSystem>());

@@ -47,8 +47,6 @@ class MenuRun : public ::testing::Test {
 
     void start() {
         world.reset();
-        Singleton<GameManager>::beginRun();
-        CaptureGalleryScreenshot::beginRun();
         settings = std::make_unique<eng::Settings>(folder.string());
         world = std::make_unique<eng::World>();
         world->setSettings(settings.get());
