@@ -21,30 +21,32 @@ Object& buildGrownUpGate(World& world, const GrownUpGate::Question& q) {
     // A dim backdrop that takes every touch at any screen shape, so nothing of the game below reacts.
     menu_layout::dimBackdrop(layer, 0.7f);
 
-    ui::sprite(layer, {.name = "Board", .sprite = "dialog_panel", .size = {1300, 900}, .depth = 1});
-    ui::label(layer, {.name = "Title",
-                      .text = "For grown-ups",
-                      .position = {0, 300, 0},
-                      .fontSize = 60,
-                      .color = kInk,
-                      .depth = 2});
-    ui::label(layer, {.name = "Question",
-                      .text = q.text,
-                      .position = {0, 200, 0},
-                      .fontSize = 56,
-                      .color = kInk,
-                      .depth = 2});
-    ui::label(layer, {.name = "Hint",
-                      .text = "Type the answer in two digits to go on.",
-                      .position = {0, 110, 0},
-                      .fontSize = 40,
-                      .color = {0.45f, 0.35f, 0.5f, 1},
-                      .depth = 2});
+    // The board and its keys shrink to fit a narrow screen, so every key and the close button show.
+    Object& dialog = menu_layout::fittedGroup(layer, "Dialog", {1400, 1000});
+    ui::sprite(dialog, {.name = "Board", .sprite = "dialog_panel", .size = {1300, 900}, .depth = 1});
+    ui::label(dialog, {.name = "Title",
+                       .text = "For grown-ups",
+                       .position = {0, 300, 0},
+                       .fontSize = 60,
+                       .color = kInk,
+                       .depth = 2});
+    ui::label(dialog, {.name = "Question",
+                       .text = q.text,
+                       .position = {0, 200, 0},
+                       .fontSize = 56,
+                       .color = kInk,
+                       .depth = 2});
+    ui::label(dialog, {.name = "Hint",
+                       .text = "Type the answer in two digits to go on.",
+                       .position = {0, 110, 0},
+                       .fontSize = 40,
+                       .color = {0.45f, 0.35f, 0.5f, 1},
+                       .depth = 2});
     Object& typed = ui::label(
-        layer,
+        dialog,
         {.name = "Typed", .text = "_ _", .position = {0, 10, 0}, .fontSize = 72, .color = kInk, .depth = 2});
     root.getComponent<GrownUpGatePanel>()->display = &typed;
-    Object& keys = world.create("Keys", &layer);
+    Object& keys = world.create("Keys", &dialog);
     keys.setLocalPosition({0, -175, 0});
     for (int digit = 0; digit <= 9; ++digit) {
         float x = static_cast<float>(digit % 5 - 2) * 150;
@@ -60,11 +62,11 @@ Object& buildGrownUpGate(World& world, const GrownUpGate::Question& q) {
         ui::label(
             b, {.name = "Number", .text = std::to_string(digit), .fontSize = 72, .color = kInk, .depth = 4});
     }
-    ui::button(layer, {.name = "Close",
-                       .sprite = "button_close",
-                       .position = {590, 390, 0},
-                       .size = {130, 130},
-                       .depth = 5,
-                       .onClick = {ui::bind(root, "Close")}});
+    ui::button(dialog, {.name = "Close",
+                        .sprite = "button_close",
+                        .position = {590, 390, 0},
+                        .size = {130, 130},
+                        .depth = 5,
+                        .onClick = {ui::bind(root, "Close")}});
     return root;
 }

@@ -250,7 +250,8 @@ TEST_F(Runner, ScriptsThatAreNotSmallRegularFilesAndAbsurdOptionsAreRefused) {
 }
 
 // The consent popup, then the rating popup with the grown-up gate over it: every backdrop takes
-// the whole screen at every shape, so nothing under an open popup can be touched.
+// the whole screen at every shape, so nothing under an open popup can be touched, and every key
+// of the gate stays on screen.
 TEST_F(Runner, EveryPopupBackdropCoversTheWholeScreenAtAnyShape) {
     const char* script =
         "frames 2\ndump\ntap @GDPRConsent/Dialog/PanelContainer/AgreeButton\nwait 1.1\n"
@@ -262,7 +263,7 @@ TEST_F(Runner, EveryPopupBackdropCoversTheWholeScreenAtAnyShape) {
         fs::remove_all(data);
         Played r = play(script, {"--size", size});
         ASSERT_EQ(r.status, 0) << r.err;
-        int backdrops = 0;
+        int backdrops = 0, gateControlsOnScreen = 0;
         bool gate = false;
         std::istringstream lines(r.out);
         for (std::string l; std::getline(lines, l);) {
@@ -276,6 +277,10 @@ TEST_F(Runner, EveryPopupBackdropCoversTheWholeScreenAtAnyShape) {
                 bh = std::stoi(words[n - 1]);
             std::string path = l.substr(0, l.size() - (words[n - 4].size() + words[n - 3].size() +
                                                        words[n - 2].size() + words[n - 1].size() + 4));
+            bool inside = x >= 0 && y >= 0 && x + bw <= w && y + bh <= h;
+            if (path.find("GrownUpGate") != std::string::npos &&
+                (path.find("/Keys/") != std::string::npos || path.find("/Close") != std::string::npos))
+                gateControlsOnScreen += inside;
             if (path.size() < 9 || path.compare(path.size() - 9, 9, "/Backdrop") != 0) continue;
             ++backdrops;
             gate = gate || path.find("GrownUpGate") != std::string::npos;
@@ -283,6 +288,7 @@ TEST_F(Runner, EveryPopupBackdropCoversTheWholeScreenAtAnyShape) {
         }
         EXPECT_TRUE(gate);
         EXPECT_GE(backdrops, 3);
+        EXPECT_EQ(gateControlsOnScreen, 11) << "every key and the close button of the gate on screen";
     }
 }
 
