@@ -133,19 +133,25 @@ def drag_lines(frames):
 
 
 def measure_paint(game, extra, folder, display):
-    base = script_text("nail_open.txt")
-    scripts = {
-        "base": base,
-        "idle": base + "frames %d\n" % PAINT_FRAMES,
-        "drag": base + drag_lines(PAINT_FRAMES),
-    }
-    cpu = {}
-    for name, text in scripts.items():
-        path = write_script(folder, "paint_%s.txt" % name, text)
-        data = tempfile.mkdtemp(dir=folder)
-        _, cpu[name], _, _ = run([game, "--headless", "--data", data, "--script", path] + extra, game_env())
-    idle = (cpu["idle"] - cpu["base"]) / PAINT_FRAMES * 1000
-    drag = (cpu["drag"] - cpu["base"]) / PAINT_FRAMES * 1000
+    # One run in a window: the nail opened, then idle frames, then as many frames of a finger dragging over it.
+    # Each phase ends with a screenshot, whose line on standard error marks the moment; the CPU time
+    # of the process is read at each mark.
+    text = (script_text("nail_open.txt") + "shot mark0\n" + "frames %d\n" % PAINT_FRAMES + "shot mark1\n" +
+            drag_lines(PAINT_FRAMES) + "shot mark2\n")
+    path = write_script(folder, "paint.txt", text)
+    data, shots = tempfile.mkdtemp(dir=folder), tempfile.mkdtemp(dir=folder)
+    p = subprocess.Popen([game, "--data", data, "--script", path, "--shots", shots] + extra,
+                         env=game_env(display.name), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    marks = []
+    for line in p.stderr:
+        if b"varnique: screenshot" in line:
+            marks.append(proc_cpu(p.pid))
+    p.wait()
+    if len(marks) != 3:
+        sys.stderr.write("app_bench: the painting script did not reach its marks\n")
+        return {}
+    idle = (marks[1] - marks[0]) / PAINT_FRAMES * 1000
+    drag = (marks[2] - marks[1]) / PAINT_FRAMES * 1000
     return {"idle_ms_per_frame": idle, "paint_ms_per_frame": drag, "ratio": drag / idle if idle > 0 else None}
 
 

@@ -52,12 +52,68 @@ void Texture::setPixel32(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     std::uint8_t* p = &data_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+    if (known_) pending_ = pending_.united({x, y, 1, 1});
 }
 
 bool Texture::loadRawData(const std::uint8_t* bytes, std::size_t size) {
     if (size != data_.size()) return false;
-    if (size) std::memcpy(data_.data(), bytes, size);
+    if (size == 0) return true;
+    // The rows and columns that differ, found while copying (painting changes a small part).
+    const std::size_t row = std::size_t(width_) * 4;
+    int y0 = height_, y1 = -1, x0 = width_, x1 = -1;
+    for (int y = 0; y < height_; ++y) {
+        std::uint8_t* d = data_.data() + y * row;
+        const std::uint8_t* b = bytes + y * row;
+        if (std::memcmp(d, b, row) == 0) continue;
+        y0 = std::min(y0, y), y1 = y;
+        const auto* d32 = reinterpret_cast<const std::uint32_t*>(d);
+        const auto* b32 = reinterpret_cast<const std::uint32_t*>(b);
+        int first = 0, last = width_ - 1;
+        while (std::memcmp(d32 + first, b32 + first, 4) == 0) ++first;
+        while (std::memcmp(d32 + last, b32 + last, 4) == 0) --last;
+        x0 = std::min(x0, first), x1 = std::max(x1, last);
+        std::memcpy(d, b, row);
+    }
+    // Writes through data() since the last apply() are not known: then every pixel counts.
+    if (!known_) pending_ = bounds();
+    known_ = true;
+    if (y1 >= 0) pending_ = pending_.united({x0, y0, x1 - x0 + 1, y1 - y0 + 1});
     return true;
+}
+
+void Texture::apply() {
+    applyRect(known_ ? pending_ : bounds());
+}
+
+void Texture::applyRect(PixelRect changed) {
+    ++version_;
+    if (historySize_ == kHistory) std::copy(history_ + 1, history_ + kHistory, history_);
+    historySize_ = std::min(historySize_ + 1, kHistory);
+    history_[historySize_ - 1] = changed.intersected(bounds());
+    known_ = true;
+    pending_ = {};
+}
+
+PixelRect Texture::changedSince(std::uint64_t version) const {
+    if (version >= version_) return {};
+    if (version_ - version > std::uint64_t(historySize_)) return bounds();
+    PixelRect r;
+    for (int i = historySize_ - int(version_ - version); i < historySize_; ++i) r = r.united(history_[i]);
+    return r;
+}
+
+PixelRect PixelRect::united(const PixelRect& o) const {
+    if (o.empty()) return *this;
+    if (empty()) return o;
+    int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+    return {x0, y0, std::max(x + w, o.x + o.w) - x0, std::max(y + h, o.y + o.h) - y0};
+}
+
+PixelRect PixelRect::intersected(const PixelRect& o) const {
+    int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 std::shared_ptr<Texture> Texture::clone(std::string name) const {

@@ -10,6 +10,16 @@
 namespace eng {
 
 enum class FilterMode { Point = 0, Bilinear = 1 };
+
+// A rectangle of whole pixels of a texture, from its bottom row (row 0) up.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    // The smallest rectangle holding both (an empty one holds nothing).
+    PixelRect united(const PixelRect& o) const;
+    PixelRect intersected(const PixelRect& o) const;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
 enum class WrapMode { Repeat = 0, Clamp = 1 };
 
 // A picture kept in CPU memory as RGBA8, bytes R, G, B, A, readable and writable. Row 0 is the
@@ -31,17 +41,29 @@ class Texture {
     std::uint64_t id() const { return id_; }
     std::uint64_t version() const { return version_; }
 
-    std::vector<std::uint8_t>& data() { return data_; }
+    // Writing through data() counts as changing every pixel at the next apply().
+    std::vector<std::uint8_t>& data() {
+        known_ = false;
+        return data_;
+    }
     const std::vector<std::uint8_t>& data() const { return data_; }
 
     // Per-pixel read as floats in 0..1 (byte / 255).
     Color pixel(int x, int y) const;
     Color32 pixel32(int x, int y) const;
     void setPixel32(int x, int y, Color32 c);
-    // Replaces the raw data; a buffer of the wrong size is refused (returns false).
+    // Replaces the raw data; a buffer of the wrong size is refused (returns false). The next apply()
+    // knows which pixels differ, so only they are uploaded again.
     bool loadRawData(const std::uint8_t* bytes, std::size_t size);
-    // Marks the CPU pixels as changed, so the GPU copy is refreshed before the next draw.
-    void apply() { ++version_; }
+    // Marks the CPU pixels as changed, so the GPU copy is refreshed before the next draw: those that
+    // loadRawData() and setPixel32() changed since the last apply(), else all of them.
+    void apply();
+    // Marks only `changed` as changed (the rest of the GPU copy and of any composite stays).
+    void applyRect(PixelRect changed);
+    // The pixels changed after `version` was seen, as one rectangle; the whole texture when that is
+    // no longer known.
+    PixelRect changedSince(std::uint64_t version) const;
+    PixelRect bounds() const { return {0, 0, width_, height_}; }
 
     FilterMode filter = FilterMode::Bilinear;
     WrapMode wrap = WrapMode::Clamp;
@@ -59,6 +81,14 @@ class Texture {
     std::vector<std::uint8_t> data_;
     std::uint64_t id_;
     std::uint64_t version_ = 1;
+    // What changed since the last apply() (or since it was made), while only loadRawData() and
+    // setPixel32() wrote.
+    bool known_ = true;
+    PixelRect pending_;
+    // The rectangles of the last versions, newest last (version_ - n + 1 ... version_).
+    static constexpr int kHistory = 8;
+    PixelRect history_[kHistory];
+    int historySize_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

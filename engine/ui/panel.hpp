@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/object.hpp"
 #include "engine/core/texture.hpp"
@@ -42,9 +43,14 @@ class Panel : public ComponentOf<Panel> {
         Cache() = default;
         Cache(const Cache&) {}
         Cache& operator=(const Cache&) { return *this; }
+        struct Seen {
+            const Texture* texture;
+            std::uint64_t id, version;
+        };
         TexturePtr texture;
         DrawList recorded;
-        std::uint64_t signature = 0;
+        std::uint64_t layout = 0;
+        std::vector<Seen> versions, lastVersions;  // the recorded textures' versions, now and before
         int updates = 0;
     };
     TexturePtr clipTexture_;

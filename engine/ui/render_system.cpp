@@ -65,13 +65,14 @@ std::uint64_t fnv(std::uint64_t h, const void* data, std::size_t n) {
     return h;
 }
 
-std::uint64_t signatureOf(const DrawList& l, const Texture& mask) {
+// Everything a composite depends on but the textures' pixels (their versions are kept apart).
+std::uint64_t layoutOf(const DrawList& l, const Texture& mask) {
     std::uint64_t h = 1469598103934665603ull;
     std::uint64_t ids[2] = {mask.id(), mask.version()};
     h = fnv(h, ids, sizeof ids);
     for (const DrawCommand& c : l.commands()) {
-        std::uint64_t t[2] = {c.texture ? c.texture->id() : 0, c.texture ? c.texture->version() : 0};
-        h = fnv(h, t, sizeof t);
+        std::uint64_t t = c.texture ? c.texture->id() : 0;
+        h = fnv(h, &t, sizeof t);
         if (c.clipped) h = fnv(h, &c.clip, sizeof c.clip);
         std::uint32_t range[2] = {c.firstIndex, c.indexCount};
         h = fnv(h, range, sizeof range);
@@ -182,17 +183,33 @@ void RenderSystem::composite(Panel& panel, int level) {
     walk(panel.object(), Affine2{}, LayerContext{}, pass, &panel);
     cache.recorded.clear();
     emit(pass, cache.recorded, level);
-    std::uint64_t sig = signatureOf(cache.recorded, mask);
-    if (cache.texture && cache.texture->width() == w && cache.texture->height() == h &&
-        cache.signature == sig)
-        return;
-    if (!cache.texture || cache.texture->width() != w || cache.texture->height() != h)
-        cache.texture = std::make_shared<Texture>(w, h, "composite");
-    std::fill(cache.texture->data().begin(), cache.texture->data().end(), std::uint8_t(0));
-    rasterize(cache.recorded, *cache.texture);
-    applyMask(*cache.texture, mask);
-    cache.texture->apply();
-    cache.signature = sig;
+    std::uint64_t layout = layoutOf(cache.recorded, mask);
+    cache.versions.swap(cache.lastVersions);
+    cache.versions.clear();
+    for (const DrawCommand& c : cache.recorded.commands())
+        if (c.texture) cache.versions.push_back({c.texture, c.texture->id(), c.texture->version()});
+    bool sameSize = cache.texture && cache.texture->width() == w && cache.texture->height() == h;
+    PixelRect all{0, 0, w, h};
+    PixelRect dirty = all;
+    if (sameSize && cache.layout == layout && cache.versions.size() == cache.lastVersions.size()) {
+        // The same drawing over new pixels: only where the changed pixels land is drawn again.
+        dirty = {};
+        for (std::size_t i = 0; i < cache.versions.size(); ++i) {
+            const Panel::Cache::Seen &now = cache.versions[i], &then = cache.lastVersions[i];
+            if (now.version == then.version) continue;
+            dirty = dirty.united(
+                footprint(cache.recorded, now.texture, now.texture->changedSince(then.version), all));
+        }
+        if (dirty.empty()) return;
+    }
+    if (!sameSize) cache.texture = std::make_shared<Texture>(w, h, "composite");
+    Texture& out = *cache.texture;
+    for (int y = dirty.y; y < dirty.y + dirty.h; ++y)
+        std::fill_n(out.data().begin() + (std::ptrdiff_t(y) * w + dirty.x) * 4, dirty.w * 4, std::uint8_t(0));
+    rasterize(cache.recorded, out, dirty);
+    applyMask(out, mask, dirty);
+    out.applyRect(dirty);
+    cache.layout = layout;
     ++cache.updates;
     ++composites_;
 }

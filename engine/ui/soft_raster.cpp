@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/blend8.hpp"
+
 namespace eng::ui {
 
 namespace {
@@ -54,23 +56,8 @@ void blend(std::uint8_t* p, Texel s) {
     p[3] = toByte(oa + 0.5f / 255);
 }
 
-// The same blend on bytes, for the copy of whole layers.
-inline void blend8(std::uint8_t* p, unsigned r, unsigned g, unsigned b, unsigned a) {
-    unsigned da = p[3];
-    if (a == 255 || da == 0) {
-        p[0] = std::uint8_t(r), p[1] = std::uint8_t(g), p[2] = std::uint8_t(b), p[3] = std::uint8_t(a);
-        return;
-    }
-    unsigned ws = a * 255, wd = da * (255 - a);  // both scaled by 255 * 255
-    unsigned sum = ws + wd;
-    p[0] = std::uint8_t((r * ws + p[0] * wd + sum / 2) / sum);
-    p[1] = std::uint8_t((g * ws + p[1] * wd + sum / 2) / sum);
-    p[2] = std::uint8_t((b * ws + p[2] * wd + sum / 2) / sum);
-    p[3] = std::uint8_t((sum + 127) / 255);
-}
-
 void triangle(Texture& target, const Texture* tex, const Vertex& v0, const Vertex& v1, const Vertex& v2,
-              const Rect* clip) {
+              const Rect* clip, const PixelRect& region) {
     float x0 = std::min({v0.position.x, v1.position.x, v2.position.x});
     float x1 = std::max({v0.position.x, v1.position.x, v2.position.x});
     float y0 = std::min({v0.position.y, v1.position.y, v2.position.y});
@@ -79,8 +66,10 @@ void triangle(Texture& target, const Texture* tex, const Vertex& v0, const Verte
         x0 = std::max(x0, clip->x), x1 = std::min(x1, clip->x + clip->w);
         y0 = std::max(y0, clip->y), y1 = std::min(y1, clip->y + clip->h);
     }
-    int ix0 = std::max(0, int(std::floor(x0))), ix1 = std::min(target.width() - 1, int(std::ceil(x1)));
-    int iy0 = std::max(0, int(std::floor(y0))), iy1 = std::min(target.height() - 1, int(std::ceil(y1)));
+    int ix0 = std::max(region.x, int(std::floor(x0))),
+        ix1 = std::min(region.x + region.w - 1, int(std::ceil(x1)));
+    int iy0 = std::max(region.y, int(std::floor(y0))),
+        iy1 = std::min(region.y + region.h - 1, int(std::ceil(y1)));
     Vec2 a = v0.position, b = v1.position, c = v2.position;
     float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     if (std::fabs(area) < 1e-8f) return;
@@ -142,7 +131,7 @@ void triangle(Texture& target, const Texture* tex, const Vertex& v0, const Verte
 
 // A straight quad whose texels land exactly on pixels (a layer as big as the composite): copied
 // row by row. False when the quad is anything else.
-bool blit(Texture& target, const Texture* tex, const Vertex* q, const Rect* clip) {
+bool blit(Texture& target, const Texture* tex, const Vertex* q, const Rect* clip, const PixelRect& region) {
     if (!tex || tex->wrap != WrapMode::Clamp) return false;
     if (!(q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color)) return false;
     if (q[0].position.y != q[1].position.y || q[1].position.x != q[2].position.x ||
@@ -167,8 +156,8 @@ bool blit(Texture& target, const Texture* tex, const Vertex* q, const Rect* clip
         iy0 = std::max(iy0, int(std::ceil(clip->y - 0.5f))),
         iy1 = std::min(iy1, int(std::ceil(clip->y + clip->h - 0.5f)));
     }
-    ix0 = std::max(ix0, 0), iy0 = std::max(iy0, 0);
-    ix1 = std::min(ix1, target.width()), iy1 = std::min(iy1, target.height());
+    ix0 = std::max(ix0, region.x), iy0 = std::max(iy0, region.y);
+    ix1 = std::min(ix1, region.x + region.w), iy1 = std::min(iy1, region.y + region.h);
     int dx = int(std::round(ox)), dy = int(std::round(oy));
     Color32 c = q[0].color;
     if (c.a == 0) return true;
@@ -183,9 +172,9 @@ bool blit(Texture& target, const Texture* tex, const Vertex* q, const Rect* clip
             if (t[3] == 0) continue;
             std::uint8_t* p = dst + std::size_t(x) * 4;
             if (white) {
-                blend8(p, t[0], t[1], t[2], t[3]);
+                BlendOver::apply(p, t[0], t[1], t[2], t[3]);
             } else {
-                blend8(p, tint(t[0], c.r), tint(t[1], c.g), tint(t[2], c.b), tint(t[3], c.a));
+                BlendOver::apply(p, tint(t[0], c.r), tint(t[1], c.g), tint(t[2], c.b), tint(t[3], c.a));
             }
         }
     }
@@ -211,7 +200,9 @@ bool isQuad(const std::uint32_t* t) {
 
 }  // namespace
 
-void rasterize(const DrawList& list, Texture& target) {
+void rasterize(const DrawList& list, Texture& target, PixelRect region) {
+    region = region.intersected(target.bounds());
+    if (region.empty()) return;
     const auto& verts = list.vertices();
     const auto& idx = list.indices();
     for (const DrawCommand& cmd : list.commands()) {
@@ -219,23 +210,24 @@ void rasterize(const DrawList& list, Texture& target) {
         std::uint32_t end = cmd.firstIndex + cmd.indexCount;
         for (std::uint32_t i = cmd.firstIndex; i + 2 < end;) {
             if (i + 5 < end && isQuad(&idx[i]) &&
-                blit(target, cmd.texture, &verts[*std::min_element(&idx[i], &idx[i] + 6)], clip)) {
+                blit(target, cmd.texture, &verts[*std::min_element(&idx[i], &idx[i] + 6)], clip, region)) {
                 {
                     i += 6;
                     continue;
                 }
             }
-            triangle(target, cmd.texture, verts[idx[i]], verts[idx[i + 1]], verts[idx[i + 2]], clip);
+            triangle(target, cmd.texture, verts[idx[i]], verts[idx[i + 1]], verts[idx[i + 2]], clip, region);
             i += 3;
         }
     }
 }
 
-void applyMask(Texture& target, const Texture& mask) {
+void applyMask(Texture& target, const Texture& mask, PixelRect region) {
+    region = region.intersected(target.bounds());
     bool same = mask.width() == target.width() && mask.height() == target.height();
-    for (int y = 0; y < target.height(); ++y) {
+    for (int y = region.y; y < region.y + region.h; ++y) {
         std::uint8_t* row = target.data().data() + std::size_t(y) * target.width() * 4;
-        for (int x = 0; x < target.width(); ++x) {
+        for (int x = region.x; x < region.x + region.w; ++x) {
             unsigned m =
                 same ? mask.data()[(std::size_t(y) * mask.width() + x) * 4 + 3]
                      : toByte(sample(mask, (x + 0.5f) / target.width(), (y + 0.5f) / target.height()).a +
@@ -243,6 +235,54 @@ void applyMask(Texture& target, const Texture& mask) {
             row[x * 4 + 3] = std::uint8_t((row[x * 4 + 3] * m + 127) / 255);
         }
     }
+}
+
+}  // namespace eng::ui
+
+namespace eng::ui {
+
+PixelRect footprint(const DrawList& list, const Texture* texture, PixelRect texels, PixelRect target) {
+    PixelRect out;
+    if (!texture || texels.empty()) return out;
+    const auto& verts = list.vertices();
+    const auto& idx = list.indices();
+    const float W = float(texture->width()), H = float(texture->height());
+    // A bilinear read reaches a texel and a half around the sample point.
+    const float u0 = (float(texels.x) - 1.5f) / W, u1 = (float(texels.x + texels.w) + 1.5f) / W;
+    const float v0 = (float(texels.y) - 1.5f) / H, v1 = (float(texels.y + texels.h) + 1.5f) / H;
+    for (const DrawCommand& cmd : list.commands()) {
+        if (cmd.texture != texture) continue;
+        for (std::uint32_t i = cmd.firstIndex; i + 2 < cmd.firstIndex + cmd.indexCount; i += 3) {
+            const Vertex& a = verts[idx[i]];
+            const Vertex& b = verts[idx[i + 1]];
+            const Vertex& c = verts[idx[i + 2]];
+            float x0 = std::min({a.position.x, b.position.x, c.position.x});
+            float x1 = std::max({a.position.x, b.position.x, c.position.x});
+            float y0 = std::min({a.position.y, b.position.y, c.position.y});
+            float y1 = std::max({a.position.y, b.position.y, c.position.y});
+            // Texture coordinates -> positions, from the triangle's corners.
+            Vec2 du = b.uv - a.uv, dv = c.uv - a.uv;
+            float det = du.x * dv.y - du.y * dv.x;
+            if (texture->wrap == WrapMode::Clamp && std::fabs(det) > 1e-12f) {
+                Vec2 pb = b.position - a.position, pc = c.position - a.position;
+                auto at = [&](float u, float v) {
+                    float s = ((u - a.uv.x) * dv.y - (v - a.uv.y) * dv.x) / det;
+                    float t = ((v - a.uv.y) * du.x - (u - a.uv.x) * du.y) / det;
+                    return a.position + pb * s + pc * t;
+                };
+                Vec2 k[4] = {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
+                x0 = std::max(x0, std::min({k[0].x, k[1].x, k[2].x, k[3].x}));
+                x1 = std::min(x1, std::max({k[0].x, k[1].x, k[2].x, k[3].x}));
+                y0 = std::max(y0, std::min({k[0].y, k[1].y, k[2].y, k[3].y}));
+                y1 = std::min(y1, std::max({k[0].y, k[1].y, k[2].y, k[3].y}));
+                if (x1 < x0 || y1 < y0) continue;
+            }
+            int ix0 = int(std::floor(x0)) - 1, iy0 = int(std::floor(y0)) - 1;
+            int ix1 = int(std::ceil(x1)) + 1, iy1 = int(std::ceil(y1)) + 1;
+            out = out.united(PixelRect{ix0, iy0, ix1 - ix0, iy1 - iy0}.intersected(target));
+        }
+    }
+    return out;
 }
 
 }  // namespace eng::ui

@@ -224,6 +224,41 @@ TEST_P(Render, BrokenTexturesDrawNothing) {
     EXPECT_EQ(platform->renderer().cachedTextures(), 2u);
 }
 
+// Only the changed rectangle goes up again, and the picture is what a fresh upload of the same
+// pixels gives: scaled and filtered, with transparent texels whose colour is bled from neighbours.
+TEST_P(Render, APartialUploadDrawsAsAFreshUploadOfTheSamePixels) {
+    auto pixels = [](bool painted) {
+        std::vector<std::uint8_t> p(16 * 12 * 4, 0);
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 16; ++x) {
+                std::uint8_t* q = &p[std::size_t(y * 16 + x) * 4];
+                bool shape = (x - 8) * (x - 8) + (y - 6) * (y - 6) < 30;
+                bool stroke = painted && x >= 5 && x < 9 && y >= 2 && y < 5;
+                q[0] = stroke ? 20 : std::uint8_t(x * 15), q[1] = stroke ? 200 : std::uint8_t(y * 20),
+                q[2] = 90;
+                q[3] = stroke ? 255 : shape ? 255 : 0;
+            }
+        return p;
+    };
+    auto& r = platform->renderer();
+    eng::Texture t(16, 12, pixels(false));
+    list.add(quad(&t, {3, 2, 50, 41}));
+    draw(list);
+    std::uint64_t before = r.uploadedPixels();
+    std::vector<std::uint8_t> painted = pixels(true);
+    ASSERT_TRUE(t.loadRawData(painted.data(), painted.size()));
+    t.apply();
+    eng::Image partial = draw(list);
+    // The 4x3 stroke and the ring of neighbours whose bled colour it changes.
+    EXPECT_EQ(r.uploadedPixels() - before, 6u * 5u);
+
+    eng::Texture fresh(16, 12, pixels(true));
+    eng::DrawList again;
+    again.add(quad(&fresh, {3, 2, 50, 41}));
+    eng::Image whole = draw(again);
+    EXPECT_EQ(partial.data, whole.data);
+}
+
 INSTANTIATE_TEST_SUITE_P(Headless, Render, ::testing::Values("gl", "software"),
                          [](const auto& info) { return std::string(info.param); });
 

@@ -26,42 +26,40 @@ int driverIndex(const char* name) {
     return -1;
 }
 
-// Gives each fully clear texel the mean colour of its visible neighbours. Filtering samples
-// clear texels too; left black (as pictures store them) they darken the edges of every shape.
-// `near` is scratch space: first the rows' alpha spread sideways, so that the costly average
-// runs only on clear texels that touch a visible one.
-void bleedIntoClear(const std::uint8_t* in, std::uint8_t* out, std::vector<std::uint8_t>& near, int w,
-                    int h) {
-    std::memcpy(out, in, std::size_t(w) * h * 4);
-    near.resize(std::size_t(w) * h);
-    for (int y = 0; y < h; ++y) {
-        const std::uint8_t* a = in + std::size_t(y) * w * 4 + 3;
-        std::uint8_t* n = near.data() + std::size_t(y) * w;
-        for (int x = 0; x < w; ++x)
-            n[x] = a[x * 4] | (x > 0 ? a[x * 4 - 4] : 0) | (x + 1 < w ? a[x * 4 + 4] : 0);
-    }
-    for (int y = 0; y < h; ++y) {
-        const std::uint8_t* above = near.data() + std::size_t(std::max(y - 1, 0)) * w;
-        const std::uint8_t* here = near.data() + std::size_t(y) * w;
-        const std::uint8_t* below = near.data() + std::size_t(std::min(y + 1, h - 1)) * w;
-        for (int x = 0; x < w; ++x) {
-            std::uint8_t* o = out + (std::size_t(y) * w + x) * 4;
-            if (o[3] != 0 || (above[x] | here[x] | below[x]) == 0) continue;
-            unsigned r = 0, g = 0, b = 0, weight = 0;
-            for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, h - 1); ++ny) {
-                for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, w - 1); ++nx) {
+// Gives each fully clear texel of `r` the mean colour of its visible neighbours, writing the
+// rectangle's pixels into `out` (bottom row first). Filtering samples clear texels too; left
+// black (as pictures store them) they darken the edges of every shape.
+void bleedIntoClear(const std::uint8_t* in, int w, int h, PixelRect r, std::uint8_t* out) {
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const int y0 = std::max(y - 1, 0), y1 = std::min(y + 1, h - 1);
+        std::memcpy(out, in + (std::size_t(y) * w + r.x) * 4, std::size_t(r.w) * 4);
+        for (int x = r.x; x < r.x + r.w; ++x, out += 4) {
+            if (out[3] != 0) continue;
+            const int x0 = std::max(x - 1, 0), x1 = std::min(x + 1, w - 1);
+            unsigned red = 0, green = 0, blue = 0, weight = 0;
+            for (int ny = y0; ny <= y1; ++ny) {
+                for (int nx = x0; nx <= x1; ++nx) {
                     const std::uint8_t* q = in + (std::size_t(ny) * w + nx) * 4;
-                    r += q[0] * q[3];
-                    g += q[1] * q[3];
-                    b += q[2] * q[3];
+                    red += q[0] * q[3];
+                    green += q[1] * q[3];
+                    blue += q[2] * q[3];
                     weight += q[3];
                 }
             }
-            o[0] = std::uint8_t(r / weight);
-            o[1] = std::uint8_t(g / weight);
-            o[2] = std::uint8_t(b / weight);
+            if (weight == 0) continue;
+            out[0] = std::uint8_t(red / weight);
+            out[1] = std::uint8_t(green / weight);
+            out[2] = std::uint8_t(blue / weight);
         }
     }
+}
+
+bool opaqueIn(const Texture& t, PixelRect r) {
+    const std::uint8_t* p = t.data().data();
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x)
+            if (p[(std::size_t(y) * t.width() + x) * 4 + 3] != 255) return false;
+    return true;
 }
 
 }  // namespace
@@ -154,13 +152,17 @@ void SdlRenderer::beginFrame(int width, int height) {
 }
 
 bool SdlRenderer::upload(const Texture& t, Cached& c) {
+    // Only what changed since the last upload goes up again, when that is known.
+    PixelRect changed = c.texture ? t.changedSince(c.version) : t.bounds();
     if (c.texture && (c.width != t.width() || c.height != t.height())) {
         SDL_DestroyTexture(c.texture);
         c.texture = nullptr;
+        changed = t.bounds();
     }
     if (!c.texture) {
+        // Static: SDL keeps no copy of its own of the pixels (a streaming texture would).
         c.texture = SDL_CreateTexture(renderer_, argb_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
-                                      SDL_TEXTUREACCESS_STREAMING, t.width(), t.height());
+                                      SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
         if (!c.texture) {
             logWarning("renderer: cannot make a " + std::to_string(t.width()) + "x" +
                        std::to_string(t.height()) + " texture for '" + t.name() + "': " + SDL_GetError());
@@ -170,37 +172,50 @@ bool SdlRenderer::upload(const Texture& t, Cached& c) {
         c.height = t.height();
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         c.blending = true;
+        c.filter = -1;
     }
-    SDL_SetTextureScaleMode(c.texture,
-                            t.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (int filter = int(t.filter); filter != c.filter) {
+        SDL_SetTextureScaleMode(c.texture,
+                                t.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        c.filter = filter;
+    }
+    c.version = t.version();
+    if (changed.empty()) return true;
+    c.opaque = changed == t.bounds() || !c.opaque ? opaqueIn(t, t.bounds()) : opaqueIn(t, changed);
+    // A changed texel changes the bled colour of its clear neighbours too.
+    bool bleed = !c.opaque && t.filter == FilterMode::Bilinear;
+    PixelRect r =
+        bleed ? PixelRect{changed.x - 1, changed.y - 1, changed.w + 2, changed.h + 2}.intersected(t.bounds())
+              : changed;
+    const std::size_t row = std::size_t(r.w) * 4;
+    staging_.resize(row * std::size_t(r.h));
     const std::uint8_t* src = t.data().data();
-    c.opaque = true;
-    for (std::size_t i = 3; i < t.data().size() && c.opaque; i += 4) c.opaque = src[i] == 255;
-    if (!c.opaque && t.filter == FilterMode::Bilinear) {
-        bleed_.resize(t.data().size());
-        bleedIntoClear(src, bleed_.data(), near_, t.width(), t.height());
-        src = bleed_.data();
+    if (bleed) {
+        bleed_.resize(staging_.size());
+        bleedIntoClear(src, t.width(), t.height(), r, bleed_.data());
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(c.texture, nullptr, &pixels, &pitch) != 0) return false;
-    const std::size_t row = static_cast<std::size_t>(t.width()) * 4;
     // Stored top row first, as SDL expects, and sampled at 1 - v: SDL's software renderer
     // mistakes quads whose v runs against the screen's y for unflipped copies.
-    for (int y = 0; y < t.height(); ++y) {
-        auto* dst = static_cast<std::uint8_t*>(pixels) + static_cast<std::size_t>(t.height() - 1 - y) * pitch;
-        const std::uint8_t* s = src + y * row;
+    for (int k = 0; k < r.h; ++k) {
+        const int y = r.y + r.h - 1 - k;
+        const std::uint8_t* s =
+            bleed ? bleed_.data() + std::size_t(y - r.y) * row : src + (std::size_t(y) * t.width() + r.x) * 4;
+        std::uint8_t* dst = staging_.data() + std::size_t(k) * row;
         if (!argb_) {
             std::memcpy(dst, s, row);
             continue;
         }
         auto* d32 = reinterpret_cast<std::uint32_t*>(dst);
-        for (int x = 0; x < t.width(); ++x, s += 4)
+        for (int x = 0; x < r.w; ++x, s += 4)
             d32[x] =
                 (std::uint32_t(s[3]) << 24) | (std::uint32_t(s[0]) << 16) | (std::uint32_t(s[1]) << 8) | s[2];
     }
-    SDL_UnlockTexture(c.texture);
-    c.version = t.version();
+    SDL_Rect area{r.x, t.height() - (r.y + r.h), r.w, r.h};
+    if (SDL_UpdateTexture(c.texture, &area, staging_.data(), int(row)) != 0) {
+        logWarning("renderer: cannot upload '" + t.name() + "': " + SDL_GetError());
+        return false;
+    }
+    uploadedPixels_ += std::uint64_t(r.w) * std::uint64_t(r.h);
     return true;
 }
 
@@ -230,6 +245,10 @@ SdlRenderer::Cached* SdlRenderer::textureFor(const Texture& t) {
 }
 
 void SdlRenderer::execute(const DrawList& list) {
+    // Every upload before the first draw: a GL driver must finish drawing what is queued before it
+    // may change a texture that the queued drawing reads, so uploads in between split the frame.
+    for (const DrawCommand& cmd : list.commands())
+        if (cmd.texture) textureFor(*cmd.texture);
     if (!cleared_) {
         Color32 c = toColor32(list.clearColor());
         SDL_RenderSetClipRect(renderer_, nullptr);

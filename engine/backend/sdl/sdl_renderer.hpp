@@ -38,6 +38,8 @@ class SdlRenderer : public Renderer {
 
     SDL_Renderer* sdl() const { return renderer_; }
     std::size_t cachedTextures() const { return cache_.size(); }
+    // Texels uploaded so far (partial uploads count only their rectangle).
+    std::uint64_t uploadedPixels() const { return uploadedPixels_; }
 
   private:
     struct Cached {
@@ -46,6 +48,7 @@ class SdlRenderer : public Renderer {
         int width = 0, height = 0;
         bool opaque = false;   // every texel has alpha 255
         bool blending = true;  // the SDL texture's blend mode is BLEND, else NONE
+        int filter = -1;       // the scale mode set, as a FilterMode
     };
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     Cached* textureFor(const Texture& t);
@@ -60,8 +63,9 @@ class SdlRenderer : public Renderer {
     ScreenSize frame_, output_;
     std::unordered_map<std::uint64_t, Cached> cache_;
     std::vector<SDL_Vertex> vertices_;
-    std::vector<std::uint8_t> bleed_;  // an upload's pixels with colour bled into clear texels
-    std::vector<std::uint8_t> near_;
+    std::vector<std::uint8_t> bleed_;    // an upload's pixels with colour bled into clear texels
+    std::vector<std::uint8_t> staging_;  // an upload's rows, top first, in the texture's format
+    std::uint64_t uploadedPixels_ = 0;
 };
 
 }  // namespace eng
