@@ -36,6 +36,17 @@ std::optional<Image> readPngFile(const std::string& path) {
     return decodePng(bytes);
 }
 
+bool readPngSize(const std::string& path, int& width, int& height) {
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&img, path.c_str())) return false;
+    width = static_cast<int>(img.width);
+    height = static_cast<int>(img.height);
+    png_image_free(&img);
+    return width > 0 && height > 0;
+}
+
 std::vector<std::uint8_t> encodePng(const Image& image) {
     if (image.width <= 0 || image.height <= 0 || (image.channels != 3 && image.channels != 4)) return {};
     if (image.data.size() != static_cast<std::size_t>(image.width) * image.height * image.channels) return {};

@@ -18,6 +18,8 @@ struct Image {
 // Decodes PNG bytes; nothing on damaged data.
 [[nodiscard]] std::optional<Image> decodePng(const std::vector<std::uint8_t>& bytes);
 [[nodiscard]] std::optional<Image> readPngFile(const std::string& path);
+// The size a PNG file declares, read from its header alone; false when it is no PNG.
+bool readPngSize(const std::string& path, int& width, int& height);
 // Encodes 3- or 4-channel pictures; empty on failure.
 std::vector<std::uint8_t> encodePng(const Image& image);
 TexturePtr textureFromImage(const Image& image, std::string name = {});

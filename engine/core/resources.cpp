@@ -36,13 +36,20 @@ TexturePtr Resources::loadTexture(const std::string& path) {
         if (!asksForNothing) logWarning("Missing texture: " + path);
         return nullptr;
     }
-    auto img = readPngFile(f);
-    if (!img) {
+    int w = 0, h = 0;
+    if (!readPngSize(f, w, h)) {
         logWarning("Unreadable texture: " + path);
         return nullptr;
     }
+    // Decoded when first drawn or read: a screen that is never shown costs no pixels.
     auto slash = path.rfind('/');
-    TexturePtr t = textureFromImage(*img, slash == std::string::npos ? path : path.substr(slash + 1));
+    auto decode = [f, w, h]() -> std::optional<std::vector<std::uint8_t>> {
+        std::optional<Image> img = readPngFile(f);
+        if (!img || img->width != w || img->height != h) return std::nullopt;
+        return std::move(img->data);
+    };
+    auto t =
+        std::make_shared<Texture>(w, h, decode, slash == std::string::npos ? path : path.substr(slash + 1));
     textures_[path] = t;
     return t;
 }

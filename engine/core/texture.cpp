@@ -1,8 +1,12 @@
 #include "engine/core/texture.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <utility>
+
+#include "engine/core/log.hpp"
 
 namespace eng {
 namespace {
@@ -31,6 +35,54 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::str
     if (rgba.size() == data_.size()) data_ = std::move(rgba);
 }
 
+Texture::Texture(int width, int height, Decoder decode, std::string name)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), name_(std::move(name)), id_(nextId()) {
+    source_ = decode;
+    decode_ = std::move(decode);
+    pristine_ = true;
+}
+
+void Texture::finishLoad(std::optional<std::vector<std::uint8_t>> pixels) const {
+    decode_ = nullptr;
+    const std::size_t size = std::size_t(width_) * height_ * 4;
+    if (pixels && pixels->size() == size) {
+        data_ = std::move(*pixels);
+        return;
+    }
+    logWarning("Unreadable texture: " + name_);
+    data_.assign(size, 0);
+}
+
+void Texture::loadAll(std::span<const Texture* const> textures) {
+    std::vector<const Texture*> waiting;
+    for (const Texture* t : textures)
+        if (t && t->decode_ && std::find(waiting.begin(), waiting.end(), t) == waiting.end())
+            waiting.push_back(t);
+    if (waiting.size() < 2) {
+        for (const Texture* t : waiting) t->load();
+        return;
+    }
+    // Decoding runs on the workers; the pixels are put in place (and any warning logged) here.
+    std::vector<std::optional<std::vector<std::uint8_t>>> decoded(waiting.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < waiting.size(); i = next++) decoded[i] = waiting[i]->decode_();
+    };
+    unsigned workers = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 4);
+    std::vector<std::thread> threads;
+    for (unsigned i = 1; i < std::min<std::size_t>(workers, waiting.size()); ++i) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    for (std::size_t i = 0; i < waiting.size(); ++i) waiting[i]->finishLoad(std::move(decoded[i]));
+}
+
+bool Texture::releasePixels() const {
+    if (!source_ || !pristine_ || decode_) return false;
+    decode_ = source_;
+    std::vector<std::uint8_t>().swap(data_);
+    return true;
+}
+
 Texture::~Texture() {
     for (auto [fn, user] : listeners()) fn(id_, user);
 }
@@ -42,6 +94,7 @@ Color Texture::pixel(int x, int y) const {
 
 Color32 Texture::pixel32(int x, int y) const {
     if (width_ == 0 || height_ == 0) return {};
+    load();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const std::uint8_t* p = &data_[(static_cast<std::size_t>(y) * width_ + x) * 4];
@@ -50,12 +103,16 @@ Color32 Texture::pixel32(int x, int y) const {
 
 void Texture::setPixel32(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    load();
+    pristine_ = false;
     std::uint8_t* p = &data_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
     if (known_) pending_ = pending_.united({x, y, 1, 1});
 }
 
 bool Texture::loadRawData(const std::uint8_t* bytes, std::size_t size) {
+    load();
+    pristine_ = false;
     if (size != data_.size()) return false;
     if (size == 0) return true;
     // The rows and columns that differ, found while copying (painting changes a small part).
@@ -86,6 +143,8 @@ void Texture::apply() {
 }
 
 void Texture::applyRect(PixelRect changed) {
+    load();
+    pristine_ = false;
     ++version_;
     if (historySize_ == kHistory) std::copy(history_ + 1, history_ + kHistory, history_);
     historySize_ = std::min(historySize_ + 1, kHistory);
@@ -117,7 +176,7 @@ PixelRect PixelRect::intersected(const PixelRect& o) const {
 }
 
 std::shared_ptr<Texture> Texture::clone(std::string name) const {
-    auto t = std::make_shared<Texture>(width_, height_, data_, name.empty() ? name_ : std::move(name));
+    auto t = std::make_shared<Texture>(width_, height_, data(), name.empty() ? name_ : std::move(name));
     t->filter = filter;
     t->wrap = wrap;
     return t;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,11 @@ class Texture {
   public:
     Texture(int width, int height, std::string name = {});
     Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name = {});
+    // A picture whose pixels are decoded when first used (width * height * 4 bytes, or nothing when
+    // the source turns out damaged: then it is clear, with one warning). Until it is modified, its
+    // pixels may be let go again and decoded anew when needed.
+    using Decoder = std::function<std::optional<std::vector<std::uint8_t>>()>;
+    Texture(int width, int height, Decoder decode, std::string name = {});
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -43,10 +51,26 @@ class Texture {
 
     // Writing through data() counts as changing every pixel at the next apply().
     std::vector<std::uint8_t>& data() {
+        load();
         known_ = false;
+        pristine_ = false;
         return data_;
     }
-    const std::vector<std::uint8_t>& data() const { return data_; }
+    const std::vector<std::uint8_t>& data() const {
+        load();
+        return data_;
+    }
+
+    // Decoded pixels are in memory (always, for a texture not made from a decoder).
+    bool loaded() const { return !decode_; }
+    void load() const {
+        if (decode_) finishLoad(decode_());
+    }
+    // Decodes every texture of `textures` that waits for it, on worker threads.
+    static void loadAll(std::span<const Texture* const> textures);
+    // Lets the decoded pixels go while they are as decoded (the renderer holds its copy); they are
+    // decoded again on the next use. False when they must stay.
+    bool releasePixels() const;
 
     // Per-pixel read as floats in 0..1 (byte / 255).
     Color pixel(int x, int y) const;
@@ -76,9 +100,14 @@ class Texture {
     static void removeDestroyListener(DestroyListener fn, void* user);
 
   private:
+    void finishLoad(std::optional<std::vector<std::uint8_t>> pixels) const;
+
     int width_, height_;
     std::string name_;
-    std::vector<std::uint8_t> data_;
+    mutable std::vector<std::uint8_t> data_;
+    mutable Decoder decode_;
+    bool pristine_ = false;  // the pixels are as the source decodes them
+    Decoder source_;         // kept to decode again after releasePixels()
     std::uint64_t id_;
     std::uint64_t version_ = 1;
     // What changed since the last apply() (or since it was made), while only loadRawData() and

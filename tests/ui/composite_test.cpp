@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <random>
 #include <utility>
 
+#include "engine/core/log.hpp"
 #include "engine/ui/blend8.hpp"
 #include "tests/ui/ui_fixture.hpp"
 
@@ -179,4 +181,38 @@ TEST(Composite, NewPaintRecompositesOnlyWhereItLandsAndMatchesAWholeComposite) {
     // Nothing new: no composite at all.
     nail.scene->frames();
     EXPECT_EQ(nail.panel->compositeUpdates(), 3);
+}
+
+// Pictures from files are decoded on first use, together on workers, and let go again after the
+// renderer took its copy, unless they were changed since.
+TEST(LazyPictures, AreDecodedWhenUsedAndReleasedWhileUnchanged) {
+    std::atomic<int> decodes = 0;  // counted from the workers
+    auto decoder = [&decodes](std::uint8_t fill) {
+        return [&decodes, fill]() -> std::optional<std::vector<std::uint8_t>> {
+            ++decodes;
+            return std::vector<std::uint8_t>(4 * 3 * 4, fill);
+        };
+    };
+    Texture a(4, 3, decoder(10), "a"), b(4, 3, decoder(20), "b"), c(4, 3, decoder(30), "c");
+    EXPECT_EQ(a.width(), 4);
+    EXPECT_FALSE(a.loaded());
+    const Texture* all[] = {&a, &b, &c, &a};
+    Texture::loadAll(all);
+    EXPECT_EQ(decodes, 3);
+    EXPECT_EQ(std::as_const(b).data()[0], 20);
+
+    EXPECT_TRUE(a.releasePixels());
+    EXPECT_FALSE(a.loaded());
+    EXPECT_EQ(a.pixel32(1, 1).r, 10) << "decoded again";
+    EXPECT_EQ(decodes, 4);
+
+    c.setPixel32(0, 0, {1, 2, 3, 4});
+    EXPECT_FALSE(c.releasePixels()) << "a changed picture keeps its pixels";
+    EXPECT_EQ(c.pixel32(0, 0).r, 1);
+
+    Log::Capture log;
+    Texture damaged(
+        4, 3, [] { return std::optional<std::vector<std::uint8_t>>(); }, "damaged");
+    EXPECT_EQ(damaged.pixel32(2, 2), (Color32{0, 0, 0, 0}));
+    EXPECT_TRUE(log.contains("Unreadable texture: damaged"));
 }

@@ -216,6 +216,8 @@ bool SdlRenderer::upload(const Texture& t, Cached& c) {
         return false;
     }
     uploadedPixels_ += std::uint64_t(r.w) * std::uint64_t(r.h);
+    // A picture as decoded from its file lives on here; it is decoded again if read.
+    t.releasePixels();
     return true;
 }
 
