@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 
 // The game's one shine effect: a short burst of sparkles with its sound.
@@ -15,3 +16,7 @@ class EmitShineParticles : public eng::ComponentOf<EmitShineParticles> {
     void EmitTheParticles();
     void StopEmittingParticles();
 };
+
+// The shine on a new object "ShineParticles" under `parent`: its emitter, its sound and the
+// component, the same burst on every screen; only where it stands and its depth differ.
+EmitShineParticles& buildShine(eng::Object& parent, eng::Vec3 position, int depth);

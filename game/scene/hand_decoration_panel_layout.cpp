@@ -1,8 +1,6 @@
 #include <string>
 
 #include "engine/core/resources.hpp"
-#include "engine/fx/emitter.hpp"
-#include "engine/sound/sound_source.hpp"
 #include "game/capture/capture_screen_shot.hpp"
 #include "game/catalogue/data_provider.hpp"
 #include "game/fx/emit_shine_particles.hpp"
@@ -162,28 +160,6 @@ void finger(Object& fingers, int k, const HandPlace& place, Object& screenObject
     screen.fingerContainer.emplace_back(slot.getComponent<ui::TextureWidget>());
 }
 
-// The game's one shine: a burst of sparkles over the nails with its sound.
-void shine(Object& parent, Vec3 position) {
-    World& w = parent.world();
-    Object& o = w.create("ShineParticles", &parent);
-    o.setLocalPosition(position);
-    auto* e = o.addComponent<fx::Emitter>();
-    e->textureName = "UI/shine_particle";
-    e->rate = 45;
-    e->burst = 40;
-    e->lifetime = 1.1f;
-    e->speed = {220, 700};
-    e->gravity = {0, -260};
-    e->startSize = 64;
-    e->endSize = 12;
-    e->startColor = {1, 1, 0.9f, 1};
-    e->endColor = {1, 0.85f, 0.95f, 0};
-    e->spin = 180;
-    e->depth = 9;
-    o.addComponent<SoundSource>()->setClip(loadClip(w, "Sounds/shine"));
-    o.addComponent<EmitShineParticles>();
-}
-
 // Scaled to fit like the menus, but standing on the bottom edge so the wrist never floats.
 Object& bottomStage(Object& parent) {
     Object& o = parent.world().create("Stage", &parent);
@@ -299,7 +275,7 @@ BasePanel& buildHandDecorationPanel(World& w) {
                                             .position = {kHandPosition.x, 500, 0},
                                             .size = {1210, 1100},
                                             .depth = 2});
-    shine(photoStage, {kHandPosition.x, 700, 0});
+    buildShine(photoStage, {kHandPosition.x, 700, 0}, 9);
     Object& logos = ui::sprite(photoStage, {.name = "Logos",
                                             .sprite = "logo",
                                             .position = {kHandPosition.x, 72, 0},

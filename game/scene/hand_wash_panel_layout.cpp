@@ -3,7 +3,6 @@
 
 #include "engine/core/resources.hpp"
 #include "engine/fx/emitter.hpp"
-#include "engine/sound/sound_source.hpp"
 #include "game/fx/emit_shine_particles.hpp"
 #include "game/scene/menu_bars_layout.hpp"
 #include "game/scene/menu_layout_kit.hpp"
@@ -198,25 +197,6 @@ void showerSpray(Object& shower) {
     shower.addComponent<OnShowerPressed>()->showerParticles = e;
 }
 
-void shineBurst(Object& stage) {
-    World& w = stage.world();
-    Object& o = w.create("ShineParticles", &stage);
-    o.setLocalPosition(kHandAt);
-    auto* e = o.addComponent<fx::Emitter>();
-    e->textureName = "UI/shine_particle";
-    e->rate = 45;
-    e->burst = 30;
-    e->lifetime = 1.0f;
-    e->speed = {250, 650};
-    e->startSize = 70;
-    e->endSize = 14;
-    e->spin = 180;
-    e->endColor = {1, 1, 0.8f, 0};
-    e->depth = 40;
-    o.addComponent<SoundSource>()->setClip(loadClip(w, "Sounds/shine"));
-    o.addComponent<EmitShineParticles>();
-}
-
 }  // namespace
 
 BasePanel& buildHandWashPanel(World& w) {
@@ -267,7 +247,7 @@ BasePanel& buildHandWashPanel(World& w) {
         if (i == 3) wash->nextButtonScale = pulse;
     }
 
-    shineBurst(stage);
+    buildShine(stage, kHandAt, 40);
     addSettingMenu(root);
     return *screen;
 }

@@ -21,14 +21,13 @@ TEST(Shine, BurstLastsOneAndAHalfSecondsOfGameTime) {
     NullAudioDevice audio;
     World w;
     w.setService<AudioDevice>(&audio);
-    Object& o = w.create("Shine");
-    auto* emitter = o.addComponent<fx::Emitter>();
-    auto* sound = o.addComponent<SoundSource>();
-    auto clip = std::make_shared<AudioClip>();
+    EmitShineParticles* shine = &buildShine(w.create("Stage"), {}, 0);
+    auto* emitter = shine->getComponent<fx::Emitter>();
+    auto* sound = shine->getComponent<SoundSource>();
+    auto clip = std::make_shared<AudioClip>();  // three seconds, longer than the burst
     clip->name = "shine";
     clip->samples.assign(44100 * 2 * 3, 0.1f);
     sound->setClip(clip);
-    auto* shine = o.addComponent<EmitShineParticles>();
     EXPECT_EQ(EmitShineParticles::Instance(), shine);
     w.frame(kFrame);
 

@@ -90,9 +90,7 @@ class WashBench : public ::testing::Test {
         panel->nextButton = &next;
         tools[Cream]->nextButtonScale = pulse;
 
-        eng::Object& shineObject = w.create("Shine", &r);
-        shine = shineObject.addComponent<eng::fx::Emitter>();
-        shineObject.addComponent<EmitShineParticles>();
+        shine = buildShine(r, {}, 0).getComponent<eng::fx::Emitter>();
         r.setActive(true);
     }
 
