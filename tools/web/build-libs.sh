@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds the libraries of the browser build (zlib, libpng, FreeType, SDL2, SDL2_ttf) as static
+# WebAssembly libraries from Debian's own source packages, into a cached prefix. Emscripten's own
+# library ports would download at build time, which this build never does.
+# Usage: tools/web/build-libs.sh [PREFIX]   (prints the prefix on its last line)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# Pinned: the same sources give the same libraries on every machine.
+sources=(
+  "zlib=1:1.2.13.dfsg-1"
+  "libpng1.6=1.6.39-2+deb12u5"
+  "freetype=2.12.1+dfsg-5+deb12u4"
+  "libsdl2=2.26.5+dfsg-1"
+  "libsdl2-ttf=2.20.1+dfsg-2"
+)
+key=$(printf '%s\n' "${sources[@]}" | cat - "$here/build-libs.sh" | sha256sum | cut -c1-12)
+prefix=${1:-${VARNIQUE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/varnique/web-libs}/$key}
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+for tool in emcmake emmake emcc; do
+  command -v "$tool" >/dev/null || { echo "varnique: $tool is missing (Debian package emscripten)" >&2; exit 1; }
+done
+# Debian's node may not be the one on PATH; emscripten's tools need Debian's modules.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+echo "varnique: fetching the web libraries' Debian sources" >&2
+apt-get source -q --download-only "${sources[@]}" >&2
+mkdir src
+for t in zlib_*.orig.tar.* libpng1.6_*.orig.tar.* freetype_*dfsg.orig.tar.xz libsdl2_*.orig.tar.* libsdl2-ttf_*.orig.tar.*; do
+  tar -xf "$t" -C src
+done
+ls src >&2
+staging="$prefix.part"
+rm -rf "$staging"
+mkdir -p "$staging"
+jobs=$(nproc 2>/dev/null || echo 2)
+build() { # NAME SOURCE-DIR CMAKE-ARGS...
+  local name=$1 dir=$2
+  shift 2
+  echo "varnique: building $name for the web" >&2
+  emcmake cmake -S "$dir" -B "build-$name" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$staging" \
+    -DCMAKE_PREFIX_PATH="$staging" -DCMAKE_FIND_ROOT_PATH="$staging" -DBUILD_SHARED_LIBS=OFF "$@" >"log-$name" 2>&1 ||
+    { tail -40 "log-$name" >&2; return 1; }
+  cmake --build "build-$name" -j "$jobs" >>"log-$name" 2>&1 && cmake --install "build-$name" >>"log-$name" 2>&1 ||
+    { tail -40 "log-$name" >&2; return 1; }
+}
+# zlib's CMake insists on a shared library, which the web has not: its own configure makes it static.
+echo "varnique: building zlib for the web" >&2
+(cd src/zlib-* && emconfigure ./configure --static --prefix="$staging" && emmake make -j "$jobs" libz.a &&
+  emmake make install) >log-zlib 2>&1 || { tail -40 log-zlib >&2; exit 1; }
+build libpng src/libpng-* -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DZLIB_ROOT="$staging"
+build freetype src/freetype-* -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_BZIP2=ON \
+  -DFT_DISABLE_PNG=ON -DFT_DISABLE_ZLIB=ON
+build sdl2 src/SDL2-* -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+build sdl2_ttf src/SDL2_ttf-* -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF \
+  -DSDL2_DIR="$staging/lib/cmake/SDL2" -DFREETYPE_LIBRARY="$staging/lib/libfreetype.a" \
+  -DFREETYPE_INCLUDE_DIRS="$staging/include/freetype2"
+touch "$staging/.complete"
+rm -rf "$prefix"
+mv "$staging" "$prefix"
+echo "$prefix"
