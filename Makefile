@@ -9,7 +9,7 @@ CMAKE_FLAGS ?=
 MAKEFLAGS += --no-print-directory
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS)
 
-.PHONY: all game play test test-release test-asan bench install uninstall deb check-deb clean format check-format
+.PHONY: all game play test test-release test-asan bench install uninstall deb check-deb clean format check-format web web-serve web-test
 
 all: game
 
@@ -63,6 +63,22 @@ check-deb: deb
 	desktop-file-validate packaging/com.varnique.game.desktop
 	appstreamcli validate --pedantic packaging/com.varnique.game.metainfo.xml
 	lintian --info $(BUILD)/varnique_*.deb
+
+# The browser build in $(WEB_BUILD)/ (see the README); its libraries are built once and cached.
+WEB_BUILD ?= build-web
+BIND ?= 127.0.0.1
+PORT ?= 8080
+web:
+	@tools/install-deps.sh build run web
+	BUILD=$(BUILD) WEB_BUILD=$(WEB_BUILD) tools/web/build.sh
+
+web-serve: web
+	tools/web/serve.py $(WEB_BUILD) --bind $(BIND) --port $(PORT)
+
+# The page played in headless Chromium beside the native game; shots in $(WEB_BUILD)/shots.
+web-test: game web
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	node tests/web/browser_test.mjs $(BUILD)/varnique $(WEB_BUILD) $(WEB_BUILD)/shots
 
 format:
 	@tools/format.sh

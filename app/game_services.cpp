@@ -15,6 +15,9 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
+#if defined(__EMSCRIPTEN__)
+#include "app/web/web_services.hpp"
+#endif
 
 namespace {
 // The system's GL driver keeps allocations for the life of the process; the leak checker of the
@@ -41,7 +44,13 @@ std::unique_ptr<GameServices> GameServices::open(bool headless, int width, int h
     po.size = {width, height};
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
+#if defined(__EMSCRIPTEN__)
+    // The page's canvas is the screen.
+    (void)x11, (void)wayland;
+    if (false) {
+#else
     if (!headless && !(x11 && *x11) && !(wayland && *wayland)) {
+#endif
         eng::logWarning("No display (neither WAYLAND_DISPLAY nor DISPLAY is set): playing headless");
         headless = true;
     }
@@ -87,6 +96,16 @@ std::unique_ptr<GameServices> GameServices::open(bool headless, int width, int h
                             : std::make_unique<eng::PictureStore>(eng::userPicturesFolder());
     s->pictures_->removeLeftovers(CaptureGalleryScreenshot::kAlbum);
     s->gallery_ = std::make_unique<GallerySaver>(*s, *s->pictures_);
+#if defined(__EMSCRIPTEN__)
+    if (!recorded) {
+        s->pictures_ = std::make_unique<WebPictureStore>("/tmp/pictures");
+        s->gallery_ = std::make_unique<GallerySaver>(*s, *s->pictures_);
+        s->links_ = std::make_unique<WebLinkOpener>();
+        s->share_ = std::make_unique<WebShareSheet>();
+        s->notifications_ = std::make_unique<RecordingNotifications>();
+        return s;
+    }
+#endif
     if (recorded) {
         s->links_ = std::make_unique<eng::RecordingLinkOpener>();
         s->share_ = std::make_unique<eng::RecordingShareSheet>();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a task needs and the machine lacks:
-#   tools/install-deps.sh [build] [run] [test] [package]     (default: build run)
+#   tools/install-deps.sh [build] [run] [test] [package] [web]     (default: build run)
 # as root directly, as a user through sudo (asking for the password when there is a terminal),
 # and otherwise prints the exact command to run and stops.
 set -u
@@ -13,6 +13,10 @@ run=(libgl1-mesa-dri libegl-mesa0)
 test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-format-14)
 # Making the Debian package (dpkg-shlibdeps) and checking what it holds.
 package=(dpkg-dev desktop-file-utils appstream lintian)
+# The browser build and its test in headless Chromium (node and npm only where none is on PATH:
+# a machine may have its own).
+web=(emscripten chromium)
+command -v npm >/dev/null 2>&1 || web+=(nodejs npm)
 
 groups=("$@")
 [ ${#groups[@]} -eq 0 ] && groups=(build run)
@@ -23,7 +27,8 @@ for g in "${groups[@]}"; do
     run) wanted+=("${run[@]}") ;;
     test) wanted+=("${test[@]}") ;;
     package) wanted+=("${package[@]}") ;;
-    *) echo "varnique: install-deps.sh: unknown group $g (build, run, test or package)" >&2; exit 2 ;;
+    web) wanted+=("${web[@]}") ;;
+    *) echo "varnique: install-deps.sh: unknown group $g (build, run, test, package or web)" >&2; exit 2 ;;
   esac
 done
 

@@ -45,9 +45,10 @@ class PictureStore {
   public:
     explicit PictureStore(std::string rootFolder, std::string subfolder = {})
         : root_(std::move(rootFolder)), subfolder_(std::move(subfolder)) {}
+    virtual ~PictureStore() = default;
     // The path written, or nothing (with a warning) when the picture could not be stored.
-    std::optional<std::string> save(const Image& image, const std::string& baseName,
-                                    const std::string& album);
+    virtual std::optional<std::string> save(const Image& image, const std::string& baseName,
+                                            const std::string& album);
     // Removes what saves killed midway left in the album; how many.
     int removeLeftovers(const std::string& album) const;
     const std::string& root() const { return root_; }

@@ -24,6 +24,25 @@ for tool in emcmake emmake emcc; do
 done
 # Debian's node may not be the one on PATH; emscripten's tools need Debian's modules.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+# apt-get source needs the source lists of the suites the machine already uses.
+if [ -z "$(apt-cache showsrc zlib 2>/dev/null | head -n 1)" ]; then
+  list=/etc/apt/sources.list.d/varnique-web-sources.sources
+  echo "varnique: adding Debian's source lists ($list) for the web libraries" >&2
+  sources_text=$(
+    for f in /etc/apt/sources.list.d/*.sources; do
+      [ -f "$f" ] && [ "$f" != "$list" ] && awk 'BEGIN{RS=""; ORS="\n\n"} /(^|\n)Types:[^\n]*deb( |$|\n)/ {sub(/Types:[^\n]*/, "Types: deb-src"); print}' "$f"
+    done
+  )
+  if [ -z "$sources_text" ] && [ -f /etc/apt/sources.list ]; then
+    list=/etc/apt/sources.list.d/varnique-web-sources.list
+    sources_text=$(sed -n 's/^deb \([^#]*\)$/deb-src \1/p' /etc/apt/sources.list)
+  fi
+  as_root=()
+  if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
+  printf '%s\n' "$sources_text" | "${as_root[@]}" tee "$list" >/dev/null &&
+    "${as_root[@]}" apt-get update -q >&2 ||
+    { echo "varnique: could not add Debian's source lists; add deb-src entries and run apt-get update" >&2; exit 1; }
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -53,9 +72,12 @@ echo "varnique: building zlib for the web" >&2
 (cd src/zlib-* && emconfigure ./configure --static --prefix="$staging" && emmake make -j "$jobs" libz.a &&
   emmake make install) >log-zlib 2>&1 || { tail -40 log-zlib >&2; exit 1; }
 build libpng src/libpng-* -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DZLIB_ROOT="$staging"
+# FreeType on the same zlib as libpng: its own copy of zlib would clash with it at link time.
 build freetype src/freetype-* -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_BZIP2=ON \
-  -DFT_DISABLE_PNG=ON -DFT_DISABLE_ZLIB=ON
-build sdl2 src/SDL2-* -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+  -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$staging"
+# No loading of shared objects (a page has none to load; asking would abort it), no joysticks.
+build sdl2 src/SDL2-* -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_LOADSO=OFF \
+  -DSDL_HIDAPI=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF
 build sdl2_ttf src/SDL2_ttf-* -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF \
   -DSDL2_DIR="$staging/lib/cmake/SDL2" -DFREETYPE_LIBRARY="$staging/lib/libfreetype.a" \
   -DFREETYPE_INCLUDE_DIRS="$staging/include/freetype2"

@@ -19,7 +19,7 @@ namespace {
 // opens they are kept for one log line; at any other time, as from the audio thread, dropped.
 std::atomic<std::vector<std::string>*> alsaLines{nullptr};
 
-void keepAlsaLine(const char*, int, const char*, int, const char* format, ...) {
+[[maybe_unused]] void keepAlsaLine(const char*, int, const char*, int, const char* format, ...) {
     std::vector<std::string>* lines = alsaLines.load();
     if (!lines) return;
     char text[256];
@@ -32,11 +32,15 @@ void keepAlsaLine(const char*, int, const char*, int, const char* format, ...) {
 
 // The library stays loaded, so that SDL's ALSA driver shares it and its handler.
 bool routeAlsaLines() {
+#if defined(__EMSCRIPTEN__)
+    return false;  // a page has no ALSA, and no library to load
+#else
     void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
     if (!alsa) return false;
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
     return set && set(&keepAlsaLine) == 0;
+#endif
 }
 
 }  // namespace

@@ -24,7 +24,11 @@ bool initVideo(const char* driver) {
 }
 
 const std::vector<const char*> kGl{"opengl", "opengles2"};
+#if defined(__EMSCRIPTEN__)
+const std::vector<const char*> kGlThenSoftware{"opengles2", "software"};  // WebGL is GL ES 2
+#else
 const std::vector<const char*> kGlThenSoftware{"opengl", "opengles2", "software"};
+#endif
 const std::vector<const char*> kSoftware{"software"};
 
 }  // namespace
@@ -66,6 +70,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const PlatformOptions& o) {
     const char* x11 = std::getenv("DISPLAY");
     // X11 first where both exist, as SDL 2.26 itself prefers: its Wayland windows may lack decorations.
     std::vector<const char*> drivers;
+#if defined(__EMSCRIPTEN__)
+    drivers.push_back("emscripten");  // the page's canvas
+#endif
     if (x11 && *x11) drivers.push_back("x11");
     if (wayland && *wayland) drivers.push_back("wayland");
     if (drivers.empty()) {
@@ -119,6 +126,15 @@ SdlPlatform::~SdlPlatform() {
 void SdlPlatform::setFullscreen(bool on) {
     if (!window_ || headlessVideo_) return;
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+}
+
+bool SdlPlatform::fitWindow(int width, int height) {
+    if (!window_ || headlessVideo_) return false;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w == width && h == height) return false;
+    SDL_SetWindowSize(window_, width, height);
+    return true;
 }
 
 bool SdlPlatform::pumpEvents(Input& input) {

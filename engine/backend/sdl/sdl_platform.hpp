@@ -51,6 +51,8 @@ class SdlPlatform {
     bool takeExposed();
     void setFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
+    // Makes the window `width` x `height` in the desktop's (or page's) units; true when it changed.
+    bool fitWindow(int width, int height);
 
     // Turns one SDL event into input events; public so it can be tested without a device.
     void translate(const SDL_Event& e, Input& input);

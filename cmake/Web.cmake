@@ -1,0 +1,28 @@
+# The browser build (configured with emcmake): the engine, the game and its page, on the static
+# web libraries that tools/web/build-libs.sh makes (VARNIQUE_WEB_LIBS) and the resources the
+# native build bakes (VARNIQUE_WEB_RES). No test, benchmark or baking tool is built here.
+set(VARNIQUE_WEB_LIBS "" CACHE PATH "Prefix of the web libraries (tools/web/build-libs.sh)")
+set(VARNIQUE_WEB_RES "" CACHE PATH "The baked resource folder of a native build (build/res)")
+if(NOT EXISTS "${VARNIQUE_WEB_LIBS}/lib/libSDL2.a")
+  message(FATAL_ERROR "VARNIQUE_WEB_LIBS must name the prefix made by tools/web/build-libs.sh")
+endif()
+if(NOT EXISTS "${VARNIQUE_WEB_RES}/Fonts")
+  message(FATAL_ERROR "VARNIQUE_WEB_RES must name a native build's baked resources (build/res)")
+endif()
+
+# The web C++ library lacks a few C++20 names; tools/web/compat gives them.
+include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/tools/web/compat)
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions)
+
+# What the native build finds with pkg-config, from the web prefix.
+add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
+target_include_directories(PkgConfig::SDL2 INTERFACE ${VARNIQUE_WEB_LIBS}/include/SDL2
+                                                     ${VARNIQUE_WEB_LIBS}/include)
+target_link_libraries(PkgConfig::SDL2 INTERFACE ${VARNIQUE_WEB_LIBS}/lib/libSDL2_ttf.a
+                      ${VARNIQUE_WEB_LIBS}/lib/libfreetype.a ${VARNIQUE_WEB_LIBS}/lib/libSDL2.a)
+
+add_custom_target(varnique_assets)
+add_subdirectory(engine)
+add_subdirectory(game)
+add_subdirectory(app)

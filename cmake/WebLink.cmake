@@ -1,0 +1,22 @@
+# How the game's binary is linked for the page: growing memory, the resources packed beside it,
+# the browser's storage for the data folder, and the JavaScript helpers SDL calls. Options with
+# a '$' go through a response file, which keeps them whole.
+set(web_options
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
+  "-sALLOW_MEMORY_GROWTH=1"
+  "-sINITIAL_MEMORY=134217728"
+  "-sTOTAL_STACK=1048576"
+  "-sFORCE_FILESYSTEM=1"
+  "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency']"
+  "-sMODULARIZE=0"
+  "-sENVIRONMENT=web"
+  "-sMIN_WEBGL_VERSION=1"
+  "-lidbfs.js"
+  "-lGL"
+  "--preload-file" "${VARNIQUE_WEB_RES}@/res"
+  "--exclude-file" "*.svg")
+list(JOIN web_options "\n" web_text)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web_link.rsp "${web_text}\n")
+target_link_options(varnique PRIVATE "@${CMAKE_CURRENT_BINARY_DIR}/web_link.rsp")
+set_target_properties(varnique PROPERTIES SUFFIX ".js")
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
