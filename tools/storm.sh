@@ -11,8 +11,11 @@ each=$((events / 6))
 n=0
 for size in 1280x720 2340x1080 2048x1536 4000x720 720x1280 1920x1080; do
   n=$((n + 1))
+  # The first shape takes what does not divide evenly, so the events add up exactly.
+  count=$each
+  [ $n -eq 1 ] && count=$((events - 5 * each))
   mkdir -p "$work/$n/data" "$work/$n/cwd"
-  (cd "$work/$n/cwd" && "$game" --headless --data "$work/$n/data" --storm "$each" --seed "$n" \
+  (cd "$work/$n/cwd" && "$game" --headless --data "$work/$n/data" --storm "$count" --seed "$n" \
     --size "$size" >"$work/$n/out" 2>"$work/$n/err"; echo $? >"$work/$n/status") &
 done
 wait
