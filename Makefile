@@ -38,8 +38,10 @@ test-asan:
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# The game's own costs (idle, painting, memory, start-up) on the real binary; see bench/README.md.
 bench: test-release
-	@echo "benchmarks are in $(BUILD)/bench; see bench/README.md"
+	python3 bench/app/app_bench.py $(BUILD)/varnique --json $(BUILD)/app_bench.json
+	@echo "the kernel's and the drawing's benchmarks are in $(BUILD)/bench; see bench/README.md"
 
 # What `make game` built, into $(DESTDIR)$(PREFIX) (default /usr/local); it builds nothing, so that
 # `sudo make install` leaves no file of root's in the build folder.
