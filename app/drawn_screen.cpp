@@ -30,13 +30,33 @@ void finger(Session& s, eng::InputEvent::Type type, int id, eng::Vec2 p) {
 
 }  // namespace
 
+bool parsePathTarget(const std::string& word, PathTarget& out) {
+    if (word.size() < 2 || word[0] != '@') return false;
+    std::size_t colon = word.find(':');
+    out.path = word.substr(1, colon == std::string::npos ? std::string::npos : colon - 1);
+    if (out.path.empty()) return false;
+    if (colon == std::string::npos) return true;
+    const std::string point = word.substr(colon + 1);
+    std::size_t comma = point.find(',');
+    if (comma == std::string::npos) return false;
+    const std::string x = point.substr(0, comma), y = point.substr(comma + 1);
+    char* end = nullptr;
+    out.fx = std::strtof(x.c_str(), &end);
+    if (x.empty() || *end != '\0') return false;
+    out.fy = std::strtof(y.c_str(), &end);
+    if (y.empty() || *end != '\0') return false;
+    return out.fx >= 0 && out.fx <= 1 && out.fy >= 0 && out.fy <= 1;
+}
+
 bool DrawnScreen::resolve(Session& s, const std::string& target, eng::Vec2& out, std::string& error) {
     eng::World& w = s.world();
     if (!target.empty() && target[0] == '@') {
-        std::string tail = target.substr(1);
+        PathTarget aim;
+        parsePathTarget(target, aim);
         for (const auto& t : eng::ui::touchTargets(w)) {
-            if (endsWithPath(t.path, tail)) {
-                out = t.screen.center();
+            if (endsWithPath(t.path, aim.path)) {
+                // Fractions run from the top-left; the engine's screen runs from the bottom-left.
+                out = {t.screen.x + t.screen.w * aim.fx, t.screen.y + t.screen.h * (1 - aim.fy)};
                 return true;
             }
         }
@@ -92,8 +112,10 @@ Outcome DrawnScreen::drag(Session& s, const std::string& from, const std::string
     return release(s);
 }
 
-Outcome DrawnScreen::touch(Session& s, int fingerId, TouchAction action, float x, float y) {
-    eng::Vec2 p{x, static_cast<float>(s.world().screenHeight()) - y};
+Outcome DrawnScreen::touch(Session& s, int fingerId, TouchAction action, const std::string& target) {
+    eng::Vec2 p;
+    std::string error;
+    if (!resolve(s, target, p, error)) return Outcome::failed(error);
     using T = eng::InputEvent::Type;
     finger(s,
            action == TouchAction::Down   ? T::FingerDown

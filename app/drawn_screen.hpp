@@ -8,7 +8,8 @@
 class GameServices;
 
 // The runner's hands and eyes on the drawn game: targets by screen position (pixels from the
-// top-left) or by object path (@a/b), taps, drags, raw fingers, screenshots and a listing.
+// top-left) or by object path (@a/b, or @a/b:0.5,0.2 for a point inside it), taps, drags, raw fingers,
+// screenshots and a listing.
 class DrawnScreen : public ScreenDriver {
   public:
     DrawnScreen(GameServices& services, std::string shotsDir)
@@ -18,7 +19,7 @@ class DrawnScreen : public ScreenDriver {
     Outcome press(Session& s, const std::string& target) override;
     Outcome release(Session& s) override;
     Outcome drag(Session& s, const std::string& from, const std::string& to, double seconds) override;
-    Outcome touch(Session& s, int fingerId, TouchAction action, float x, float y) override;
+    Outcome touch(Session& s, int fingerId, TouchAction action, const std::string& target) override;
     Outcome shot(Session& s, const std::string& name) override;
     Outcome dump(Session& s) override;
 

@@ -8,6 +8,15 @@ class Session;
 
 enum class TouchAction { Down, Move, Up };
 
+// An object target "@PATH" or "@PATH:FX,FY": the object's path and the point aimed at inside its
+// rectangle, as fractions of its width and height from its top-left (the centre by default).
+// False for a malformed point.
+struct PathTarget {
+    std::string path;
+    float fx = 0.5f, fy = 0.5f;
+};
+bool parsePathTarget(const std::string& word, PathTarget& out);
+
 // The side of the runner that touches and sees the screen: taps on objects by name or
 // position, drags, fingers, screenshots and the list of what can be touched.
 class ScreenDriver {
@@ -17,7 +26,7 @@ class ScreenDriver {
     virtual Outcome press(Session& s, const std::string& target) = 0;
     virtual Outcome release(Session& s) = 0;
     virtual Outcome drag(Session& s, const std::string& from, const std::string& to, double seconds) = 0;
-    virtual Outcome touch(Session& s, int fingerId, TouchAction action, float x, float y) = 0;
+    virtual Outcome touch(Session& s, int fingerId, TouchAction action, const std::string& target) = 0;
     virtual Outcome shot(Session& s, const std::string& name) = 0;
     virtual Outcome dump(Session& s) = 0;
 };
@@ -31,7 +40,7 @@ class NoScreen : public ScreenDriver {
     Outcome drag(Session&, const std::string&, const std::string&, double) override {
         return unavailable("drag");
     }
-    Outcome touch(Session&, int, TouchAction, float, float) override { return unavailable("touch"); }
+    Outcome touch(Session&, int, TouchAction, const std::string&) override { return unavailable("touch"); }
     Outcome shot(Session&, const std::string&) override { return unavailable("shot"); }
     Outcome dump(Session&) override { return unavailable("dump"); }
 

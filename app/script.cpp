@@ -76,7 +76,9 @@ bool readTargets(const ScriptLine& l, std::size_t first, std::size_t count, std:
                  std::size_t& next) {
     std::size_t i = first;
     for (std::size_t n = 0; n < count; ++n) {
+        PathTarget path;
         if (i < l.words.size() && l.words[i].size() > 1 && l.words[i][0] == '@') {
+            if (!parsePathTarget(l.words[i], path)) return false;
             out.push_back(l.words[i]);
             i += 1;
         } else if (i + 1 < l.words.size() && isPosition(l.words[i]) && isPosition(l.words[i + 1])) {
@@ -94,8 +96,8 @@ std::string checkTargets(const ScriptLine& l, std::size_t count, bool seconds) {
     std::vector<std::string> t;
     std::size_t next = 0;
     if (!readTargets(l, 1, count, t, next))
-        return "a target is @PATH or X Y, with X and Y within " + std::to_string(static_cast<long>(kReach)) +
-               " pixels of the screen";
+        return "a target is @PATH, @PATH:FX,FY or X Y, with X and Y within " +
+               std::to_string(static_cast<long>(kReach)) + " pixels of the screen";
     if (next + (seconds ? 1 : 0) != l.words.size()) return "wrong number of words";
     return seconds ? checkSeconds(l.words[next]) : "";
 }
@@ -204,20 +206,21 @@ const Command kCommands[] = {
          s.runFrames(1);
          return quitOutcome(s);
      }},
-    {"touch", "touch ID down|move|up X Y",
+    {"touch", "touch ID down|move|up TARGET",
      [](const ScriptLine& l) -> std::string {
-         if (std::string e = wantCount(l, 4); !e.empty()) return e;
+         if (l.words.size() < 4) return "wrong number of words";
          long id = 0;
          if (!parseInteger(l.words[1], id) || id < 0 || id > kMaxFinger)
              return "\"" + l.words[1] + "\" is not a finger id (0 to " + std::to_string(kMaxFinger) + ")";
          const std::string& a = l.words[2];
          if (a != "down" && a != "move" && a != "up")
              return "a finger goes down, move or up, not \"" + a + "\"";
-         for (int i = 3; i <= 4; ++i)
-             if (!isPosition(l.words[i]))
-                 return "\"" + l.words[i] + "\" is not a position within " +
-                        std::to_string(static_cast<long>(kReach)) + " pixels of the screen";
-         return "";
+         std::vector<std::string> t;
+         std::size_t next = 0;
+         if (!readTargets(l, 3, 1, t, next))
+             return "a target is @PATH, @PATH:FX,FY or X Y, with X and Y within " +
+                    std::to_string(static_cast<long>(kReach)) + " pixels of the screen";
+         return next == l.words.size() ? "" : "wrong number of words";
      },
      [](const ScriptLine& l, Session& s, ScreenDriver& d) {
          TouchAction a = l.words[2] == "down"   ? TouchAction::Down
@@ -225,8 +228,10 @@ const Command kCommands[] = {
                                                 : TouchAction::Up;
          long id = 0;
          parseInteger(l.words[1], id);
-         return d.touch(s, static_cast<int>(id), a, static_cast<float>(positionOf(l.words[3])),
-                        static_cast<float>(positionOf(l.words[4])));
+         std::vector<std::string> t;
+         std::size_t next = 0;
+         readTargets(l, 3, 1, t, next);
+         return d.touch(s, static_cast<int>(id), a, t[0]);
      }},
     {"shot", "shot NAME",
      [](const ScriptLine& l) -> std::string {

@@ -31,6 +31,10 @@ function(varnique_test name)
   varnique_discover(${name})
 endfunction()
 
+# The shapes every played flow runs at: a 4:3 tablet, a 16:9 window and a 19.5:9 phone, each at about
+# a 720p frame's pixels, since every frame is drawn.
+set(VARNIQUE_FLOW_SHAPES 4x3=1024x768 16x9=1280x720 19x9=1560x720)
+
 # varnique_flow(NAME SCRIPTS file... [QUITS] [STORED "text"] [ALBUM name]): plays the scripts one
 # after the other through the headless runner on one fresh data folder, as successive starts;
 # QUITS: the last one ends with the game quitting by itself; STORED: the settings file holds the
@@ -48,17 +52,24 @@ function(varnique_flow name)
     list(APPEND scripts ${s})
   endforeach()
   string(REPLACE ";" "\\;" scripts "${scripts}")
-  set(args -DGAME=$<TARGET_FILE:varnique> -DDATA=${CMAKE_CURRENT_BINARY_DIR}/flows/${name} "-DSCRIPTS=${scripts}")
-  if(ARG_QUITS)
-    list(APPEND args -DQUITS=ON)
-  endif()
-  if(ARG_ALBUM)
-    list(APPEND args -DALBUM=${ARG_ALBUM})
-  endif()
-  if(ARG_STORED)
-    list(APPEND args "-DSTORED=${ARG_STORED}")
-  endif()
-  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} ${args} -P ${VARNIQUE_SUPPORT_DIR}/play_scripts.cmake)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "VARNIQUE_RES_DIR=${VARNIQUE_RES_DIR}"
-                                          TIMEOUT ${VARNIQUE_TEST_TIMEOUT})
+  foreach(shape ${VARNIQUE_FLOW_SHAPES})
+    string(REPLACE "=" ";" parts ${shape})
+    list(GET parts 0 tag)
+    list(GET parts 1 size)
+    set(args -DGAME=$<TARGET_FILE:varnique> -DDATA=${CMAKE_CURRENT_BINARY_DIR}/flows/${name}_${tag}
+             "-DSCRIPTS=${scripts}" -DSIZE=${size})
+    if(ARG_QUITS)
+      list(APPEND args -DQUITS=ON)
+    endif()
+    if(ARG_ALBUM)
+      list(APPEND args -DALBUM=${ARG_ALBUM})
+    endif()
+    if(ARG_STORED)
+      list(APPEND args "-DSTORED=${ARG_STORED}")
+    endif()
+    add_test(NAME ${name}_${tag} COMMAND ${CMAKE_COMMAND} ${args} -P ${VARNIQUE_SUPPORT_DIR}/play_scripts.cmake)
+    set_tests_properties(${name}_${tag} PROPERTIES ENVIRONMENT "VARNIQUE_RES_DIR=${VARNIQUE_RES_DIR}"
+                                                   TIMEOUT ${VARNIQUE_TEST_TIMEOUT})
+  endforeach()
 endfunction()
+

@@ -4,6 +4,25 @@
 
 namespace eng {
 
+namespace {
+
+View viewFor(int width, int height, float designHeight, float narrowestAspect) {
+    View v;
+    if (width <= 0 || height <= 0 || designHeight <= 0) {
+        v.designSize = {designHeight * narrowestAspect, designHeight};
+        return v;
+    }
+    const float w = float(width), h = float(height);
+    v.letterboxed = narrowestAspect > 0 && w / h < narrowestAspect;
+    v.pixelsPerUnit = v.letterboxed ? w / (designHeight * narrowestAspect) : h / designHeight;
+    v.designSize = {w / v.pixelsPerUnit, designHeight};
+    const float band = designHeight * v.pixelsPerUnit;
+    v.pixels = {0, (h - band) * 0.5f, w, band};
+    return v;
+}
+
+}  // namespace
+
 int Camera::pixelWidth() const {
     return world().screenWidth();
 }
@@ -11,10 +30,10 @@ int Camera::pixelHeight() const {
     return world().screenHeight();
 }
 float Camera::pixelsPerUnit() const {
-    return designHeight > 0 ? pixelHeight() / designHeight : 1.0f;
+    return viewFor(pixelWidth(), pixelHeight(), designHeight, narrowestAspect).pixelsPerUnit;
 }
 float Camera::designWidth() const {
-    return pixelHeight() > 0 ? designHeight * pixelWidth() / pixelHeight() : 0;
+    return pixelHeight() > 0 ? pixelWidth() / pixelsPerUnit() : 0;
 }
 
 Vec2 Camera::worldToScreen(Vec3 p) const {
@@ -27,6 +46,12 @@ Vec3 Camera::screenToWorld(Vec2 s, float depth) const {
     Vec3 c = object().worldPosition();
     float k = pixelsPerUnit();
     return {(s.x - pixelWidth() * 0.5f) / k + c.x, (s.y - pixelHeight() * 0.5f) / k + c.y, c.z + depth};
+}
+
+View viewOf(World& w) {
+    const Camera* cam = mainCamera(w);
+    return viewFor(w.screenWidth(), w.screenHeight(), cam ? cam->designHeight : Camera::kDesignHeight,
+                   cam ? cam->narrowestAspect : Camera::kNarrowestAspect);
 }
 
 Camera* mainCamera(World& w) {

@@ -7,11 +7,15 @@
 namespace eng {
 
 // The view: the UI and the scene are laid out in design units, `designHeight` of them from
-// the bottom to the top of the screen (the width follows the screen's aspect). The camera's
-// object sits at the centre of the screen.
+// the bottom to the top of the view (the width follows the screen's aspect). The camera's
+// object sits at the centre of the screen. A screen narrower than `narrowestAspect` (a portrait
+// window or phone) shows the narrowest layout whole, in a band across the screen's middle.
 class Camera : public ComponentOf<Camera> {
   public:
-    float designHeight = 1080;
+    static constexpr float kDesignHeight = 1080;
+    static constexpr float kNarrowestAspect = 4.0f / 3.0f;
+    float designHeight = kDesignHeight;
+    float narrowestAspect = kNarrowestAspect;
     float nearClip = 0.3f;
 
     int pixelWidth() const;
@@ -22,6 +26,17 @@ class Camera : public ComponentOf<Camera> {
     Vec2 worldToScreen(Vec3 p) const;
     Vec3 screenToWorld(Vec2 screen, float depth = 0) const;
 };
+
+// What of the design space the screen shows, for the scene's camera or, without one, a camera's
+// defaults: the layout's size in design units and the band of screen pixels it fills (from the
+// bottom-left, y up; the whole screen unless the screen is narrower than the narrowest layout).
+struct View {
+    Vec2 designSize;
+    float pixelsPerUnit = 1;
+    Rect pixels;
+    bool letterboxed = false;
+};
+View viewOf(World& w);
 
 // The first active camera of the scene, or nothing.
 Camera* mainCamera(World& w);

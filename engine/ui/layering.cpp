@@ -40,10 +40,20 @@ LayerContext enterPanel(const LayerContext& outer, const Panel& panel, const Aff
 Affine2 worldToScreen(World& world) {
     float w = float(world.screenWidth()), h = float(world.screenHeight());
     Camera* cam = mainCamera(world);
-    float designHeight = cam ? cam->designHeight : 1080.0f;
     Vec2 c = cam ? cam->object().worldPosition().xy() : Vec2{};
-    float k = designHeight > 0 ? h / designHeight : 1.0f;
+    float k = viewOf(world).pixelsPerUnit;
     return {k, 0, 0, k, w * 0.5f - c.x * k, h * 0.5f - c.y * k};
+}
+
+LayerContext screenContext(World& world) {
+    LayerContext c;
+    const View v = viewOf(world);
+    // Nothing shows or takes touches outside the band of a letterboxed screen.
+    if (v.letterboxed) {
+        c.clipped = true;
+        c.clip = v.pixels;
+    }
+    return c;
 }
 
 }  // namespace eng::ui

@@ -25,8 +25,10 @@ Rect intersect(Rect a, Rect b);
 Rect boundsOf(Rect r, const Affine2& m);
 
 // World (design units) to screen pixels for the scene's camera: the camera's object sits at the
-// centre of the screen, `designHeight` units from bottom to top. Without a camera the world's
-// origin is the centre and the design height 1080.
+// centre of the screen, `designHeight` units from the bottom to the top of its view. Without a
+// camera the world's origin is the centre and the camera's defaults hold.
 Affine2 worldToScreen(World& world);
+// The context at the top of the tree: the whole screen, or the view's band when letterboxed.
+LayerContext screenContext(World& world);
 
 }  // namespace eng::ui

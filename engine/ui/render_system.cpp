@@ -225,7 +225,8 @@ void RenderSystem::fill(World& world) {
     pass.clips.clear();
     pass.toTarget = worldToScreen(world);
     pass.rootInverse = Affine2{};
-    for (Object* r : world.roots()) walk(*r, Affine2{}, LayerContext{}, pass, nullptr);
+    const LayerContext top = screenContext(world);
+    for (Object* r : world.roots()) walk(*r, Affine2{}, top, pass, nullptr);
     emit(pass, list_, 0);
 }
 

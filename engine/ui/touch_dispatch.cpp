@@ -43,7 +43,8 @@ class HitWalk {
         for (Object* k : o.children()) walk(*k, world, ctx);
     }
     void run(World& w) {
-        for (Object* r : w.roots()) walk(*r, Affine2{}, LayerContext{});
+        const LayerContext top = screenContext(w);
+        for (Object* r : w.roots()) walk(*r, Affine2{}, top);
         std::stable_sort(out.begin(), out.end(),
                          [](const Candidate& a, const Candidate& b) { return b.key < a.key; });
     }

@@ -1,10 +1,10 @@
 #include <string>
 
 #include "engine/core/resources.hpp"
+#include "engine/ui/screen_fit.hpp"
 #include "game/scene/menu_bars_layout.hpp"
 #include "game/scene/menu_layout_kit.hpp"
 #include "game/scene/screen_panels.hpp"
-#include "game/screens/menus/screen_fit.hpp"
 #include "game/screens/selection/character_tap_screen.hpp"
 
 using namespace eng;
@@ -46,7 +46,7 @@ BasePanel& buildCharacterTapScreen(World& w) {
     coverTexture(root, w.resources().loadTexture("Backgrounds/Background1"));
 
     Object& stage = fittedGroup(root, "Stage", {1200, 1080});
-    stage.getComponent<ScreenFit>()->offset = {0, -20};
+    stage.getComponent<ui::ScreenFit>()->offset = {0, -20};
     for (int i = 1; i <= kCharacters; ++i) screen->girls.emplace_back(&figureButton(stage, root, i));
 
     // The fingertip (the top of the picture) points at her, bobbing to invite the tap.

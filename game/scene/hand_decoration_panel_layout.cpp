@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/core/resources.hpp"
+#include "engine/ui/screen_fit.hpp"
 #include "game/capture/capture_screen_shot.hpp"
 #include "game/catalogue/data_provider.hpp"
 #include "game/fx/emit_shine_particles.hpp"
@@ -14,7 +15,6 @@
 #include "game/scene/screen_panels.hpp"
 #include "game/screens/decoration/category_tabs.hpp"
 #include "game/screens/decoration/hand_decoration_panel.hpp"
-#include "game/screens/menus/screen_fit.hpp"
 #include "game/screens/nailart/isolated_finger_panel.hpp"
 
 using namespace eng;
@@ -22,9 +22,15 @@ using namespace menu_layout;
 
 namespace {
 
-// From the bottom edge of the screen: the hand, a little smaller than its picture, stands on it.
-constexpr Vec3 kHandPosition{150, 500, 0};
+// From the bottom edge of the free area: the hand, a little smaller than its picture, stands on it.
+constexpr Vec3 kHandPosition{0, 500, 0};
 constexpr float kHandScale = 0.92f;
+constexpr Vec2 kHandBox{860, 1000};
+// The room the tools take beside the hand: the tabs and their list on the left, the buttons on the right.
+constexpr ui::Insets kBesideTools{.left = 540, .right = 230};
+// The photo view's frame, and the room its buttons take on either side.
+constexpr Vec2 kFrameBox{1230, 1100};
+constexpr ui::Insets kBesidePhoto{.left = 340, .right = 330};
 constexpr float kCellPitch = 200;
 constexpr float kListHeight = 960;
 
@@ -160,12 +166,13 @@ void finger(Object& fingers, int k, const HandPlace& place, Object& screenObject
     screen.fingerContainer.emplace_back(slot.getComponent<ui::TextureWidget>());
 }
 
-// Scaled to fit like the menus, but standing on the bottom edge so the wrist never floats.
-Object& bottomStage(Object& parent) {
+// Standing on the bottom edge of the free area so the wrist never floats, scaled down to fit it.
+Object& bottomStage(Object& parent, ui::Insets margins, Vec2 box) {
     Object& o = parent.world().create("Stage", &parent);
-    auto* fit = o.addComponent<ScreenFit>();
+    auto* fit = o.addComponent<ui::ScreenFit>();
     fit->anchor = {0, -1};
-    fit->contain = {1920, 1080};
+    fit->margins = margins;
+    fit->contain = box;
     return o;
 }
 
@@ -185,7 +192,7 @@ BasePanel& buildHandDecorationPanel(World& w) {
     Object& content = ui::panel(root, {.name = "CompletePanelThings"});
     Object& background = coverTexture(content, res.loadTexture(HandDecorationPanel::kPlainBackground));
 
-    Object& stage = bottomStage(content);
+    Object& stage = bottomStage(content, kBesideTools, kHandBox);
     Object& hand = w.create("Hand", &stage);
     hand.setLocalPosition(kHandPosition);
     hand.setLocalScale({kHandScale, kHandScale, 1});
@@ -242,21 +249,22 @@ BasePanel& buildHandDecorationPanel(World& w) {
     Object& right = pinnedGroup(content, "RightBar", {1, 0}, {130, 0});
     iconButton(right, {.name = "ResetButton",
                        .sprite = "button_reset",
-                       .position = {0, 160, 0},
+                       .position = {0, 220, 0},
                        .size = 160,
                        .onClick = {ui::bind(root, "ResetHand")}});
     iconButton(right, {.name = "RemoveRingsButton",
                        .sprite = "button_remove_rings",
-                       .position = {0, -20, 0},
+                       .position = {0, 40, 0},
                        .size = 160,
                        .onClick = {ui::bind(root, "RemoveRings")}});
     iconButton(right, {.name = "RemoveBackgroundButton",
                        .sprite = "button_remove_background",
-                       .position = {0, -200, 0},
+                       .position = {0, -140, 0},
                        .size = 160,
                        .onClick = {ui::bind(root, "RemoveBackground")}});
 
-    Object& corner = pinnedGroup(content, "FinishCorner", {1, -1}, {150, 140});
+    // Clear of the bottom edge, where a small wrist rests.
+    Object& corner = pinnedGroup(content, "FinishCorner", {1, -1}, {150, 180});
     Object& next = iconButton(corner, {.name = "NextButton",
                                        .sprite = "button_next",
                                        .size = 190,
@@ -267,7 +275,9 @@ BasePanel& buildHandDecorationPanel(World& w) {
 
     // The photo view: the hand in a frame, the shine, and the ways on.
     Object& photo = ui::panel(root, {.name = "PhotoPanel", .depth = 6});
-    Object& photoStage = bottomStage(photo);
+    Object& photoStage = bottomStage(photo, kBesidePhoto, kFrameBox);
+    // The hand moves into the frame while the photo view shows.
+    stage.getComponent<ui::ScreenFit>()->alternatives.push_back({&photo, kBesidePhoto, kFrameBox});
     // The frame's window sits above its middle: it frames the fingers and the nails, and its wide
     // bottom edge covers the wrist and holds the logo.
     Object& frame = ui::sprite(photoStage, {.name = "PhotoFrame",
@@ -311,7 +321,7 @@ BasePanel& buildHandDecorationPanel(World& w) {
 
     Object& flash = ui::sprite(
         photo, {.name = "CameraFlash", .sprite = "camera_flash", .size = {1920, 1080}, .depth = 9});
-    flash.addComponent<ScreenFit>()->cover = {1920, 1080};
+    flash.addComponent<ui::ScreenFit>()->cover = {1920, 1080};  // the flash picture's size
     flash.setActive(false);
     auto* snap = camera.addComponent<CaptureScreenShot>();
     snap->cameraFlashObject = &flash;

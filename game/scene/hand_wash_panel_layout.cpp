@@ -3,6 +3,7 @@
 
 #include "engine/core/resources.hpp"
 #include "engine/fx/emitter.hpp"
+#include "engine/ui/screen_fit.hpp"
 #include "game/fx/emit_shine_particles.hpp"
 #include "game/scene/menu_bars_layout.hpp"
 #include "game/scene/menu_layout_kit.hpp"
@@ -14,7 +15,6 @@
 #include "game/screens/handwash/on_shower_pressed.hpp"
 #include "game/screens/handwash/stay_on_screen.hpp"
 #include "game/screens/handwash/table_button_look.hpp"
-#include "game/screens/menus/screen_fit.hpp"
 
 using namespace eng;
 using namespace menu_layout;
@@ -206,7 +206,7 @@ BasePanel& buildHandWashPanel(World& w) {
     screen->isPopup = false;
 
     Object& background = texturePicture(root, "Background", picture(w, "background"), {}, {1920, 1080}, -10);
-    background.addComponent<ScreenFit>()->cover = {1920, 1080};
+    background.addComponent<ui::ScreenFit>()->cover = {1920, 1080};
 
     Object& stage = fittedGroup(root, "Stage", {1680, 1080});
 

@@ -1,7 +1,7 @@
 #include "game/scene/menu_layout_kit.hpp"
 
 #include "engine/physics/touch_area.hpp"
-#include "game/screens/menus/screen_fit.hpp"
+#include "engine/ui/screen_fit.hpp"
 
 namespace menu_layout {
 
@@ -76,14 +76,14 @@ Object& screenRoot(World& w, const std::string& name, int depth) {
 Object& coverPicture(Object& parent, const std::string& sprite) {
     Object& o =
         ui::sprite(parent, {.name = "Background", .sprite = sprite, .size = {1920, 1080}, .depth = -10});
-    o.addComponent<ScreenFit>()->cover = {1920, 1080};
+    o.addComponent<ui::ScreenFit>()->cover = {1920, 1080};
     return o;
 }
 
 Object& coverTexture(Object& parent, TexturePtr texture, int depth, const std::string& name) {
     Object& o = ui::texture(
         parent, {.name = name, .texture = std::move(texture), .size = {1920, 1080}, .depth = depth});
-    o.addComponent<ScreenFit>()->cover = {1920, 1080};
+    o.addComponent<ui::ScreenFit>()->cover = {1920, 1080};
     return o;
 }
 
@@ -93,20 +93,20 @@ Object& dimBackdrop(Object& parent, float alpha) {
                                      .size = {1920, 1080},
                                      .depth = -10,
                                      .color = {0.18f, 0.06f, 0.2f, alpha}});
-    o.addComponent<ScreenFit>()->cover = {1920, 1080};
+    o.addComponent<ui::ScreenFit>()->cover = {1920, 1080};
     o.addComponent<phys::TouchArea>();
     return o;
 }
 
 Object& fittedGroup(Object& parent, const std::string& name, Vec2 size) {
     Object& o = parent.world().create(name, &parent);
-    o.addComponent<ScreenFit>()->contain = size;
+    o.addComponent<ui::ScreenFit>()->contain = size;
     return o;
 }
 
 Object& pinnedGroup(Object& parent, const std::string& name, Vec2 anchor, Vec2 offset) {
     Object& o = parent.world().create(name, &parent);
-    auto* fit = o.addComponent<ScreenFit>();
+    auto* fit = o.addComponent<ui::ScreenFit>();
     fit->anchor = anchor;
     fit->offset = offset;
     return o;

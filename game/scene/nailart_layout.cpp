@@ -16,6 +16,7 @@
 #include "engine/ui/drag_follow.hpp"
 #include "engine/ui/grid.hpp"
 #include "engine/ui/panel.hpp"
+#include "engine/ui/screen_fit.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/toolkit.hpp"
 #include "engine/ui/widget.hpp"
@@ -40,7 +41,14 @@ constexpr Vec2 kFingerPicture{520, 1080};
 constexpr float kFingerScale = 0.85f;
 constexpr int kPaintLayer = 8;
 constexpr float kCell = 150;
-constexpr float kListHeight = 960;
+// Five whole rows, under the settings gear and clear of the bottom edge: no cell is cut off.
+constexpr float kListHeight = 5 * kCell;
+constexpr float kListY = -95;
+// The right bar's two columns, from the screen's right edge: the lists, then the polish bottles
+// or the gem controls. The left bar holds the tabs, the nail's buttons and the brush's tools.
+constexpr float kOuterColumn = 200;
+constexpr float kInnerColumn = 450;
+constexpr ui::Insets kBesideTools{.left = 580, .right = 540};
 constexpr int kPaletteCells = IsolatedFingerPanel::kPaletteEnd + 1;
 
 struct NailBox {
@@ -248,12 +256,16 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     auto* screen = root.addComponent<IsolatedFingerPanel>();
     coverTexture(root, res.loadTexture(HandDecorationPanel::kPlainBackground), -9, "FingerBackground");
 
-    // The finger at its picture's size in a smaller group, so the nail box keeps the picture's pixels.
-    Object& stage = fittedGroup(root, "FingerStage", {kFingerPicture.x * kFingerScale, 1080});
+    // The finger at its picture's size in a smaller group, so the nail box keeps the picture's pixels,
+    // standing on the bottom edge between the bars so the finger never floats.
+    Object& stage = w.create("FingerStage", &root);
+    auto* fit = stage.addComponent<ui::ScreenFit>();
+    fit->anchor = {0, -1};
+    fit->margins = kBesideTools;
+    fit->contain = {kFingerPicture.x * kFingerScale, kFingerPicture.y * kFingerScale};
     Object& fingerGroup = w.create("FingerGroup", &stage);
     fingerGroup.setLocalScale({kFingerScale, kFingerScale, 1});
-    // Standing on the bottom edge, so the finger never floats.
-    fingerGroup.setLocalPosition({0, -(1080 - kFingerPicture.y * kFingerScale) / 2, 0});
+    fingerGroup.setLocalPosition({0, kFingerPicture.y * kFingerScale / 2, 0});
     Object& finger = ui::texture(
         fingerGroup,
         {.name = "Finger", .texture = res.loadTexture("Fingers/1"), .size = kFingerPicture, .depth = 1});
@@ -277,7 +289,7 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     canvas.setLocalPosition({0, 0, 0});
     painter->nailTexture = paint.getComponent<ui::TextureWidget>();
 
-    // The tools on the left: the four tabs, then the nail's own buttons, then the gem controls.
+    // The tools on the left: the four tabs, then the nail's own buttons.
     Object& left = pinnedGroup(root, "FingerLeftBar", {-1, 0}, {120, 0});
     Object& tabs = w.create("FingerTabs", &left);
     tabs.addComponent<CategoryTabs>();
@@ -365,48 +377,51 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
                             .size = 150,
                             .onClick = {ui::bind(root, "OnUndoClicked")}});
 
-    Object& gemControls = w.create("GemControls", &left);
-    gemControls.setLocalPosition({370, 0, 0});
+    // The lists on the right: colours (the bottles and the palette), gems, patterns; and the shades.
+    Object& right = pinnedGroup(root, "FingerRightBar", {1, 0}, {0, 0});
+    ui::sprite(right, {.name = "Strip",
+                       .sprite = "panel_strip_v",
+                       .position = {-280, 0, 0},
+                       .size = {540, 1040},
+                       .depth = 1});
+
+    // Beside the gem list while it shows: the current gem and the buttons that change it.
+    Object& gemControls = w.create("GemControls", &right);
+    gemControls.setLocalPosition({-kInnerColumn, 0, 0});
     ui::sprite(gemControls, {.name = "PreviewFrame",
                              .sprite = "cell_frame",
-                             .position = {0, 420, 0},
-                             .size = {150, 150},
+                             .position = {0, 400, 0},
+                             .size = {140, 140},
                              .depth = 3});
     Object& preview = ui::texture(
-        gemControls, {.name = "Preview", .position = {0, 420, 0}, .size = {110, 110}, .depth = 4});
-    holdToAdjust(gemButton(gemControls, "ShrinkButton", "button_shrink", {0, 260, 0}),
+        gemControls, {.name = "Preview", .position = {0, 400, 0}, .size = {100, 100}, .depth = 4});
+    holdToAdjust(gemButton(gemControls, "ShrinkButton", "button_shrink", {0, 245, 0}),
                  gem_buttons::ApplyContration);
-    holdToAdjust(gemButton(gemControls, "EnlargeButton", "button_enlarge", {0, 105, 0}),
+    holdToAdjust(gemButton(gemControls, "EnlargeButton", "button_enlarge", {0, 90, 0}),
                  gem_buttons::ApplyExpand);
-    holdToAdjust(gemButton(gemControls, "RotateLeftButton", "button_rotate_left", {0, -50, 0}),
+    holdToAdjust(gemButton(gemControls, "RotateLeftButton", "button_rotate_left", {0, -65, 0}),
                  gem_buttons::ApplyLeftRotation);
-    holdToAdjust(gemButton(gemControls, "RotateRightButton", "button_rotate_right", {0, -205, 0}),
+    holdToAdjust(gemButton(gemControls, "RotateRightButton", "button_rotate_right", {0, -220, 0}),
                  gem_buttons::ApplyRightRotation);
     iconButton(gemControls, {.name = "DeleteGemButton",
                              .sprite = "button_delete_gem",
-                             .position = {0, -380, 0},
+                             .position = {0, -375, 0},
                              .size = 140,
                              .onClick = {ui::bind(root, "OnDeleteclicked")}});
     gemControls.setActive(false);
 
-    // The lists on the right: colours (families and the palette), gems, patterns; and the shades.
-    Object& right = pinnedGroup(root, "FingerRightBar", {1, 0}, {330, 0});
-    ui::sprite(right, {.name = "Strip",
-                       .sprite = "panel_strip_v",
-                       .position = {-110, 0, 0},
-                       .size = {560, 1040},
-                       .depth = 1});
     Object& colours = w.create("ColorList", &right);
     Object& families = w.create("Families", &colours);
-    families.setLocalPosition({0, 0, 0});
+    families.setLocalPosition({-kInnerColumn, 0, 0});
     const char* familyNames[] = {"red", "pink", "orange", "yellow", "green", "brown", "blue"};
     for (int k = 0; k < 7; ++k) {
         Object& f = cell(families, familyNames[k], std::string("family_") + familyNames[k], 140,
                          {ui::bind(root, "BaseColorItemClicked", {std::string(familyNames[k])})});
-        f.setLocalPosition({0, 3 * 145.0f - 145.0f * k, 0});
+        // Touching, never overlapping: seven bottles from near the top to clear of the bottom edge.
+        f.setLocalPosition({0, 20 + 3 * 140.0f - 140.0f * k, 0});
     }
     Object& palette = scrollGrid(colours, "PaletteList", "Palette", 2, 2 * kCell + 20);
-    palette.setLocalPosition({-230, 0, 0});
+    palette.setLocalPosition({-kOuterColumn, kListY, 0});
     Object& paletteCells = *palette.child(0)->child(0);
     for (int k = 0; k < kPaletteCells; ++k)
         tint(cell(paletteCells, std::to_string(k), "palette_cell", 140,
@@ -415,13 +430,14 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
 
     Object& gems = pictureList(right, root, "GemList", "Gems", "Gem", {110, 110});
     Object& patterns = pictureList(right, root, "PatternList", "Pattrens", "Pattren", {70, 130});
-    gems.setLocalPosition({-110, 0, 0});
-    patterns.setLocalPosition({-110, 0, 0});
+    gems.setLocalPosition({-kOuterColumn, kListY, 0});
+    patterns.setLocalPosition({-kOuterColumn, kListY, 0});
     gems.setActive(false);
     patterns.setActive(false);
 
     // The shades of the chosen family stand over the palette, two columns of four.
-    Object& shadeGrid = ui::panel(right, {.name = "ColorShadesGrid", .position = {-230, 0, 0}, .depth = 10});
+    Object& shadeGrid =
+        ui::panel(right, {.name = "ColorShadesGrid", .position = {-kOuterColumn, kListY, 0}, .depth = 10});
     ui::sprite(shadeGrid, {.name = "Backing", .sprite = "dialog_panel", .size = {340, 680}, .depth = 1});
     for (int f = 0; f < 7; ++f) {
         Object& list = ui::panel(shadeGrid, {.name = familyNames[f], .depth = 11});

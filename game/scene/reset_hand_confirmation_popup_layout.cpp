@@ -1,8 +1,8 @@
 #include "engine/core/resources.hpp"
+#include "engine/ui/screen_fit.hpp"
 #include "game/scene/menu_layout_kit.hpp"
 #include "game/scene/screen_panels.hpp"
 #include "game/screens/decoration/reset_hand_confirmation_popup.hpp"
-#include "game/screens/menus/screen_fit.hpp"
 
 using namespace eng;
 using namespace menu_layout;

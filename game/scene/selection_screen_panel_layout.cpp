@@ -1,11 +1,11 @@
 #include <string>
 
 #include "engine/core/resources.hpp"
+#include "engine/ui/screen_fit.hpp"
 #include "game/catalogue/data_provider.hpp"
 #include "game/scene/menu_bars_layout.hpp"
 #include "game/scene/menu_layout_kit.hpp"
 #include "game/scene/screen_panels.hpp"
-#include "game/screens/menus/screen_fit.hpp"
 #include "game/screens/selection/selection_screen_panel.hpp"
 
 using namespace eng;
@@ -64,7 +64,7 @@ BasePanel& buildSelectionScreenPanel(World& w) {
     coverTexture(root, w.resources().loadTexture("Backgrounds/Background1"));
 
     Object& carousel = fittedGroup(root, "Carousel", {kCell * kCharacters + 40, 760});
-    carousel.getComponent<ScreenFit>()->offset = {0, -40};
+    carousel.getComponent<ui::ScreenFit>()->offset = {0, -40};
 
     // The grid's origin is the first cell: the scroll view sits where the first character stands.
     const float firstX = -kCell * (kCharacters - 1) / 2;
@@ -82,6 +82,7 @@ BasePanel& buildSelectionScreenPanel(World& w) {
     layout->cellWidth = kCell;
     layout->cellHeight = 560;
     auto* slide = grid.addComponent<ui::TweenPosition>();
+    // From beyond the left edge of the widest screen.
     slide->from = {-1804, 0, 0};
     slide->to = {0, 0, 0};
     slide->duration = 0.4f;

@@ -33,6 +33,7 @@ class PaintScene : public ::testing::Test {
             camera = o.addComponent<eng::Camera>();
         }
         camera->designHeight = float(h);
+        camera->narrowestAspect = 0;  // a tall test screen, not letterboxed
         camera->object().setLocalPosition({w * 0.5f, h * 0.5f, -10});
     }
 

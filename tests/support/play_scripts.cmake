@@ -1,12 +1,16 @@
 # Plays scripts one after the other on one fresh data folder, as successive starts of the game:
-#   -DGAME=<binary> -DDATA=<folder> -DSCRIPTS=<a;b;...> [-DQUITS=ON] [-DSTORED=<text of the settings file>]
+#   -DGAME=<binary> -DDATA=<folder> -DSCRIPTS=<a;b;...> [-DSIZE=<WxH>] [-DQUITS=ON] [-DSTORED=<text of the settings file>]
 #   [-DALBUM=<album folder that must hold a picture>]
 file(REMOVE_RECURSE "${DATA}")
+set(size)
+if(DEFINED SIZE)
+  set(size --size ${SIZE})
+endif()
 foreach(script IN LISTS SCRIPTS)
-  execute_process(COMMAND "${GAME}" --headless --data "${DATA}" --script "${script}"
+  execute_process(COMMAND "${GAME}" --headless --data "${DATA}" --script "${script}" ${size}
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${script} ended with status ${status}\n${out}\n${err}")
+    message(FATAL_ERROR "${script} (${SIZE}) ended with status ${status}\n${out}\n${err}")
   endif()
 endforeach()
 if(QUITS AND NOT out MATCHES "(^|\n)quit\n")

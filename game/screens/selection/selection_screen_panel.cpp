@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr float kCarouselStartX = -1804;
 constexpr std::size_t kFourthCharacter = 3;
 
 }  // namespace
@@ -43,10 +42,8 @@ void SelectionScreenPanel::InitializeItems() {
         }
     if (auto* grid = carousel.getComponent<eng::ui::Grid>()) grid->reposition();
 
-    const eng::Vec3 start{kCarouselStartX, 0, 0};
-    carousel.setLocalPosition(start);
-    tween->from = start;
-    tween->to = {0, 0, 0};
+    // The layout gives where the carousel comes from and where it stops.
+    carousel.setLocalPosition(tween->from);
     tween->setFactor(0);
     tween->playForward();
 }

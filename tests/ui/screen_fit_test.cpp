@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/touch_area.hpp"
+#include "engine/ui/screen_fit.hpp"
+#include "engine/ui/touch_dispatch.hpp"
+#include "tests/ui/ui_fixture.hpp"
+
+using namespace eng;
+using uitest::Scene;
+
+namespace {
+
+struct FitCase {
+    const char* label;
+    int width, height;
+    Vec2 anchor, offset, contain;
+    ui::Insets margins;
+    Vec2 position;  // design units from the screen's centre
+    float scale;
+};
+
+// A 4:3 tablet is 1440 units wide, 16:9 1920, 21:9 2560; a portrait screen shows the 4:3 layout.
+TEST(ScreenFit, PinsAndScalesInTheFreeAreaOfEveryShape) {
+    const FitCase cases[] = {
+        {"corner at 16:9", 1920, 1080, {1, -1}, {150, 180}, {}, {}, {810, -360}, 1},
+        {"corner at 4:3", 2048, 1536, {1, -1}, {150, 180}, {}, {}, {570, -360}, 1},
+        {"corner at 21:9", 2560, 1080, {1, -1}, {150, 180}, {}, {}, {1130, -360}, 1},
+        {"between bars at 16:9", 1280, 720, {0, -1}, {}, {860, 1000}, {540, 230}, {155, -540}, 1},
+        {"between bars at 4:3: scaled down to the room left", 2048, 1536, {0, -1}, {}, {860, 1000},
+         {540, 230}, {155, -540}, 670.0f / 860},
+        {"a dialog on a portrait phone keeps the 4:3 layout", 1080, 2340, {0, 0}, {}, {1400, 900}, {},
+         {0, 0}, 1},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        Scene s(c.width, c.height);
+        Object& o = s.world.create("Fitted", s.root);
+        auto* fit = o.addComponent<ui::ScreenFit>();
+        fit->anchor = c.anchor;
+        fit->offset = c.offset;
+        fit->contain = c.contain;
+        fit->margins = c.margins;
+        s.frames();
+        EXPECT_NEAR(o.localPosition().x, c.position.x, 0.5f);
+        EXPECT_NEAR(o.localPosition().y, c.position.y, 0.5f);
+        EXPECT_NEAR(o.localScale().x, c.scale, 1e-3f);
+    }
+}
+
+TEST(ScreenFit, AnAlternativeHoldsWhileItsObjectIsActiveAndAResizeRelaysAtOnce) {
+    Scene s(1280, 720);
+    Object& photo = s.world.create("Photo", s.root);
+    photo.setActive(false);
+    Object& o = s.world.create("Stage", s.root);
+    auto* fit = o.addComponent<ui::ScreenFit>();
+    fit->margins = {.left = 540, .right = 230};
+    fit->contain = {860, 1000};
+    fit->alternatives.push_back({&photo, {.left = 340, .right = 330}, {1230, 1100}});
+    s.frames();
+    EXPECT_NEAR(o.localPosition().x, 155, 0.5f);
+    EXPECT_FLOAT_EQ(o.localScale().x, 1);
+
+    photo.setActive(true);
+    s.frames();
+    EXPECT_NEAR(o.localPosition().x, 5, 0.5f);
+    EXPECT_NEAR(o.localScale().x, 1080.0f / 1100, 1e-3f);
+
+    s.world.setScreenSize(2048, 1536);
+    s.frames();
+    EXPECT_NEAR(o.localPosition().x, 5, 0.5f);
+    EXPECT_NEAR(o.localScale().x, 770.0f / 1230, 1e-3f);
+}
+
+TEST(Letterbox, APortraitScreenShowsTheNarrowestLayoutWholeInABandAndTouchesOutsideItReachNothing) {
+    Scene s(1080, 1920);
+    const View v = viewOf(s.world);
+    EXPECT_TRUE(v.letterboxed);
+    EXPECT_NEAR(v.designSize.x, 1440, 0.01f);
+    EXPECT_FLOAT_EQ(v.designSize.y, 1080);
+    EXPECT_NEAR(v.pixelsPerUnit, 0.75f, 1e-4f);
+    EXPECT_NEAR(v.pixels.y, (1920 - 810) / 2.0f, 0.01f);
+    EXPECT_NEAR(v.pixels.h, 810, 0.01f);
+
+    // A backdrop that takes every touch: inside the band it is found, above and below it not.
+    Object& veil = s.world.create("Veil", s.root);
+    veil.addComponent<phys::TouchArea>()->size = {4000, 4000};
+    s.frames();
+    EXPECT_EQ(ui::touchTargetAt(s.world, {540, 960}), &veil);
+    EXPECT_EQ(ui::touchTargetAt(s.world, {540, 100}), nullptr);
+    EXPECT_EQ(ui::touchTargetAt(s.world, {540, 1800}), nullptr);
+    const auto targets = ui::touchTargets(s.world);
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_NEAR(targets[0].screen.h, 810, 0.5f);
+
+    // Landscape shapes are never letterboxed.
+    s.world.setScreenSize(2048, 1536);
+    EXPECT_FALSE(viewOf(s.world).letterboxed);
+}
+
+}  // namespace
