@@ -137,8 +137,9 @@ Outcome DrawnScreen::shot(Session& s, const std::string& name) {
     return Outcome::next();
 }
 
-Outcome DrawnScreen::dump(Session& s) {
+Outcome DrawnScreen::dump(Session& s, const std::string& name) {
     int h = s.world().screenHeight();
+    if (!name.empty()) std::printf("== %s\n", name.c_str());
     for (const auto& t : eng::ui::touchTargets(s.world())) {
         // The same convention as positions in scripts: pixels from the top-left.
         std::printf("%s %d %d %d %d\n", t.path.c_str(), static_cast<int>(std::lround(t.screen.x)),

@@ -21,7 +21,7 @@ class DrawnScreen : public ScreenDriver {
     Outcome drag(Session& s, const std::string& from, const std::string& to, double seconds) override;
     Outcome touch(Session& s, int fingerId, TouchAction action, const std::string& target) override;
     Outcome shot(Session& s, const std::string& name) override;
-    Outcome dump(Session& s) override;
+    Outcome dump(Session& s, const std::string& name) override;
 
     // A target in the engine's screen space (from the bottom-left); false with `error` set.
     bool resolve(Session& s, const std::string& target, eng::Vec2& out, std::string& error);

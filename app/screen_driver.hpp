@@ -28,7 +28,8 @@ class ScreenDriver {
     virtual Outcome drag(Session& s, const std::string& from, const std::string& to, double seconds) = 0;
     virtual Outcome touch(Session& s, int fingerId, TouchAction action, const std::string& target) = 0;
     virtual Outcome shot(Session& s, const std::string& name) = 0;
-    virtual Outcome dump(Session& s) = 0;
+    // Headed by a line "== NAME" when a name is given.
+    virtual Outcome dump(Session& s, const std::string& name) = 0;
 };
 
 // Until the game is drawn there is nothing to touch or see.
@@ -42,7 +43,7 @@ class NoScreen : public ScreenDriver {
     }
     Outcome touch(Session&, int, TouchAction, const std::string&) override { return unavailable("touch"); }
     Outcome shot(Session&, const std::string&) override { return unavailable("shot"); }
-    Outcome dump(Session&) override { return unavailable("dump"); }
+    Outcome dump(Session&, const std::string&) override { return unavailable("dump"); }
 
   private:
     static Outcome unavailable(const char* command) {

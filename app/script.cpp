@@ -241,8 +241,11 @@ const Command kCommands[] = {
                     : "a shot's name is letters, digits, '-', '_' and '.', not starting with '.'";
      },
      [](const ScriptLine& l, Session& s, ScreenDriver& d) { return d.shot(s, l.words[1]); }},
-    {"dump", "dump", [](const ScriptLine& l) { return wantCount(l, 0); },
-     [](const ScriptLine&, Session& s, ScreenDriver& d) { return d.dump(s); }},
+    {"dump", "dump [NAME]",
+     [](const ScriptLine& l) -> std::string { return l.words.size() <= 2 ? "" : "wrong number of words"; },
+     [](const ScriptLine& l, Session& s, ScreenDriver& d) {
+         return d.dump(s, l.words.size() == 2 ? l.words[1] : "");
+     }},
 };
 
 const Command* findCommand(const std::string& name) {

@@ -1,5 +1,6 @@
 #include "engine/physics/touch_area.hpp"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/core/object.hpp"
@@ -13,9 +14,15 @@ Rect TouchArea::localRect() const {
     return {center.x, center.y, 0, 0};
 }
 
+Affine2 TouchArea::areaMatrix() const {
+    Affine2 m = object().worldMatrix();
+    if (!upright) return m;
+    return {std::hypot(m.a, m.b), 0, 0, std::hypot(m.c, m.d), m.tx, m.ty};
+}
+
 std::array<Vec2, 4> TouchArea::worldCorners() const {
     Rect r = localRect();
-    Affine2 m = object().worldMatrix();
+    Affine2 m = areaMatrix();
     return {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x + r.w, r.y + r.h}),
             m.apply({r.x, r.y + r.h})};
 }
@@ -23,7 +30,7 @@ std::array<Vec2, 4> TouchArea::worldCorners() const {
 bool TouchArea::containsWorldPoint(Vec2 p) const {
     Rect r = localRect();
     if (r.w <= 0 || r.h <= 0) return false;
-    Vec2 q = object().worldMatrix().inverse().apply(p);
+    Vec2 q = areaMatrix().inverse().apply(p);
     return q.x >= r.x && q.x <= r.x + r.w && q.y >= r.y && q.y <= r.y + r.h;
 }
 

@@ -33,6 +33,7 @@ LayerContext enterPanel(const LayerContext& outer, const Panel& panel, const Aff
         Rect r = boundsOf(panel.clipRegion(), toTarget);
         c.clip = outer.clipped ? intersect(outer.clip, r) : r;
         c.clipped = true;
+        c.wholeOnly = outer.wholeOnly || panel.touchWholeOnly;
     }
     return c;
 }

@@ -12,7 +12,8 @@ struct LayerContext {
     int panelOrder = 0;
     float alpha = 1;
     bool clipped = false;
-    Rect clip;  // target pixels
+    bool wholeOnly = false;  // areas cut by the clip take no touches
+    Rect clip;               // target pixels
 };
 
 // The context below `panel`, whose object's local space maps to target pixels through `toTarget`.

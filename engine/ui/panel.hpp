@@ -23,6 +23,8 @@ class Panel : public ComponentOf<Panel> {
     Vec2 clipSize;
     Vec2 clipCenter;
     Vec2 clipOffset;
+    // Touch areas the clip cuts take no touches at all: a list's cells are whole or not touchable.
+    bool touchWholeOnly = false;
 
     const TexturePtr& clipTexture() const { return clipTexture_; }
     void setClipTexture(TexturePtr t) { clipTexture_ = std::move(t); }

@@ -17,8 +17,22 @@ struct Candidate {
     Object* object;
     phys::TouchArea* area;
     bool clipped;
+    bool wholeOnly;
     Rect clip;
 };
+
+// An area's rectangle on screen, before any clip.
+Rect screenRect(const Affine2& toScreen, const Candidate& c) {
+    return boundsOf(c.area->localRect(), toScreen * c.area->areaMatrix());
+}
+
+bool cutOff(const Affine2& toScreen, const Candidate& c) {
+    if (!c.clipped || !c.wholeOnly) return false;
+    const Rect r = screenRect(toScreen, c);
+    const Rect in = intersect(r, c.clip);
+    // Half a pixel for rounding at the clip's edges.
+    return in.w < r.w - 0.5f || in.h < r.h - 0.5f;
+}
 
 class HitWalk {
   public:
@@ -37,7 +51,7 @@ class HitWalk {
                 int queue = w ? w->renderQueue() : render::kUiQueue;
                 int depth = w ? w->depth : 0;
                 out.push_back({render::sortKey(queue, ctx.panelDepth, ctx.panelOrder, depth, ++order_), &o,
-                               area, ctx.clipped, ctx.clip});
+                               area, ctx.clipped, ctx.wholeOnly, ctx.clip});
             }
         }
         for (Object* k : o.children()) walk(*k, world, ctx);
@@ -61,6 +75,7 @@ class HitWalk {
 
 bool hits(const HitWalk& walk, const Candidate& c, Vec2 screen) {
     if (c.clipped && !c.clip.contains(screen)) return false;
+    if (cutOff(walk.toScreen(), c)) return false;
     return c.area->containsWorldPoint(walk.toWorld(screen));
 }
 
@@ -76,7 +91,8 @@ std::vector<TouchTarget> touchTargets(World& world) {
     walk.run(world);
     std::vector<TouchTarget> out;
     for (const Candidate& c : walk.out) {
-        Rect r = boundsOf(c.area->localRect(), walk.toScreen() * c.object->worldMatrix());
+        if (cutOff(walk.toScreen(), c)) continue;
+        Rect r = screenRect(walk.toScreen(), c);
         if (c.clipped) r = intersect(r, c.clip);
         if (r.w <= 0 || r.h <= 0) continue;
         out.push_back({Ref<Object>(c.object), c.object->path(), r});

@@ -1,5 +1,7 @@
 #include "game/scene/decoration_hand_layout.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,4 +70,64 @@ HandLayout loadHandLayout(const eng::Resources& resources) {
         return parseHandLayout("");
     }
     return parseHandLayout(*text);
+}
+
+namespace {
+
+eng::Rect square(eng::Vec2 centre, float side) {
+    return {centre.x - side / 2, centre.y - side / 2, side, side};
+}
+
+bool overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Moves two overlapping rectangles apart along the axis that needs the shorter move, half each.
+void pushApart(eng::Rect& a, eng::Rect& b) {
+    if (!overlap(a, b)) return;
+    const float dx = b.center().x - a.center().x, dy = b.center().y - a.center().y;
+    const float needX = (a.w + b.w) / 2 - std::abs(dx), needY = (a.h + b.h) / 2 - std::abs(dy);
+    if (needX <= needY) {
+        a.x -= std::copysign(needX / 2, dx);
+        b.x += std::copysign(needX / 2, dx);
+    } else {
+        a.y -= std::copysign(needY / 2, dy);
+        b.y += std::copysign(needY / 2, dy);
+    }
+}
+
+// Cuts two overlapping rectangles at the middle of their overlap, across x.
+void splitAcross(eng::Rect& left, eng::Rect& right) {
+    if (!overlap(left, right)) return;
+    if (left.center().x > right.center().x) std::swap(left, right);
+    const float cut = (std::max(left.x, right.x) + std::min(left.x + left.w, right.x + right.w)) / 2;
+    left.w = cut - left.x;
+    right.w = right.x + right.w - cut;
+    right.x = cut;
+}
+
+}  // namespace
+
+HandTouchAreas handTouchAreas(const HandLayout& layout, float side) {
+    HandTouchAreas a;
+    for (int k = 0; k < 5; ++k) {
+        a.nails[k] = square(layout.nails[k].centre, side);
+        a.fingers[k] = square(layout.rings[k].centre, side);
+    }
+    for (int k = 0; k + 1 < 5; ++k) pushApart(a.nails[k], a.nails[k + 1]);
+    for (int k = 0; k < 5; ++k) {
+        eng::Rect& f = a.fingers[k];
+        // Below every nail it runs into, keeping its height.
+        for (int pass = 0; pass < 2; ++pass)
+            for (const eng::Rect& n : a.nails)
+                if (overlap(f, n)) f.y = n.y - f.h;
+    }
+    for (int k = 0; k + 1 < 5; ++k) {
+        eng::Rect left = a.fingers[k], right = a.fingers[k + 1];
+        const bool swapped = left.center().x > right.center().x;
+        splitAcross(left, right);
+        a.fingers[k] = swapped ? right : left;
+        a.fingers[k + 1] = swapped ? left : right;
+    }
+    return a;
 }

@@ -22,6 +22,15 @@ struct HandLayout {
     std::array<HandPlace, 5> rings{};
 };
 
+// The touch areas of the nails and fingers, upright rectangles in the picture's own space: each
+// `side` square where there is room, neighbours split the space between them and never overlap,
+// and a finger's area lies below the nails' so that a tap on a nail opens it.
+struct HandTouchAreas {
+    std::array<eng::Rect, 5> nails{};
+    std::array<eng::Rect, 5> fingers{};
+};
+HandTouchAreas handTouchAreas(const HandLayout& layout, float side);
+
 inline constexpr const char* kHandLayoutFile = "SkinShades/HandLayout.txt";
 
 // Lines it cannot read, and places it does not name, are logged and left out (found false).

@@ -64,8 +64,8 @@ Object& buildGrownUpGate(World& world, const GrownUpGate::Question& q) {
     }
     ui::button(dialog, {.name = "Close",
                         .sprite = "button_close",
-                        .position = {590, 390, 0},
-                        .size = {130, 130},
+                        .position = {580, 380, 0},
+                        .size = {150, 150},
                         .depth = 5,
                         .onClick = {ui::bind(root, "Close")}});
     return root;

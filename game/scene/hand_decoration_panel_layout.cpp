@@ -23,16 +23,22 @@ using namespace menu_layout;
 namespace {
 
 // From the bottom edge of the free area: the hand, a little smaller than its picture, stands on it.
-constexpr Vec3 kHandPosition{0, 500, 0};
+// The picture's hand, thumb to little finger, is a little left of its middle.
+constexpr Vec3 kHandPosition{16, 500, 0};
 constexpr float kHandScale = 0.92f;
-constexpr Vec2 kHandBox{860, 1000};
+constexpr Vec2 kHandBox{760, 1000};
 // The room the tools take beside the hand: the tabs and their list on the left, the buttons on the right.
-constexpr ui::Insets kBesideTools{.left = 540, .right = 230};
+constexpr ui::Insets kBesideTools{.left = 490, .right = 230};
+// The side of a nail's or finger's touch area in the picture's pixels: 140 design units even on
+// a 4:3 screen, where the hand's stage is smallest.
+constexpr float kTouchSide = 162;
 // The photo view's frame, and the room its buttons take on either side.
 constexpr Vec2 kFrameBox{1230, 1100};
 constexpr ui::Insets kBesidePhoto{.left = 340, .right = 330};
 constexpr float kCellPitch = 200;
-constexpr float kListHeight = 960;
+// Five whole cells, clear of the bottom edge.
+constexpr float kListHeight = 5 * kCellPitch;
+constexpr float kListY = 30;
 
 struct Category {
     const char* tab;
@@ -86,10 +92,12 @@ Object& itemCell(Object& list, Object& screen, const std::string& folder, const 
 Object& itemList(Object& strip, Object& screen, const Category& c) {
     World& w = strip.world();
     Object& holder = w.create(std::string(c.folder) + "List", &strip);
+    holder.setLocalPosition({0, kListY, 0});
     Object& scroll = w.create("Scroll", &holder);
     auto* clip = scroll.addComponent<ui::Panel>();
     clip->depth = 2;
     clip->clipping = true;
+    clip->touchWholeOnly = true;
     clip->clipSize = {250, kListHeight};
     scroll.addComponent<ui::ScrollView>()->axes = ui::ScrollAxes::Vertical;
 
@@ -119,8 +127,8 @@ Object& tab(Object& tabs, Object& screen, int number, const std::string& sprite,
 
 // A nail: its clipping panel holds the shape; the container inside it holds the paint, the pattern
 // and the gems, all cut to the shape.
-void nail(Object& nails, int k, const HandPlace& place, const TexturePtr& blank, const TexturePtr& round,
-          HandDecorationPanel& screen) {
+void nail(Object& nails, int k, const HandPlace& place, const Rect& area, const TexturePtr& blank,
+          const TexturePtr& round, HandDecorationPanel& screen) {
     World& w = nails.world();
     Object& holder = ui::panel(nails, {.name = std::to_string(k),
                                        .position = {place.centre.x, place.centre.y, 0},
@@ -130,7 +138,10 @@ void nail(Object& nails, int k, const HandPlace& place, const TexturePtr& blank,
     holder.setLocalRotation(place.angle);
 
     Object& container = ui::texture(holder, {.name = "NailContainer", .size = place.size});
-    container.addComponent<phys::TouchArea>();
+    auto* touch = container.addComponent<phys::TouchArea>();
+    touch->upright = true;
+    touch->size = {area.w, area.h};
+    touch->center = area.center() - place.centre;
     Object& paint =
         ui::texture(container, {.name = "NailPaint", .texture = blank, .size = place.size, .depth = 1});
     // The tapped nail opens on the single-finger screen with its own paint.
@@ -150,13 +161,16 @@ void nail(Object& nails, int k, const HandPlace& place, const TexturePtr& blank,
 }
 
 // A finger: tapped, it wears the ring chosen last.
-void finger(Object& fingers, int k, const HandPlace& place, Object& screenObject,
+void finger(Object& fingers, int k, const HandPlace& place, const Rect& area, Object& screenObject,
             HandDecorationPanel& screen) {
     World& w = fingers.world();
     Object& f = w.create(std::to_string(k), &fingers);
     f.setLocalPosition({place.centre.x, place.centre.y, 0});
     f.setLocalRotation(place.angle);
-    f.addComponent<phys::TouchArea>()->size = {place.size.x * 1.15f, place.size.y * 1.8f};
+    auto* touch = f.addComponent<phys::TouchArea>();
+    touch->upright = true;
+    touch->size = {area.w, area.h};
+    touch->center = area.center() - place.centre;
     Object& slot = ui::texture(f, {.name = "RingSlot", .size = place.size, .depth = 2});
     addClickSpring(slot);
     auto* b = f.addComponent<ui::Button>();
@@ -200,10 +214,16 @@ BasePanel& buildHandDecorationPanel(World& w) {
         hand, {.name = "HandPicture", .texture = res.loadTexture("SkinShades/1"), .size = places.picture});
     // The character's own sleeve and bracelet, worn over whichever skin shade she chooses.
     Object& outfit = ui::texture(hand, {.name = "Outfit", .size = places.picture});
+    // The hand itself, thumb to little finger, takes the taps between its nails and fingers.
+    auto* palm = handPicture.addComponent<phys::TouchArea>();
+    palm->size = {kHandBox.x / kHandScale, places.picture.y};
+    palm->center = {-kHandPosition.x / kHandScale, 0};
     Object& fingers = w.create("Fingers", &hand);
-    for (int k = 0; k < 5; ++k) finger(fingers, k, places.rings[k], root, *screen);
+    const HandTouchAreas areas = handTouchAreas(places, kTouchSide);
+    for (int k = 0; k < 5; ++k) finger(fingers, k, places.rings[k], areas.fingers[k], root, *screen);
     Object& nails = w.create("Nails", &hand);
-    for (int k = 0; k < 5; ++k) nail(nails, k, places.nails[k], blankNail, roundNail, *screen);
+    for (int k = 0; k < 5; ++k)
+        nail(nails, k, places.nails[k], areas.nails[k], blankNail, roundNail, *screen);
 
     Object& hints = ui::panel(hand, {.name = "Hints", .depth = 4});
     const HandPlace& ring = places.rings[2];
@@ -225,8 +245,12 @@ BasePanel& buildHandDecorationPanel(World& w) {
     tab(tabs, root, 3, "tab_backgrounds", -330);
 
     Object& grid = w.create("SubItemsGrid", &left);
-    grid.setLocalPosition({270, 0, 0});
-    ui::sprite(grid, {.name = "Strip", .sprite = "panel_strip_v", .size = {260, 1000}, .depth = 1});
+    grid.setLocalPosition({230, 0, 0});
+    ui::sprite(grid, {.name = "Strip",
+                      .sprite = "panel_strip_v",
+                      .position = {0, kListY, 0},
+                      .size = {260, kListHeight + 20},
+                      .depth = 1});
     const Category categories[] = {
         {"tab_nailshapes", "NailShapes", DataProvider::GetNailsDictionary(), {76, 150}},
         {"tab_skin", "SkinShades", DataProvider::GetSkinShadesDictionary(), {125, 150}},
@@ -264,7 +288,7 @@ BasePanel& buildHandDecorationPanel(World& w) {
                        .onClick = {ui::bind(root, "RemoveBackground")}});
 
     // Clear of the bottom edge, where a small wrist rests.
-    Object& corner = pinnedGroup(content, "FinishCorner", {1, -1}, {150, 180});
+    Object& corner = pinnedGroup(content, "FinishCorner", {1, -1}, {130, 180});
     Object& next = iconButton(corner, {.name = "NextButton",
                                        .sprite = "button_next",
                                        .size = 190,
@@ -275,6 +299,8 @@ BasePanel& buildHandDecorationPanel(World& w) {
 
     // The photo view: the hand in a frame, the shine, and the ways on.
     Object& photo = ui::panel(root, {.name = "PhotoPanel", .depth = 6});
+    // The framed hand is a picture now: its nails and fingers take no more taps.
+    dimBackdrop(photo, 0);
     Object& photoStage = bottomStage(photo, kBesidePhoto, kFrameBox);
     // The hand moves into the frame while the photo view shows.
     stage.getComponent<ui::ScreenFit>()->alternatives.push_back({&photo, kBesidePhoto, kFrameBox});

@@ -35,9 +35,11 @@ constexpr std::array<Tool, 4> kTools{{
     {"cream", "CreamOnScreen", "PlayCreamSound", {0.7f, 0.55f, 0.95f, 1}},
 }};
 
-constexpr Vec3 kHandAt{0, 80, 0};
+// High enough that the table's slots, grown and bobbing, stay below the hand.
+constexpr Vec3 kHandAt{0, 150, 0};
 constexpr float kHandScale = 0.8f;
-constexpr Vec3 kTableAt{0, -398, 0};
+// Low, yet a taken tool's grown slot stays clear of the bottom edge and of the hand above it.
+constexpr Vec3 kTableAt{0, -385, 0};
 constexpr float kSlotStep = 265;
 constexpr float kSlotY = 12;
 // Where a tool waits on the screen once taken from the table: beside the hand, within reach.

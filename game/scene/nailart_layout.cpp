@@ -158,6 +158,7 @@ Object& scrollGrid(Object& parent, const std::string& name, const std::string& c
     clip->depth = 9;  // panels draw by their own depth: above the finger screen's own
 
     clip->clipping = true;
+    clip->touchWholeOnly = true;
     clip->clipSize = {width, kListHeight};
     scroll.addComponent<ui::ScrollView>()->axes = ui::ScrollAxes::Vertical;
     Object& content = w.create(contentName, &scroll);
@@ -438,7 +439,10 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     // The shades of the chosen family stand over the palette, two columns of four.
     Object& shadeGrid =
         ui::panel(right, {.name = "ColorShadesGrid", .position = {-kOuterColumn, kListY, 0}, .depth = 10});
-    ui::sprite(shadeGrid, {.name = "Backing", .sprite = "dialog_panel", .size = {340, 680}, .depth = 1});
+    // The board covers the whole palette and takes the touches between the shades.
+    Object& backing =
+        ui::sprite(shadeGrid, {.name = "Backing", .sprite = "dialog_panel", .size = {340, 770}, .depth = 1});
+    backing.addComponent<phys::TouchArea>();
     for (int f = 0; f < 7; ++f) {
         Object& list = ui::panel(shadeGrid, {.name = familyNames[f], .depth = 11});
         for (int k = 0; k < 8; ++k) {

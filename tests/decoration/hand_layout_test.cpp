@@ -89,3 +89,58 @@ TEST_F(HandScene, ListsHoldTheCatalogueInOrderUnderTheirFolders) {
     EXPECT_EQ(hand->screenTextures[1]->object().ref(), hand->handTxt);
     EXPECT_FALSE(hand->isolatedFingerScene->activeSelf());
 }
+
+namespace {
+
+bool overlapping(const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool holds(const eng::Rect& r, eng::Vec2 p) {
+    return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h;
+}
+
+}  // namespace
+
+TEST(HandTouchAreas, OnTheBakedHandNoTwoAreasOverlapAndEachHoldsItsOwnPlace) {
+    eng::Resources res(eng::defaultResourceRoot());
+    const HandLayout l = loadHandLayout(res);
+    const float side = 162;
+    const HandTouchAreas a = handTouchAreas(l, side);
+    std::vector<eng::Rect> all(a.nails.begin(), a.nails.end());
+    all.insert(all.end(), a.fingers.begin(), a.fingers.end());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = i + 1; j < all.size(); ++j)
+            EXPECT_FALSE(overlapping(all[i], all[j])) << "areas " << i << " and " << j;
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        // A nail's area is a whole square over its nail; a finger's as tall, split across with its
+        // neighbours, and below the nails.
+        EXPECT_FLOAT_EQ(a.nails[k].w, side);
+        EXPECT_FLOAT_EQ(a.nails[k].h, side);
+        EXPECT_TRUE(holds(a.nails[k], l.nails[k].centre));
+        EXPECT_FLOAT_EQ(a.fingers[k].h, side);
+        EXPECT_GE(a.fingers[k].w, 0.7f * side);
+        EXPECT_LE(a.fingers[k].w, side);
+    }
+}
+
+TEST(HandTouchAreas, CloseNeighboursArePushedApartOrSplitAtTheMiddle) {
+    HandLayout l;
+    for (int k = 0; k < 5; ++k) {
+        // Far apart, except nails 1 and 2 side by side and fingers 3 and 4 side by side.
+        l.nails[k].centre = {k * 400.0f, 300};
+        l.rings[k].centre = {k * 400.0f, -300};
+    }
+    l.nails[2].centre = {500, 310};
+    l.rings[4].centre = {1300, -300};
+    const HandTouchAreas a = handTouchAreas(l, 150);
+    // Nails 400 and 500 apart by 100 across: each moves 25 away from the other.
+    EXPECT_FLOAT_EQ(a.nails[1].x, 400 - 75 - 25);
+    EXPECT_FLOAT_EQ(a.nails[2].x, 500 - 75 + 25);
+    EXPECT_FLOAT_EQ(a.nails[2].w, 150);
+    // Fingers at 1200 and 1300 share the gap: each reaches the middle, 1250.
+    EXPECT_FLOAT_EQ(a.fingers[3].x + a.fingers[3].w, 1250);
+    EXPECT_FLOAT_EQ(a.fingers[4].x, 1250);
+    EXPECT_FLOAT_EQ(a.fingers[3].h, 150);
+}

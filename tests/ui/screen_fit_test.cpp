@@ -1,7 +1,8 @@
+#include "engine/ui/screen_fit.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/touch_area.hpp"
-#include "engine/ui/screen_fit.hpp"
 #include "engine/ui/touch_dispatch.hpp"
 #include "tests/ui/ui_fixture.hpp"
 
@@ -26,10 +27,24 @@ TEST(ScreenFit, PinsAndScalesInTheFreeAreaOfEveryShape) {
         {"corner at 4:3", 2048, 1536, {1, -1}, {150, 180}, {}, {}, {570, -360}, 1},
         {"corner at 21:9", 2560, 1080, {1, -1}, {150, 180}, {}, {}, {1130, -360}, 1},
         {"between bars at 16:9", 1280, 720, {0, -1}, {}, {860, 1000}, {540, 230}, {155, -540}, 1},
-        {"between bars at 4:3: scaled down to the room left", 2048, 1536, {0, -1}, {}, {860, 1000},
-         {540, 230}, {155, -540}, 670.0f / 860},
-        {"a dialog on a portrait phone keeps the 4:3 layout", 1080, 2340, {0, 0}, {}, {1400, 900}, {},
-         {0, 0}, 1},
+        {"between bars at 4:3: scaled down to the room left",
+         2048,
+         1536,
+         {0, -1},
+         {},
+         {860, 1000},
+         {540, 230},
+         {155, -540},
+         670.0f / 860},
+        {"a dialog on a portrait phone keeps the 4:3 layout",
+         1080,
+         2340,
+         {0, 0},
+         {},
+         {1400, 900},
+         {},
+         {0, 0},
+         1},
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -95,6 +110,53 @@ TEST(Letterbox, APortraitScreenShowsTheNarrowestLayoutWholeInABandAndTouchesOuts
     // Landscape shapes are never letterboxed.
     s.world.setScreenSize(2048, 1536);
     EXPECT_FALSE(viewOf(s.world).letterboxed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UprightArea, StaysSquareToTheScreenOnATiltedObjectAndIsHitAndListedSo) {
+    Scene s;
+    Object& o = s.world.create("Tilted", s.root);
+    o.setLocalRotation(40);
+    o.setLocalScale({2, 2, 1});
+    auto* area = o.addComponent<phys::TouchArea>();
+    area->size = {100, 50};
+    area->center = {30, 0};
+    area->upright = true;
+    s.frames();
+    // Centred 60 units right of the object (its offset scaled, not turned), 200 x 100 units.
+    EXPECT_EQ(ui::touchTargetAt(s.world, s.screen({60 + 95, 45})), &o);
+    EXPECT_EQ(ui::touchTargetAt(s.world, s.screen({60 + 105, 0})), nullptr);
+    EXPECT_EQ(ui::touchTargetAt(s.world, s.screen({60, 55})), nullptr);
+    const auto targets = ui::touchTargets(s.world);
+    ASSERT_EQ(targets.size(), 1u);
+    const float k = 720.0f / 1080;
+    EXPECT_NEAR(targets[0].screen.w, 200 * k, 0.01f);
+    EXPECT_NEAR(targets[0].screen.h, 100 * k, 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WholeCells, AListThatTakesWholeCellsOnlyLeavesTheCellItsEdgeCutsUntouchable) {
+    for (bool wholeOnly : {false, true}) {
+        SCOPED_TRACE(wholeOnly ? "whole cells only" : "cut cells too");
+        Scene s;
+        Object& list = s.world.create("List", s.root);
+        auto* clip = list.addComponent<ui::Panel>();
+        clip->clipping = true;
+        clip->clipSize = {200, 300};
+        clip->touchWholeOnly = wholeOnly;
+        Object& whole = s.pad("Whole", {0, 50}, &list);
+        Object& cut = s.pad("Cut", {0, -150}, &list);  // half of it below the list's end
+        s.frames();
+        EXPECT_EQ(ui::touchTargetAt(s.world, s.screen({0, 50})), &whole);
+        EXPECT_EQ(ui::touchTargetAt(s.world, s.screen({0, -130})), wholeOnly ? nullptr : &cut);
+        EXPECT_EQ(ui::touchTargets(s.world).size(), wholeOnly ? 1u : 2u);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Checks the touch areas of every screen a run listed with `dump NAME`, for a child's hands.
+
+    check_touch_areas.py DUMP WIDTH HEIGHT
+
+Each control a finger can reach needs a touch area at least MIN_SIDE design units on its
+shorter side, stays MIN_BOTTOM units clear of the bottom edge, overlaps no other control, and lies
+neither over the enlarged nail (the painting surface) nor over the hand. The fingers of the hand
+stand closer together than MIN_SIDE: their areas split the space between them, at least
+MIN_FINGER_ACROSS across and MIN_SIDE along the finger. Placed gems and the hand's own surface (the rubbing
+layers of the wash, the decorated hand's picture) are not controls; a veil ("Backdrop") or board ("Backing") takes the touches of what lies
+under it, which a finger cannot reach. Prints every fault with its screen, and exits 1 when there
+is one.
+"""
+
+import sys
+
+DESIGN_HEIGHT = 1080
+MIN_SIDE = 140
+MIN_BOTTOM = 60
+MIN_FINGER_ACROSS = 100
+NARROWEST = 4 / 3
+# Rounding to whole pixels in the listing, in design units.
+SLACK = 1.5
+
+
+def design_scale(width, height):
+    """Design units per pixel: the height holds 1080 of them unless the screen is letterboxed."""
+    if width / height < NARROWEST:
+        return DESIGN_HEIGHT * NARROWEST / width
+    return DESIGN_HEIGHT / height
+
+
+def read_screens(text):
+    screens, current = [], None
+    for line in text.splitlines():
+        if line.startswith("== "):
+            current = (line[3:].strip(), [])
+            screens.append(current)
+            continue
+        words = line.rsplit(" ", 4)
+        if current is None or len(words) != 5:
+            continue
+        try:
+            x, y, w, h = (float(v) for v in words[1:])
+        except ValueError:
+            continue
+        current[1].append((words[0], x, y, w, h))
+    return screens
+
+
+def is_gem(path):
+    return "/GemContainer" in path
+
+
+def is_canvas(path):
+    return path.endswith("/Canvas")
+
+
+def is_hand_surface(path):
+    """The washing hand's rubbing layers, and the decorated hand under its nails and fingers."""
+    return ("/HandWashPanel/" in path and "/Stage/Hand/" in path) or path.endswith("/Hand/HandPicture")
+
+
+def is_hand_part(path):
+    return "/Nails/" in path or "/Fingers/" in path
+
+
+def is_finger(path):
+    return "/Fingers/" in path
+
+
+def is_blocker(path):
+    return path.endswith("/Backdrop") or path.endswith("/Backing")
+
+
+def inside(inner, outer):
+    return (inner[0] >= outer[0] - SLACK and inner[1] >= outer[1] - SLACK
+            and inner[0] + inner[2] <= outer[0] + outer[2] + SLACK
+            and inner[1] + inner[3] <= outer[1] + outer[3] + SLACK)
+
+
+def overlap(a, b):
+    """The overlap of two rectangles (x, y, w, h) in design units, or None."""
+    w = min(a[0] + a[2], b[0] + b[2]) - max(a[0], b[0])
+    h = min(a[1] + a[3], b[1] + b[3]) - max(a[1], b[1])
+    return (w, h) if w > SLACK and h > SLACK else None
+
+
+def faults_of(name, targets, width, height):
+    k = design_scale(width, height)
+    screen_w, screen_h = width * k, height * k
+    band_top = (screen_h - DESIGN_HEIGHT) / 2
+    controls, canvas, hand, blockers = [], [], [], []
+    # Topmost first: what a veil or board above covers is out of reach.
+    for path, x, y, w, h in targets:
+        r = (x * k, y * k - band_top, w * k, h * k)
+        if any(inside(r, b) for b in blockers):
+            continue
+        if is_blocker(path):
+            blockers.append(r)
+        elif is_canvas(path):
+            canvas.append(r)
+        elif is_hand_surface(path):
+            hand.append(r)
+        elif not is_gem(path):
+            controls.append((path, r))
+
+    faults = []
+    for path, r in controls:
+        side = min(r[2], r[3])
+        if is_finger(path):
+            if r[2] < MIN_FINGER_ACROSS - SLACK or r[3] < MIN_SIDE - SLACK:
+                faults.append(f"{path}: its touch area is {r[2]:.0f} x {r[3]:.0f} units")
+        elif side < MIN_SIDE - SLACK:
+            faults.append(f"{path}: its touch area is {side:.0f} units on its shorter side")
+        clear = DESIGN_HEIGHT - (r[1] + r[3])
+        if clear < MIN_BOTTOM - SLACK:
+            faults.append(f"{path}: {clear:.0f} units from the bottom edge")
+        for c in canvas:
+            if overlap(r, c):
+                faults.append(f"{path}: over the enlarged nail")
+        if not is_hand_part(path):
+            for h in hand:
+                if overlap(r, h):
+                    faults.append(f"{path}: over the hand")
+    for i, (pa, ra) in enumerate(controls):
+        for pb, rb in controls[i + 1:]:
+            o = overlap(ra, rb)
+            if o:
+                faults.append(f"{pa} and {pb} overlap by {o[0]:.0f} x {o[1]:.0f} units")
+    return [f"{width}x{height} {name}: {f}" for f in faults]
+
+
+def main(argv):
+    if len(argv) != 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    with open(argv[1], encoding="utf-8") as f:
+        screens = read_screens(f.read())
+    width, height = int(argv[2]), int(argv[3])
+    if not screens:
+        print(f"{argv[1]}: no screen was listed", file=sys.stderr)
+        return 1
+    faults = []
+    for name, targets in screens:
+        faults += faults_of(name, targets, width, height)
+    for f in faults:
+        print(f)
+    print(f"{width}x{height}: {len(screens)} screens, {len(faults)} faults")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
