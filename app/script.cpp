@@ -57,12 +57,6 @@ bool isPosition(const std::string& w) {
     return parseNumber(w, -kReach, kReach, v);
 }
 
-double positionOf(const std::string& w) {
-    double v = 0;
-    parseNumber(w, -kReach, kReach, v);
-    return v;
-}
-
 // A shot's name stays inside --shots: letters, digits, '-', '_' and '.', not starting with '.'.
 bool isShotName(const std::string& name) {
     if (name.empty() || name.size() > kMaxShotName || name[0] == '.') return false;

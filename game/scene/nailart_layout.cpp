@@ -48,7 +48,8 @@ constexpr float kListY = -95;
 // or the gem controls. The left bar holds the tabs, the nail's buttons and the brush's tools.
 constexpr float kOuterColumn = 200;
 constexpr float kInnerColumn = 450;
-constexpr ui::Insets kBesideTools{.left = 580, .right = 540};
+// The same on both sides, so the nail stands at the screen's middle.
+constexpr ui::Insets kBesideTools{.left = 560, .right = 560};
 constexpr int kPaletteCells = IsolatedFingerPanel::kPaletteEnd + 1;
 
 struct NailBox {

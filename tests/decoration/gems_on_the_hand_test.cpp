@@ -80,7 +80,7 @@ class GemsOnTheHand : public MenuRun {
     eng::Object& newestGem() { return *finger->gemCreated; }
     // A finger's tap on one of the gem buttons: pressed for one frame.
     void tapButton(const std::string& name) {
-        eng::Object* b = find(kFinger + "FingerLeftBar/GemControls/" + name);
+        eng::Object* b = find(kFinger + "FingerRightBar/GemControls/" + name);
         ASSERT_TRUE(b) << name;
         tapAt(onScreen(*b));
     }

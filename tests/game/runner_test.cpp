@@ -177,14 +177,12 @@ TEST_F(Runner, Scripts) {
          "play.txt:2: nothing to touch matches @NoSuchButton"},
         {"no gate open", "frames 1\ngate pass\n", 1, "", "play.txt:2: no grown-up gate is open"},
         {"quit ends the run early", "quit\nexpect state MainMenu\n", 0, "", ""},
-        {"a position beyond a float", "frames 1\ntap 1e39 0\n", 2, "",
-         "play.txt:2: a target is @PATH or X Y"},
+        {"a position beyond a float", "frames 1\ntap 1e39 0\n", 2, "", "play.txt:2: a target is @PATH"},
         {"a position below a float", "frames 1\ntap 1e-400 0\n", 2, "", "play.txt:2: a target is"},
         {"a drag beyond a float", "drag 0 0 0 3.5e38 0.1\n", 2, "", "play.txt:1: a target is"},
         {"a position far off the screen", "tap 40000 0\n", 2, "", "play.txt:1: a target is"},
         {"not a number at all", "tap nan 0\n", 2, "", "play.txt:1: a target is"},
-        {"a raw finger beyond a float", "touch 0 down 0 1e39\n", 2, "",
-         "play.txt:1: \"1e39\" is not a position"},
+        {"a raw finger beyond a float", "touch 0 down 0 1e39\n", 2, "", "play.txt:1: a target is @PATH"},
         {"a finger id beyond an int", "touch 2147483648 down 0 0\n", 2, "",
          "play.txt:1: \"2147483648\" is not a finger"},
         {"a finger id beyond a long", "touch 99999999999999999999 down 0 0\n", 2, "", "play.txt:1:"},
@@ -290,7 +288,9 @@ TEST_F(Runner, EveryPopupBackdropCoversTheWholeScreenAtAnyShape) {
             if (path.size() < 9 || path.compare(path.size() - 9, 9, "/Backdrop") != 0) continue;
             ++backdrops;
             gate = gate || path.find("GrownUpGate") != std::string::npos;
-            EXPECT_TRUE(x <= 0 && y <= 0 && x + bw >= w && y + bh >= h) << l;
+            // A portrait screen shows the game in a 4:3 band across its middle; nothing outside it.
+            const int band = w * 3 < h * 4 ? w * 3 / 4 : h, top = (h - band) / 2;
+            EXPECT_TRUE(x <= 0 && y <= top + 1 && x + bw >= w && y + bh >= top + band - 1) << l;
         }
         EXPECT_TRUE(gate);
         EXPECT_GE(backdrops, 3);

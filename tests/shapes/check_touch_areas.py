@@ -50,11 +50,12 @@ def read_screens(text):
 
 
 def is_gem(path):
-    return "/GemContainer" in path
+    return "/GemContainer" in path or path.endswith("/Gem")
 
 
 def is_canvas(path):
-    return path.endswith("/Canvas")
+    """The enlarged nail: its painting surface and what takes touches on it."""
+    return "/PaintNailPanel/" in path and not is_gem(path)
 
 
 def is_hand_surface(path):
