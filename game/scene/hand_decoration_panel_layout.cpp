@@ -214,10 +214,6 @@ BasePanel& buildHandDecorationPanel(World& w) {
         hand, {.name = "HandPicture", .texture = res.loadTexture("SkinShades/1"), .size = places.picture});
     // The character's own sleeve and bracelet, worn over whichever skin shade she chooses.
     Object& outfit = ui::texture(hand, {.name = "Outfit", .size = places.picture});
-    // The hand itself, thumb to little finger, takes the taps between its nails and fingers.
-    auto* palm = handPicture.addComponent<phys::TouchArea>();
-    palm->size = {kHandBox.x / kHandScale, places.picture.y};
-    palm->center = {-kHandPosition.x / kHandScale, 0};
     Object& fingers = w.create("Fingers", &hand);
     const HandTouchAreas areas = handTouchAreas(places, kTouchSide);
     for (int k = 0; k < 5; ++k) finger(fingers, k, places.rings[k], areas.fingers[k], root, *screen);

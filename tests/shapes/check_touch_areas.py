@@ -5,10 +5,12 @@
 
 Each control a finger can reach needs a touch area at least MIN_SIDE design units on its
 shorter side, stays MIN_BOTTOM units clear of the bottom edge, overlaps no other control, and lies
-neither over the enlarged nail (the painting surface) nor over the hand. The fingers of the hand
+neither over the enlarged nail (the painting surface) nor over the hand (the washing hand's
+rubbing layers; on the decorated hand, its nails' and fingers' own areas, which no other control
+may overlap). The fingers of the hand
 stand closer together than MIN_SIDE: their areas split the space between them, at least
-MIN_FINGER_ACROSS across and MIN_SIDE along the finger. Placed gems and the hand's own surface (the rubbing
-layers of the wash, the decorated hand's picture) are not controls; a veil ("Backdrop") or board ("Backing") takes the touches of what lies
+MIN_FINGER_ACROSS across and MIN_SIDE along the finger. Placed gems and the washing hand's rubbing layers are
+not controls; a veil ("Backdrop") or board ("Backing") takes the touches of what lies
 under it, which a finger cannot reach. Prints every fault with its screen, and exits 1 when there
 is one.
 """
@@ -59,8 +61,8 @@ def is_canvas(path):
 
 
 def is_hand_surface(path):
-    """The washing hand's rubbing layers, and the decorated hand under its nails and fingers."""
-    return ("/HandWashPanel/" in path and "/Stage/Hand/" in path) or path.endswith("/Hand/HandPicture")
+    """The washing hand's rubbing layers."""
+    return "/HandWashPanel/" in path and "/Stage/Hand/" in path
 
 
 def is_hand_part(path):
