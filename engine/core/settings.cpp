@@ -119,15 +119,7 @@ void Settings::load() {
         return;
     }
     std::optional<std::string> aside;
-    if (!readOnly_ && r.status != ReadStatus::Failed)
-        aside = folder_->moveAside(
-            kFileName,
-            [](int n) {
-                std::string name = std::string(kFileName) + ".unreadable";
-                if (n > 1) name += '.' + std::to_string(n - 1);
-                return name;
-            },
-            1000);
+    if (!readOnly_ && r.status != ReadStatus::Failed) aside = folder_->keepUnreadable(kFileName);
     logWarning("Settings file " + path_ + " could not be read" +
                (r.error.empty() ? "" : " (" + r.error + ")") + "; using defaults" +
                (aside ? " (kept as " + folder_->pathOf(*aside) + ")"

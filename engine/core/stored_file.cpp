@@ -347,4 +347,15 @@ ReadResult readStoredFile(const std::string& path, std::size_t maxBytes) {
     return f->read(p.filename().string(), maxBytes);
 }
 
+std::optional<std::string> StoredFolder::keepUnreadable(const std::string& name) const {
+    return moveAside(
+        name,
+        [&name](int n) {
+            std::string aside = name + ".unreadable";
+            if (n > 1) aside += '.' + std::to_string(n - 1);
+            return aside;
+        },
+        1000);
+}
+
 }  // namespace eng

@@ -51,6 +51,9 @@ class StoredFolder {
     // Moves `name` to the first free one of nameFor(1), nameFor(2), ...; the name used.
     std::optional<std::string> moveAside(const std::string& name,
                                          const std::function<std::string(int)>& nameFor, int tries) const;
+    // Keeps a stored file that could not be read where nothing overwrites it: NAME.unreadable,
+    // else NAME.unreadable.1, .2, ...; the name used.
+    std::optional<std::string> keepUnreadable(const std::string& name) const;
     // Removes what writes killed midway left behind (temporary files of processes that are
     // gone, and the older kinds of temporary names). How many were removed.
     int removeLeftovers() const;

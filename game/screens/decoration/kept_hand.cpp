@@ -213,15 +213,7 @@ std::optional<KeptHand> load(eng::World& world) {
         if (hand) return hand;
     }
     std::optional<std::string> aside;
-    if (r.status != eng::ReadStatus::Failed)
-        aside = folder->moveAside(
-            kFileName,
-            [](int n) {
-                std::string name = std::string(kFileName) + ".unreadable";
-                if (n > 1) name += '.' + std::to_string(n - 1);
-                return name;
-            },
-            1000);
+    if (r.status != eng::ReadStatus::Failed) aside = folder->keepUnreadable(kFileName);
     eng::logWarning("Kept hand: " + folder->pathOf(kFileName) + " could not be read (" + why +
                     "); a fresh hand is shown" +
                     (aside ? " and the file is kept as " + folder->pathOf(*aside)
