@@ -34,9 +34,10 @@ void ScreenFit::apply() {
 
     const Alternative* alt = current();
     const Vec2 box = alt ? alt->contain : contain;
+    const float most = alt ? alt->largest : largest;
     float scale = 1;
     if (cover.x > 0 && cover.y > 0) scale = std::max(screen.x / cover.x, screen.y / cover.y);
-    if (box.x > 0 && box.y > 0) scale = std::min({1.0f, area.w / box.x, area.h / box.y});
+    if (box.x > 0 && box.y > 0) scale = std::min({most, area.w / box.x, area.h / box.y});
     object().setLocalScale({scale, scale, 1});
 }
 

@@ -25,8 +25,10 @@ class ScreenFit : public ComponentOf<ScreenFit> {
     Vec2 offset{0, 0};
     // When set, the object is scaled so that a picture of this size covers the screen.
     Vec2 cover{0, 0};
-    // When set, the object is scaled down (never up) so that a box of this size fits.
+    // When set, the object is scaled so that a box of this size fits, down as far as needed and
+    // up to `largest` (1: never up).
     Vec2 contain{0, 0};
+    float largest = 1;
     Insets margins;
 
     // Another fitting that holds while `whileActive` is active (the photo view around the hand).
@@ -34,6 +36,7 @@ class ScreenFit : public ComponentOf<ScreenFit> {
         Ref<Object> whileActive;
         Insets margins;
         Vec2 contain{0, 0};
+        float largest = 1;
     };
     std::vector<Alternative> alternatives;
 

@@ -78,8 +78,22 @@ eng::Rect square(eng::Vec2 centre, float side) {
     return {centre.x - side / 2, centre.y - side / 2, side, side};
 }
 
+// The `side` square, or the upright box of the turned nail where that is larger, so that every
+// part of a slanted nail takes its tap.
+eng::Rect nailArea(const HandPlace& nail, float side) {
+    const float r = nail.angle * 3.14159265f / 180;
+    const float c = std::abs(std::cos(r)), s = std::abs(std::sin(r));
+    const float w = std::max(side, nail.size.x * c + nail.size.y * s);
+    const float h = std::max(side, nail.size.x * s + nail.size.y * c);
+    return {nail.centre.x - w / 2, nail.centre.y - h / 2, w, h};
+}
+
 bool overlap(const eng::Rect& a, const eng::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool overlapAcross(const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w;
 }
 
 // Moves two overlapping rectangles apart along the axis that needs the shorter move, half each.
@@ -106,28 +120,87 @@ void splitAcross(eng::Rect& left, eng::Rect& right) {
     right.x = cut;
 }
 
+// Centres for a row of areas `side` wide, none overlapping the next, each as near its wanted
+// centre as the row allows (least squares): with u = centre - k * side the row asks u never to
+// fall, so runs that would are pooled at their mean.
+std::vector<float> rowCentres(const std::vector<float>& wanted, float side) {
+    struct Pool {
+        float sum;
+        int count;
+        float mean() const { return sum / float(count); }
+    };
+    std::vector<Pool> pools;
+    for (std::size_t k = 0; k < wanted.size(); ++k) {
+        pools.push_back({wanted[k] - float(k) * side, 1});
+        while (pools.size() > 1 && pools[pools.size() - 2].mean() > pools.back().mean()) {
+            pools[pools.size() - 2].sum += pools.back().sum;
+            pools[pools.size() - 2].count += pools.back().count;
+            pools.pop_back();
+        }
+    }
+    std::vector<float> centres;
+    for (const Pool& p : pools)
+        for (int i = 0; i < p.count; ++i) centres.push_back(p.mean() + float(centres.size()) * side);
+    return centres;
+}
+
 }  // namespace
 
 HandTouchAreas handTouchAreas(const HandLayout& layout, float side) {
     HandTouchAreas a;
     for (int k = 0; k < 5; ++k) {
-        a.nails[k] = square(layout.nails[k].centre, side);
+        a.nails[k] = nailArea(layout.nails[k], side);
         a.fingers[k] = square(layout.rings[k].centre, side);
     }
     for (int k = 0; k + 1 < 5; ++k) pushApart(a.nails[k], a.nails[k + 1]);
+
+    // Fingers whose rings stand side by side, closer than `side`, share a row: each keeps the
+    // whole width and gives way along it, never shrinking below a fingertip's size.
+    std::array<int, 5> order{0, 1, 2, 3, 4};
+    std::sort(order.begin(), order.end(),
+              [&](int i, int j) { return layout.rings[i].centre.x < layout.rings[j].centre.x; });
+    for (std::size_t first = 0; first < order.size();) {
+        std::size_t end = first + 1;
+        while (end < order.size() &&
+               std::abs(layout.rings[order[end]].centre.y - layout.rings[order[end - 1]].centre.y) < side)
+            ++end;
+        std::vector<float> wanted;
+        for (std::size_t i = first; i < end; ++i) wanted.push_back(layout.rings[order[i]].centre.x);
+        const std::vector<float> centres = rowCentres(wanted, side);
+        for (std::size_t i = first; i < end; ++i) a.fingers[order[i]].x = centres[i - first] - side / 2;
+        first = end;
+    }
+
     for (int k = 0; k < 5; ++k) {
         eng::Rect& f = a.fingers[k];
-        // Below every nail it runs into, keeping its height.
+        // A nail it runs into is moved aside when it only grazes the finger's side (the thumb's
+        // nail beside the row), else the finger goes below it, keeping its height.
         for (int pass = 0; pass < 2; ++pass)
-            for (const eng::Rect& n : a.nails)
-                if (overlap(f, n)) f.y = n.y - f.h;
+            for (eng::Rect& n : a.nails) {
+                if (!overlap(f, n)) continue;
+                const float across = std::min(f.x + f.w, n.x + n.w) - std::max(f.x, n.x);
+                const float down = f.y + f.h - n.y;
+                if (across < down)
+                    n.x += n.center().x < f.center().x ? -across : across;
+                else
+                    f.y = n.y - f.h;
+            }
+        // Then up along the finger to the first nail above it: the whole finger takes the ring.
+        // (A nail it was just moved below counts as above it, whatever the rounding.)
+        const float top = f.y + f.h - 0.5f;
+        float reach = f.y + 3 * side;
+        for (const eng::Rect& n : a.nails)
+            if (overlapAcross(f, n) && n.y >= top) reach = std::min(reach, n.y);
+        f.h = reach - f.y;
     }
-    for (int k = 0; k + 1 < 5; ++k) {
-        eng::Rect left = a.fingers[k], right = a.fingers[k + 1];
-        const bool swapped = left.center().x > right.center().x;
-        splitAcross(left, right);
-        a.fingers[k] = swapped ? right : left;
-        a.fingers[k + 1] = swapped ? left : right;
-    }
+    // Areas of neighbours that still meet are cut at the middle; on the baked hands none do.
+    for (int i = 0; i < 5; ++i)
+        for (int j = i + 1; j < 5; ++j) {
+            eng::Rect left = a.fingers[i], right = a.fingers[j];
+            const bool swapped = left.center().x > right.center().x;
+            splitAcross(left, right);
+            a.fingers[i] = swapped ? right : left;
+            a.fingers[j] = swapped ? left : right;
+        }
     return a;
 }

@@ -22,9 +22,11 @@ struct HandLayout {
     std::array<HandPlace, 5> rings{};
 };
 
-// The touch areas of the nails and fingers, upright rectangles in the picture's own space: each
-// `side` square where there is room, neighbours split the space between them and never overlap,
-// and a finger's area lies below the nails' so that a tap on a nail opens it.
+// The touch areas of the nails and fingers, upright rectangles in the picture's own space, none
+// overlapping another and none less than `side` on either side: a nail's covers its slanted nail;
+// fingers closer together than `side` share a row in which each gives way along it, and a
+// finger's area runs from below its ring up the finger to its nail, so that a tap on a nail
+// opens it and a tap anywhere on the finger below wears the ring.
 struct HandTouchAreas {
     std::array<eng::Rect, 5> nails{};
     std::array<eng::Rect, 5> fingers{};

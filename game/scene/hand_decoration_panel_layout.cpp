@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <string>
 
+#include "engine/core/camera.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/ui/screen_fit.hpp"
 #include "game/capture/capture_screen_shot.hpp"
@@ -23,15 +25,25 @@ using namespace menu_layout;
 namespace {
 
 // From the bottom edge of the free area: the hand, a little smaller than its picture, stands on it.
-// The picture's hand, thumb to little finger, is a little left of its middle.
-constexpr Vec3 kHandPosition{16, 500, 0};
+constexpr Vec3 kHandPosition{0, 500, 0};
 constexpr float kHandScale = 0.92f;
-constexpr Vec2 kHandBox{760, 1000};
+// The hand from its wrist to the top of its nails' touch areas, across the touch areas of the
+// thumb's and the little finger's nails: it grows into the free space up to kHandGrowth (on a
+// wide screen the nails' areas near the top edge) and shrinks where the free space is narrower
+// (a 4:3 tablet).
+constexpr Vec2 kHandBox{760, 900};
+constexpr float kHandGrowth = 1.25f;
 // The room the tools take beside the hand: the tabs and their list on the left, the buttons on the right.
 constexpr ui::Insets kBesideTools{.left = 490, .right = 230};
-// The side of a nail's or finger's touch area in the picture's pixels: 140 design units even on
-// a 4:3 screen, where the hand's stage is smallest.
-constexpr float kTouchSide = 162;
+// The hand is smallest on the narrowest layout, 4:3 (narrower screens show it letterboxed).
+constexpr float kSmallestHand =
+    kHandScale *
+    std::min({kHandGrowth,
+              (1080 * Camera::kNarrowestAspect - kBesideTools.left - kBesideTools.right) / kHandBox.x,
+              1080 / kHandBox.y});
+// The shorter side of a nail's or finger's touch area in the picture's pixels: a fingertip's 140
+// design units where the hand is smallest, and more wherever it is larger.
+constexpr float kTouchSide = 140 / kSmallestHand + 1;
 // The photo view's frame, and the room its buttons take on either side.
 constexpr Vec2 kFrameBox{1230, 1100};
 constexpr ui::Insets kBesidePhoto{.left = 340, .right = 330};
@@ -181,12 +193,13 @@ void finger(Object& fingers, int k, const HandPlace& place, const Rect& area, Ob
 }
 
 // Standing on the bottom edge of the free area so the wrist never floats, scaled down to fit it.
-Object& bottomStage(Object& parent, ui::Insets margins, Vec2 box) {
+Object& bottomStage(Object& parent, ui::Insets margins, Vec2 box, float largest = 1) {
     Object& o = parent.world().create("Stage", &parent);
     auto* fit = o.addComponent<ui::ScreenFit>();
     fit->anchor = {0, -1};
     fit->margins = margins;
     fit->contain = box;
+    fit->largest = largest;
     return o;
 }
 
@@ -206,7 +219,7 @@ BasePanel& buildHandDecorationPanel(World& w) {
     Object& content = ui::panel(root, {.name = "CompletePanelThings"});
     Object& background = coverTexture(content, res.loadTexture(HandDecorationPanel::kPlainBackground));
 
-    Object& stage = bottomStage(content, kBesideTools, kHandBox);
+    Object& stage = bottomStage(content, kBesideTools, kHandBox, kHandGrowth);
     Object& hand = w.create("Hand", &stage);
     hand.setLocalPosition(kHandPosition);
     hand.setLocalScale({kHandScale, kHandScale, 1});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -114,33 +115,57 @@ TEST(HandTouchAreas, OnTheBakedHandNoTwoAreasOverlapAndEachHoldsItsOwnPlace) {
             EXPECT_FALSE(overlapping(all[i], all[j])) << "areas " << i << " and " << j;
     for (int k = 0; k < 5; ++k) {
         SCOPED_TRACE(k);
-        // A nail's area is a whole square over its nail; a finger's as tall, split across with its
-        // neighbours, and below the nails.
-        EXPECT_FLOAT_EQ(a.nails[k].w, side);
-        EXPECT_FLOAT_EQ(a.nails[k].h, side);
+        // Every area is a fingertip wide and tall: a nail's over its nail, a finger's over its
+        // ring and up the finger, below the nails.
+        EXPECT_GE(a.nails[k].w, side - 0.01f);
+        EXPECT_GE(a.nails[k].h, side - 0.01f);
         EXPECT_TRUE(holds(a.nails[k], l.nails[k].centre));
-        EXPECT_FLOAT_EQ(a.fingers[k].h, side);
-        EXPECT_GE(a.fingers[k].w, 0.7f * side);
-        EXPECT_LE(a.fingers[k].w, side);
+        EXPECT_FLOAT_EQ(a.fingers[k].w, side);
+        EXPECT_GE(a.fingers[k].h, side - 0.01f);
+        EXPECT_TRUE(holds(a.fingers[k], l.rings[k].centre));
     }
 }
 
-TEST(HandTouchAreas, CloseNeighboursArePushedApartOrSplitAtTheMiddle) {
+TEST(HandTouchAreas, CloseNeighboursGiveWayWholeAndFingersRunUpToTheirNails) {
     HandLayout l;
     for (int k = 0; k < 5; ++k) {
-        // Far apart, except nails 1 and 2 side by side and fingers 3 and 4 side by side.
+        // Far apart, except nails 1 and 2 side by side and rings 2, 3 and 4 closer than a side.
         l.nails[k].centre = {k * 400.0f, 300};
+        l.nails[k].size = {60, 120};
         l.rings[k].centre = {k * 400.0f, -300};
     }
+    l.nails[0].centre = {0, 0};
     l.nails[2].centre = {500, 310};
-    l.rings[4].centre = {1300, -300};
+    l.rings[2].centre = {1100, -300};
+    l.rings[3].centre = {1200, -300};
+    l.rings[4].centre = {1300, -290};
     const HandTouchAreas a = handTouchAreas(l, 150);
     // Nails 400 and 500 apart by 100 across: each moves 25 away from the other.
     EXPECT_FLOAT_EQ(a.nails[1].x, 400 - 75 - 25);
     EXPECT_FLOAT_EQ(a.nails[2].x, 500 - 75 + 25);
     EXPECT_FLOAT_EQ(a.nails[2].w, 150);
-    // Fingers at 1200 and 1300 share the gap: each reaches the middle, 1250.
-    EXPECT_FLOAT_EQ(a.fingers[3].x + a.fingers[3].w, 1250);
-    EXPECT_FLOAT_EQ(a.fingers[4].x, 1250);
-    EXPECT_FLOAT_EQ(a.fingers[3].h, 150);
+    // Rings 100 apart share a row of whole areas centred as a group on theirs: 975 to 1425.
+    EXPECT_FLOAT_EQ(a.fingers[2].x, 975);
+    EXPECT_FLOAT_EQ(a.fingers[3].x, a.fingers[2].x + 150);
+    EXPECT_FLOAT_EQ(a.fingers[4].x, a.fingers[3].x + 150);
+    EXPECT_FLOAT_EQ(a.fingers[4].w, 150);
+    // A finger reaches up to its nail's area, 75 below the nail, or three sides at most.
+    EXPECT_FLOAT_EQ(a.fingers[0].y, -375);
+    EXPECT_FLOAT_EQ(a.fingers[0].y + a.fingers[0].h, -75);
+    EXPECT_FLOAT_EQ(a.fingers[3].h, 3 * 150);
+}
+
+TEST(HandTouchAreas, ASlantedNailsAreaHoldsTheWholeNail) {
+    HandLayout l;
+    for (int k = 0; k < 5; ++k) {
+        l.nails[k].centre = {k * 500.0f, 300};
+        l.nails[k].size = {80, 160};
+        l.rings[k].centre = {k * 500.0f, -300};
+    }
+    l.nails[0].angle = 45;
+    const HandTouchAreas a = handTouchAreas(l, 150);
+    // Turned by 45 degrees, an 80 by 160 nail is about 170 wide and tall.
+    EXPECT_NEAR(a.nails[0].w, 240 / std::sqrt(2.0f), 0.01f);
+    EXPECT_NEAR(a.nails[0].h, 240 / std::sqrt(2.0f), 0.01f);
+    EXPECT_FLOAT_EQ(a.nails[1].w, 150);
 }

@@ -3,15 +3,13 @@
 
     check_touch_areas.py DUMP WIDTH HEIGHT
 
-Each control a finger can reach needs a touch area at least MIN_SIDE design units on its
-shorter side, stays MIN_BOTTOM units clear of the bottom edge, overlaps no other control, and lies
-neither over the enlarged nail (the painting surface) nor over the hand (the washing hand's
-rubbing layers; on the decorated hand, its nails' and fingers' own areas, which no other control
-may overlap). The fingers of the hand
-stand closer together than MIN_SIDE: their areas split the space between them, at least
-MIN_FINGER_ACROSS across and MIN_SIDE along the finger. Placed gems and the washing hand's rubbing layers are
-not controls; a veil ("Backdrop") or board ("Backing") takes the touches of what lies
-under it, which a finger cannot reach. Prints every fault with its screen, and exits 1 when there
+Each control a finger can reach, the nails and fingers of the hand among them, needs a touch area
+at least MIN_SIDE design units on its shorter side, stays MIN_BOTTOM units clear of the bottom
+edge, overlaps no other control, and lies neither over the enlarged nail (the painting surface)
+nor over the hand (the washing hand's rubbing layers; on the decorated hand, its nails' and
+fingers' own areas, which no other control may overlap), nor over the photo view's frame. Placed
+gems and the washing hand's rubbing layers are not controls; a veil ("Backdrop") or board
+("Backing") takes the touches of what lies under it, which a finger cannot reach. Prints every fault with its screen, and exits 1 when there
 is one.
 """
 
@@ -20,7 +18,6 @@ import sys
 DESIGN_HEIGHT = 1080
 MIN_SIDE = 140
 MIN_BOTTOM = 60
-MIN_FINGER_ACROSS = 100
 NARROWEST = 4 / 3
 # Rounding to whole pixels in the listing, in design units.
 SLACK = 1.5
@@ -65,12 +62,12 @@ def is_hand_surface(path):
     return "/HandWashPanel/" in path and "/Stage/Hand/" in path
 
 
+def is_photo_frame(path):
+    return path.endswith("/PhotoFrame")
+
+
 def is_hand_part(path):
     return "/Nails/" in path or "/Fingers/" in path
-
-
-def is_finger(path):
-    return "/Fingers/" in path
 
 
 def is_blocker(path):
@@ -94,7 +91,7 @@ def faults_of(name, targets, width, height):
     k = design_scale(width, height)
     screen_w, screen_h = width * k, height * k
     band_top = (screen_h - DESIGN_HEIGHT) / 2
-    controls, canvas, hand, blockers = [], [], [], []
+    controls, canvas, hand, blockers, frames = [], [], [], [], []
     # Topmost first: what a veil or board above covers is out of reach.
     for path, x, y, w, h in targets:
         r = (x * k, y * k - band_top, w * k, h * k)
@@ -106,16 +103,15 @@ def faults_of(name, targets, width, height):
             canvas.append(r)
         elif is_hand_surface(path):
             hand.append(r)
+        elif is_photo_frame(path):
+            frames.append(r)
         elif not is_gem(path):
             controls.append((path, r))
 
     faults = []
     for path, r in controls:
         side = min(r[2], r[3])
-        if is_finger(path):
-            if r[2] < MIN_FINGER_ACROSS - SLACK or r[3] < MIN_SIDE - SLACK:
-                faults.append(f"{path}: its touch area is {r[2]:.0f} x {r[3]:.0f} units")
-        elif side < MIN_SIDE - SLACK:
+        if side < MIN_SIDE - SLACK:
             faults.append(f"{path}: its touch area is {side:.0f} units on its shorter side")
         clear = DESIGN_HEIGHT - (r[1] + r[3])
         if clear < MIN_BOTTOM - SLACK:
@@ -127,6 +123,9 @@ def faults_of(name, targets, width, height):
             for h in hand:
                 if overlap(r, h):
                     faults.append(f"{path}: over the hand")
+        for f in frames:
+            if overlap(r, f):
+                faults.append(f"{path}: over the photo frame")
     for i, (pa, ra) in enumerate(controls):
         for pb, rb in controls[i + 1:]:
             o = overlap(ra, rb)

@@ -18,6 +18,7 @@ struct FitCase {
     ui::Insets margins;
     Vec2 position;  // design units from the screen's centre
     float scale;
+    float largest = 1;
 };
 
 // A 4:3 tablet is 1440 units wide, 16:9 1920, 21:9 2560; a portrait screen shows the 4:3 layout.
@@ -36,6 +37,26 @@ TEST(ScreenFit, PinsAndScalesInTheFreeAreaOfEveryShape) {
          {540, 230},
          {155, -540},
          670.0f / 860},
+        {"between bars at 16:9, grown to the room's height",
+         1920,
+         1080,
+         {0, -1},
+         {},
+         {760, 900},
+         {490, 230},
+         {130, -540},
+         1.2f,
+         1.25f},
+        {"between bars at 4:3, grown no more than the room's width",
+         2048,
+         1536,
+         {0, -1},
+         {},
+         {760, 900},
+         {490, 230},
+         {130, -540},
+         720.0f / 760,
+         1.25f},
         {"a dialog on a portrait phone keeps the 4:3 layout",
          1080,
          2340,
@@ -55,6 +76,7 @@ TEST(ScreenFit, PinsAndScalesInTheFreeAreaOfEveryShape) {
         fit->offset = c.offset;
         fit->contain = c.contain;
         fit->margins = c.margins;
+        fit->largest = c.largest;
         s.frames();
         EXPECT_NEAR(o.localPosition().x, c.position.x, 0.5f);
         EXPECT_NEAR(o.localPosition().y, c.position.y, 0.5f);
