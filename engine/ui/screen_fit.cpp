@@ -26,19 +26,24 @@ Rect ScreenFit::freeArea() const {
 void ScreenFit::apply() {
     const Vec2 screen = viewOf(world()).designSize;
     const Rect area = freeArea();
-    const Vec2 centre = area.center();
-    Vec3 p = object().localPosition();
-    p.x = anchor.x == 0 ? centre.x + offset.x : centre.x + anchor.x * (area.w / 2 - offset.x);
-    p.y = anchor.y == 0 ? centre.y + offset.y : centre.y + anchor.y * (area.h / 2 - offset.y);
-    object().setLocalPosition(p);
-
     const Alternative* alt = current();
+
     const Vec2 box = alt ? alt->contain : contain;
     const float most = alt ? alt->largest : largest;
     float scale = 1;
     if (cover.x > 0 && cover.y > 0) scale = std::max(screen.x / cover.x, screen.y / cover.y);
     if (box.x > 0 && box.y > 0) scale = std::min({most, area.w / box.x, area.h / box.y});
     object().setLocalScale({scale, scale, 1});
+
+    const Vec2 at = alt ? alt->anchor : anchor;
+    const Vec2 pin = alt ? alt->pivot : pivot;
+    const Vec2 centre = area.center();
+    Vec3 p = object().localPosition();
+    p.x = at.x == 0 ? centre.x + offset.x : centre.x + at.x * (area.w / 2 - offset.x);
+    p.y = at.y == 0 ? centre.y + offset.y : centre.y + at.y * (area.h / 2 - offset.y);
+    p.x -= pin.x * scale;
+    p.y -= pin.y * scale;
+    object().setLocalPosition(p);
 }
 
 }  // namespace eng::ui

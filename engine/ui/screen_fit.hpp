@@ -23,6 +23,8 @@ class ScreenFit : public ComponentOf<ScreenFit> {
     Vec2 anchor{0, 0};
     // From the anchor towards the screen's inside, in design units.
     Vec2 offset{0, 0};
+    // The point of the object's own space that is pinned, before its scale (0, 0: its origin).
+    Vec2 pivot{0, 0};
     // When set, the object is scaled so that a picture of this size covers the screen.
     Vec2 cover{0, 0};
     // When set, the object is scaled so that a box of this size fits, down as far as needed and
@@ -37,6 +39,8 @@ class ScreenFit : public ComponentOf<ScreenFit> {
         Insets margins;
         Vec2 contain{0, 0};
         float largest = 1;
+        Vec2 anchor{0, 0};
+        Vec2 pivot{0, 0};
     };
     std::vector<Alternative> alternatives;
 

@@ -44,8 +44,10 @@ constexpr float kSmallestHand =
 // The shorter side of a nail's or finger's touch area in the picture's pixels: a fingertip's 140
 // design units where the hand is smallest, and more wherever it is larger.
 constexpr float kTouchSide = 140 / kSmallestHand + 1;
-// The photo view's frame, and the room its buttons take on either side.
-constexpr Vec2 kFrameBox{1230, 1100};
+// The photo view's frame, with a little room around it, and the room its buttons take on either
+// side; the frame's centre in the stage stands at the middle of the free area.
+constexpr Vec2 kFrameBox{1230, 1140};
+constexpr Vec2 kFrameCentre{kHandPosition.x, 500};
 constexpr ui::Insets kBesidePhoto{.left = 340, .right = 330};
 constexpr float kCellPitch = 200;
 // Five whole cells, clear of the bottom edge.
@@ -311,15 +313,22 @@ BasePanel& buildHandDecorationPanel(World& w) {
     // The framed hand is a picture now: its nails and fingers take no more taps.
     dimBackdrop(photo, 0);
     Object& photoStage = bottomStage(photo, kBesidePhoto, kFrameBox);
+    auto* photoFit = photoStage.getComponent<ui::ScreenFit>();
+    photoFit->anchor = {0, 0};
+    photoFit->pivot = kFrameCentre;
     // The hand moves into the frame while the photo view shows.
-    stage.getComponent<ui::ScreenFit>()->alternatives.push_back({&photo, kBesidePhoto, kFrameBox});
+    stage.getComponent<ui::ScreenFit>()->alternatives.push_back(
+        {&photo, kBesidePhoto, kFrameBox, 1, photoFit->anchor, photoFit->pivot});
     // The frame's window sits above its middle: it frames the fingers and the nails, and its wide
     // bottom edge covers the wrist and holds the logo.
     Object& frame = ui::sprite(photoStage, {.name = "PhotoFrame",
                                             .sprite = "photo_frame",
-                                            .position = {kHandPosition.x, 500, 0},
+                                            .position = {kFrameCentre.x, kFrameCentre.y, 0},
                                             .size = {1210, 1100},
                                             .depth = 2});
+    // Like the veil around it, the framed picture takes the taps that land on it, and nothing under
+    // it reacts; its area also shows where the frame is to what checks that nothing covers it.
+    frame.addComponent<phys::TouchArea>();
     buildShine(photoStage, {kHandPosition.x, 700, 0}, 9);
     Object& logos = ui::sprite(photoStage, {.name = "Logos",
                                             .sprite = "logo",

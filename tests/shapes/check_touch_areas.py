@@ -7,10 +7,10 @@ Each control a finger can reach, the nails and fingers of the hand among them, n
 at least MIN_SIDE design units on its shorter side, stays MIN_BOTTOM units clear of the bottom
 edge, overlaps no other control, and lies neither over the enlarged nail (the painting surface)
 nor over the hand (the washing hand's rubbing layers; on the decorated hand, its nails' and
-fingers' own areas, which no other control may overlap), nor over the photo view's frame. Placed
-gems and the washing hand's rubbing layers are not controls; a veil ("Backdrop") or board
-("Backing") takes the touches of what lies under it, which a finger cannot reach. Prints every fault with its screen, and exits 1 when there
-is one.
+fingers' own areas, which no other control may overlap), nor over the photo view's frame, which
+lies whole on the screen. Placed gems and the washing hand's rubbing layers are not controls; a
+veil ("Backdrop") or board ("Backing") takes the touches of what lies under it, which a finger
+cannot reach. Prints every fault with its screen, and exits 1 when there is one.
 """
 
 import sys
@@ -109,6 +109,9 @@ def faults_of(name, targets, width, height):
             controls.append((path, r))
 
     faults = []
+    for f in frames:
+        if f[0] < -SLACK or f[1] < -SLACK or f[0] + f[2] > screen_w + SLACK or f[1] + f[3] > DESIGN_HEIGHT + SLACK:
+            faults.append("the photo frame is cut off by the screen's edge")
     for path, r in controls:
         side = min(r[2], r[3])
         if side < MIN_SIDE - SLACK:

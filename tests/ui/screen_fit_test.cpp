@@ -108,6 +108,29 @@ TEST(ScreenFit, AnAlternativeHoldsWhileItsObjectIsActiveAndAResizeRelaysAtOnce) 
     EXPECT_NEAR(o.localScale().x, 770.0f / 1230, 1e-3f);
 }
 
+TEST(ScreenFit, APivotPinsAPointOfTheObjectAtItsScale) {
+    // The frame's centre, 500 above the stage's origin, stands at the middle of the free area
+    // whatever the scale; back on the hand, the stage stands on the bottom edge again.
+    Scene s(2048, 1536);
+    Object& photo = s.world.create("Photo", s.root);
+    Object& o = s.world.create("Stage", s.root);
+    auto* fit = o.addComponent<ui::ScreenFit>();
+    fit->anchor = {0, -1};
+    fit->margins = {.left = 490, .right = 230};
+    fit->contain = {760, 900};
+    fit->alternatives.push_back({&photo, {.left = 340, .right = 330}, {1230, 1140}, 1, {0, 0}, {0, 500}});
+    s.frames();
+    const float scale = 770.0f / 1230;
+    EXPECT_NEAR(o.localScale().x, scale, 1e-3f);
+    EXPECT_NEAR(o.localPosition().x, 5, 0.5f);
+    EXPECT_NEAR(o.localPosition().y + 500 * scale, 0, 0.5f);
+
+    photo.setActive(false);
+    s.frames();
+    EXPECT_NEAR(o.localPosition().x, 130, 0.5f);
+    EXPECT_NEAR(o.localPosition().y, -540, 0.5f);
+}
+
 TEST(Letterbox, APortraitScreenShowsTheNarrowestLayoutWholeInABandAndTouchesOutsideItReachNothing) {
     Scene s(1080, 1920);
     const View v = viewOf(s.world);
