@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -10,6 +11,13 @@
 
 namespace eng {
 namespace {
+
+// A browser build without threads decodes on the calling thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kDecodeThreads = false;
+#else
+constexpr bool kDecodeThreads = true;
+#endif
 
 std::uint64_t nextId() {
     static std::uint64_t id = 0;
@@ -68,9 +76,15 @@ void Texture::loadAll(std::span<const Texture* const> textures) {
     auto work = [&] {
         for (std::size_t i = next++; i < waiting.size(); i = next++) decoded[i] = waiting[i]->decode_();
     };
-    unsigned workers = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 4);
+    unsigned workers =
+        kDecodeThreads ? std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 4) : 1;
     std::vector<std::thread> threads;
-    for (unsigned i = 1; i < std::min<std::size_t>(workers, waiting.size()); ++i) threads.emplace_back(work);
+    try {
+        for (unsigned i = 1; i < std::min<std::size_t>(workers, waiting.size()); ++i)
+            threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No more threads to be had: this one decodes what the others do not.
+    }
     work();
     for (auto& t : threads) t.join();
     for (std::size_t i = 0; i < waiting.size(); ++i) waiting[i]->finishLoad(std::move(decoded[i]));

@@ -276,11 +276,6 @@ bool RenderSystem::sameAsShown() const {
 
 void RenderSystem::draw(World& world) {
     if (!renderer_) return;
-    // Pictures drawn for the first time are decoded together, on worker threads.
-    waiting_.clear();
-    for (const Stamp& s : stamps_)
-        if (!s.texture->loaded()) waiting_.push_back(s.texture);
-    Texture::loadAll(waiting_);
     renderer_->beginFrame(world.screenWidth(), world.screenHeight());
     renderer_->execute(list_);
     listDrawn_ = true;

@@ -98,7 +98,6 @@ class RenderSystem : public System {
     bool shown_ = false;  // the screen shows shownList_
     DrawList shownList_;
     std::vector<Stamp> shownStamps_;
-    std::vector<const Texture*> waiting_;
     long framesDrawn_ = 0;
 };
 

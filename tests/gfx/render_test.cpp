@@ -259,6 +259,28 @@ TEST_P(Render, APartialUploadDrawsAsAFreshUploadOfTheSamePixels) {
     EXPECT_EQ(partial.data, whole.data);
 }
 
+// A decoded picture is let go once uploaded and not decoded again while the GPU copy stands; a
+// copy no frame has drawn for a while is dropped, and the picture comes back the same when drawn.
+TEST_P(Render, HeldPicturesStayReleasedAndUndrawnCopiesAreDropped) {
+    int decodes = 0;
+    eng::Texture picture(1, 1, eng::Texture::Decoder([&] {
+                             ++decodes;
+                             return std::optional(std::vector<std::uint8_t>{255, 0, 0, 255});
+                         }),
+                         "picture");
+    eng::DrawList withPicture;
+    withPicture.add(quad(&picture, {0, 0, W, H}));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(near(at(draw(withPicture), 5, 5), kRed));
+    EXPECT_EQ(decodes, 1);
+    EXPECT_FALSE(picture.loaded());
+    auto& r = platform->renderer();
+    list.add(quad(nullptr, {0, 0, 4, 4}, {0, 1, 0, 1}));
+    for (int i = 0; i < 200 && r.cachedTextures() > 0; ++i) draw(list);
+    EXPECT_EQ(r.cachedTextures(), 0u);
+    EXPECT_TRUE(near(at(draw(withPicture), 5, 5), kRed));
+    EXPECT_EQ(decodes, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Headless, Render, ::testing::Values("gl", "software"),
                          [](const auto& info) { return std::string(info.param); });
 

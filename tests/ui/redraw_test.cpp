@@ -124,3 +124,16 @@ TEST(Redraw, HeadlessDrawsOnlyForACaptureAndThenTheFrameAsItWasFilled) {
     EXPECT_EQ(s.renderer.executes, 3);
     EXPECT_TRUE(s.renderer.lastVertices.empty());
 }
+
+// Decoding is the renderer's to ask for: a picture it already holds is not decoded again for
+// every frame that shows it.
+TEST(Redraw, DrawingLeavesPicturesUndecodedForTheRendererToAsk) {
+    RedrawScene s(ui::Redraw::EveryFrame);
+    auto lazy = std::make_shared<Texture>(
+        4, 4, Texture::Decoder([] { return std::optional(std::vector<std::uint8_t>(64, 255)); }), "lazy");
+    s.pad->getComponent<ui::TextureWidget>()->setTexture(lazy);
+    s.windowFrame();
+    s.windowFrame();
+    EXPECT_EQ(s.renderer.executes, 2);
+    EXPECT_FALSE(lazy->loaded());
+}

@@ -145,6 +145,18 @@ ScreenSize SdlRenderer::outputSize() const {
 }
 
 void SdlRenderer::beginFrame(int width, int height) {
+    // GPU copies not drawn for a while are let go (pictures of screens left behind); one drawn
+    // again is uploaded anew, decoded again if its pixels were released.
+    if (++framesBegun_ % kSweepEvery == 0) {
+        for (auto it = cache_.begin(); it != cache_.end();) {
+            if (framesBegun_ - it->second.lastFrame > kKeepUnusedFrames) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = cache_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
     output_ = outputSize();
     frame_ = width > 0 && height > 0 ? ScreenSize{width, height} : output_;
     cleared_ = false;
@@ -221,8 +233,15 @@ bool SdlRenderer::upload(const Texture& t, Cached& c) {
     return true;
 }
 
+bool SdlRenderer::holds(const Texture& t) const {
+    auto it = cache_.find(t.id());
+    return it != cache_.end() && it->second.version == t.version() && it->second.width == t.width() &&
+           it->second.height == t.height();
+}
+
 SdlRenderer::Cached* SdlRenderer::textureFor(const Texture& t) {
     Cached& c = cache_[t.id()];
+    c.lastFrame = framesBegun_;
     // A version that failed once stays failed: one warning, not one a frame.
     if (c.version == t.version() && c.width == t.width() && c.height == t.height())
         return c.texture ? &c : nullptr;
@@ -249,6 +268,12 @@ SdlRenderer::Cached* SdlRenderer::textureFor(const Texture& t) {
 void SdlRenderer::execute(const DrawList& list) {
     // Every upload before the first draw: a GL driver must finish drawing what is queued before it
     // may change a texture that the queued drawing reads, so uploads in between split the frame.
+    // Pictures to be uploaded for the first time are decoded together, on worker threads; those the
+    // renderer already holds stay as they are (released, once uploaded).
+    waiting_.clear();
+    for (const DrawCommand& cmd : list.commands())
+        if (cmd.texture && !cmd.texture->loaded() && !holds(*cmd.texture)) waiting_.push_back(cmd.texture);
+    Texture::loadAll(waiting_);
     for (const DrawCommand& cmd : list.commands())
         if (cmd.texture) textureFor(*cmd.texture);
     if (!cleared_) {

@@ -46,12 +46,15 @@ class SdlRenderer : public Renderer {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         int width = 0, height = 0;
-        bool opaque = false;   // every texel has alpha 255
-        bool blending = true;  // the SDL texture's blend mode is BLEND, else NONE
-        int filter = -1;       // the scale mode set, as a FilterMode
+        bool opaque = false;          // every texel has alpha 255
+        bool blending = true;         // the SDL texture's blend mode is BLEND, else NONE
+        int filter = -1;              // the scale mode set, as a FilterMode
+        std::uint64_t lastFrame = 0;  // the last frame that drew it
     };
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
     Cached* textureFor(const Texture& t);
+    // The GPU copy of `t` is up to date (or failed for this version: it is not tried again).
+    bool holds(const Texture& t) const;
     bool upload(const Texture& t, Cached& c);
     static void onTextureDestroyed(std::uint64_t id, void* self);
 
@@ -63,9 +66,14 @@ class SdlRenderer : public Renderer {
     ScreenSize frame_, output_;
     std::unordered_map<std::uint64_t, Cached> cache_;
     std::vector<SDL_Vertex> vertices_;
-    std::vector<std::uint8_t> bleed_;    // an upload's pixels with colour bled into clear texels
-    std::vector<std::uint8_t> staging_;  // an upload's rows, top first, in the texture's format
+    std::vector<const Texture*> waiting_;  // pictures of a frame to be decoded before their upload
+    std::vector<std::uint8_t> bleed_;      // an upload's pixels with colour bled into clear texels
+    std::vector<std::uint8_t> staging_;    // an upload's rows, top first, in the texture's format
     std::uint64_t uploadedPixels_ = 0;
+    // A GPU copy no frame drew in the last kKeepUnusedFrames frames is dropped (checked every
+    // kSweepEvery frames): at 60 a second, what no screen has shown for about two seconds.
+    static constexpr std::uint64_t kKeepUnusedFrames = 120, kSweepEvery = 30;
+    std::uint64_t framesBegun_ = 0;
 };
 
 }  // namespace eng
