@@ -72,6 +72,15 @@ Object& addSettingMenu(Object& screen) {
                                    .onClick = {ui::bind(menu, "OnPopupBtnClicked")}}),
                  5);
 
+    // While the row is out, a clear veil under it takes every other touch and tucks the row back
+    // in: the row lies over the top of the screen (the hand's nails on a wide screen), and a
+    // hand reaching for a button of the row must not paint or open what lies under it.
+    Object& veilPanel = ui::panel(screen, {.name = "SettingVeil", .depth = 9});
+    Object& veil = dimBackdrop(veilPanel, 0);
+    veil.addComponent<ui::Button>()->onClick = {ui::bind(menu, "OnClick")};
+    if (auto* area = veil.getComponent<phys::TouchArea>()) area->setEnabled(false);
+    setting->buttons.emplace_back(&veil);
+
     setting->musicOn = soundIcon;
     setting->musicOff = &mute;
     return menu;

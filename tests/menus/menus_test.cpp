@@ -1,5 +1,6 @@
 #include "engine/physics/touch_area.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/touch_dispatch.hpp"
 #include "engine/ui/tween.hpp"
 #include "engine/ui/widget.hpp"
 #include "game/core/sound_manager.hpp"
@@ -220,7 +221,8 @@ TEST_F(MenuRun, SettingsMenuSlidesOutAndBackAndOnlyTouchesWhenOut) {
     frames(1);
     const std::string menu = "SelectionScreenPanel/SettingMenu/";
     auto* setting = component<Setting>("SelectionScreenPanel/SettingMenu");
-    ASSERT_EQ(setting->buttons.size(), 5u);
+    // The row's five buttons and the veil under them.
+    ASSERT_EQ(setting->buttons.size(), 6u);
     auto touchable = [&] {
         int n = 0;
         for (auto& b : setting->buttons) n += b->getComponent<phys::TouchArea>()->enabled();
@@ -230,13 +232,25 @@ TEST_F(MenuRun, SettingsMenuSlidesOutAndBackAndOnlyTouchesWhenOut) {
     click(menu + "MenuButton");
     seconds(0.5f);
     EXPECT_TRUE(setting->flag);
-    EXPECT_EQ(touchable(), 5);
+    EXPECT_EQ(touchable(), 6);
     EXPECT_LT(find(menu + "PrivacyButton")->localPosition().x, -900);
     click(menu + "MenuButton");
     seconds(0.5f);
     EXPECT_FALSE(setting->flag);
     EXPECT_EQ(touchable(), 0);
     EXPECT_EQ(find(menu + "PrivacyButton")->localPosition().x, 0);
+
+    // Out again, the veil takes a touch beside the row (over the characters) and tucks it back.
+    click(menu + "MenuButton");
+    seconds(0.5f);
+    ASSERT_TRUE(setting->flag);
+    const eng::Vec2 middle{world->screenWidth() / 2.0f, world->screenHeight() / 2.0f};
+    EXPECT_EQ(eng::ui::touchTargetAt(*world, middle), find("SelectionScreenPanel/SettingVeil/Backdrop"));
+    click("SelectionScreenPanel/SettingVeil/Backdrop");
+    seconds(0.5f);
+    EXPECT_FALSE(setting->flag);
+    EXPECT_EQ(touchable(), 0);
+    EXPECT_EQ(top(), GameState::SelectionScene);
 }
 
 TEST_F(MenuRun, SettingsHomeAndRetry) {
