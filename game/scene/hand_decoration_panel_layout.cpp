@@ -205,22 +205,22 @@ Object& bottomStage(Object& parent, ui::Insets margins, Vec2 box, float largest 
     return o;
 }
 
-}  // namespace
+// The hand on its stage: the skin and the outfit, each finger (a ring place) and each nail, and
+// the hints that point at them.
+struct HandParts {
+    Object* stage;
+    Object* picture;
+    Object* outfit;
+    Object* hints;
+    Object* tapFinger;
+    Object* tapNail;
+};
 
-BasePanel& buildHandDecorationPanel(World& w) {
-    Object& root = screenRoot(w, "HandDecorationPanel", 0);
-    auto* screen = root.addComponent<HandDecorationPanel>();
-    screen->state = GameState::HandDecorationPanel;
-    screen->isPopup = false;
+HandParts handStage(Object& content, Object& root, HandDecorationPanel& screen, const HandLayout& places) {
+    World& w = content.world();
     Resources& res = w.resources();
-    const HandLayout places = loadHandLayout(res);
     const TexturePtr blankNail = res.loadTexture(Pigmara::kBlankNail);
     const TexturePtr roundNail = res.loadTexture("NailShapes/NailShape1");
-
-    // A panel, so that the hand can fade back in when a nail comes back to it.
-    Object& content = ui::panel(root, {.name = "CompletePanelThings"});
-    Object& background = coverTexture(content, res.loadTexture(HandDecorationPanel::kPlainBackground));
-
     Object& stage = bottomStage(content, kBesideTools, kHandBox, kHandGrowth);
     Object& hand = w.create("Hand", &stage);
     hand.setLocalPosition(kHandPosition);
@@ -231,10 +231,9 @@ BasePanel& buildHandDecorationPanel(World& w) {
     Object& outfit = ui::texture(hand, {.name = "Outfit", .size = places.picture});
     Object& fingers = w.create("Fingers", &hand);
     const HandTouchAreas areas = handTouchAreas(places, kTouchSide);
-    for (int k = 0; k < 5; ++k) finger(fingers, k, places.rings[k], areas.fingers[k], root, *screen);
+    for (int k = 0; k < 5; ++k) finger(fingers, k, places.rings[k], areas.fingers[k], root, screen);
     Object& nails = w.create("Nails", &hand);
-    for (int k = 0; k < 5; ++k)
-        nail(nails, k, places.nails[k], areas.nails[k], blankNail, roundNail, *screen);
+    for (int k = 0; k < 5; ++k) nail(nails, k, places.nails[k], areas.nails[k], blankNail, roundNail, screen);
 
     Object& hints = ui::panel(hand, {.name = "Hints", .depth = 4});
     const HandPlace& ring = places.rings[2];
@@ -246,7 +245,20 @@ BasePanel& buildHandDecorationPanel(World& w) {
     Vec2 tip = Affine2::trs(fourth.centre, fourth.angle, {1, 1}).apply({0, fourth.size.y * 0.3f});
     Object& tapNail = hintFinger(hints, "TapNailHint", {tip.x, tip.y, 0}, 140);
     tapNail.setActive(false);
+    return {&stage, &handPicture, &outfit, &hints, &tapFinger, &tapNail};
+}
 
+// The left bar: the four tabs at the edge, and beside them the list of the tab chosen, with the
+// cues that point at the first tab and at the first nail shape.
+struct LeftBar {
+    Object* bar;
+    Object* grid;
+    Object* tabCue;
+    Object* shapeCue;
+};
+
+LeftBar leftBar(Object& content, Object& root, HandDecorationPanel& screen) {
+    World& w = content.world();
     Object& left = pinnedGroup(content, "LeftBar", {-1, 0}, {120, 0});
     Object& tabs = w.create("Tabs", &left);
     tabs.addComponent<CategoryTabs>();
@@ -271,16 +283,20 @@ BasePanel& buildHandDecorationPanel(World& w) {
     for (int k = 0; k < 4; ++k) {
         Object& list = itemList(grid, root, categories[k]);
         list.setActive(k == 0);
-        screen->SubScrollViews.emplace_back(&list);
+        screen.SubScrollViews.emplace_back(&list);
     }
     grid.setActive(false);
 
     Object& cues = ui::panel(left, {.name = "Cues", .depth = 4});
     Object& tabCue = hintFinger(cues, "NailTabCue", {95, 330, 0}, 90);
-    Object& shapeCue = hintFinger(*screen->SubScrollViews[0], "FirstShapeCue",
+    Object& shapeCue = hintFinger(*screen.SubScrollViews[0], "FirstShapeCue",
                                   {100, kListHeight / 2 - kCellPitch / 2, 0}, 90);
     shapeCue.addComponent<ui::Panel>()->depth = 4;
+    return {&left, &grid, &tabCue, &shapeCue};
+}
 
+// The right bar: reset the hand, take off the rings, take away the background.
+Object& rightBar(Object& content, Object& root) {
     Object& right = pinnedGroup(content, "RightBar", {1, 0}, {130, 0});
     iconButton(right, {.name = "ResetButton",
                        .sprite = "button_reset",
@@ -297,19 +313,30 @@ BasePanel& buildHandDecorationPanel(World& w) {
                        .position = {0, -140, 0},
                        .size = 160,
                        .onClick = {ui::bind(root, "RemoveBackground")}});
+    return right;
+}
 
-    // Clear of the bottom edge, where a small wrist rests.
+// The finish arrow in the bottom-right corner, clear of the bottom edge, where a small wrist rests.
+Object& finishCorner(Object& content, Object& root) {
     Object& corner = pinnedGroup(content, "FinishCorner", {1, -1}, {130, 180});
     Object& next = iconButton(corner, {.name = "NextButton",
                                        .sprite = "button_next",
                                        .size = 190,
                                        .onClick = {ui::bind(root, "OnNextButtonClicked")}});
     addPulse(next);
+    return corner;
+}
 
-    Object& settings = addSettingMenu(root);
+// The photo view: the hand in a frame, the shine, and the ways on.
+struct PhotoView {
+    Object* panel;
+    Object* buttons;
+    Object* logos;
+};
 
-    // The photo view: the hand in a frame, the shine, and the ways on.
-    Object& photo = ui::panel(root, {.name = "PhotoPanel", .depth = 6});
+// The frame, centred in the free area between its buttons, with the hand's stage moved into it,
+// the shine and the logo on its bottom edge.
+Object& photoFrame(Object& photo, Object& handStage, Object*& logos) {
     // The framed hand is a picture now: its nails and fingers take no more taps.
     dimBackdrop(photo, 0);
     Object& photoStage = bottomStage(photo, kBesidePhoto, kFrameBox);
@@ -317,7 +344,7 @@ BasePanel& buildHandDecorationPanel(World& w) {
     photoFit->anchor = {0, 0};
     photoFit->pivot = kFrameCentre;
     // The hand moves into the frame while the photo view shows.
-    stage.getComponent<ui::ScreenFit>()->alternatives.push_back(
+    handStage.getComponent<ui::ScreenFit>()->alternatives.push_back(
         {&photo, kBesidePhoto, kFrameBox, 1, photoFit->anchor, photoFit->pivot});
     // The frame's window sits above its middle: it frames the fingers and the nails, and its wide
     // bottom edge covers the wrist and holds the logo.
@@ -330,13 +357,19 @@ BasePanel& buildHandDecorationPanel(World& w) {
     // it reacts; its area also shows where the frame is to what checks that nothing covers it.
     frame.addComponent<phys::TouchArea>();
     buildShine(photoStage, {kHandPosition.x, 700, 0}, 9);
-    Object& logos = ui::sprite(photoStage, {.name = "Logos",
-                                            .sprite = "logo",
-                                            .position = {kHandPosition.x, 72, 0},
-                                            .size = {480, 170},
-                                            .depth = 5});
-    logos.setActive(false);
+    logos = &ui::sprite(photoStage, {.name = "Logos",
+                                     .sprite = "logo",
+                                     .position = {kHandPosition.x, 72, 0},
+                                     .size = {480, 170},
+                                     .depth = 5});
+    logos->setActive(false);
+    return frame;
+}
 
+// Beside the frame: share and the camera on the left; the next girl, home and more games on the
+// right; and the camera's flash over everything.
+Object& photoButtons(Object& photo, Object& root, Object& logos) {
+    World& w = photo.world();
     Object& buttons = w.create("FinalButtons", &photo);
     Object& share = pinnedGroup(buttons, "Left", {-1, 0}, {210, 0});
     Object& shareButton = iconButton(share, {.name = "ShareButton",
@@ -372,33 +405,67 @@ BasePanel& buildHandDecorationPanel(World& w) {
     snap->buttons = {&buttons};
     snap->logos = &logos;
     if (auto* b = camera.getComponent<ui::Button>()) b->onClick.push_back(ui::bind(camera, "CameraBtnClick"));
-    addPhotoReward(photoStage, frame, buttons);
+    return buttons;
+}
+
+PhotoView photoView(Object& root, Object& handStage) {
+    Object& photo = ui::panel(root, {.name = "PhotoPanel", .depth = 6});
+    Object* logos = nullptr;
+    Object& frame = photoFrame(photo, handStage, logos);
+    Object& buttons = photoButtons(photo, root, *logos);
+    addPhotoReward(*frame.parent(), frame, buttons);
     photo.setActive(false);
+    return {&photo, &buttons, logos};
+}
+
+// Each nail's gems are the enlarged nail's, scaled to that nail's width.
+void scaleNailGems(HandDecorationPanel& screen, const IsolatedFingerPanel& finger) {
+    const float enlargedWidth = finger.Pattren ? finger.Pattren->size.x : 0;
+    for (int k = 0; k < 5 && k < int(screen.gemParent.size()); ++k) {
+        const ui::TextureWidget* nailWidget = screen.nailContainer[k].get();
+        const float s = enlargedWidth > 0 && nailWidget ? nailWidget->size.x / enlargedWidth : 1;
+        screen.gemParent[k]->setLocalScale({s, s, 1});
+    }
+}
+
+}  // namespace
+
+BasePanel& buildHandDecorationPanel(World& w) {
+    Object& root = screenRoot(w, "HandDecorationPanel", 0);
+    auto* screen = root.addComponent<HandDecorationPanel>();
+    screen->state = GameState::HandDecorationPanel;
+    screen->isPopup = false;
+    Resources& res = w.resources();
+    const HandLayout places = loadHandLayout(res);
+
+    // A panel, so that the hand can fade back in when a nail comes back to it.
+    Object& content = ui::panel(root, {.name = "CompletePanelThings"});
+    Object& background = coverTexture(content, res.loadTexture(HandDecorationPanel::kPlainBackground));
+    const HandParts hand = handStage(content, root, *screen, places);
+    const LeftBar left = leftBar(content, root, *screen);
+    Object& right = rightBar(content, root);
+    Object& corner = finishCorner(content, root);
+    Object& settings = addSettingMenu(root);
+    const PhotoView photo = photoView(root, *hand.stage);
 
     // Switched off until a nail is opened.
     IsolatedFingerPanel& finger = buildNailArtScreen(root, *screen, content, corner);
-    // Each nail's gems are the enlarged nail's, scaled to that nail's width.
-    const float enlargedWidth = finger.Pattren ? finger.Pattren->size.x : 0;
-    for (int k = 0; k < 5 && k < int(screen->gemParent.size()); ++k) {
-        const ui::TextureWidget* nailWidget = screen->nailContainer[k].get();
-        const float s = enlargedWidth > 0 && nailWidget ? nailWidget->size.x / enlargedWidth : 1;
-        screen->gemParent[k]->setLocalScale({s, s, 1});
-    }
+    scaleNailGems(*screen, finger);
 
-    screen->handTxt = &handPicture;
-    screen->outfitTxt = &outfit;
+    screen->handTxt = hand.picture;
+    screen->outfitTxt = hand.outfit;
     screen->screenTextures = {background.getComponent<ui::TextureWidget>(),
-                              handPicture.getComponent<ui::TextureWidget>()};
-    screen->guid = &tapFinger;
-    screen->nailsGuid = &tapNail;
+                              hand.picture->getComponent<ui::TextureWidget>()};
+    screen->guid = hand.tapFinger;
+    screen->nailsGuid = hand.tapNail;
     screen->CompletePanelThings = &content;
-    screen->itemsToTurnOff = {&left, &right, &hints, &settings};
-    screen->photoPanel = &photo;
+    screen->itemsToTurnOff = {left.bar, &right, hand.hints, &settings};
+    screen->photoPanel = photo.panel;
     screen->nextBtn = &corner;
-    screen->visualCue1 = &tabCue;
-    screen->visualCue2 = &shapeCue;
-    screen->subItemsGrid = &grid;
-    screen->finalButtons = &buttons;
-    screen->logos = &logos;
+    screen->visualCue1 = left.tabCue;
+    screen->visualCue2 = left.shapeCue;
+    screen->subItemsGrid = left.grid;
+    screen->finalButtons = photo.buttons;
+    screen->logos = photo.logos;
     return *screen;
 }

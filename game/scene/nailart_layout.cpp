@@ -208,18 +208,9 @@ void holdToAdjust(Object& button, const GemAdjustSetting& setting) {
     }
 }
 
-}  // namespace
-
-IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& hand, Object& handContent,
-                                        Object& handNextButton) {
+// The painter, made while it is on screen under the hand's root; the nail takes it in later.
+Pigmara& nailCanvas(Object& handRoot, const TexturePtr& blankNail, Vec2 nailSize) {
     World& w = handRoot.world();
-    Resources& res = w.resources();
-    // The bare nail over its whole box; the clipping panel's mask gives it the chosen shape.
-    const TexturePtr blankNail = res.loadTexture(Pigmara::kBlankNail);
-    const TexturePtr roundNail = res.loadTexture("NailShapes/NailShape1");
-    const NailBox box = loadNailBox(res);
-
-    // The painter, made while it is on screen, then put over the nail.
     Object& canvas = w.create("Canvas", &handRoot);
     canvas.setActive(false);
     canvas.setLayer(kPaintLayer);
@@ -230,7 +221,6 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     renderer->sharedMaterial = material;
     // The nail's paint widget shows the canvas, cut to the nail's shape.
     renderer->visible = false;
-    const Vec2 nailSize = box.size;
     const Vec2 half{nailSize.x / 2, nailSize.y / 2};
     canvas.addComponent<MeshFilter>()->setQuad(
         {{{-half.x, -half.y, 0}, {-half.x, half.y, 0}, {half.x, half.y, 0}, {half.x, -half.y, 0}}},
@@ -251,15 +241,28 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     painter->paintLayerMask = 1u << kPaintLayer;
     // Left on: it starts when the finger screen first shows, which switches it off until a shade is chosen.
     canvas.setActive(true);
+    return *painter;
+}
 
-    // Fields are set before the screen first shows, when it reads them.
-    Object& root = ui::panel(handRoot, {.name = "IsolatedFingerScene", .depth = 8});
-    root.setActive(false);
-    auto* screen = root.addComponent<IsolatedFingerPanel>();
-    coverTexture(root, res.loadTexture(HandDecorationPanel::kPlainBackground), -9, "FingerBackground");
+// The enlarged finger and its nail: what the nail is made of, and where it stands.
+struct EnlargedNail {
+    Object* fingerGroup;
+    Object* finger;
+    Object* clip;
+    Object* paint;
+    Object* pattern;
+    Object* gemHolder;
+    Vec3 centre;
+};
 
-    // The finger at its picture's size in a smaller group, so the nail box keeps the picture's pixels,
-    // standing on the bottom edge between the bars so the finger never floats.
+// The finger at its picture's size in a smaller group, so the nail box keeps the picture's pixels,
+// standing on the bottom edge between the bars so the finger never floats; the painter goes onto
+// its nail.
+EnlargedNail fingerAndNail(Object& root, const NailBox& box, const TexturePtr& blankNail,
+                           const TexturePtr& roundNail, Pigmara& painter) {
+    World& w = root.world();
+    Resources& res = w.resources();
+    const Vec2 nailSize = box.size;
     Object& stage = w.create("FingerStage", &root);
     auto* fit = stage.addComponent<ui::ScreenFit>();
     fit->anchor = {0, -1};
@@ -287,13 +290,16 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     Object& gemHolder = w.create("GemContainerParent", &clip);
     Object& gloss = ui::texture(clip, {.name = "NailGloss", .size = nailSize, .depth = 6});
     gloss.addComponent<NailGloss>()->clip = clip.getComponent<ui::Panel>();
+    Object& canvas = painter.object();
     canvas.setParent(&clip, false);
     canvas.setLocalPosition({0, 0, 0});
-    painter->nailTexture = paint.getComponent<ui::TextureWidget>();
+    painter.nailTexture = paint.getComponent<ui::TextureWidget>();
+    return {&fingerGroup, &finger, &clip, &paint, &pattern, &gemHolder, nailCentre};
+}
 
-    // The tools on the left: the four tabs, then the nail's own buttons.
-    Object& left = pinnedGroup(root, "FingerLeftBar", {-1, 0}, {120, 0});
-    Object& tabs = w.create("FingerTabs", &left);
+// The four tabs at the left edge: broad brush, fine brush, gems, patterns.
+Object& toolTabs(Object& left, Object& root) {
+    Object& tabs = left.world().create("FingerTabs", &left);
     tabs.addComponent<CategoryTabs>();
     const char* tabSprites[] = {"tab_broad_brush", "tab_fine_brush", "tab_gems", "tab_patterns"};
     for (int k = 0; k < 4; ++k) {
@@ -308,7 +314,12 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
             b->disabledSprite = "";
         }
     }
-    Object& actions = w.create("NailButtons", &left);
+    return tabs;
+}
+
+// The nail's own buttons beside the tabs: reset, remove the pattern, apply to one or to all.
+void nailButtons(Object& left, Object& root) {
+    Object& actions = left.world().create("NailButtons", &left);
     actions.setLocalPosition({190, 0, 0});
     iconButton(actions, {.name = "ResetFingerButton",
                          .sprite = "button_reset",
@@ -331,12 +342,15 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
                                             .size = 150,
                                             .onClick = {ui::bind(root, "ApplyDecoration")}});
     addPulse(applyAll, 0.05f);
+}
 
-    // The brush's own tools, where the gem controls stand on the gem tab: three sizes, fill, undo.
-    Object& paintTools = w.create("PaintTools", &left);
-    paintTools.setLocalPosition({370, 0, 0});
+// The brush's own tools, where the gem controls stand on the gem tab: three sizes, fill, undo.
+Object& paintTools(Object& left, Object& root, Object& tabs) {
+    World& w = left.world();
+    Object& tools = w.create("PaintTools", &left);
+    tools.setLocalPosition({370, 0, 0});
     // The sizes, named by their radius in canvas pixels; the chosen one keeps its golden look.
-    Object& brushSizes = w.create("BrushSizes", &paintTools);
+    Object& brushSizes = w.create("BrushSizes", &tools);
     brushSizes.addComponent<CategoryTabs>();
     const struct {
         int radius;
@@ -368,57 +382,57 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     // The screen opens on the broad brush.
     tabs.getComponent<CategoryTabs>()->Select("0");
     brushSizes.getComponent<CategoryTabs>()->Select(std::to_string(IsolatedFingerPanel::kBroadBrush));
-    iconButton(paintTools, {.name = "FillButton",
-                            .sprite = "button_fill",
-                            .position = {0, -130, 0},
-                            .size = 150,
-                            .onClick = {ui::bind(root, "OnFillClicked")}});
-    iconButton(paintTools, {.name = "UndoButton",
-                            .sprite = "button_undo",
-                            .position = {0, -300, 0},
-                            .size = 150,
-                            .onClick = {ui::bind(root, "OnUndoClicked")}});
+    iconButton(tools, {.name = "FillButton",
+                       .sprite = "button_fill",
+                       .position = {0, -130, 0},
+                       .size = 150,
+                       .onClick = {ui::bind(root, "OnFillClicked")}});
+    iconButton(tools, {.name = "UndoButton",
+                       .sprite = "button_undo",
+                       .position = {0, -300, 0},
+                       .size = 150,
+                       .onClick = {ui::bind(root, "OnUndoClicked")}});
+    return tools;
+}
 
-    // The lists on the right: colours (the bottles and the palette), gems, patterns; and the shades.
-    Object& right = pinnedGroup(root, "FingerRightBar", {1, 0}, {0, 0});
-    ui::sprite(right, {.name = "Strip",
-                       .sprite = "panel_strip_v",
-                       .position = {-280, 0, 0},
-                       .size = {540, 1040},
-                       .depth = 1});
-
-    // Beside the gem list while it shows: the current gem and the buttons that change it.
-    Object& gemControls = w.create("GemControls", &right);
-    gemControls.setLocalPosition({-kInnerColumn, 0, 0});
-    ui::sprite(gemControls, {.name = "PreviewFrame",
-                             .sprite = "cell_frame",
-                             .position = {0, 400, 0},
-                             .size = {140, 140},
-                             .depth = 3});
-    Object& preview = ui::texture(
-        gemControls, {.name = "Preview", .position = {0, 400, 0}, .size = {100, 100}, .depth = 4});
-    holdToAdjust(gemButton(gemControls, "ShrinkButton", "button_shrink", {0, 245, 0}),
+// Beside the gem list while it shows: the current gem and the buttons that change it.
+Object& gemControls(Object& right, Object& root, Object*& preview) {
+    Object& controls = right.world().create("GemControls", &right);
+    controls.setLocalPosition({-kInnerColumn, 0, 0});
+    ui::sprite(controls, {.name = "PreviewFrame",
+                          .sprite = "cell_frame",
+                          .position = {0, 400, 0},
+                          .size = {140, 140},
+                          .depth = 3});
+    preview =
+        &ui::texture(controls, {.name = "Preview", .position = {0, 400, 0}, .size = {100, 100}, .depth = 4});
+    holdToAdjust(gemButton(controls, "ShrinkButton", "button_shrink", {0, 245, 0}),
                  gem_buttons::ApplyContration);
-    holdToAdjust(gemButton(gemControls, "EnlargeButton", "button_enlarge", {0, 90, 0}),
+    holdToAdjust(gemButton(controls, "EnlargeButton", "button_enlarge", {0, 90, 0}),
                  gem_buttons::ApplyExpand);
-    holdToAdjust(gemButton(gemControls, "RotateLeftButton", "button_rotate_left", {0, -65, 0}),
+    holdToAdjust(gemButton(controls, "RotateLeftButton", "button_rotate_left", {0, -65, 0}),
                  gem_buttons::ApplyLeftRotation);
-    holdToAdjust(gemButton(gemControls, "RotateRightButton", "button_rotate_right", {0, -220, 0}),
+    holdToAdjust(gemButton(controls, "RotateRightButton", "button_rotate_right", {0, -220, 0}),
                  gem_buttons::ApplyRightRotation);
-    iconButton(gemControls, {.name = "DeleteGemButton",
-                             .sprite = "button_delete_gem",
-                             .position = {0, -375, 0},
-                             .size = 140,
-                             .onClick = {ui::bind(root, "OnDeleteclicked")}});
-    gemControls.setActive(false);
+    iconButton(controls, {.name = "DeleteGemButton",
+                          .sprite = "button_delete_gem",
+                          .position = {0, -375, 0},
+                          .size = 140,
+                          .onClick = {ui::bind(root, "OnDeleteclicked")}});
+    controls.setActive(false);
+    return controls;
+}
 
-    Object& colours = w.create("ColorList", &right);
-    Object& families = w.create("Families", &colours);
+const char* const kFamilyNames[] = {"red", "pink", "orange", "yellow", "green", "brown", "blue"};
+
+// The polish: the seven family bottles in the inner column, the palette's list in the outer.
+Object& colourList(Object& right, Object& root) {
+    Object& colours = right.world().create("ColorList", &right);
+    Object& families = right.world().create("Families", &colours);
     families.setLocalPosition({-kInnerColumn, 0, 0});
-    const char* familyNames[] = {"red", "pink", "orange", "yellow", "green", "brown", "blue"};
     for (int k = 0; k < 7; ++k) {
-        Object& f = cell(families, familyNames[k], std::string("family_") + familyNames[k], 140,
-                         {ui::bind(root, "BaseColorItemClicked", {std::string(familyNames[k])})});
+        Object& f = cell(families, kFamilyNames[k], std::string("family_") + kFamilyNames[k], 140,
+                         {ui::bind(root, "BaseColorItemClicked", {std::string(kFamilyNames[k])})});
         // Touching, never overlapping: seven bottles from near the top to clear of the bottom edge.
         f.setLocalPosition({0, 20 + 3 * 140.0f - 140.0f * k, 0});
     }
@@ -429,23 +443,19 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
         tint(cell(paletteCells, std::to_string(k), "palette_cell", 140,
                   {ui::bindSenderAndParentName(root, "OnItemClicked")}),
              -1, k);
+    return colours;
+}
 
-    Object& gems = pictureList(right, root, "GemList", "Gems", "Gem", {110, 110});
-    Object& patterns = pictureList(right, root, "PatternList", "Pattrens", "Pattren", {70, 130});
-    gems.setLocalPosition({-kOuterColumn, kListY, 0});
-    patterns.setLocalPosition({-kOuterColumn, kListY, 0});
-    gems.setActive(false);
-    patterns.setActive(false);
-
-    // The shades of the chosen family stand over the palette, two columns of four.
-    Object& shadeGrid =
+// The shades of the chosen family stand over the palette, two columns of four.
+Object& shadeGrid(Object& right, Object& root, IsolatedFingerPanel& screen) {
+    Object& grid =
         ui::panel(right, {.name = "ColorShadesGrid", .position = {-kOuterColumn, kListY, 0}, .depth = 10});
     // The board covers the whole palette and takes the touches between the shades.
     Object& backing =
-        ui::sprite(shadeGrid, {.name = "Backing", .sprite = "dialog_panel", .size = {340, 770}, .depth = 1});
+        ui::sprite(grid, {.name = "Backing", .sprite = "dialog_panel", .size = {340, 770}, .depth = 1});
     backing.addComponent<phys::TouchArea>();
     for (int f = 0; f < 7; ++f) {
-        Object& list = ui::panel(shadeGrid, {.name = familyNames[f], .depth = 11});
+        Object& list = ui::panel(grid, {.name = kFamilyNames[f], .depth = 11});
         for (int k = 0; k < 8; ++k) {
             Object& s = cell(list, std::to_string(k), "shade_cell", 140,
                              {ui::bindSender(root, "ColorShadesItemClicked")});
@@ -453,15 +463,19 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
             s.setLocalPosition({k % 2 == 0 ? -75.0f : 75.0f, 225 - 150.0f * (k / 2), 0});
         }
         list.setActive(false);
-        screen->colorsShades.emplace_back(&list);
+        screen.colorsShades.emplace_back(&list);
     }
-    shadeGrid.setActive(false);
+    grid.setActive(false);
+    return grid;
+}
 
-    // A placed gem: its own button makes it the one the controls change.
+// A placed gem: its own button makes it the one the controls change.
+Object& gemTemplate(Object& root) {
+    World& w = root.world();
     Object& gem = w.createTemplate("Gem");
     gem.setActive(false);
     auto* gemPicture = gem.addComponent<ui::TextureWidget>();
-    gemPicture->setTexture(res.loadTexture("Gems/Gem1"));
+    gemPicture->setTexture(w.resources().loadTexture("Gems/Gem1"));
     // Over the paint and the pattern, on the enlarged nail and on the hand's.
     gemPicture->depth = 3;
     // Its whole picture takes the finger, at every size; dragged, it stays on the nail.
@@ -472,9 +486,12 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     auto* tapGem = gem.addComponent<ui::Button>();
     tapGem->onClick = {ui::bindSender(root, "OngemClicked")};
     tapGem->onRelease = {ui::bindSender(root, "OnGemDropped")};
+    return gem;
+}
 
-    // The first time, a finger slides over the nail until the first dab hides it.
-    Object& cue = ui::panel(fingerGroup, {.name = "FingerCue", .position = nailCentre, .depth = 12});
+// The first time, a finger slides over the nail until the first dab hides it.
+Object& paintCue(const EnlargedNail& nail, Vec2 nailSize, Pigmara& painter) {
+    Object& cue = ui::panel(*nail.fingerGroup, {.name = "FingerCue", .position = nail.centre, .depth = 12});
     const Vec2 cueSize{220, 260};  // its fingertip at the top centre
     Object& hintFinger =
         ui::sprite(cue, {.name = "HintFinger", .sprite = "hint_finger", .size = cueSize, .depth = 1});
@@ -485,29 +502,77 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     slide->curve = ui::Ease::InOut;
     slide->style = ui::TweenStyle::PingPong;
     hintFinger.setLocalPosition(slide->from);
-    painter->swipeTxt = &hintFinger;
+    painter.swipeTxt = &hintFinger;
     cue.setActive(false);
+    return cue;
+}
+
+}  // namespace
+
+IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& hand, Object& handContent,
+                                        Object& handNextButton) {
+    World& w = handRoot.world();
+    Resources& res = w.resources();
+    // The bare nail over its whole box; the clipping panel's mask gives it the chosen shape.
+    const TexturePtr blankNail = res.loadTexture(Pigmara::kBlankNail);
+    const TexturePtr roundNail = res.loadTexture("NailShapes/NailShape1");
+    const NailBox box = loadNailBox(res);
+    Pigmara& painter = nailCanvas(handRoot, blankNail, box.size);
+
+    // Fields are set before the screen first shows, when it reads them.
+    Object& root = ui::panel(handRoot, {.name = "IsolatedFingerScene", .depth = 8});
+    root.setActive(false);
+    auto* screen = root.addComponent<IsolatedFingerPanel>();
+    coverTexture(root, res.loadTexture(HandDecorationPanel::kPlainBackground), -9, "FingerBackground");
+    const EnlargedNail nail = fingerAndNail(root, box, blankNail, roundNail, painter);
+
+    // The tools on the left: the four tabs, the nail's own buttons, the brush's tools.
+    Object& left = pinnedGroup(root, "FingerLeftBar", {-1, 0}, {120, 0});
+    Object& tabs = toolTabs(left, root);
+    nailButtons(left, root);
+    Object& tools = paintTools(left, root, tabs);
+
+    // The lists on the right: colours (the bottles and the palette), gems, patterns; and the shades.
+    Object& right = pinnedGroup(root, "FingerRightBar", {1, 0}, {0, 0});
+    ui::sprite(right, {.name = "Strip",
+                       .sprite = "panel_strip_v",
+                       .position = {-280, 0, 0},
+                       .size = {540, 1040},
+                       .depth = 1});
+    Object* preview = nullptr;
+    Object& controls = gemControls(right, root, preview);
+    Object& colours = colourList(right, root);
+    Object& gems = pictureList(right, root, "GemList", "Gems", "Gem", {110, 110});
+    Object& patterns = pictureList(right, root, "PatternList", "Pattrens", "Pattren", {70, 130});
+    gems.setLocalPosition({-kOuterColumn, kListY, 0});
+    patterns.setLocalPosition({-kOuterColumn, kListY, 0});
+    gems.setActive(false);
+    patterns.setActive(false);
+    Object& shades = shadeGrid(right, root, *screen);
+
+    Object& gem = gemTemplate(root);
+    Object& cue = paintCue(nail, box.size, painter);
 
     screen->visualCue = &cue;
-    screen->colorShadesGrid = &shadeGrid;
-    screen->fingerTxt = &finger;
+    screen->colorShadesGrid = &shades;
+    screen->fingerTxt = nail.finger;
     screen->SubScrollViews = {&colours, &gems, &patterns};
-    screen->screenTextures = {pattern.getComponent<ui::TextureWidget>()};
+    screen->screenTextures = {nail.pattern->getComponent<ui::TextureWidget>()};
     screen->gem = &gem;
-    screen->preview = preview.getComponent<ui::TextureWidget>();
-    screen->panningObject = &gemControls;
-    screen->nailPanelTexture = paint.getComponent<ui::TextureWidget>();
-    screen->Pattren = pattern.getComponent<ui::TextureWidget>();
-    screen->pigmara = &canvas;
-    screen->gemContainerParent = &gemHolder;
+    screen->preview = preview->getComponent<ui::TextureWidget>();
+    screen->panningObject = &controls;
+    screen->nailPanelTexture = nail.paint->getComponent<ui::TextureWidget>();
+    screen->Pattren = nail.pattern->getComponent<ui::TextureWidget>();
+    screen->pigmara = &painter.object();
+    screen->gemContainerParent = nail.gemHolder;
     screen->NextButton = &handNextButton;
     screen->currentPanel = &root;
     screen->handDecorationPanel = &handContent;
-    screen->pigmaraing = painter;
-    screen->paintTools = &paintTools;
+    screen->pigmaraing = &painter;
+    screen->paintTools = &tools;
 
     hand.isolatedFingerScene = &root;
-    hand.paintNailPanel = clip.getComponent<ui::Panel>();
-    hand.nailPainter = painter;
+    hand.paintNailPanel = nail.clip->getComponent<ui::Panel>();
+    hand.nailPainter = &painter;
     return *screen;
 }
