@@ -149,3 +149,8 @@ Outcome DrawnScreen::dump(Session& s, const std::string& name) {
     std::fflush(stdout);
     return Outcome::next();
 }
+
+Outcome DrawnScreen::resize(Session& s, int width, int height) {
+    services_.resize(s.world(), width, height);
+    return Outcome::next();
+}

@@ -22,6 +22,7 @@ class DrawnScreen : public ScreenDriver {
     Outcome touch(Session& s, int fingerId, TouchAction action, const std::string& target) override;
     Outcome shot(Session& s, const std::string& name) override;
     Outcome dump(Session& s, const std::string& name) override;
+    Outcome resize(Session& s, int width, int height) override;
 
     // A target in the engine's screen space (from the bottom-left); false with `error` set.
     bool resolve(Session& s, const std::string& target, eng::Vec2& out, std::string& error);

@@ -1,5 +1,6 @@
 #include "app/game_services.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -140,16 +141,50 @@ void GameServices::install(eng::World& world, std::optional<unsigned> seed) {
     world_ = &world;
 }
 
+namespace {
+
+// A frame drawn stretched over a surface of another size, read back at the screen's own size.
+eng::Image atScreenSize(eng::Image img, const eng::World& world) {
+    const int w = world.screenWidth(), h = world.screenHeight();
+    if (w <= 0 || h <= 0 || (img.width == w && img.height == h) || img.width <= 0 || img.height <= 0)
+        return img;
+    eng::Image out;
+    out.width = w;
+    out.height = h;
+    out.channels = img.channels;
+    const std::size_t c = static_cast<std::size_t>(img.channels);
+    out.data.resize(static_cast<std::size_t>(w) * h * c);
+    for (int y = 0; y < h; ++y) {
+        const int sy = static_cast<int>((y + 0.5) * img.height / h);
+        for (int x = 0; x < w; ++x) {
+            const int sx = static_cast<int>((x + 0.5) * img.width / w);
+            const std::uint8_t* from = &img.data[(static_cast<std::size_t>(sy) * img.width + sx) * c];
+            std::copy(from, from + c, &out.data[(static_cast<std::size_t>(y) * w + x) * c]);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<eng::Image> GameServices::captureScreen() {
     if (render_ && world_) render_->ensureDrawn(*world_);
-    return platform_->renderer().capture();
+    std::optional<eng::Image> img = platform_->renderer().capture();
+    if (img && world_) img = atScreenSize(std::move(*img), *world_);
+    return img;
 }
 
 eng::Image GameServices::drawNow(eng::World& world) {
     render_->drawNow(world);
-    eng::Image img = platform_->renderer().capture();
+    eng::Image img = atScreenSize(platform_->renderer().capture(), world);
     present();
     return img;
+}
+
+void GameServices::resize(eng::World& world, int width, int height) {
+    platform_->fitWindow(width, height);
+    world.setScreenSize(width, height);
+    if (render_) render_->invalidate();
 }
 
 void GameServices::present() {

@@ -38,6 +38,10 @@ class GameServices : public eng::ScreenCapture {
     eng::Image drawNow(eng::World& world);
     // Shows the frame when one was drawn since the last time.
     void present();
+    // The screen becomes `width` x `height` (the runner's `size`): a window takes that size; headless,
+    // the drawing surface keeps the size it was made with, and what is read back from it is
+    // brought to the screen's size.
+    void resize(eng::World& world, int width, int height);
     // Which frames reach the renderer; set before install(). Headless draws only the pictures
     // asked for, a window only frames that changed.
     void setRedraw(eng::ui::Redraw r) { redraw_ = r; }

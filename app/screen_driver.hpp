@@ -30,6 +30,8 @@ class ScreenDriver {
     virtual Outcome shot(Session& s, const std::string& name) = 0;
     // Headed by a line "== NAME" when a name is given.
     virtual Outcome dump(Session& s, const std::string& name) = 0;
+    // The screen becomes `width` x `height` pixels, as when a window is resized or a tablet turns.
+    virtual Outcome resize(Session& s, int width, int height) = 0;
 };
 
 // Until the game is drawn there is nothing to touch or see.
@@ -44,6 +46,7 @@ class NoScreen : public ScreenDriver {
     Outcome touch(Session&, int, TouchAction, const std::string&) override { return unavailable("touch"); }
     Outcome shot(Session&, const std::string&) override { return unavailable("shot"); }
     Outcome dump(Session&, const std::string&) override { return unavailable("dump"); }
+    Outcome resize(Session&, int, int) override { return unavailable("size"); }
 
   private:
     static Outcome unavailable(const char* command) {

@@ -235,6 +235,22 @@ const Command kCommands[] = {
                     : "a shot's name is letters, digits, '-', '_' and '.', not starting with '.'";
      },
      [](const ScriptLine& l, Session& s, ScreenDriver& d) { return d.shot(s, l.words[1]); }},
+    {"size", "size WIDTH HEIGHT",
+     [](const ScriptLine& l) -> std::string {
+         if (std::string e = wantCount(l, 2); !e.empty()) return e;
+         long w = 0, h = 0;
+         if (!parseInteger(l.words[1], w) || !parseInteger(l.words[2], h) || w <= 0 || h <= 0 ||
+             w > kMaxSide || h > kMaxSide || w * h > kMaxPixels)
+             return "a screen is WIDTH HEIGHT in pixels, each side at most " + std::to_string(kMaxSide) +
+                    " and at most " + std::to_string(kMaxPixels) + " pixels";
+         return "";
+     },
+     [](const ScriptLine& l, Session& s, ScreenDriver& d) {
+         long w = 0, h = 0;
+         parseInteger(l.words[1], w);
+         parseInteger(l.words[2], h);
+         return d.resize(s, static_cast<int>(w), static_cast<int>(h));
+     }},
     {"dump", "dump [NAME]",
      [](const ScriptLine& l) -> std::string { return l.words.size() <= 2 ? "" : "wrong number of words"; },
      [](const ScriptLine& l, Session& s, ScreenDriver& d) {

@@ -194,6 +194,13 @@ TEST_F(Runner, Scripts) {
         {"a shot that leaves its folder", "frames 1\nshot ../x\n", 2, "", "play.txt:2: a shot's name"},
         {"a shot by its full path", "shot /tmp/x\n", 2, "", "play.txt:1: a shot's name"},
         {"a hidden shot", "shot .x\n", 2, "", "play.txt:1: a shot's name"},
+        {"the screen resized mid-run lays out again",
+         "frames 2\nsize 2048 1536\nwait 0.6\n"
+         "tap @GDPRConsent/Dialog/PanelContainer/AgreeButton\nwait 1.1\nexpect state MainMenu\n",
+         0, "", ""},
+        {"a screen of no width", "size 0 720\n", 2, "", "play.txt:1: a screen is WIDTH HEIGHT"},
+        {"a screen beyond the largest", "size 8192 8192\n", 2, "", "play.txt:1: a screen is WIDTH HEIGHT"},
+        {"a screen with one side", "size 1280\n", 2, "", "play.txt:1: wrong number of words"},
         {"control characters are shown, not sent", "jump\x1b[2J\x07\n", 2, "",
          "play.txt:1: unknown command \"jump\\x1b[2J\\x07\""},
     };

@@ -3,6 +3,8 @@
 
     check_touch_areas.py DUMP WIDTH HEIGHT
 
+A screen listed as NAME@WxH (after the runner's `size W H`) is checked at that size instead.
+
 Each control a finger can reach, the nails and fingers of the hand among them, needs a touch area
 at least MIN_SIDE design units on its shorter side, stays MIN_BOTTOM units clear of the bottom
 edge, overlaps no other control, and lies neither over the enlarged nail (the painting surface)
@@ -149,7 +151,10 @@ def main(argv):
         return 1
     faults = []
     for name, targets in screens:
-        faults += faults_of(name, targets, width, height)
+        w, h = width, height
+        if "@" in name:
+            w, h = (int(v) for v in name.rsplit("@", 1)[1].split("x"))
+        faults += faults_of(name, targets, w, h)
     for f in faults:
         print(f)
     print(f"{width}x{height}: {len(screens)} screens, {len(faults)} faults")
