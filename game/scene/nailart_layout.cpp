@@ -450,9 +450,13 @@ Object& colourList(Object& right, Object& root) {
 Object& shadeGrid(Object& right, Object& root, IsolatedFingerPanel& screen) {
     Object& grid =
         ui::panel(right, {.name = "ColorShadesGrid", .position = {-kOuterColumn, kListY, 0}, .depth = 10});
-    // The board covers the whole palette and takes the touches between the shades.
-    Object& backing =
-        ui::sprite(grid, {.name = "Backing", .sprite = "dialog_panel", .size = {340, 770}, .depth = 1});
+    // The board covers the whole palette, its last row too (the board's picture has a wide shadow
+    // below), and takes the touches between the shades.
+    Object& backing = ui::sprite(grid, {.name = "Backing",
+                                        .sprite = "dialog_panel",
+                                        .position = {0, -10, 0},
+                                        .size = {340, 830},
+                                        .depth = 1});
     backing.addComponent<phys::TouchArea>();
     for (int f = 0; f < 7; ++f) {
         Object& list = ui::panel(grid, {.name = kFamilyNames[f], .depth = 11});
