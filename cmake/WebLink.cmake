@@ -1,6 +1,6 @@
-# How the game's binary is linked for the page: growing memory, the resources packed beside it,
-# the browser's storage for the data folder, and the JavaScript helpers SDL calls. Options with
-# a '$' go through a response file, which keeps them whole.
+# How the game's binary is linked for the page: growing memory, the resources packed beside it (the
+# sounds from their compact copies), the browser's storage for the data folder, and the JavaScript
+# helpers SDL calls. Options with a '$' go through a response file, which keeps them whole.
 set(web_options
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
   "-sALLOW_MEMORY_GROWTH=1"
@@ -14,7 +14,9 @@ set(web_options
   "-lidbfs.js"
   "-lGL"
   "--preload-file" "${VARNIQUE_WEB_RES}@/res"
-  "--exclude-file" "*.svg")
+  "--preload-file" "${VARNIQUE_WEB_COMPACT}/Sounds@/res/Sounds"
+  "--exclude-file" "*.svg"
+  "--exclude-file" "${VARNIQUE_WEB_RES}/Sounds")
 list(JOIN web_options "\n" web_text)
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web_link.rsp "${web_text}\n")
 target_link_options(varnique PRIVATE "@${CMAKE_CURRENT_BINARY_DIR}/web_link.rsp")

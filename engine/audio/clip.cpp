@@ -1,6 +1,7 @@
 #include "engine/audio/clip.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -28,6 +29,110 @@ ClipPtr reject(const std::string& name, const std::string& why) {
 
 namespace {
 
+// The IMA ADPCM quantiser's step sizes and how each code moves along them.
+constexpr int kImaSteps[89] = {
+    7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
+    31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
+    130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
+    544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
+    2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
+    9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+constexpr int kImaMoves[8] = {-1, -1, -1, -1, 2, 4, 6, 8};
+
+using Channels = std::vector<std::vector<float>>;
+
+// IMA ADPCM blocks: per channel a header (the first sample whole, the step index, a spare byte),
+// then groups of four bytes a channel, eight samples, the earlier in the low nibble. The last block
+// may be short. Empty when a block is damaged.
+Channels decodeIma(const std::uint8_t* data, std::size_t size, int channels, std::size_t blockAlign) {
+    const auto nch = std::size_t(channels);
+    Channels out(nch);
+    const std::size_t perBlock = (blockAlign - 4 * nch) * 2 / nch + 1;
+    for (auto& c : out) c.reserve((size / blockAlign + 1) * perBlock);
+    struct State {
+        int predictor, index;
+    };
+    std::vector<State> state(nch);
+    for (std::size_t first = 0; first < size; first += blockAlign) {
+        const std::size_t length = std::min(blockAlign, size - first);
+        const std::uint8_t* block = data + first;
+        if (length < 4 * nch) return {};
+        for (std::size_t c = 0; c < nch; ++c) {
+            state[c] = {std::int16_t(u16(block + 4 * c)), block[4 * c + 2]};
+            if (state[c].index > 88) return {};
+            out[c].push_back(float(state[c].predictor) / 32768.0f);
+        }
+        for (std::size_t g = 4 * nch; g + 4 * nch <= length; g += 4 * nch) {
+            for (std::size_t c = 0; c < nch; ++c) {
+                State& s = state[c];
+                for (std::size_t i = 0; i < 8; ++i) {
+                    const int code = (block[g + 4 * c + i / 2] >> (4 * (i & 1))) & 15;
+                    const int step = kImaSteps[s.index];
+                    int diff = step >> 3;
+                    if (code & 4) diff += step;
+                    if (code & 2) diff += step >> 1;
+                    if (code & 1) diff += step >> 2;
+                    s.predictor = std::clamp(s.predictor + ((code & 8) ? -diff : diff), -32768, 32767);
+                    s.index = std::clamp(s.index + kImaMoves[code & 7], 0, 88);
+                    out[c].push_back(float(s.predictor) / 32768.0f);
+                }
+            }
+        }
+    }
+    return out;
+}
+
+// Twice the rate: every sample kept, one between each pair from a windowed sinc over sixteen
+// neighbours (the half-rate files are low-passed under their limit, so this restores them). The
+// sound is taken as circular: a loop stays seamless and a one-shot starts and ends near silence.
+std::vector<float> doubled(const std::vector<float>& in) {
+    constexpr int kHalf = 8;
+    static const auto taps = [] {
+        std::array<float, kHalf> t{};
+        double sum = 0;
+        for (int k = 0; k < kHalf; ++k) {
+            const double x = k + 0.5, pi = 3.14159265358979323846;
+            const double window = 0.42 + 0.5 * std::cos(pi * x / (kHalf + 0.5)) +
+                                  0.08 * std::cos(2 * pi * x / (kHalf + 0.5));  // Blackman
+            t[std::size_t(k)] = float(std::sin(pi * x) / (pi * x) * window);
+            sum += 2 * t[std::size_t(k)];
+        }
+        for (auto& v : t) v = float(v / sum);
+        return t;
+    }();
+    const std::size_t n = in.size();
+    std::vector<float> out(2 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        float between = 0;
+        if (i >= kHalf && i + kHalf < n) {
+            for (std::size_t k = 0; k < kHalf; ++k) between += taps[k] * (in[i - k] + in[i + 1 + k]);
+        } else {
+            for (std::size_t k = 0; k < kHalf; ++k)
+                between += taps[k] * (in[(i + n * kHalf - k) % n] + in[(i + 1 + k) % n]);
+        }
+        out[2 * i] = in[i];
+        out[2 * i + 1] = between;
+    }
+    return out;
+}
+
+// Any other rate: cubic interpolation between the four nearest samples.
+std::vector<float> resampled(const std::vector<float>& in, std::uint32_t rate) {
+    const double step = double(rate) / AudioClip::kSampleRate;
+    const std::size_t n = in.size();
+    const auto outFrames = std::max<std::size_t>(1, std::size_t(std::floor(double(n) / step)));
+    std::vector<float> out(outFrames);
+    const auto at = [&](long i) { return in[std::size_t(std::clamp<long>(i, 0, long(n) - 1))]; };
+    for (std::size_t f = 0; f < outFrames; ++f) {
+        const double pos = double(f) * step;
+        const long i = long(pos);
+        const float t = float(pos - double(i));
+        const float a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
+        out[f] = b + 0.5f * t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)));
+    }
+    return out;
+}
+
 // `name` is what warnings mention, `clipName` what the clip is called.
 ClipPtr decode(std::span<const std::uint8_t> bytes, const std::string& name, const std::string& clipName) {
     const std::size_t n = bytes.size();
@@ -37,6 +142,8 @@ ClipPtr decode(std::span<const std::uint8_t> bytes, const std::string& name, con
 
     int format = -1, channels = 0, bits = 0;
     std::uint32_t rate = 0;
+    std::size_t blockAlign = 0, factFrames = 0;
+    bool hasFact = false;
     const std::uint8_t* data = nullptr;
     std::size_t dataSize = 0;
     for (std::size_t at = 12; at + 8 <= n;) {
@@ -48,9 +155,13 @@ ClipPtr decode(std::span<const std::uint8_t> bytes, const std::string& name, con
             format = u16(body);
             channels = u16(body + 2);
             rate = u32(body + 4);
+            blockAlign = u16(body + 12);
             bits = u16(body + 14);
             // WAVE_FORMAT_EXTENSIBLE names its real format in the first two bytes of its sub-format.
             if (format == 0xFFFE && size >= 40) format = u16(body + 24);
+        } else if (std::memcmp(b + at, "fact", 4) == 0 && size >= 4) {
+            factFrames = u32(body);
+            hasFact = true;
         } else if (std::memcmp(b + at, "data", 4) == 0) {
             data = body;
             dataSize = size;
@@ -59,40 +170,49 @@ ClipPtr decode(std::span<const std::uint8_t> bytes, const std::string& name, con
     }
     if (format < 0) return reject(name, "no format chunk");
     if (!data) return reject(name, "no sample data");
-    if (format != 1 || bits != 16)
-        return reject(name, "only 16-bit PCM is supported (format " + std::to_string(format) + ", " +
-                                std::to_string(bits) + " bits)");
+    const bool pcm = format == 1 && bits == 16, ima = format == 0x11 && bits == 4;
+    if (!pcm && !ima)
+        return reject(name, "only 16-bit PCM and IMA ADPCM are supported (format " + std::to_string(format) +
+                                ", " + std::to_string(bits) + " bits)");
     if (channels != 1 && channels != 2)
         return reject(name, "only mono and stereo are supported (" + std::to_string(channels) + " channels)");
     if (rate < 1000 || rate > 384000) return reject(name, "implausible sample rate " + std::to_string(rate));
-    const std::size_t inFrames = dataSize / (2 * channels);
+
+    Channels in(static_cast<std::size_t>(channels));
+    if (pcm) {
+        const std::size_t frames = dataSize / (2 * std::size_t(channels));
+        for (std::size_t c = 0; c < in.size(); ++c) {
+            in[c].resize(frames);
+            for (std::size_t f = 0; f < frames; ++f)
+                in[c][f] = float(std::int16_t(u16(data + (f * in.size() + c) * 2))) / 32768.0f;
+        }
+    } else {
+        const std::size_t group = 4 * std::size_t(channels);
+        if (blockAlign <= group || blockAlign % group != 0)
+            return reject(name, "implausible ADPCM block size " + std::to_string(blockAlign));
+        in = decodeIma(data, dataSize, channels, blockAlign);
+        if (in.empty()) return reject(name, "a damaged ADPCM block");
+        // the last block holds whole groups of eight; the fact chunk tells how many of them are sound
+        if (hasFact && factFrames < in[0].size())
+            for (auto& c : in) c.resize(factFrames);
+    }
+    const std::size_t inFrames = in[0].size();
     if (inFrames == 0) return reject(name, "no samples");
 
-    auto sample = [&](std::size_t frame, int ch) {
-        const std::uint8_t* p = data + (frame * channels + (channels == 2 ? ch : 0)) * 2;
-        return float(std::int16_t(u16(p))) / 32768.0f;
-    };
+    if (rate * 2 == AudioClip::kSampleRate) {
+        for (auto& c : in) c = doubled(c);
+    } else if (rate != AudioClip::kSampleRate) {
+        logWarning("sound '" + name + "': " + std::to_string(rate) + " Hz resampled to 44100 Hz");
+        for (auto& c : in) c = resampled(c, rate);
+    }
     auto clip = std::make_shared<AudioClip>();
     clip->name = clipName;
-    if (rate == AudioClip::kSampleRate) {
-        clip->samples.resize(inFrames * 2);
-        for (std::size_t f = 0; f < inFrames; ++f) {
-            clip->samples[2 * f] = sample(f, 0);
-            clip->samples[2 * f + 1] = sample(f, 1);
-        }
-        return clip;
-    }
-    logWarning("sound '" + name + "': " + std::to_string(rate) + " Hz resampled to 44100 Hz");
-    const double step = double(rate) / AudioClip::kSampleRate;
-    const auto outFrames = std::max<std::size_t>(1, std::size_t(std::floor(double(inFrames) / step)));
-    clip->samples.resize(outFrames * 2);
-    for (std::size_t f = 0; f < outFrames; ++f) {
-        double at = double(f) * step;
-        auto i = std::min(std::size_t(at), inFrames - 1);
-        std::size_t j = std::min(i + 1, inFrames - 1);
-        float t = float(at - double(i));
-        for (int ch = 0; ch < 2; ++ch)
-            clip->samples[2 * f + ch] = sample(i, ch) * (1 - t) + sample(j, ch) * t;
+    const std::size_t frames = in[0].size();
+    clip->samples.resize(frames * 2);
+    const auto& right = in.size() == 2 ? in[1] : in[0];
+    for (std::size_t f = 0; f < frames; ++f) {
+        clip->samples[2 * f] = in[0][f];
+        clip->samples[2 * f + 1] = right[f];
     }
     return clip;
 }

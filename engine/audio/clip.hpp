@@ -18,7 +18,8 @@ struct AudioClip {
 };
 using ClipPtr = std::shared_ptr<const AudioClip>;
 
-// 16-bit PCM WAV, mono or stereo; other rates are resampled (with a warning line).
+// 16-bit PCM or IMA ADPCM WAV, mono or stereo. Half the rate (the browser's compact sounds) is
+// doubled with a windowed sinc; other rates are resampled with a warning line.
 // Damaged or unsupported data: a warning line and null, never a throw.
 ClipPtr decodeWav(std::span<const std::uint8_t> bytes, const std::string& name);
 // The clip is called `name`, or the file's name without folder and extension.

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Checks the built resource folder against the list of resources the game loads.
 
-usage: check_resources.py LIST RES_DIR"""
+usage: check_resources.py LIST RES_DIR [COMPACT_DIR]
+With COMPACT_DIR, checks instead the browser's compact copies of the sounds there, by the same rules
+and beside the desktop's sounds in RES_DIR."""
 import math
 import re
 import struct
@@ -80,15 +82,89 @@ MOST_ABOVE_8K = 0.05
 CLICK_BESIDE_MUSIC_DB = 3.0
 
 
+# The IMA ADPCM quantiser's step sizes and how each code moves along them.
+IMA_STEPS = [
+    7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 19, 21, 23, 25, 28, 31, 34, 37, 41, 45, 50, 55, 60, 66, 73, 80, 88,
+    97, 107, 118, 130, 143, 157, 173, 190, 209, 230, 253, 279, 307, 337, 371, 408, 449, 494, 544, 598, 658,
+    724, 796, 876, 963, 1060, 1166, 1282, 1411, 1552, 1707, 1878, 2066, 2272, 2499, 2749, 3024, 3327, 3660,
+    4026, 4428, 4871, 5358, 5894, 6484, 7132, 7845, 8630, 9493, 10442, 11487, 12635, 13899, 15289, 16818,
+    18500, 20350, 22385, 24623, 27086, 29794, 32767]
+IMA_MOVES = [-1, -1, -1, -1, 2, 4, 6, 8]
+PCM, IMA = 1, 0x11
+
+
+def _ima(data, channels, block_align, frames):
+    """The 16-bit samples of IMA ADPCM blocks, one list a channel."""
+    out = [[] for _ in range(channels)]
+    for first in range(0, len(data), block_align):
+        block = data[first:first + block_align]
+        if len(block) < 4 * channels:
+            raise ValueError("a block shorter than its header")
+        state = []
+        for c in range(channels):
+            sample, index = struct.unpack_from("<hB", block, 4 * c)
+            if index > 88:
+                raise ValueError(f"step index {index} out of range")
+            out[c].append(sample)
+            state.append([sample, index])
+        body = block[4 * channels:]
+        for g in range(0, len(body) - 4 * channels + 1, 4 * channels):
+            for c in range(channels):
+                s = state[c]
+                for byte in body[g + 4 * c:g + 4 * c + 4]:
+                    for code in (byte & 15, byte >> 4):
+                        step = IMA_STEPS[s[1]]
+                        diff = step >> 3
+                        if code & 4:
+                            diff += step
+                        if code & 2:
+                            diff += step >> 1
+                        if code & 1:
+                            diff += step >> 2
+                        s[0] = max(-32768, min(32767, s[0] - diff if code & 8 else s[0] + diff))
+                        s[1] = max(0, min(88, s[1] + IMA_MOVES[code & 7]))
+                        out[c].append(s[0])
+    return [c[:frames] for c in out] if frames is not None else out
+
+
+def read_wav(file):
+    """Format, rate, bits a sample, channel count and the channels as 16-bit integers; a format the
+    game cannot read has no channels. ValueError when the file is no WAV at all."""
+    with open(file, "rb") as f:
+        b = f.read()
+    if len(b) < 12 or b[:4] != b"RIFF" or b[8:12] != b"WAVE":
+        raise ValueError("not a WAV file")
+    fmt = data = frames = None
+    at = 12
+    while at + 8 <= len(b):
+        kind, size = b[at:at + 4], struct.unpack_from("<I", b, at + 4)[0]
+        body = b[at + 8:at + 8 + size]
+        if len(body) < size:
+            raise ValueError(f"the {kind.decode(errors='replace')} chunk runs past the end")
+        if kind == b"fmt ":
+            fmt = struct.unpack_from("<HHIIHH", body)
+        elif kind == b"fact" and size >= 4:
+            frames = struct.unpack_from("<I", body)[0]
+        elif kind == b"data":
+            data = body
+        at += 8 + size + (size & 1)
+    if fmt is None or data is None:
+        raise ValueError("no format or no data chunk")
+    form, channels, rate, _, block_align, bits = fmt
+    if form == PCM and bits == 16 and channels:
+        samples = struct.unpack(f"<{len(data) // 2 // channels * channels}h", data[:len(data) // 2 // channels * channels * 2])
+        chans = [list(samples[c::channels]) for c in range(channels)]
+    elif form == IMA and bits == 4 and channels and block_align > 4 * channels:
+        chans = _ima(data, channels, block_align, frames)
+    else:
+        chans = []
+    return form, rate, bits, channels, chans
+
+
 def read_sound(file):
-    """Rate, sample width, channel count and the channels as floats."""
-    with wave.open(file) as w:
-        rate, width, channels, n = w.getframerate(), w.getsampwidth(), w.getnchannels(), w.getnframes()
-        data = w.readframes(n)
-    if width != 2:
-        return rate, width, channels, []
-    samples = struct.unpack(f"<{n * channels}h", data)
-    return rate, width, channels, [[v / 32768 for v in samples[c::channels]] for c in range(channels)]
+    """Rate and the channels as floats."""
+    _, rate, _, _, chans = read_wav(file)
+    return rate, [[v / 32768 for v in c] for c in chans]
 
 
 def is_short(path):
@@ -98,10 +174,10 @@ def is_short(path):
 
 def measure(path, file):
     """Share above 8 kHz and loudness; a tune is measured over its first 6 seconds."""
-    _, _, _, chans = read_sound(file)
-    chans = [c[:6 * sound_measures.RATE] for c in chans]
+    rate, chans = read_sound(file)
+    chans = [c[:6 * rate] for c in chans]
     mono = [sum(v) / len(chans) for v in zip(*chans)]
-    return sound_measures.share_above(mono, 8000), sound_measures.loudness(chans, is_short(path))
+    return sound_measures.share_above(mono, 8000, rate=rate), sound_measures.loudness(chans, is_short(path), rate=rate)
 
 
 def mix_problems(measures):
@@ -125,17 +201,20 @@ def mix_problems(measures):
     return problems
 
 
-def sound_problems(path, file):
+# The desktop's sounds are 16-bit PCM at 44.1 kHz; the browser's compact copies IMA ADPCM at half that.
+KINDS = {False: (PCM, 44100, 16, "44100 Hz 16-bit PCM"), True: (IMA, 22050, 4, "22050 Hz 4-bit IMA ADPCM")}
+
+
+def sound_problems(path, file, compact=False):
     try:
-        with wave.open(file) as w:
-            rate, width, channels, n = w.getframerate(), w.getsampwidth(), w.getnchannels(), w.getnframes()
-            data = w.readframes(n)
-    except (wave.Error, EOFError) as e:
-        return [f"not a PCM WAV: {e}"]
+        form, rate, bits, channels, chans = read_wav(file)
+    except (ValueError, struct.error) as e:
+        return [f"not a WAV the game reads: {e}"]
     problems = []
-    if rate != 44100 or width != 2 or channels not in (1, 2):
-        return [f"{rate} Hz, {8 * width} bit, {channels} channels instead of 44100 Hz 16-bit mono or stereo"]
-    samples = struct.unpack(f"<{n * channels}h", data)
+    want = KINDS[compact]
+    if (form, rate, bits) != want[:3] or channels not in (1, 2) or not chans or not chans[0]:
+        return [f"format {form:#x}, {rate} Hz, {bits} bit, {channels} channels instead of {want[3]} mono or stereo"]
+    n = len(chans[0])
     seconds = n / rate
     name = path.split("/")[-1]
     music, loop = name.startswith("music_"), name.startswith("music_") or name.endswith("_loop")
@@ -144,7 +223,7 @@ def sound_problems(path, file):
     if not music and not 0.05 <= seconds <= 8:
         problems.append(f"{seconds:.2f} s long")
     for c in range(channels):
-        s = samples[c::channels]
+        s = chans[c]
         peak = max(abs(v) for v in s) / 32768
         if peak > 10 ** (-3 / 20):
             problems.append(f"channel {c} peaks at {20 * math.log10(peak):.1f} dBFS, too loud")
@@ -161,15 +240,22 @@ def sound_problems(path, file):
     return problems
 
 
+# How far a compact copy's loudness may stray from the desktop sound's.
+COMPACT_LOUDNESS_DB = 0.5
+
+
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4):
         print(__doc__, file=sys.stderr)
         return 2
     listing, res = sys.argv[1], sys.argv[2]
+    compact = sys.argv[3] if len(sys.argv) == 4 else None
     failures, sizes, measures = [], {}, {}
     paths = resources(listing)
+    if compact:
+        paths = [p for p in paths if file_of(p).endswith(".wav")]
     for path in paths:
-        file = f"{res}/{file_of(path)}"
+        file = f"{compact or res}/{file_of(path)}"
         try:
             open(file, "rb").close()
         except OSError:
@@ -178,10 +264,15 @@ def main():
         if file.endswith(".png"):
             failures += [f"{path}: {p}" for p in picture_problems(path, file, sizes)]
         elif file.endswith(".wav"):
-            found = sound_problems(path, file)
+            found = sound_problems(path, file, compact is not None)
             failures += [f"{path}: {p}" for p in found]
             if not found:
                 measures[path] = measure(path, file)
+            if not found and compact:
+                # the same sound as the desktop's, as loud
+                desktop = measure(path, f"{res}/{file_of(path)}")[1]
+                if abs(measures[path][1] - desktop) > COMPACT_LOUDNESS_DB:
+                    failures.append(f"{path}: {measures[path][1]:.1f} dB, the desktop's sound {desktop:.1f} dB")
     failures += looks_match(sizes)
     failures += mix_problems(measures)
     for f in failures:

@@ -21,13 +21,14 @@ def _fft(x):
     return out
 
 
-def share_above(samples, hz, frame=1024, most_frames=16):
+def share_above(samples, hz, frame=1024, most_frames=16, rate=RATE):
     """Share of the energy above hz, from Hann-windowed frames spread over the sound."""
+    frame = frame * rate // RATE
     hann = [0.5 - 0.5 * math.cos(2 * math.pi * i / frame) for i in range(frame)]
     starts = list(range(0, max(1, len(samples) - frame + 1), frame // 2))
     if len(starts) > most_frames:
         starts = [starts[i * len(starts) // most_frames] for i in range(most_frames)]
-    cut = int(hz * frame / RATE)
+    cut = int(hz * frame / rate)
     high = total = 0.0
     for s in starts:
         chunk = samples[s:s + frame]
@@ -52,24 +53,24 @@ def _biquad(x, b, a):
     return y
 
 
-def _weighting():
+def _weighting(rate):
     # high shelf: +4 dB above about 1.7 kHz
     f0, gain, q = 1681.974450955533, 3.999843853973347, 0.7071752369554196
-    k = math.tan(math.pi * f0 / RATE)
+    k = math.tan(math.pi * f0 / rate)
     vh, vb = 10 ** (gain / 20), (10 ** (gain / 20)) ** 0.4996667741545416
     a0 = 1 + k / q + k * k
     shelf = ((vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0), \
         (1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0)
     # high-pass near 38 Hz
     f0, q = 38.13547087602444, 0.5003270373238773
-    k = math.tan(math.pi * f0 / RATE)
+    k = math.tan(math.pi * f0 / rate)
     a0 = 1 + k / q + k * k
     high = (1, -2, 1), (1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0)
     return shelf, high
 
 
-def _windows(channels, window):
-    shelf, high = _weighting()
+def _windows(channels, window, rate):
+    shelf, high = _weighting(rate)
     weighted = [_biquad(_biquad(c, *shelf), *high) for c in channels]
     n = len(weighted[0])
     # running sums of the squares over all channels, so each window is one subtraction
@@ -80,9 +81,9 @@ def _windows(channels, window):
             for s in range(0, max(1, n - window + 1), window // 2)]
 
 
-def loudness(channels, short, window_s=0.1):
+def loudness(channels, short, window_s=0.1, rate=RATE):
     """Channels of floats in -1..1; short: a one-shot (its loudest window) or a loop or tune."""
-    ms = _windows(channels, int(window_s * RATE))
+    ms = _windows(channels, int(window_s * rate), rate)
     if short:
         top = max(ms)
     else:

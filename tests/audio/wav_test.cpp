@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "compact.hpp"
 #include "engine/audio/clip.hpp"
 #include "engine/core/log.hpp"
 
@@ -32,6 +34,9 @@ struct Wav {
     std::vector<std::int16_t> samples{1000, -1000, 2000, -2000};
     bool extensible = false;
     Bytes extraBefore;  // chunks placed before "fmt "
+    // IMA ADPCM (format 0x11, 4 bits): the blocks as they are, their size, the fact chunk's length
+    Bytes blocks;
+    int blockAlign = 0, factFrames = -1;
 
     Bytes bytes() const {
         Bytes fmt;
@@ -39,7 +44,7 @@ struct Wav {
         put16(fmt, channels);
         put32(fmt, rate);
         put32(fmt, rate * channels * bits / 8);
-        put16(fmt, channels * bits / 8);
+        put16(fmt, blockAlign ? blockAlign : channels * bits / 8);
         put16(fmt, bits);
         if (extensible) {
             put16(fmt, 22);
@@ -48,11 +53,17 @@ struct Wav {
             put16(fmt, format);
             for (int i = 0; i < 14; ++i) fmt.push_back(0);
         }
-        Bytes data;
-        for (auto s : samples) put16(data, std::uint16_t(s));
+        Bytes data = blocks;
+        if (format == 1)
+            for (auto s : samples) put16(data, std::uint16_t(s));
         Bytes body{'W', 'A', 'V', 'E'};
         body.insert(body.end(), extraBefore.begin(), extraBefore.end());
         chunk(body, "fmt ", fmt);
+        if (factFrames >= 0) {
+            Bytes fact;
+            put32(fact, std::uint32_t(factFrames));
+            chunk(body, "fact", fact);
+        }
         chunk(body, "data", data);
         Bytes out{'R', 'I', 'F', 'F'};
         put32(out, std::uint32_t(body.size()));
@@ -86,16 +97,114 @@ TEST(Wav, ReadsMonoAndStereoSixteenBit) {
     EXPECT_TRUE(log.texts(eng::LogLevel::Warning).empty());
 }
 
-TEST(Wav, ResamplesOtherRatesWithAWarning) {
+// An IMA ADPCM file of one mono block: the header's sample 1000 at step index 0, then eight codes.
+Wav imaBlock() {
+    Wav w;
+    w.format = 0x11;
+    w.bits = 4;
+    w.rate = 22050;
+    w.blockAlign = 8;
+    // codes 7, 0 | 9, 1 | 0, 0 | 0, 0: the earlier sample of each byte in its low nibble
+    w.blocks = {0xe8, 0x03, 0, 0, 0x07, 0x19, 0x00, 0x00};
+    return w;
+}
+
+TEST(Wav, ReadsImaAdpcmBlocks) {
     eng::Log::Capture log;
+    // the nine samples by hand: code 7 at step 7 adds 7/8 + 7 + 7/2 + 7/4 = 11 (in whole numbers) and
+    // moves eight steps up, to 16; code 0 adds 16/8 and moves one down, to 14; code 9 (minus, 1)
+    // takes 14/8 + 14/4 = 4; code 1 at 13 adds 4; each 0 then adds 1.
+    Wav w = imaBlock();
+    w.rate = 44100;
+    auto c = eng::decodeWav(w.bytes(), "ima");
+    ASSERT_TRUE(c);
+    ASSERT_EQ(c->frames(), 9u);
+    const float expected[9] = {1000, 1011, 1013, 1009, 1013, 1014, 1015, 1016, 1017};
+    for (std::size_t i = 0; i < 9; ++i) EXPECT_FLOAT_EQ(c->samples[2 * i] * 32768.0f, expected[i]) << i;
+    EXPECT_FLOAT_EQ(c->samples[5], c->samples[4]);  // mono in both ears
+
+    // the fact chunk cuts the padding of the last group
+    w.factFrames = 5;
+    ASSERT_TRUE((c = eng::decodeWav(w.bytes(), "ima")));
+    EXPECT_EQ(c->frames(), 5u);
+    EXPECT_TRUE(log.texts(eng::LogLevel::Warning).empty());
+}
+
+TEST(Wav, DoublesHalfRateAndResamplesOtherRatesWithAWarning) {
+    eng::Log::Capture log;
+    // 100 whole periods of 1 kHz at 22.05 kHz come back as the same tone at 44.1 kHz, seam included
     Wav w;
     w.rate = 22050;
-    w.samples.assign(2205, 8192);
-    auto c = eng::decodeWav(w.bytes(), "slow");
+    w.samples.resize(2205);
+    for (std::size_t i = 0; i < w.samples.size(); ++i)
+        w.samples[i] = std::int16_t(std::lround(16000 * std::sin(2 * M_PI * 1000 * double(i) / 22050)));
+    auto c = eng::decodeWav(w.bytes(), "half");
     ASSERT_TRUE(c);
+    ASSERT_EQ(c->frames(), 4410u);
+    double worst = 0;
+    for (std::size_t f = 0; f < c->frames(); ++f)
+        worst = std::max(worst, std::fabs(c->samples[2 * f] -
+                                          16000 / 32768.0 * std::sin(2 * M_PI * 1000 * double(f) / 44100)));
+    EXPECT_LT(worst, 0.005);
+    EXPECT_TRUE(log.texts(eng::LogLevel::Warning).empty());
+
+    Wav other;
+    other.rate = 32000;
+    other.samples.assign(3200, 8192);
+    ASSERT_TRUE((c = eng::decodeWav(other.bytes(), "other")));
     EXPECT_NEAR(double(c->frames()), 4410, 2);
     EXPECT_FLOAT_EQ(c->samples[100], 0.25f);
-    EXPECT_TRUE(log.contains("22050 Hz resampled"));
+    EXPECT_TRUE(log.contains("32000 Hz resampled"));
+}
+
+// What the sound tool writes for the browser, read back by the game: the same length and close to the
+// desktop's sound, a loop still seamless.
+TEST(Wav, CompactCopiesComeBackCloseToTheirSource) {
+    auto dir = std::filesystem::temp_directory_path() / ("varnique_compact_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    struct Case {
+        const char* name;
+        bool loop;
+        int channels;
+        std::size_t frames;
+    } cases[] = {{"loop", true, 2, 44100}, {"chime", false, 1, 30000}, {"short", false, 1, 1001}};
+    for (const auto& k : cases) {
+        sound::Clip clip;
+        clip.loop = k.loop;
+        clip.channels.assign(std::size_t(k.channels), std::vector<float>(k.frames));
+        for (std::size_t f = 0; f < k.frames; ++f) {
+            const double t = double(f) / 44100;
+            // a loop of whole periods; a one-shot that rises and dies away
+            const double env = k.loop ? 0.4 : 0.45 * std::sin(M_PI * double(f) / double(k.frames));
+            for (int ch = 0; ch < k.channels; ++ch)
+                clip.channels[std::size_t(ch)][f] =
+                    float(env * (0.7 * std::sin(2 * M_PI * (440 + 220 * ch) * t) +
+                                 0.3 * std::sin(2 * M_PI * 2200 * t)));
+        }
+        const auto file = (dir / (std::string(k.name) + ".wav")).string();
+        ASSERT_TRUE(sound::writeCompactWav(clip, file)) << k.name;
+        EXPECT_LT(std::filesystem::file_size(file), k.frames * k.channels / 3 + 200) << k.name;  // 16-bit / 8
+        eng::Log::Capture log;
+        auto c = eng::loadWav(file);
+        ASSERT_TRUE(c) << k.name;
+        EXPECT_TRUE(log.texts(eng::LogLevel::Warning).empty()) << k.name;
+        ASSERT_EQ(c->frames(), k.frames + (k.frames & 1)) << k.name;
+        double signal = 0, noise = 0;
+        for (std::size_t f = 0; f < k.frames; ++f)
+            for (int ch = 0; ch < 2; ++ch) {
+                const double want = clip.channels[std::size_t(std::min(ch, k.channels - 1))][f];
+                signal += want * want;
+                noise += (c->samples[2 * f + ch] - want) * (c->samples[2 * f + ch] - want);
+            }
+        EXPECT_GT(10 * std::log10(signal / noise), 25.0) << k.name;
+        if (k.loop) {  // the step over the seam is like any step of the tone
+            double steepest = 0;
+            for (std::size_t f = 1; f < c->frames(); ++f)
+                steepest = std::max(steepest, double(std::fabs(c->samples[2 * f] - c->samples[2 * f - 2])));
+            EXPECT_LT(std::fabs(c->samples[0] - c->samples[2 * (c->frames() - 1)]), 1.2 * steepest) << k.name;
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Wav, RefusesBadDataWithAWarning) {
@@ -121,6 +230,26 @@ TEST(Wav, RefusesBadDataWithAWarning) {
         {"no data", damaged([](Bytes& b) { std::memcpy(b.data() + 36, "junk", 4); }), "no sample data"},
         {"no format", damaged([](Bytes& b) { std::memcpy(b.data() + 12, "junk", 4); }), "no format"},
         {"8 bit", variant([](Wav& w) { w.bits = 8; }), "16-bit"},
+        {"odd ADPCM blocks", variant([](Wav& w) {
+             w = imaBlock();
+             w.blockAlign = 6;
+         }),
+         "block size"},
+        {"ADPCM step out of range", variant([](Wav& w) {
+             w = imaBlock();
+             w.blocks[2] = 89;
+         }),
+         "damaged ADPCM"},
+        {"ADPCM block cut in its header", variant([](Wav& w) {
+             w = imaBlock();
+             w.blocks.push_back(1);
+         }),
+         "damaged ADPCM"},
+        {"empty ADPCM", variant([](Wav& w) {
+             w = imaBlock();
+             w.blocks.clear();
+         }),
+         "no samples"},
         {"24 bit", variant([](Wav& w) { w.bits = 24; }), "16-bit"},
         {"float", variant([](Wav& w) {
              w.format = 3;

@@ -1,9 +1,11 @@
-// Writes the game's sounds and music as WAV files: varnique_sound OUT_DIR
+// Writes the game's sounds and music as WAV files: varnique_sound OUT_DIR [COMPACT_DIR]
+// OUT_DIR takes the 16-bit files the desktop game plays, COMPACT_DIR the browser's compact copies.
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
 
 #include "clips.hpp"
+#include "compact.hpp"
 
 namespace {
 
@@ -21,11 +23,12 @@ void atMost(sound::Clip& clip, float most) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: varnique_sound OUT_DIR\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: varnique_sound OUT_DIR [COMPACT_DIR]\n";
         return 2;
     }
     const std::filesystem::path out = argv[1];
+    const std::filesystem::path compact = argc == 3 ? argv[2] : "";
     struct Group {
         std::vector<sound::Clip> clips;
         double minSeconds, maxSeconds;
@@ -51,6 +54,13 @@ int main(int argc, char** argv) {
             } else if (!sound::writeWav(clip, file.string())) {
                 std::cerr << clip.path << ": cannot write " << file << "\n";
                 ++failures;
+            } else if (!compact.empty()) {
+                const auto small = compact / (clip.path + ".wav");
+                std::filesystem::create_directories(small.parent_path());
+                if (!sound::writeCompactWav(clip, small.string())) {
+                    std::cerr << clip.path << ": cannot write " << small << "\n";
+                    ++failures;
+                }
             }
         }
     }
