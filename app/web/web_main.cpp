@@ -10,12 +10,14 @@
 
 #include "app/game_services.hpp"
 #include "app/session.hpp"
+#include "app/web/web_services.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/settings.hpp"
 #include "engine/core/stored_file.hpp"
 #include "engine/core/world.hpp"
 #include "game/core/game_navigation_controller.hpp"
 #include "game/core/game_state.hpp"
+#include "game/platform/grown_up_gate.hpp"
 #include "game/scene/main_scene.hpp"
 
 namespace {
@@ -43,6 +45,10 @@ EM_JS(void, varniqueStored, (), {
 EM_JS(void, varniqueStarted, (), {
     if (Module.varniqueStarted) Module.varniqueStarted();
 });
+// How many frames the game has played: its clock, which a test of the page waits on.
+EM_JS(void, varniqueCountFrame, (), {
+    Module.varniqueFrames = (Module.varniqueFrames || 0) + 1;
+});
 // clang-format on
 
 void frame(void* arg) {
@@ -57,6 +63,7 @@ void frame(void* arg) {
     g.world->setScreenSize(size.width, size.height);
     g.world->frame(1.0f / Session::kFramesPerSecond);
     g.services->present();
+    varniqueCountFrame();
     // The browser writes the data folder to its storage when the page asks; asking once a
     // second is cheap and loses at most a second of play if the tab is killed.
     static int frames = 0;
@@ -101,6 +108,7 @@ int main() {
     g->world->setSettings(g->settings.get());
     g->world->setDataFolder(folder ? kDataFolder : "");
     g->services->install(*g->world);
+    guardDownloads(g->world->service<GrownUpGate>());
     registerScenes(*g->world);
     g->world->loadScene(kMainScene);
     g->session = std::make_unique<Session>(*g->world, g->log);

@@ -3,10 +3,15 @@
 #include <emscripten.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/log.hpp"
+#include "engine/core/png.hpp"
+#include "game/platform/grown_up_gate.hpp"
 
 namespace {
+
+GrownUpGate* downloadGate = nullptr;
 
 // clang-format off
 EM_JS(int, varniqueOpenLink, (const char* url), {
@@ -80,13 +85,45 @@ bool WebShareSheet::share(const std::string& mediaPath, const std::string& subje
 
 std::optional<std::string> WebPictureStore::save(const eng::Image& image, const std::string& baseName,
                                                  const std::string& album) {
-    std::optional<std::string> written = PictureStore::save(image, baseName, album);
-    if (!written) return written;
-    std::string name = album + "-" + std::filesystem::path(*written).filename().string();
-    if (!downloadFile(*written, name)) eng::logWarning("gallery: the picture could not be downloaded");
+    if (!downloadGate) {
+        eng::logWarning("gallery: no grown-up gate, the picture " + baseName + " is not downloaded");
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> png = eng::encodePng(image);
+    if (png.empty()) {
+        eng::logWarning("gallery: the picture " + baseName + " could not be encoded");
+        return std::nullopt;
+    }
+    // The page's memory holds one picture while the gate waits, and none once the download has it
+    // (the browser's file system keeps no gallery, and cannot link files as the desktop's store does).
     std::error_code ec;
-    std::filesystem::remove(*written, ec);  // the download holds it; the page keeps no copy
-    return written;
+    if (!waiting_.empty()) std::filesystem::remove(waiting_, ec);
+    const std::string name = album + "-" + baseName + ".png";
+    const std::filesystem::path path = std::filesystem::path(root()) / name;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    out.close();
+    if (!out) {
+        eng::logWarning("gallery: the picture " + name + " could not be written");
+        std::filesystem::remove(path, ec);
+        return std::nullopt;
+    }
+    waiting_ = path.string();
+    downloadGate->guard([this, file = waiting_, name] {
+        if (downloadFile(file, name))
+            eng::logInfo("gallery: downloaded " + name);
+        else
+            eng::logWarning("gallery: the picture could not be downloaded");
+        std::error_code gone;
+        std::filesystem::remove(file, gone);
+        if (waiting_ == file) waiting_.clear();
+    });
+    return waiting_;
+}
+
+void guardDownloads(GrownUpGate* gate) {
+    downloadGate = gate;
 }
 
 bool downloadFile(const std::string& path, const std::string& name) {
