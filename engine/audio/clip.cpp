@@ -82,10 +82,12 @@ Channels decodeIma(const std::uint8_t* data, std::size_t size, int channels, std
     return out;
 }
 
-// Twice the rate: every sample kept, one between each pair from a windowed sinc over sixteen
-// neighbours (the half-rate files are low-passed under their limit, so this restores them). The
-// sound is taken as circular: a loop stays seamless and a one-shot starts and ends near silence.
-std::vector<float> doubled(const std::vector<float>& in) {
+// Twice the rate, into the interleaved stereo `out` (2 * 2 * in.size() samples) at the channel
+// `first` and, for a mono sound, the next one too: every sample kept, one between each pair from a
+// windowed sinc over sixteen neighbours (the half-rate files are low-passed under their limit, so
+// this restores them). The sound is taken as circular: a loop stays seamless and a one-shot starts
+// and ends near silence.
+void doubleInto(const std::vector<float>& in, float* out, std::size_t first, bool mono) {
     constexpr int kHalf = 8;
     static const auto taps = [] {
         std::array<float, kHalf> t{};
@@ -100,8 +102,7 @@ std::vector<float> doubled(const std::vector<float>& in) {
         for (auto& v : t) v = float(v / sum);
         return t;
     }();
-    const std::size_t n = in.size();
-    std::vector<float> out(2 * n);
+    const std::size_t n = in.size(), last = mono ? 1 : first;
     for (std::size_t i = 0; i < n; ++i) {
         float between = 0;
         if (i >= kHalf && i + kHalf < n) {
@@ -110,10 +111,11 @@ std::vector<float> doubled(const std::vector<float>& in) {
             for (std::size_t k = 0; k < kHalf; ++k)
                 between += taps[k] * (in[(i + n * kHalf - k) % n] + in[(i + 1 + k) % n]);
         }
-        out[2 * i] = in[i];
-        out[2 * i + 1] = between;
+        for (std::size_t c = first; c <= last; ++c) {
+            out[4 * i + c] = in[i];
+            out[4 * i + 2 + c] = between;
+        }
     }
-    return out;
 }
 
 // Any other rate: cubic interpolation between the four nearest samples.
@@ -199,14 +201,18 @@ ClipPtr decode(std::span<const std::uint8_t> bytes, const std::string& name, con
     const std::size_t inFrames = in[0].size();
     if (inFrames == 0) return reject(name, "no samples");
 
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = clipName;
     if (rate * 2 == AudioClip::kSampleRate) {
-        for (auto& c : in) c = doubled(c);
-    } else if (rate != AudioClip::kSampleRate) {
+        clip->samples.resize(inFrames * 4);
+        for (std::size_t c = 0; c < in.size(); ++c)
+            doubleInto(in[c], clip->samples.data(), c, in.size() == 1);
+        return clip;
+    }
+    if (rate != AudioClip::kSampleRate) {
         logWarning("sound '" + name + "': " + std::to_string(rate) + " Hz resampled to 44100 Hz");
         for (auto& c : in) c = resampled(c, rate);
     }
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = clipName;
     const std::size_t frames = in[0].size();
     clip->samples.resize(frames * 2);
     const auto& right = in.size() == 2 ? in[1] : in[0];
