@@ -98,7 +98,8 @@ std::optional<std::string> WebPictureStore::save(const eng::Image& image, const 
     // (the browser's file system keeps no gallery, and cannot link files as the desktop's store does).
     std::error_code ec;
     if (!waiting_.empty()) std::filesystem::remove(waiting_, ec);
-    const std::string name = album + "-" + baseName + ".png";
+    // the name the browser saves it under: "Varnique 2026-12-25_10-00-00.png", its album's name first
+    const std::string name = (baseName.rfind(album, 0) == 0 ? baseName : album + " " + baseName) + ".png";
     const std::filesystem::path path = std::filesystem::path(root()) / name;
     std::filesystem::create_directories(path.parent_path(), ec);
     std::ofstream out(path, std::ios::binary);

@@ -34,7 +34,7 @@ const scratch = mkdtempSync(join(tmpdir(), "varnique-web-"));
 // where the gallery's picture leaves the game as a download).
 const washing = ["soap", "shower", "towel", "cream"].flatMap((tool, i) => [
   { tap: `Table/${i}/${tool}`, wait: 0.5 },
-  { rub: `${tool}OnScreen/${tool}`, to: "Hand/Dirt", hold: 3.8, wait: 0.5 },
+  { rub: `${tool}OnScreen/${tool}`, to: "Hand/Dirt", hold: 4.3, wait: 0.5 },
 ]);
 const painting = [0.3, 0.5, 0.7].map((x) => ({ stroke: "NailTouch", from: [x, 0.15], to: [x, 0.85], wait: 0.1 }));
 // The first round asks for a rating once the hand is finished; later ones go straight to the photo.
