@@ -265,6 +265,50 @@ TEST_F(SafeHand, BackOnAPopupOverThePhotoClosesOnlyThePopup) {
     EXPECT_FALSE(hand().nextBtn->activeSelf());
 }
 
+TEST_F(SafeHand, BackInThePhotoViewReturnsToDressingTheSameHand) {
+    decorate();
+    item(3, "BackgroundsList", "Backgrounds", "Background2");
+    // The screen as the child left it: the hand, and every bar, list and button around it.
+    auto whole = [&] {
+        std::ostringstream out;
+        for (const char* part : {"CompletePanelThings", "SettingMenu"})
+            if (eng::Object* o = find(kScreen + part)) describe(*o, part, false, out);
+        return out.str();
+    };
+    const std::string before = whole();
+    const std::string hand = look();
+    auto kept = [&] {
+        std::ifstream in(keptFile(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string stored = kept();
+    ASSERT_FALSE(stored.empty());
+    click(kContent + "FinishCorner/NextButton");
+    frames(1);
+    ASSERT_EQ(top(), GameState::Rateus);
+    back();  // the rating offer first, then the photo view
+    ASSERT_TRUE(shown(kScreen + "PhotoPanel"));
+    seconds(0.5f);
+    back();
+    EXPECT_EQ(top(), GameState::HandDecorationPanel) << "the wash is not where a child lands";
+    frames(2);
+    EXPECT_FALSE(shown(kScreen + "PhotoPanel"));
+    EXPECT_EQ(look(), hand);
+    EXPECT_EQ(whole(), before);
+    EXPECT_EQ(kept(), stored);
+
+    // She dresses on: a ring takes, a nail opens; back on the plain screen goes back as always.
+    item(2, "RingsList", "Rings", "Ring2");
+    click(kHand + "Fingers/3");
+    EXPECT_EQ(component<TextureWidget>(kHand + "Fingers/3/RingSlot")->texture(),
+              world->resources().loadTexture("Rings/Ring2"));
+    openNail(1);
+    EXPECT_TRUE(finger().object().activeInHierarchy());
+    back();
+    back();
+    EXPECT_EQ(top(), GameState::HandWashPanel);
+}
+
 TEST_F(SafeHand, TheDecoratedHandComesBackAfterTheGameIsClosed) {
     decorate();
     const std::string decorated = look();

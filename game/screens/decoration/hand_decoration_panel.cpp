@@ -203,7 +203,12 @@ void HandDecorationPanel::OnNextButtonClicked() {
     // The photo view is the finished hand: nothing on it takes a ring or opens a nail any more.
     finished_ = true;
     setHandTouchable(false);
-    for (const eng::Ref<eng::Object>& item : itemsToTurnOff) setShown(item, false);
+    hiddenForPhoto_.clear();
+    for (const eng::Ref<eng::Object>& item : itemsToTurnOff)
+        if (eng::Object* o = item.get(); o && o->activeSelf()) {
+            o->setActive(false);
+            hiddenForPhoto_.push_back(item);
+        }
     setShown(nextBtn, false);
     setShown(photoPanel, true);
     GameManager* manager = GameManager::Instance();
@@ -397,10 +402,26 @@ void HandDecorationPanel::PlaceDecoratedNails(bool paintOne) {
 }
 
 bool HandDecorationPanel::TakeBackKey() {
-    eng::Object* finger = isolatedFingerScene.get();
-    if (!finger || !finger->activeInHierarchy()) return false;
-    CloseNailUnapplied();
+    if (eng::Object* finger = isolatedFingerScene.get(); finger && finger->activeInHierarchy()) {
+        CloseNailUnapplied();
+        return true;
+    }
+    if (!finished_) return false;
+    closePhotoView();
     return true;
+}
+
+// The photo view undone: the same hand, its tools back, nothing stored anew (nothing changed).
+void HandDecorationPanel::closePhotoView() {
+    finished_ = false;
+    cancelInvoke("ShowMyParticles");
+    cancelInvoke("OnButtonEnable");
+    OnButtonEnable();
+    setShown(photoPanel, false);
+    setShown(nextBtn, true);
+    for (const eng::Ref<eng::Object>& item : hiddenForPhoto_) setShown(item, true);
+    hiddenForPhoto_.clear();
+    setHandTouchable(true);
 }
 
 void HandDecorationPanel::CloseNailUnapplied() {

@@ -79,7 +79,8 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     void PlaceDecoratedNails(bool paintOne);
     // The open nail closes and the hand is as it was before the nail was opened.
     void CloseNailUnapplied();
-    // Back on an open nail closes that nail only.
+    // Back on an open nail closes that nail only; back on the photo view closes it and the hand is
+    // dressed on as it was.
     bool TakeBackKey() override;
 
     static constexpr float kFingerFadeIn = 1.0f;
@@ -93,6 +94,7 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
 
   private:
     void setHandTouchable(bool on);
+    void closePhotoView();
     // Stores the hand after every change, so it outlives the screen and the game.
     void keepHand();
     void applyShape(const eng::TexturePtr& shape);
@@ -103,6 +105,8 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     };
     std::array<EncodedPaint, 5> encodedPaint_;
     bool finished_ = false;  // the photo view is shown
+    // What the photo view switched off, to switch on again when back closes it.
+    std::vector<eng::Ref<eng::Object>> hiddenForPhoto_;
     eng::TexturePtr load(const std::string& path);
     bool nailNumber(const std::string& text, int& k) const;
     void paintNail(int k, const eng::TexturePtr& paint, bool releaseBetween);
