@@ -54,6 +54,18 @@ constexpr float kCellPitch = 200;
 constexpr float kListHeight = 5 * kCellPitch;
 constexpr float kListY = 30;
 
+struct Pin {
+    Vec2 anchor, offset;
+};
+constexpr Pin kLeftBarPin{{-1, 0}, {120, 0}};
+// Fingertips of the cues that point left: at the first tab, from the bar, and at a list's first
+// item, from the list.
+constexpr Vec3 kTabCue{95, 330, 0};
+constexpr Vec3 kFirstItemCue{100, kListHeight / 2 - kCellPitch / 2, 0};
+// Short enough beside a list to stay clear of the index finger's nail where the hand is large
+// (16:10), and beside the ring finger's nail clear of the settings button where it is small (4:3).
+constexpr float kCueScale = 0.85f;
+
 struct Category {
     const char* tab;
     const char* folder;
@@ -61,16 +73,17 @@ struct Category {
     Vec2 picture;  // the size of an item's picture in its cell
 };
 
-// A pointing finger that bobs towards what it points at; rotated 90 it points left.
-Object& hintFinger(Object& parent, const std::string& name, Vec3 fingertip, float rotation) {
+// A pointing finger that bobs towards what it points at; rotated 90 it points left. Its size is
+// `scale` of the full picture's.
+Object& hintFinger(Object& parent, const std::string& name, Vec3 fingertip, float rotation, float scale = 1) {
     // The fingertip is at the top centre of the picture, 130 above its middle.
-    Affine2 turn = Affine2::trs({0, 0}, rotation, {1, 1});
+    Affine2 turn = Affine2::trs({0, 0}, rotation, {scale, scale});
     Vec2 down = turn.applyVector({0, -130});
     Vec3 centre{fingertip.x + down.x, fingertip.y + down.y, 0};
     Object& hint = ui::sprite(parent, {.name = name,
                                        .sprite = "hint_finger",
                                        .position = centre,
-                                       .size = {220, 260},
+                                       .size = Vec2{220, 260} * scale,
                                        .rotation = rotation,
                                        .depth = 8});
     Vec2 back = turn.applyVector({0, -36});
@@ -243,7 +256,7 @@ HandParts handStage(Object& content, Object& root, HandDecorationPanel& screen, 
     // Down onto the ring finger's nail from the gap above the fingers, clear of the other nails.
     const HandPlace& fourth = places.nails[3];
     Vec2 tip = Affine2::trs(fourth.centre, fourth.angle, {1, 1}).apply({0, fourth.size.y * 0.3f});
-    Object& tapNail = hintFinger(hints, "TapNailHint", {tip.x, tip.y, 0}, 140);
+    Object& tapNail = hintFinger(hints, "TapNailHint", {tip.x, tip.y, 0}, 145, kCueScale);
     tapNail.setActive(false);
     return {&stage, &handPicture, &outfit, &hints, &tapFinger, &tapNail};
 }
@@ -259,7 +272,7 @@ struct LeftBar {
 
 LeftBar leftBar(Object& content, Object& root, HandDecorationPanel& screen) {
     World& w = content.world();
-    Object& left = pinnedGroup(content, "LeftBar", {-1, 0}, {120, 0});
+    Object& left = pinnedGroup(content, "LeftBar", kLeftBarPin.anchor, kLeftBarPin.offset);
     Object& tabs = w.create("Tabs", &left);
     tabs.addComponent<CategoryTabs>();
     tab(tabs, root, 0, "tab_nailshapes", 330);
@@ -287,10 +300,16 @@ LeftBar leftBar(Object& content, Object& root, HandDecorationPanel& screen) {
     }
     grid.setActive(false);
 
-    Object& cues = ui::panel(left, {.name = "Cues", .depth = 4});
-    Object& tabCue = hintFinger(cues, "NailTabCue", {95, 330, 0}, 90);
-    Object& shapeCue = hintFinger(*screen.SubScrollViews[0], "FirstShapeCue",
-                                  {100, kListHeight / 2 - kCellPitch / 2, 0}, 90);
+    // Pinned as the bar is, beside the first tab; once a list is open it would cover that list's top
+    // cells there, so it points at the list's first item from beside the strip instead, where the
+    // nail shapes' own cue stands.
+    const Vec3 firstItem{230 + kFirstItemCue.x, kListY + kFirstItemCue.y, 0};
+    Object& cues = pinnedGroup(content, "TabCue", kLeftBarPin.anchor, kLeftBarPin.offset);
+    cues.addComponent<ui::Panel>()->depth = 4;
+    cues.getComponent<ui::ScreenFit>()->alternatives.push_back(
+        {&grid, {}, {0, 0}, 1, kLeftBarPin.anchor, {kTabCue.x - firstItem.x, kTabCue.y - firstItem.y}});
+    Object& tabCue = hintFinger(cues, "NailTabCue", kTabCue, 90, kCueScale);
+    Object& shapeCue = hintFinger(*screen.SubScrollViews[0], "FirstShapeCue", kFirstItemCue, 90, kCueScale);
     shapeCue.addComponent<ui::Panel>()->depth = 4;
     return {&left, &grid, &tabCue, &shapeCue};
 }

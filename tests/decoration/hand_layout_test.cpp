@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/ui/layering.hpp"
 #include "engine/ui/panel.hpp"
+#include "engine/ui/touch_dispatch.hpp"
+#include "engine/ui/tween.hpp"
 #include "engine/ui/widget.hpp"
 #include "game/catalogue/data_provider.hpp"
 #include "game/scene/decoration_hand_layout.hpp"
@@ -45,6 +50,107 @@ TEST(HandLayoutFile, TheBakedFileNamesEveryNailAndRing) {
 }
 
 class HandScene : public MenuRun {};
+
+namespace {
+
+// A pointing finger's picture on the screen, in pixels: its four corners, at one end of its bob.
+struct Hint {
+    std::string path;
+    std::array<eng::Vec2, 4> corners;
+};
+
+// The pointing fingers shown under `o`, each at both ends of its bob.
+void hintsShown(eng::World& w, eng::Object& o, std::vector<Hint>& out) {
+    if (!o.activeInHierarchy()) return;
+    auto* sprite = o.getComponent<eng::ui::Sprite>();
+    auto* bob = o.getComponent<eng::ui::TweenPosition>();
+    if (sprite && bob && sprite->spriteName() == "hint_finger" && o.parent()) {
+        const eng::Affine2 toScreen = eng::ui::worldToScreen(w) * o.parent()->worldMatrix();
+        const eng::Vec2 half = sprite->size * 0.5f;
+        for (eng::Vec3 p : {bob->from, bob->to}) {
+            const eng::Affine2 m = toScreen * eng::Affine2::trs({p.x, p.y}, o.localRotation(),
+                                                                {o.localScale().x, o.localScale().y});
+            out.push_back({o.path(),
+                           {m.apply({-half.x, -half.y}), m.apply({half.x, -half.y}),
+                            m.apply({half.x, half.y}), m.apply({-half.x, half.y})}});
+        }
+    }
+    for (eng::Object* c : o.children()) hintsShown(w, *c, out);
+}
+
+// Whether the turned picture and the upright rectangle share more than a pixel: apart along no
+// axis of either.
+bool overlap(const Hint& h, eng::Rect r) {
+    const std::array<eng::Vec2, 4> box{
+        {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}};
+    const eng::Vec2 e1 = h.corners[1] - h.corners[0], e2 = h.corners[3] - h.corners[0];
+    for (eng::Vec2 axis :
+         {eng::Vec2{1, 0}, eng::Vec2{0, 1}, eng::Vec2{-e1.y, e1.x}, eng::Vec2{-e2.y, e2.x}}) {
+        const float len = std::sqrt(axis.x * axis.x + axis.y * axis.y);
+        auto span = [&](const std::array<eng::Vec2, 4>& pts) {
+            float lo = 1e30f, hi = -1e30f;
+            for (eng::Vec2 p : pts) {
+                const float d = (p.x * axis.x + p.y * axis.y) / len;
+                lo = std::min(lo, d), hi = std::max(hi, d);
+            }
+            return std::pair{lo, hi};
+        };
+        const auto [a0, a1] = span(h.corners);
+        const auto [b0, b1] = span(box);
+        if (std::min(a1, b1) - std::max(a0, b0) <= 1) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+class HandHints : public HandScene, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+// A hint points at what to touch and covers nothing a finger may want: no cell of a list, no
+// button. Only the hand's own hints lie over the hand, whose fingers and nails they point at.
+TEST_P(HandHints, NoPointingFingerCoversAListOrAButtonAtAnyStep) {
+    const auto [width, height] = GetParam();
+    world->setScreenSize(width, height);
+    agree();
+    nav().PushPanel(GameState::HandDecorationPanel);
+    frames(2);
+    const std::string lists = "HandDecorationPanel/CompletePanelThings/LeftBar/";
+    auto look = [&](const std::string& step) {
+        frames(2);
+        std::vector<Hint> hints;
+        hintsShown(*world, *find("HandDecorationPanel"), hints);
+        EXPECT_FALSE(hints.empty()) << step << ": no hint shows";
+        for (const Hint& h : hints)
+            for (const eng::ui::TouchTarget& t : eng::ui::touchTargets(*world)) {
+                const bool ownHand = h.path.find("/Stage/Hand/") != std::string::npos &&
+                                     (t.path.find("/Nails/") != std::string::npos ||
+                                      t.path.find("/Fingers/") != std::string::npos);
+                EXPECT_TRUE(ownHand || !overlap(h, t.screen))
+                    << step << ": " << h.path << " covers " << t.path;
+            }
+    };
+    auto tap = [&](const std::string& path) { click(lists + path); };
+    look("the first look");
+    for (int tab : {1, 3, 2}) {
+        tap("Tabs/" + std::to_string(tab));
+        look("list " + std::to_string(tab));
+    }
+    tap("SubItemsGrid/RingsList/Scroll/Rings/Ring4");
+    look("a ring chosen");
+    tap("Tabs/0");
+    look("the nail shapes");
+    tap("SubItemsGrid/NailShapesList/Scroll/NailShapes/NailShape3");
+    look("a nail shape chosen");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HandHints,
+                         ::testing::Values(std::pair{2048, 1536}, std::pair{1920, 1200},
+                                           std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{2340, 1080},
+                                           std::pair{2560, 1080}, std::pair{1024, 768}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
 
 TEST_F(HandScene, ListsHoldTheCatalogueInOrderUnderTheirFolders) {
     agree();
