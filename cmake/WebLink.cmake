@@ -22,3 +22,7 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web_link.rsp "${web_text}\n")
 target_link_options(varnique PRIVATE "@${CMAKE_CURRENT_BINARY_DIR}/web_link.rsp")
 set_target_properties(varnique PROPERTIES SUFFIX ".js")
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+# The pack is made at the link: a changed resource links again (tools/web/build.sh configures
+# before every build, so new files are seen too).
+file(GLOB_RECURSE web_resources ${VARNIQUE_WEB_RES}/* ${VARNIQUE_WEB_COMPACT}/*)
+set_property(TARGET varnique APPEND PROPERTY LINK_DEPENDS ${web_resources})
