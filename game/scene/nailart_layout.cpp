@@ -1,6 +1,7 @@
 #include "game/scene/nailart_layout.hpp"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -39,6 +40,8 @@ namespace {
 // Fingers/FingerLayout.txt when it is there.
 constexpr Vec2 kFingerPicture{520, 1080};
 constexpr float kFingerScale = 0.85f;
+// The finger kept beside the nail when the room between the bars is narrow, in picture pixels.
+constexpr float kFingerRim = 40;
 constexpr int kPaintLayer = 8;
 constexpr float kCell = 150;
 // Five whole rows, under the settings gear and clear of the bottom edge: no cell is cut off.
@@ -267,7 +270,11 @@ EnlargedNail fingerAndNail(Object& root, const NailBox& box, const TexturePtr& b
     auto* fit = stage.addComponent<ui::ScreenFit>();
     fit->anchor = {0, -1};
     fit->margins = kBesideTools;
-    fit->contain = {kFingerPicture.x * kFingerScale, kFingerPicture.y * kFingerScale};
+    // Fitted by the nail and a rim of finger around it, not the whole finger: where the room between
+    // the bars is narrow (4:3) the nail stays as large as on a wide screen and the finger's sides
+    // pass under the bars. On wider screens the whole finger fits and nothing changes.
+    const float nailSpan = box.size.x + 2 * std::abs(box.centre.x - kFingerPicture.x / 2);
+    fit->contain = {(nailSpan + 2 * kFingerRim) * kFingerScale, kFingerPicture.y * kFingerScale};
     Object& fingerGroup = w.create("FingerGroup", &stage);
     fingerGroup.setLocalScale({kFingerScale, kFingerScale, 1});
     fingerGroup.setLocalPosition({0, kFingerPicture.y * kFingerScale / 2, 0});

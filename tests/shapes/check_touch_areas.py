@@ -10,7 +10,8 @@ at least MIN_SIDE design units on its shorter side, stays MIN_BOTTOM units clear
 edge, overlaps no other control, and lies neither over the enlarged nail (the painting surface)
 nor over the hand (the washing hand's rubbing layers; on the decorated hand, its nails' and
 fingers' own areas, which no other control may overlap), nor over the photo view's frame, which
-lies whole on the screen. Placed gems and the washing hand's rubbing layers are not controls; a
+lies whole on the screen. The enlarged nail is as wide at every shape as on a wide screen, with the
+painting surface exactly over it. Placed gems and the washing hand's rubbing layers are not controls; a
 veil ("Backdrop") or board ("Backing") takes the touches of what lies under it, which a finger
 cannot reach. Prints every fault with its screen, and exits 1 when there is one.
 """
@@ -20,6 +21,8 @@ import sys
 DESIGN_HEIGHT = 1080
 MIN_SIDE = 140
 MIN_BOTTOM = 60
+# The enlarged nail's width on a 16:9 screen is 229.5 units; narrower screens once gave it 166.
+MIN_NAIL_WIDTH = 225
 NARROWEST = 4 / 3
 # Rounding to whole pixels in the listing, in design units.
 SLACK = 1.5
@@ -94,6 +97,7 @@ def faults_of(name, targets, width, height):
     screen_w, screen_h = width * k, height * k
     band_top = (screen_h - DESIGN_HEIGHT) / 2
     controls, canvas, hand, blockers, frames = [], [], [], [], []
+    canvas_paths = []
     # Topmost first: what a veil or board above covers is out of reach.
     for path, x, y, w, h in targets:
         r = (x * k, y * k - band_top, w * k, h * k)
@@ -103,6 +107,7 @@ def faults_of(name, targets, width, height):
             blockers.append(r)
         elif is_canvas(path):
             canvas.append(r)
+            canvas_paths.append((path, r))
         elif is_hand_surface(path):
             hand.append(r)
         elif is_photo_frame(path):
@@ -111,6 +116,13 @@ def faults_of(name, targets, width, height):
             controls.append((path, r))
 
     faults = []
+    nails = [r for path, r in canvas_paths if path.endswith("/PaintNailPanel/NailTouch")]
+    for n in nails:
+        if n[2] < MIN_NAIL_WIDTH - SLACK:
+            faults.append(f"the enlarged nail is {n[2]:.0f} units wide")
+        for path, r in canvas_paths:
+            if path.endswith("/PaintNailPanel/Canvas") and any(abs(a - b) > SLACK for a, b in zip(r, n)):
+                faults.append("the painting surface does not lie over the enlarged nail")
     for f in frames:
         if f[0] < -SLACK or f[1] < -SLACK or f[0] + f[2] > screen_w + SLACK or f[1] + f[3] > DESIGN_HEIGHT + SLACK:
             faults.append("the photo frame is cut off by the screen's edge")
