@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/input.hpp"
 #include "engine/core/object.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/widget.hpp"
@@ -40,6 +41,8 @@ void TweenBase::play(bool forward) {
 void TweenBase::resetToBeginning() {
     factor_ = direction_ > 0 ? 0.0f : 1.0f;
     delayLeft_ = delay;
+    restLeft_ = 0;
+    cyclesDone_ = 0;
     apply(ease(curve, factor_));
 }
 
@@ -50,11 +53,20 @@ void TweenBase::setFactor(float f) {
 
 void TweenBase::onEnable() {
     delayLeft_ = delay;
+    restLeft_ = 0;
+    cyclesDone_ = 0;
     if (auto* s = world().system<TweenSystem>()) s->add(*this);
 }
 
 void TweenBase::onDisable() {
     if (auto* s = world().system<TweenSystem>()) s->remove(*this);
+}
+
+bool TweenBase::cycleEnded() {
+    if (cycles <= 0 || rest <= 0 || ++cyclesDone_ < cycles) return false;
+    cyclesDone_ = 0;
+    restLeft_ = rest;
+    return true;
 }
 
 void TweenBase::advance(float dt) {
@@ -63,6 +75,13 @@ void TweenBase::advance(float dt) {
         if (delayLeft_ > 0) return;
         dt = -delayLeft_;
         delayLeft_ = 0;
+    }
+    if (restLeft_ > 0) {
+        // Resting at the start: the picture stands still.
+        restLeft_ -= dt;
+        if (restLeft_ > 0) return;
+        dt = -restLeft_;
+        restLeft_ = 0;
     }
     float step = duration > 0 ? dt / duration : 2.0f;
     factor_ += direction_ * step;
@@ -73,11 +92,20 @@ void TweenBase::advance(float dt) {
             finished = true;
         }
     } else if (style == TweenStyle::Loop) {
+        bool wrapped = factor_ >= 1 || factor_ < 0;
         factor_ -= std::floor(factor_);
+        // A rest waits at the start: 0 forwards, 1 in reverse.
+        if (wrapped && cycleEnded()) factor_ = direction_ > 0 ? 0.0f : 1.0f;
     } else {
+        // A cycle of a pulse is there and back again: it ends on the bounce at 0.
         while (factor_ > 1 || factor_ < 0) {
+            bool atStart = factor_ < 0;
             factor_ = factor_ > 1 ? 2 - factor_ : -factor_;
             direction_ = -direction_;
+            if (atStart && cycleEnded()) {
+                factor_ = 0;
+                break;
+            }
         }
     }
     apply(ease(curve, factor_));
@@ -106,10 +134,13 @@ int TweenSystem::running() const {
 
 void TweenSystem::onAfterLateUpdate(World& world) {
     const GameClock& clock = world.clock();
+    bool touched = std::any_of(world.input().touches().begin(), world.input().touches().end(),
+                               [](const Touch& t) { return t.phase == TouchPhase::Began; });
     std::size_t n = tweens_.size();
     for (std::size_t i = 0; i < n; ++i) {
         TweenBase* t = tweens_[i].get();
         if (!t || !t->isActiveAndEnabled()) continue;
+        if (touched) t->wake();
         t->advance(t->realTime ? clock.unscaledDeltaTime : clock.deltaTime);
     }
     tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),

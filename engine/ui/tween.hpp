@@ -25,6 +25,10 @@ class TweenBase : public Component {
     Ease curve = Ease::Linear;
     TweenStyle style = TweenStyle::Once;
     bool realTime = false;
+    // Loop and PingPong: after `cycles` whole cycles (0: never) the tween rests at its start for `rest`
+    // seconds, then plays as many again. A touch anywhere ends the rest at once.
+    int cycles = 0;
+    float rest = 0;
     std::vector<Binding> onFinished;
 
     void playForward() { play(true); }
@@ -35,6 +39,9 @@ class TweenBase : public Component {
     // Plays in the other direction from where it is.
     void toggle() { play(direction_ < 0); }
     float factor() const { return factor_; }
+    bool resting() const { return restLeft_ > 0; }
+    // Ends a rest at once (the next frame plays on).
+    void wake() { restLeft_ = 0; }
     bool forward() const { return direction_ > 0; }
     void setFactor(float f);
 
@@ -54,6 +61,10 @@ class TweenBase : public Component {
     float factor_ = 0;
     float direction_ = 1;
     float delayLeft_ = 0;
+    float restLeft_ = 0;
+    int cyclesDone_ = 0;
+    // A whole cycle ended: true when `cycles` of them have been played and a rest begins.
+    bool cycleEnded();
 };
 
 // Advances every switched-on tween once per frame, after the late updates.

@@ -123,6 +123,34 @@ TEST(Tween, PingPongTurnsAtTheEnds) {
     EXPECT_TRUE(t->enabled());
 }
 
+// A pulse of two beats and a rest: still at its start while resting (a still screen draws
+// nothing), beating again after the rest or at once when the screen is touched.
+TEST(Tween, APulseRestsAtItsStartAfterItsCyclesAndATouchWakesIt) {
+    Scene s;
+    Object& o = s.world.create("Pulse", s.root);
+    auto* t = o.addComponent<ui::TweenPosition>();
+    t->to = {100, 0, 0};
+    t->duration = 0.5f;
+    t->style = ui::TweenStyle::PingPong;
+    t->cycles = 2;
+    t->rest = 1;
+    s.frames(120);  // two beats of 1 s
+    EXPECT_TRUE(t->resting());
+    EXPECT_FLOAT_EQ(o.localPosition().x, 0);
+    s.frames(55);
+    EXPECT_FLOAT_EQ(o.localPosition().x, 0);
+    s.frames(20);  // the rest is over: 15 frames into the next beat
+    EXPECT_FALSE(t->resting());
+    EXPECT_NEAR(o.localPosition().x, 50, 0.5f);
+
+    s.frames(120 - 15 + 10);
+    ASSERT_TRUE(t->resting());
+    s.down(0, {5, 5});
+    s.frames(15);
+    EXPECT_FALSE(t->resting());
+    EXPECT_NEAR(o.localPosition().x, 50, 0.5f);
+}
+
 TEST(Tween, AlphaTweenStartsFromTheCurrentAlphaOfThePanel) {
     Scene s;
     Object& o = ui::panel(*s.root, {.name = "Screen", .alpha = 0});
