@@ -13,6 +13,9 @@
 #include "game/capture/capture_gallery_screenshot.hpp"
 #include "game/scene/grown_up_gate_layout.hpp"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -191,4 +194,15 @@ void GameServices::present() {
     if (!render_ || !render_->needsPresent()) return;
     platform_->renderer().present();
     render_->presented();
+#if defined(__GLIBC__)
+    if (!shownOnce_) {
+        // Pictures and their GPU copies come and go in blocks of megabytes. Left to itself the
+        // allocator raises its threshold for mapping such blocks after the first is freed, and later
+        // ones land on the heap, whose freed space is seldom given back: resident memory would keep
+        // every peak. Set once the first frame is shown: until then the heap's reuse of freed blocks
+        // spares the start-up fresh pages.
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    }
+#endif
+    shownOnce_ = true;
 }

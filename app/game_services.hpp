@@ -60,4 +60,5 @@ class GameServices : public eng::ScreenCapture {
     eng::ui::RenderSystem* render_ = nullptr;
     eng::World* world_ = nullptr;
     eng::ui::Redraw redraw_ = eng::ui::Redraw::EveryFrame;
+    bool shownOnce_ = false;
 };

@@ -7,10 +7,6 @@
 #include <memory>
 #include <string>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include "app/data_folder.hpp"
 #include "app/drawn_screen.hpp"
 #include "app/game_services.hpp"
@@ -97,12 +93,6 @@ void playInWindow(eng::World& world, GameServices& services) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#if defined(__GLIBC__)
-    // Pictures and their GPU copies come and go in blocks of megabytes. Left to itself the allocator
-    // raises its threshold for mapping such blocks after the first is freed, and later ones land on
-    // the heap, whose freed space is seldom given back: resident memory would keep every peak.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
     std::string error;
     std::optional<Options> options = parseOptions(argc, argv, error);
     if (!options) {

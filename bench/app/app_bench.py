@@ -100,21 +100,29 @@ def proc_cpu(pid):
     return (int(fields[11]) + int(fields[12])) / TICKS
 
 
-def measure_idle(game, extra, folder, display, settle=3.0, seconds=6.0):
+# The main menu's invitation to play: two beats of 1.6 s, then 6 s at rest (game/scene's pulse).
+PULSE_BEATS_S, PULSE_REST_S = 3.2, 6.0
+
+
+def measure_idle(game, extra, folder, display, settle=5.0, still=4.0):
+    # Still: from the end of the first beats to before the next (the menu shows about 0.4 s after
+    # the launch); then on to one whole period of beats and rest, what a menu left alone costs.
     data = agreed_data_folder(game, folder)
     p = subprocess.Popen([game, "--data", data] + extra, env=game_env(display.name),
                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(settle)
-    c0, t0 = proc_cpu(p.pid), time.monotonic()
-    time.sleep(seconds)
-    c1, t1 = proc_cpu(p.pid), time.monotonic()
+    marks = []
+    start = time.monotonic()
+    for at in (settle, settle + still, settle + PULSE_BEATS_S + PULSE_REST_S):
+        time.sleep(max(0.0, start + at - time.monotonic()))
+        marks.append((proc_cpu(p.pid), time.monotonic()))
     p.send_signal(signal.SIGTERM)
     try:
         p.wait(5)
     except subprocess.TimeoutExpired:
         p.kill()
         p.wait()
-    return {"cpu_share_of_a_core": (c1 - c0) / (t1 - t0)}
+    (c0, t0), (c1, t1), (c2, t2) = marks
+    return {"cpu_share_of_a_core": (c1 - c0) / (t1 - t0), "cpu_share_over_a_pulse_period": (c2 - c0) / (t2 - t0)}
 
 
 PAINT_FRAMES = 600

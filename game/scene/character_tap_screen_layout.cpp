@@ -62,6 +62,7 @@ BasePanel& buildCharacterTapScreen(World& w) {
     bob->duration = 0.6f;
     bob->curve = ui::Ease::InOut;
     bob->style = ui::TweenStyle::PingPong;
+    restBetweenRounds(*bob);
 
     addSettingMenu(root);
     return *screen;

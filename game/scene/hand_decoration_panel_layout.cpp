@@ -93,6 +93,7 @@ Object& hintFinger(Object& parent, const std::string& name, Vec3 fingertip, floa
     bob->duration = 0.55f;
     bob->curve = ui::Ease::InOut;
     bob->style = ui::TweenStyle::PingPong;
+    restBetweenRounds(*bob);
     return hint;
 }
 

@@ -100,6 +100,7 @@ Object& tableSlot(Object& table, HandWashPanel& screen, int i) {
     bob->duration = 0.45f;
     bob->curve = ui::Ease::InOut;
     bob->style = ui::TweenStyle::PingPong;
+    restBetweenRounds(*bob);
     bob->setEnabled(i == 0);
 
     texturePicture(slot, "SlotPicture", picture(w, "slot"), {}, {200, 200}, 7);
@@ -154,6 +155,7 @@ Object& screenTool(Object& stage, HandWashPanel& screen, int i) {
     way->duration = 1.1f;
     way->curve = ui::Ease::InOut;
     way->style = ui::TweenStyle::PingPong;
+    restBetweenRounds(*way);
     // Out of the way while the tool is held, back when it is let go.
     auto* fade = hint.addComponent<ui::TweenAlpha>();
     fade->from = 1;

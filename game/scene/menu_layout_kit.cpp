@@ -39,10 +39,12 @@ void addPulse(Object& o, float amount) {
     pulse->duration = 0.8f;
     pulse->curve = ui::Ease::InOut;
     pulse->style = ui::TweenStyle::PingPong;
-    // An invitation, not a fidget: two beats, then the screen stands still a while (a touch calls
-    // the beats back at once).
-    pulse->cycles = 2;
-    pulse->rest = 6;
+    restBetweenRounds(*pulse);
+}
+
+void restBetweenRounds(ui::TweenBase& t) {
+    t.cycles = 2;
+    t.rest = 6;
 }
 
 Object& iconButton(Object& parent, const IconButtonDef& d) {

@@ -32,8 +32,11 @@ eng::Object& iconButton(eng::Object& parent, const IconButtonDef& d);
 void addClickSpring(eng::Object& target);
 // The click sound of the sound manager on press, when the scene has one.
 void addClickSound(eng::Object& button);
-// A slow, endless pulse that invites a press.
+// A slow pulse that invites a press, resting between rounds.
 void addPulse(eng::Object& o, float amount = 0.07f);
+// A looping hint plays two rounds, then stands still six seconds (a touch brings it back at once):
+// alive, and a screen left alone draws nothing.
+void restBetweenRounds(eng::ui::TweenBase& t);
 
 // A screen's root: a panel at `depth` with the screen component added by the caller.
 eng::Object& screenRoot(eng::World& w, const std::string& name, int depth);

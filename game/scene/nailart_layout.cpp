@@ -512,6 +512,7 @@ Object& paintCue(const EnlargedNail& nail, Vec2 nailSize, Pigmara& painter) {
     slide->duration = 0.9f;
     slide->curve = ui::Ease::InOut;
     slide->style = ui::TweenStyle::PingPong;
+    restBetweenRounds(*slide);
     hintFinger.setLocalPosition(slide->from);
     painter.swipeTxt = &hintFinger;
     cue.setActive(false);
