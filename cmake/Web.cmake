@@ -1,18 +1,16 @@
 # The browser build (configured with emcmake): the engine, the game and its page, on the static
-# web libraries that tools/web/build-libs.sh makes (VARNIQUE_WEB_LIBS) and the resources the
-# native build bakes (VARNIQUE_WEB_RES), with the sounds' compact copies (VARNIQUE_WEB_COMPACT) in
-# place of the desktop's. No test, benchmark or baking tool is built here.
+# web libraries that tools/web/build-libs.sh makes (VARNIQUE_WEB_LIBS) and the page's resources
+# (VARNIQUE_WEB_RES: the native build's baking with the compact sounds and pictures in place of the
+# desktop's, as tools/web/compact_pictures.py lays them out). No test, benchmark or baking tool is
+# built here.
 set(VARNIQUE_WEB_LIBS "" CACHE PATH "Prefix of the web libraries (tools/web/build-libs.sh)")
-set(VARNIQUE_WEB_RES "" CACHE PATH "The baked resource folder of a native build (build/res)")
-set(VARNIQUE_WEB_COMPACT "" CACHE PATH "The compact sounds of a native build (build/res-compact)")
+set(VARNIQUE_WEB_RES "" CACHE PATH "The page's resources (build/res-web, tools/web/compact_pictures.py)")
 if(NOT EXISTS "${VARNIQUE_WEB_LIBS}/lib/libSDL2.a")
   message(FATAL_ERROR "VARNIQUE_WEB_LIBS must name the prefix made by tools/web/build-libs.sh")
 endif()
 if(NOT EXISTS "${VARNIQUE_WEB_RES}/Fonts")
-  message(FATAL_ERROR "VARNIQUE_WEB_RES must name a native build's baked resources (build/res)")
-endif()
-if(NOT EXISTS "${VARNIQUE_WEB_COMPACT}/Sounds")
-  message(FATAL_ERROR "VARNIQUE_WEB_COMPACT must name a native build's compact sounds (build/res-compact)")
+  message(FATAL_ERROR "VARNIQUE_WEB_RES must name the page's resources (build/res-web, made by "
+                      "tools/web/compact_pictures.py from a native build's baking)")
 endif()
 
 # The web C++ library lacks a few C++20 names; tools/web/compat gives them.

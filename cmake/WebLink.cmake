@@ -1,5 +1,5 @@
-# How the game's binary is linked for the page: growing memory, the resources packed beside it (the
-# sounds from their compact copies), the browser's storage for the data folder, and the JavaScript
+# How the game's binary is linked for the page: growing memory, the resources packed beside it (with
+# the compact sounds and pictures), the browser's storage for the data folder, and the JavaScript
 # helpers SDL calls. Options with a '$' go through a response file, which keeps them whole.
 set(web_options
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
@@ -13,10 +13,7 @@ set(web_options
   "-sMIN_WEBGL_VERSION=1"
   "-lidbfs.js"
   "-lGL"
-  "--preload-file" "${VARNIQUE_WEB_RES}@/res"
-  "--preload-file" "${VARNIQUE_WEB_COMPACT}/Sounds@/res/Sounds"
-  "--exclude-file" "*.svg"
-  "--exclude-file" "${VARNIQUE_WEB_RES}/Sounds")
+  "--preload-file" "${VARNIQUE_WEB_RES}@/res")
 list(JOIN web_options "\n" web_text)
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web_link.rsp "${web_text}\n")
 target_link_options(varnique PRIVATE "@${CMAKE_CURRENT_BINARY_DIR}/web_link.rsp")
@@ -24,5 +21,5 @@ set_target_properties(varnique PROPERTIES SUFFIX ".js")
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
 # The pack is made at the link: a changed resource links again (tools/web/build.sh configures
 # before every build, so new files are seen too).
-file(GLOB_RECURSE web_resources ${VARNIQUE_WEB_RES}/* ${VARNIQUE_WEB_COMPACT}/*)
+file(GLOB_RECURSE web_resources ${VARNIQUE_WEB_RES}/*)
 set_property(TARGET varnique APPEND PROPERTY LINK_DEPENDS ${web_resources})

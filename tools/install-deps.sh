@@ -14,8 +14,8 @@ test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-format-14)
 # Making the Debian package (dpkg-shlibdeps) and checking what it holds.
 package=(dpkg-dev desktop-file-utils appstream lintian)
 # The browser build and its test in headless Chromium (node and npm only where none is on PATH:
-# a machine may have its own).
-web=(emscripten chromium)
+# a machine may have its own); pngquant makes the page's compact pictures.
+web=(emscripten chromium pngquant)
 command -v npm >/dev/null 2>&1 || web+=(nodejs npm)
 
 groups=("$@")

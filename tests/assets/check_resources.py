@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Checks the built resource folder against the list of resources the game loads.
 
-usage: check_resources.py LIST RES_DIR [COMPACT_DIR]
-With COMPACT_DIR, checks instead the browser's compact copies of the sounds there, by the same rules
-and beside the desktop's sounds in RES_DIR."""
+usage: check_resources.py LIST RES_DIR [COMPACT_DIR [sounds|pictures]]
+With COMPACT_DIR, checks instead the browser's compact copies of the sounds there (by the same rules
+and beside the desktop's sounds in RES_DIR), or of the pictures: each decodes and is as large as the
+desktop's."""
 import math
 import re
 import struct
 import sys
-import wave
+import zlib
 
 import sound_measures
 
@@ -62,6 +63,59 @@ def picture_problems(path, file, sizes):
         if min(size) < least:
             problems.append(f"button {size[0]}x{size[1]} smaller than {least}")
     return problems
+
+
+# Samples a pixel by PNG colour type: grey, RGB, palette, grey with alpha, RGBA.
+CHANNELS = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}
+
+
+def png_decode_size(file):
+    """The size of a PNG whose every chunk is whole and whose pixels inflate to exactly its rows;
+    ValueError saying what is wrong otherwise."""
+    with open(file, "rb") as f:
+        b = f.read()
+    if b[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG")
+    at, chunks = 8, []
+    while at + 12 <= len(b):
+        size, kind = struct.unpack_from(">I4s", b, at)
+        body = b[at + 8:at + 8 + size]
+        if len(body) < size or at + 12 + size > len(b):
+            raise ValueError(f"the {kind.decode(errors='replace')} chunk runs past the end")
+        if zlib.crc32(kind + body) != struct.unpack_from(">I", b, at + 8 + size)[0]:
+            raise ValueError(f"the {kind.decode(errors='replace')} chunk is damaged")
+        chunks.append((kind, body))
+        at += 12 + size
+    if not chunks or chunks[0][0] != b"IHDR" or chunks[-1][0] != b"IEND":
+        raise ValueError("no header or no end")
+    w, h, depth, kind, _, _, interlace = struct.unpack(">IIBBBBB", chunks[0][1])
+    if kind not in CHANNELS or interlace:
+        raise ValueError(f"colour type {kind}, interlace {interlace}")
+    palette = [body for k, body in chunks if k == b"PLTE"]
+    if kind == 3 and (not palette or not 3 <= len(palette[0]) <= 768 or len(palette[0]) % 3):
+        raise ValueError("a palette picture without a proper palette")
+    alpha = [body for k, body in chunks if k == b"tRNS"]
+    if kind == 3 and alpha and len(alpha[0]) > len(palette[0]) // 3:
+        raise ValueError("more alpha entries than colours")
+    try:
+        pixels = zlib.decompress(b"".join(body for k, body in chunks if k == b"IDAT"))
+    except zlib.error as e:
+        raise ValueError(f"the pixels do not inflate: {e}") from None
+    row = 1 + (w * CHANNELS[kind] * depth + 7) // 8
+    if len(pixels) != h * row:
+        raise ValueError(f"{len(pixels)} bytes of pixels instead of {h * row}")
+    if any(pixels[y * row] > 4 for y in range(h)):
+        raise ValueError("a row with an unknown filter")
+    return w, h
+
+
+def compact_picture_problems(file, desktop):
+    try:
+        size = png_decode_size(file)
+    except ValueError as e:
+        return [str(e)]
+    want = png_size(desktop)
+    return [] if size == want else [f"{size[0]}x{size[1]}, the desktop's picture {want[0]}x{want[1]}"]
 
 
 def looks_match(sizes):
@@ -245,15 +299,16 @@ COMPACT_LOUDNESS_DB = 0.5
 
 
 def main():
-    if len(sys.argv) not in (3, 4):
+    if len(sys.argv) not in (3, 4, 5) or sys.argv[4:] not in ([], ["sounds"], ["pictures"]):
         print(__doc__, file=sys.stderr)
         return 2
     listing, res = sys.argv[1], sys.argv[2]
-    compact = sys.argv[3] if len(sys.argv) == 4 else None
+    compact = sys.argv[3] if len(sys.argv) >= 4 else None
+    kind = ".png" if sys.argv[4:] == ["pictures"] else ".wav"
     failures, sizes, measures = [], {}, {}
     paths = resources(listing)
     if compact:
-        paths = [p for p in paths if file_of(p).endswith(".wav")]
+        paths = [p for p in paths if file_of(p).endswith(kind)]
     for path in paths:
         file = f"{compact or res}/{file_of(path)}"
         try:
@@ -261,7 +316,9 @@ def main():
         except OSError:
             failures.append(f"{path}: missing ({file})")
             continue
-        if file.endswith(".png"):
+        if file.endswith(".png") and compact:
+            failures += [f"{path}: {p}" for p in compact_picture_problems(file, f"{res}/{file_of(path)}")]
+        elif file.endswith(".png"):
             failures += [f"{path}: {p}" for p in picture_problems(path, file, sizes)]
         elif file.endswith(".wav"):
             found = sound_problems(path, file, compact is not None)

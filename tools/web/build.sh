@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game for the browser into build-web/: the page, varnique.js and varnique.wasm, and
 # varnique.data with the resources. The resources come from the native build's baking (build/),
-# the libraries from tools/web/build-libs.sh; the sounds are the compact copies the native build
-# writes beside them (build/res-compact).
+# the libraries from tools/web/build-libs.sh; the sounds and pictures are compact copies (the
+# native build writes the sounds to build/res-compact, compact_pictures.py the pictures beside them
+# and the page's folder, build/res-web, with each compact copy in place of its original).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 native=${BUILD:-build}
@@ -12,9 +13,9 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 [ -f "$native/CMakeCache.txt" ] ||
   cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DVARNIQUE_TESTS=OFF -DVARNIQUE_BENCH=OFF >/dev/null
 cmake --build "$native" -j "$jobs" --target varnique_assets
+python3 tools/web/compact_pictures.py "$native/res" "$native/res-compact" "$native/res-web"
 libs=$(tools/web/build-libs.sh | tail -n 1)
 emcmake cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release -DVARNIQUE_WEB_LIBS="$libs" \
-  -DCMAKE_FIND_ROOT_PATH="$libs" -DCMAKE_PREFIX_PATH="$libs" -DVARNIQUE_WEB_RES="$PWD/$native/res" \
-  -DVARNIQUE_WEB_COMPACT="$PWD/$native/res-compact" >/dev/null
+  -DCMAKE_FIND_ROOT_PATH="$libs" -DCMAKE_PREFIX_PATH="$libs" -DVARNIQUE_WEB_RES="$PWD/$native/res-web" >/dev/null
 cmake --build "$out" -j "$jobs"
 echo "varnique: the page is $out/index.html (serve it with make web-serve)"
