@@ -10,9 +10,9 @@ would grow keeps its original bytes. PACK_DIR then holds every file of RES_DIR, 
 copy where COMPACT_DIR has one, as hard links where the file system allows; the browser's pack is
 made from it. The desktop keeps RES_DIR as it is.
 
-Only pictures older than their copy (and than this script) are left alone, so a second run costs little. Without pngquant
-the run stops with how to install it: a page built from the originals would be twice the download
-and would look like success."""
+A picture older than its copy (and than this script) is left alone, so a second run costs little.
+Without pngquant the run stops with how to install it: a page built from the originals would be
+twice the download and would look like success."""
 import concurrent.futures
 import os
 import shutil
