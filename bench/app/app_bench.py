@@ -100,8 +100,9 @@ def proc_cpu(pid):
     return (int(fields[11]) + int(fields[12])) / TICKS
 
 
-# The main menu's invitation to play: two beats of 1.6 s, then 6 s at rest (game/scene's pulse).
-PULSE_BEATS_S, PULSE_REST_S = 3.2, 6.0
+# The main menu's invitation to play: rounds of 3 s of beats (the pulse ends its cycle at 3.2 s) and
+# 6 s of rest (the tween system's rounds).
+PULSE_BEATS_S, PULSE_REST_S = 3.0, 6.0
 
 
 def measure_idle(game, extra, folder, display, settle=5.0, still=4.0):

@@ -41,8 +41,7 @@ void TweenBase::play(bool forward) {
 void TweenBase::resetToBeginning() {
     factor_ = direction_ > 0 ? 0.0f : 1.0f;
     delayLeft_ = delay;
-    restLeft_ = 0;
-    cyclesDone_ = 0;
+    resting_ = false;
     apply(ease(curve, factor_));
 }
 
@@ -53,20 +52,12 @@ void TweenBase::setFactor(float f) {
 
 void TweenBase::onEnable() {
     delayLeft_ = delay;
-    restLeft_ = 0;
-    cyclesDone_ = 0;
+    resting_ = false;
     if (auto* s = world().system<TweenSystem>()) s->add(*this);
 }
 
 void TweenBase::onDisable() {
     if (auto* s = world().system<TweenSystem>()) s->remove(*this);
-}
-
-bool TweenBase::cycleEnded() {
-    if (cycles <= 0 || rest <= 0 || ++cyclesDone_ < cycles) return false;
-    cyclesDone_ = 0;
-    restLeft_ = rest;
-    return true;
 }
 
 void TweenBase::advance(float dt) {
@@ -76,12 +67,10 @@ void TweenBase::advance(float dt) {
         dt = -delayLeft_;
         delayLeft_ = 0;
     }
-    if (restLeft_ > 0) {
-        // Resting at the start: the picture stands still.
-        restLeft_ -= dt;
-        if (restLeft_ > 0) return;
-        dt = -restLeft_;
-        restLeft_ = 0;
+    if (resting_) {
+        // At the start until the next beats: the picture stands still.
+        if (!beats_) return;
+        resting_ = false;
     }
     float step = duration > 0 ? dt / duration : 2.0f;
     factor_ += direction_ * step;
@@ -136,11 +125,15 @@ void TweenSystem::onAfterLateUpdate(World& world) {
     const GameClock& clock = world.clock();
     bool touched = std::any_of(world.input().touches().begin(), world.input().touches().end(),
                                [](const Touch& t) { return t.phase == TouchPhase::Began; });
+    round_ = touched ? 0.0f : round_ + clock.unscaledDeltaTime;
+    const float period = roundBeats + roundRest;
+    if (period > 0 && round_ >= period) round_ -= period * std::floor(round_ / period);
+    const bool beats = round_ < roundBeats;
     std::size_t n = tweens_.size();
     for (std::size_t i = 0; i < n; ++i) {
         TweenBase* t = tweens_[i].get();
         if (!t || !t->isActiveAndEnabled()) continue;
-        if (touched) t->wake();
+        t->beats_ = beats;
         t->advance(t->realTime ? clock.unscaledDeltaTime : clock.deltaTime);
     }
     tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),

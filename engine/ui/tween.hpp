@@ -25,10 +25,9 @@ class TweenBase : public Component {
     Ease curve = Ease::Linear;
     TweenStyle style = TweenStyle::Once;
     bool realTime = false;
-    // Loop and PingPong: after `cycles` whole cycles (0: never) the tween rests at its start for `rest`
-    // seconds, then plays as many again. A touch anywhere ends the rest at once.
-    int cycles = 0;
-    float rest = 0;
+    // Loop and PingPong: plays whole cycles only in the beats of the tween system's rounds, and
+    // stands at its start through their rests.
+    bool restsBetweenRounds = false;
     std::vector<Binding> onFinished;
 
     void playForward() { play(true); }
@@ -39,9 +38,7 @@ class TweenBase : public Component {
     // Plays in the other direction from where it is.
     void toggle() { play(direction_ < 0); }
     float factor() const { return factor_; }
-    bool resting() const { return restLeft_ > 0; }
-    // Ends a rest at once (the next frame plays on).
-    void wake() { restLeft_ = 0; }
+    bool resting() const { return resting_; }
     bool forward() const { return direction_ > 0; }
     void setFactor(float f);
 
@@ -61,15 +58,24 @@ class TweenBase : public Component {
     float factor_ = 0;
     float direction_ = 1;
     float delayLeft_ = 0;
-    float restLeft_ = 0;
-    int cyclesDone_ = 0;
-    // A whole cycle ended: true when `cycles` of them have been played and a rest begins.
-    bool cycleEnded();
+    bool resting_ = false;
+    bool beats_ = true;  // this frame is in the beats of a round
+    // A whole cycle ended: true when a rest begins.
+    bool cycleEnded() {
+        resting_ = restsBetweenRounds && !beats_;
+        return resting_;
+    }
+    friend class TweenSystem;
 };
 
-// Advances every switched-on tween once per frame, after the late updates.
+// Advances every switched-on tween once per frame, after the late updates. Time runs in rounds of
+// `roundBeats` seconds of beats and `roundRest` seconds of rest, the first from the start and a new
+// one at every touch: the hints of a screen that rest between rounds move together and stand still
+// together, an invitation that does not fidget (and a still screen draws nothing).
 class TweenSystem : public System {
   public:
+    float roundBeats = 3, roundRest = 6;
+
     void onAfterLateUpdate(World& world) override;
     void add(TweenBase& t);
     void remove(TweenBase& t);
@@ -77,6 +83,7 @@ class TweenSystem : public System {
 
   private:
     std::vector<Ref<TweenBase>> tweens_;
+    float round_ = 0;  // seconds into the current round
 };
 
 template <class T>

@@ -43,8 +43,7 @@ void addPulse(Object& o, float amount) {
 }
 
 void restBetweenRounds(ui::TweenBase& t) {
-    t.cycles = 2;
-    t.rest = 6;
+    t.restsBetweenRounds = true;
 }
 
 Object& iconButton(Object& parent, const IconButtonDef& d) {

@@ -34,8 +34,9 @@ void addClickSpring(eng::Object& target);
 void addClickSound(eng::Object& button);
 // A slow pulse that invites a press, resting between rounds.
 void addPulse(eng::Object& o, float amount = 0.07f);
-// A looping hint plays two rounds, then stands still six seconds (a touch brings it back at once):
-// alive, and a screen left alone draws nothing.
+// A looping hint moves in the beats of the engine's rounds (3 s, and what it needs to end its cycle)
+// and stands still through their rests (6 s); a touch starts a round at once. Alive, and a screen
+// left alone draws nothing most of the time.
 void restBetweenRounds(eng::ui::TweenBase& t);
 
 // A screen's root: a panel at `depth` with the screen component added by the caller.

@@ -123,32 +123,41 @@ TEST(Tween, PingPongTurnsAtTheEnds) {
     EXPECT_TRUE(t->enabled());
 }
 
-// A pulse of two beats and a rest: still at its start while resting (a still screen draws
-// nothing), beating again after the rest or at once when the screen is touched.
-TEST(Tween, APulseRestsAtItsStartAfterItsCyclesAndATouchWakesIt) {
+// Hints of different lengths that rest between rounds: each ends its cycle after the beats, all
+// stand at their start through the rest and start again together, at once when the screen is touched.
+TEST(Tween, HintsRestTogetherBetweenRoundsAndATouchStartsOne) {
     Scene s;
-    Object& o = s.world.create("Pulse", s.root);
-    auto* t = o.addComponent<ui::TweenPosition>();
-    t->to = {100, 0, 0};
-    t->duration = 0.5f;
-    t->style = ui::TweenStyle::PingPong;
-    t->cycles = 2;
-    t->rest = 1;
-    s.frames(120);  // two beats of 1 s
-    EXPECT_TRUE(t->resting());
-    EXPECT_FLOAT_EQ(o.localPosition().x, 0);
-    s.frames(55);
-    EXPECT_FLOAT_EQ(o.localPosition().x, 0);
-    s.frames(20);  // the rest is over: 15 frames into the next beat
-    EXPECT_FALSE(t->resting());
-    EXPECT_NEAR(o.localPosition().x, 50, 0.5f);
-
-    s.frames(120 - 15 + 10);
-    ASSERT_TRUE(t->resting());
-    s.down(0, {5, 5});
+    auto hint = [&](const char* name, float duration) {
+        Object& o = s.world.create(name, s.root);
+        auto* t = o.addComponent<ui::TweenPosition>();
+        t->to = {100, 0, 0};
+        t->duration = duration;
+        t->style = ui::TweenStyle::PingPong;
+        t->restsBetweenRounds = true;
+        return t;
+    };
+    ui::TweenPosition* pulse = hint("Pulse", 0.55f);  // cycles of 1.1 s: the third ends at 3.3 s
+    ui::TweenPosition* slide = hint("Slide", 0.8f);   // of 1.6 s: the second ends at 3.2 s
+    auto x = [](ui::TweenPosition* t) { return t->object().localPosition().x; };
+    s.frames(195);  // 3.25 s
+    EXPECT_TRUE(slide->resting());
+    EXPECT_FLOAT_EQ(x(slide), 0);
+    EXPECT_FALSE(pulse->resting());
+    EXPECT_GT(x(pulse), 0);
+    s.frames(340);  // 8.9 s: the rest ends at 9 s
+    EXPECT_TRUE(pulse->resting());
+    EXPECT_FLOAT_EQ(x(pulse), 0);
+    EXPECT_FLOAT_EQ(x(slide), 0);
     s.frames(15);
-    EXPECT_FALSE(t->resting());
-    EXPECT_NEAR(o.localPosition().x, 50, 0.5f);
+    EXPECT_GT(x(pulse), 0);
+    EXPECT_GT(x(slide), 0);
+
+    s.frames(300);  // 5 s into the round: resting
+    ASSERT_TRUE(pulse->resting());
+    s.down(0, {5, 5});
+    s.frames(3);
+    EXPECT_GT(x(pulse), 0);
+    EXPECT_GT(x(slide), 0);
 }
 
 TEST(Tween, AlphaTweenStartsFromTheCurrentAlphaOfThePanel) {
