@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/ima_adpcm.hpp"
 #include "engine/core/log.hpp"
 
 namespace eng {
@@ -29,16 +30,6 @@ ClipPtr reject(const std::string& name, const std::string& why) {
 
 namespace {
 
-// The IMA ADPCM quantiser's step sizes and how each code moves along them.
-constexpr int kImaSteps[89] = {
-    7,    8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,   28,
-    31,   34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,  118,
-    130,  143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,  494,
-    544,  598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878, 2066,
-    2272, 2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845, 8630,
-    9493, 10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
-constexpr int kImaMoves[8] = {-1, -1, -1, -1, 2, 4, 6, 8};
-
 using Channels = std::vector<std::vector<float>>;
 
 // IMA ADPCM blocks: per channel a header (the first sample whole, the step index, a spare byte),
@@ -49,31 +40,21 @@ Channels decodeIma(const std::uint8_t* data, std::size_t size, int channels, std
     Channels out(nch);
     const std::size_t perBlock = (blockAlign - 4 * nch) * 2 / nch + 1;
     for (auto& c : out) c.reserve((size / blockAlign + 1) * perBlock);
-    struct State {
-        int predictor, index;
-    };
-    std::vector<State> state(nch);
+    std::vector<ima::State> state(nch);
     for (std::size_t first = 0; first < size; first += blockAlign) {
         const std::size_t length = std::min(blockAlign, size - first);
         const std::uint8_t* block = data + first;
         if (length < 4 * nch) return {};
         for (std::size_t c = 0; c < nch; ++c) {
             state[c] = {std::int16_t(u16(block + 4 * c)), block[4 * c + 2]};
-            if (state[c].index > 88) return {};
+            if (state[c].index > ima::kLastIndex) return {};
             out[c].push_back(float(state[c].predictor) / 32768.0f);
         }
         for (std::size_t g = 4 * nch; g + 4 * nch <= length; g += 4 * nch) {
             for (std::size_t c = 0; c < nch; ++c) {
-                State& s = state[c];
+                ima::State& s = state[c];
                 for (std::size_t i = 0; i < 8; ++i) {
-                    const int code = (block[g + 4 * c + i / 2] >> (4 * (i & 1))) & 15;
-                    const int step = kImaSteps[s.index];
-                    int diff = step >> 3;
-                    if (code & 4) diff += step;
-                    if (code & 2) diff += step >> 1;
-                    if (code & 1) diff += step >> 2;
-                    s.predictor = std::clamp(s.predictor + ((code & 8) ? -diff : diff), -32768, 32767);
-                    s.index = std::clamp(s.index + kImaMoves[code & 7], 0, 88);
+                    s = s.after((block[g + 4 * c + i / 2] >> (4 * (i & 1))) & 15);
                     out[c].push_back(float(s.predictor) / 32768.0f);
                 }
             }
