@@ -23,6 +23,8 @@
 #include "app/web/web_services.hpp"
 #endif
 
+using namespace varnique;
+
 namespace {
 // The system's GL driver keeps allocations for the life of the process; the leak checker of the
 // sanitizer build looks away while it loads, and keeps watching everything of ours.

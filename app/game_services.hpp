@@ -32,8 +32,8 @@ class GameServices : public eng::ScreenCapture {
 
     eng::SdlPlatform& platform() { return *platform_; }
     eng::ui::RenderSystem* renderSystem() { return render_; }
-    GrownUpGate* gate() { return gate_.get(); }
-    NotificationService& notifications() { return *notifications_; }
+    varnique::GrownUpGate* gate() { return gate_.get(); }
+    varnique::NotificationService& notifications() { return *notifications_; }
     // Draws the scene as it is now and reads the picture back (the runner's screenshots).
     eng::Image drawNow(eng::World& world);
     // Shows the frame when one was drawn since the last time.
@@ -52,11 +52,11 @@ class GameServices : public eng::ScreenCapture {
     std::unique_ptr<eng::AudioDevice> audio_;
     std::unique_ptr<eng::SdlTextRasterizer> text_;
     std::unique_ptr<eng::PictureStore> pictures_;
-    std::unique_ptr<GallerySaver> gallery_;
+    std::unique_ptr<varnique::GallerySaver> gallery_;
     std::unique_ptr<eng::LinkOpener> links_;
     std::unique_ptr<eng::ShareSheet> share_;
-    std::unique_ptr<GrownUpGate> gate_;
-    std::unique_ptr<NotificationService> notifications_;
+    std::unique_ptr<varnique::GrownUpGate> gate_;
+    std::unique_ptr<varnique::NotificationService> notifications_;
     eng::ui::RenderSystem* render_ = nullptr;
     eng::World* world_ = nullptr;
     eng::ui::Redraw redraw_ = eng::ui::Redraw::EveryFrame;

@@ -25,6 +25,8 @@
 #include "game/core/notifications.hpp"
 #include "game/scene/main_scene.hpp"
 
+using namespace varnique;
+
 namespace {
 
 // The data folder, made when missing, with the settings stored there. One that cannot be

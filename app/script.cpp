@@ -21,6 +21,8 @@
 #include "game/core/game_state.hpp"
 #include "game/platform/grown_up_gate.hpp"
 
+using namespace varnique;
+
 namespace {
 
 using Args = std::vector<std::string>;

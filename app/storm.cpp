@@ -15,6 +15,8 @@
 #include "game/core/game_navigation_controller.hpp"
 #include "game/core/game_state.hpp"
 
+using namespace varnique;
+
 namespace {
 
 using T = eng::InputEvent::Type;

@@ -14,6 +14,8 @@
 #include "game/paint/kernel/stamps.hpp"
 #include "game/paint/kernel/stroke.hpp"
 
+using namespace varnique;
+
 namespace {
 
 constexpr int kWidth = 222, kHeight = 436;

@@ -20,6 +20,8 @@
 #include "game/platform/grown_up_gate.hpp"
 #include "game/scene/main_scene.hpp"
 
+using namespace varnique;
+
 namespace {
 
 // Where the page mounts its persistent storage before the game starts (see index.html).

@@ -11,7 +11,7 @@
 
 namespace {
 
-GrownUpGate* downloadGate = nullptr;
+varnique::GrownUpGate* downloadGate = nullptr;
 
 // clang-format off
 EM_JS(int, varniqueOpenLink, (const char* url), {
@@ -123,7 +123,7 @@ std::optional<std::string> WebPictureStore::save(const eng::Image& image, const 
     return waiting_;
 }
 
-void guardDownloads(GrownUpGate* gate) {
+void guardDownloads(varnique::GrownUpGate* gate) {
     downloadGate = gate;
 }
 

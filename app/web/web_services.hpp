@@ -6,7 +6,9 @@
 #include "engine/platform/services.hpp"
 #include "game/core/notifications.hpp"
 
+namespace varnique {
 class GrownUpGate;
+}
 
 // What leaves the game in a browser, each still behind the grown-up gate: links open in a new
 // tab, a picture is shared with the browser's share sheet where it has one (else downloaded),
@@ -35,7 +37,7 @@ class WebPictureStore : public eng::PictureStore {
 };
 
 // The gate that gallery downloads wait behind; without one they are not made.
-void guardDownloads(GrownUpGate* gate);
+void guardDownloads(varnique::GrownUpGate* gate);
 
 // Starts the browser's download of a file of the page's file system, named `name`.
 bool downloadFile(const std::string& path, const std::string& name);

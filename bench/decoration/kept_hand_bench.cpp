@@ -9,6 +9,8 @@
 #include "engine/core/world.hpp"
 #include "game/screens/decoration/kept_hand.hpp"
 
+using namespace varnique;
+
 namespace {
 
 // A nail as a child paints it on the 222 x 436 canvas: the nail's outline, a coat with a soft

@@ -4,6 +4,8 @@
 
 #include "game/capture/gallery_saver.hpp"
 
+namespace varnique {
+
 void CaptureGalleryScreenshot::registerHandlers(eng::Handlers<CaptureGalleryScreenshot>& h) {
     h.on("TakeScreenshot", &CaptureGalleryScreenshot::TakeScreenshot);
     h.on("ScreenshotSaved", &CaptureGalleryScreenshot::ScreenshotSaved);
@@ -43,3 +45,5 @@ void CaptureGalleryScreenshot::ScreenshotSaved() {
 void CaptureGalleryScreenshot::ImageSaved() {
     eng::logInfo("Finished saving Image");
 }
+
+}  // namespace varnique

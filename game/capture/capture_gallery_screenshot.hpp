@@ -5,6 +5,8 @@
 
 #include "game/core/singleton.hpp"
 
+namespace varnique {
+
 // Saves the current screen into the gallery album "Varnique" and reports finished saves.
 class CaptureGalleryScreenshot : public Singleton<CaptureGalleryScreenshot> {
   public:
@@ -20,3 +22,5 @@ class CaptureGalleryScreenshot : public Singleton<CaptureGalleryScreenshot> {
 
 // "Varnique " followed by the local date and time as yyyy-MM-dd_HH-mm-ss.
 std::string pictureBaseName(const std::tm& localTime);
+
+}  // namespace varnique

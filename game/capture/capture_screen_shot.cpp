@@ -2,6 +2,8 @@
 
 #include "game/capture/capture_gallery_screenshot.hpp"
 
+namespace varnique {
+
 namespace {
 void show(const eng::Ref<eng::Object>& o, bool on) {
     if (eng::Object* x = o.get()) x->setActive(on);
@@ -31,3 +33,5 @@ void CaptureScreenShot::EnableButtons() {
     show(logos, false);
     for (auto& b : buttons) show(b, true);
 }
+
+}  // namespace varnique

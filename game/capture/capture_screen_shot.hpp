@@ -6,6 +6,8 @@
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 
+namespace varnique {
+
 // The camera button of a screen: a flash, the on-screen buttons hidden and the logos shown
 // while the picture is taken, then everything as it was.
 class CaptureScreenShot : public eng::ComponentOf<CaptureScreenShot> {
@@ -20,3 +22,5 @@ class CaptureScreenShot : public eng::ComponentOf<CaptureScreenShot> {
     void SetCameraFlashOff();
     void EnableButtons();
 };
+
+}  // namespace varnique

@@ -3,6 +3,8 @@
 #include "engine/core/component.hpp"
 #include "engine/core/log.hpp"
 
+namespace varnique {
+
 eng::Routine GallerySaver::SaveScreenshotToGallery(std::string fileName, std::string album, bool notify) {
     co_await eng::waitEndOfFrame();
     std::optional<eng::Image> shot = capture_.captureScreen();
@@ -29,3 +31,5 @@ void GallerySaver::raise(const std::vector<Subscriber>& list) {
     for (auto& s : snapshot)
         if (eng::Component* c = s.target.get()) c->call(s.handler);
 }
+
+}  // namespace varnique

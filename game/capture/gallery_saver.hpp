@@ -12,6 +12,8 @@ class Component;
 class World;
 }  // namespace eng
 
+namespace varnique {
+
 // The platform's gallery: saves what is on screen into an album of the picture folder and
 // tells its subscribers when a save is complete.
 class GallerySaver {
@@ -40,3 +42,5 @@ class GallerySaver {
     std::vector<Subscriber> screenshotSaved_, imageSaved_;
     std::vector<std::string> saved_;
 };
+
+}  // namespace varnique

@@ -6,6 +6,8 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/services.hpp"
 
+namespace varnique {
+
 void NativeShare::Share(eng::World& world, const std::optional<std::string>& mediaPath,
                         const std::optional<std::string>& subject, const std::optional<std::string>& message,
                         bool isImage, const std::optional<std::string>& authority) {
@@ -17,3 +19,5 @@ void NativeShare::Share(eng::World& world, const std::optional<std::string>& med
     if (eng::ShareSheet* sheet = world.service<eng::ShareSheet>())
         sheet->share(media, subject.value_or(""), message.value_or(""), isImage);
 }
+
+}  // namespace varnique

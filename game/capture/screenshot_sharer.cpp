@@ -10,6 +10,8 @@
 #include "game/capture/native_share.hpp"
 #include "game/core/app_links.hpp"
 
+namespace varnique {
+
 void ScreenshotSharer::registerHandlers(eng::Handlers<ScreenshotSharer>& h) {
     h.on("OnShare", &ScreenshotSharer::OnShare);
 }
@@ -46,3 +48,5 @@ eng::Routine ScreenshotSharer::TakeSSAndShare() {
                        std::string(kMessage) + "\n" + app_links::storePageLink(w.settings()), true,
                        app_links::shareAuthority(w.settings()));
 }
+
+}  // namespace varnique

@@ -5,6 +5,8 @@
 #include "engine/core/routine.hpp"
 #include "game/core/singleton.hpp"
 
+namespace varnique {
+
 // Shares a picture of the screen through the share sheet, from a PNG in the data folder.
 class ScreenshotSharer : public Singleton<ScreenshotSharer> {
   public:
@@ -17,3 +19,5 @@ class ScreenshotSharer : public Singleton<ScreenshotSharer> {
     void OnShare();
     eng::Routine TakeSSAndShare();
 };
+
+}  // namespace varnique

@@ -5,6 +5,8 @@
 
 #include "game/catalogue/currency_type.hpp"
 
+namespace varnique {
+
 // One item the player can pick: a nail shape, a shade, a gem, a character...
 class BaseItem {
   public:
@@ -19,3 +21,5 @@ class BaseItem {
 
     friend bool operator==(const BaseItem&, const BaseItem&) = default;
 };
+
+}  // namespace varnique

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+namespace varnique {
+
 // Tab, finger, nail, shade, star and character cells are named by their number: the name read
 // back as a whole decimal number; false when it is not one.
 inline bool readCellNumber(std::string_view text, int& out) {
@@ -12,3 +14,5 @@ inline bool readCellNumber(std::string_view text, int& out) {
     out = n;
     return true;
 }
+
+}  // namespace varnique

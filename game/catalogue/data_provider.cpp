@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace varnique {
+
 namespace {
 
 // "Prefix1" .. "PrefixN", ids "1" .. "N", one shared display name.
@@ -83,3 +85,5 @@ ItemList DataProvider::GetCharactersList() {
             BaseItem("3", "Bella", CurrencyType::Default, 0),
             BaseItem("4", "Emma", CurrencyType::Default, 0)};
 }
+
+}  // namespace varnique

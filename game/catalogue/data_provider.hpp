@@ -5,6 +5,8 @@
 #include "game/catalogue/base_item.hpp"
 #include "game/catalogue/ordered_map.hpp"
 
+namespace varnique {
+
 using ItemDictionary = OrderedMap<BaseItem>;
 using ItemList = std::vector<BaseItem>;
 
@@ -27,3 +29,5 @@ class DataProvider {
     static ItemDictionary GetGemsDictionary();
     static ItemList GetCharactersList();
 };
+
+}  // namespace varnique

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace varnique {
+
 // A table from text keys to values that enumerates in insertion order: the order of the
 // buttons in the grid that shows the category. Lookups never insert.
 template <class V>
@@ -50,3 +52,5 @@ class OrderedMap {
     std::vector<Entry> entries_;
     std::unordered_map<std::string, std::size_t> index_;
 };
+
+}  // namespace varnique

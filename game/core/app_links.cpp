@@ -5,7 +5,7 @@
 
 #include "engine/core/log.hpp"
 
-namespace app_links {
+namespace varnique::app_links {
 namespace {
 
 bool isHostCharacter(unsigned char c) {
@@ -88,4 +88,4 @@ std::string shareAuthority(const eng::Settings& s) {
     return read(s, kShareAuthorityKey, kShareAuthorityDefault);
 }
 
-}  // namespace app_links
+}  // namespace varnique::app_links

@@ -6,7 +6,7 @@
 
 // The few values that are settings rather than layout: where the game's links and shares point.
 // The game only reads them; an empty or missing entry gives the default.
-namespace app_links {
+namespace varnique::app_links {
 
 inline constexpr const char* kStorePageLinkKey = "storePageLink";
 inline constexpr const char* kStorePageLinkDefault = "https://varnique.example/store";
@@ -27,4 +27,4 @@ std::string feedbackAddress(const eng::Settings& s);
 std::string moreGamesLink(const eng::Settings& s);
 std::string shareAuthority(const eng::Settings& s);
 
-}  // namespace app_links
+}  // namespace varnique::app_links

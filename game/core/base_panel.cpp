@@ -2,6 +2,8 @@
 
 #include "game/core/game_navigation_controller.hpp"
 
+namespace varnique {
+
 void BasePanel::BackBtnPressed() {
     if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
 }
@@ -9,3 +11,5 @@ void BasePanel::BackBtnPressed() {
 void BasePanel::registerHandlers(eng::Handlers<BasePanel>& h) {
     h.on("BackBtnPressed", &BasePanel::BackBtnPressed);
 }
+
+}  // namespace varnique

@@ -4,6 +4,8 @@
 #include "engine/core/object.hpp"
 #include "game/core/game_state.hpp"
 
+namespace varnique {
+
 // Base of every screen and popup, registered with the navigation under its state.
 class BasePanel : public eng::ComponentOf<BasePanel> {
   public:
@@ -25,3 +27,5 @@ class BasePanel : public eng::ComponentOf<BasePanel> {
 
     static void registerHandlers(eng::Handlers<BasePanel>& h);
 };
+
+}  // namespace varnique

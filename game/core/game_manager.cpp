@@ -8,6 +8,8 @@
 #include "game/core/app_links.hpp"
 #include "game/core/notifications.hpp"
 
+namespace varnique {
+
 bool GameManager::Ads_Enabled() const {
     return world().settings().getInt(ADS_ENABLED, 0) != 0;
 }
@@ -99,3 +101,5 @@ void GameManager::registerHandlers(eng::Handlers<GameManager>& h) {
     h.on("SetBlueShadeColor", &GameManager::SetBlueShadeColor);
     h.on("SetBrushSize", &GameManager::SetBrushSize);
 }
+
+}  // namespace varnique

@@ -9,6 +9,8 @@
 #include "game/catalogue/data_provider.hpp"
 #include "game/core/singleton.hpp"
 
+namespace varnique {
+
 class Pigmara;
 
 // The one manager of the run: the catalogue, the design the screens hand to each other,
@@ -79,3 +81,5 @@ class GameManager : public Singleton<GameManager> {
 
     static void registerHandlers(eng::Handlers<GameManager>& h);
 };
+
+}  // namespace varnique

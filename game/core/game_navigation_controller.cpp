@@ -9,6 +9,8 @@
 #include "game/core/back_key_overlay.hpp"
 #include "game/core/game_manager.hpp"
 
+namespace varnique {
+
 GameStateEvent::Token GameStateEvent::subscribe(OnGameStateChange fn) {
     Token t = next_++;
     subscribers_.emplace_back(t, std::move(fn));
@@ -212,3 +214,5 @@ void GameNavigationController::registerHandlers(eng::Handlers<GameNavigationCont
     h.on("PopMenu", &GameNavigationController::PopMenu);
     h.on("PurgeNavigationStack", &GameNavigationController::PurgeNavigationStack);
 }
+
+}  // namespace varnique

@@ -10,6 +10,8 @@
 #include "game/core/base_panel.hpp"
 #include "game/core/game_state.hpp"
 
+namespace varnique {
+
 // How registered screens are shown: fresh copies of templates, or live objects switched on and off.
 enum class Mode { Templates = 0, Objects = 1 };
 
@@ -75,3 +77,5 @@ class GameNavigationController : public eng::ComponentOf<GameNavigationControlle
     BasePanel* liveTop() const;
     GameStateEvent::Token ownSubscription_ = 0;
 };
+
+}  // namespace varnique

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace varnique {
+
 namespace {
 constexpr std::array<std::pair<GameState, const char*>, 14> kNames{{
     {GameState::MainMenu, "MainMenu"},
@@ -33,3 +35,5 @@ std::optional<GameState> gameStateFromName(std::string_view name) {
         if (name == n) return s;
     return std::nullopt;
 }
+
+}  // namespace varnique

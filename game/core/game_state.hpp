@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+namespace varnique {
+
 // The screens and popups; the numbers never leave the program, only the names do.
 enum class GameState {
     MainMenu,
@@ -25,3 +27,5 @@ enum class GameState {
 const char* gameStateName(GameState state);
 // The state of that exact name, or nothing.
 std::optional<GameState> gameStateFromName(std::string_view name);
+
+}  // namespace varnique

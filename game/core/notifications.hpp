@@ -6,6 +6,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/math.hpp"
 
+namespace varnique {
+
 // The platform's local notifications: one notification, shown once with the application's
 // own icon. At most one is pending: a new one replaces the one before. The window app offers the
 // desktop's service; headless runs and tests record, and write each to the log.
@@ -38,3 +40,5 @@ class RecordingNotifications : public NotificationService {
     std::optional<Scheduled> pending;  // the one that will show
     int requests = 0;
 };
+
+}  // namespace varnique

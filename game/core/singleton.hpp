@@ -9,6 +9,8 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 
+namespace varnique {
+
 // Base of the scene components of which exactly one may exist. Instance finds it, makes one
 // when the scene has none, and hands out nothing once the application is shutting down. What
 // it remembers belongs to the running world, so a new world starts with none.
@@ -68,3 +70,5 @@ class Singleton : public eng::ComponentOf<T> {
         bool applicationIsQuitting = false;
     };
 };
+
+}  // namespace varnique

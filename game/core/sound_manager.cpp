@@ -3,6 +3,8 @@
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
 
+namespace varnique {
+
 SoundManager* SoundManager::Instance() {
     return eng::World::rememberedOrFirst<SoundManager>();
 }
@@ -113,3 +115,5 @@ void SoundManager::PlayUnMuteSound() {
     isSound = true;
     if (eng::SoundSource* main = mainSource()) main->setMute(false);
 }
+
+}  // namespace varnique

@@ -5,6 +5,8 @@
 #include "engine/core/ref.hpp"
 #include "engine/sound/sound_source.hpp"
 
+namespace varnique {
+
 // The one place that plays the game's sounds: music and one-shots on the source of its own
 // object, the washing tools' loops on a second source.
 class SoundManager : public eng::ComponentOf<SoundManager> {
@@ -45,3 +47,5 @@ class SoundManager : public eng::ComponentOf<SoundManager> {
     void selectMusic(const eng::ClipPtr& clip);
     void playLoop(const eng::ClipPtr& clip);
 };
+
+}  // namespace varnique

@@ -5,6 +5,8 @@
 #include "engine/fx/emitter.hpp"
 #include "engine/sound/sound_source.hpp"
 
+namespace varnique {
+
 EmitShineParticles* EmitShineParticles::Instance() {
     return eng::World::rememberedOrFirst<EmitShineParticles>();
 }
@@ -49,3 +51,5 @@ EmitShineParticles& buildShine(eng::Object& parent, eng::Vec3 position, int dept
     o.addComponent<eng::SoundSource>()->setClip(eng::loadClip(w, "Sounds/shine"));
     return *o.addComponent<EmitShineParticles>();
 }
+
+}  // namespace varnique

@@ -4,6 +4,8 @@
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 
+namespace varnique {
+
 // The game's one shine effect: a short burst of sparkles with its sound.
 class EmitShineParticles : public eng::ComponentOf<EmitShineParticles> {
   public:
@@ -20,3 +22,5 @@ class EmitShineParticles : public eng::ComponentOf<EmitShineParticles> {
 // The shine on a new object "ShineParticles" under `parent`: its emitter, its sound and the
 // component, the same burst on every screen; only where it stands and its depth differ.
 EmitShineParticles& buildShine(eng::Object& parent, eng::Vec3 position, int depth);
+
+}  // namespace varnique

@@ -8,6 +8,8 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/widget.hpp"
 
+namespace varnique {
+
 namespace {
 
 constexpr std::string_view kShape = "NailShapes/NailShape";
@@ -31,3 +33,5 @@ void NailGloss::follow() {
     }
     look->setTexture(res.loadTexture(std::string(kGloss) + path.substr(kShape.size())));
 }
+
+}  // namespace varnique

@@ -7,6 +7,8 @@
 #include "engine/core/texture.hpp"
 #include "engine/ui/panel.hpp"
 
+namespace varnique {
+
 // The polish's gloss over a nail (its outline and highlight, above the paint, the pattern and the gems):
 // the picture of the shape that the nail's clipping panel cuts, "NailShapes/NailGlossN" for the mask
 // "NailShapes/NailShapeN". It follows the mask when another shape is chosen.
@@ -22,3 +24,5 @@ class NailGloss : public eng::ComponentOf<NailGloss> {
     std::weak_ptr<eng::Texture> mask_;
     bool looked_ = false;
 };
+
+}  // namespace varnique

@@ -3,6 +3,8 @@
 #include "engine/core/object.hpp"
 #include "engine/fx/emitter.hpp"
 
+namespace varnique {
+
 namespace {
 
 // Steps shared by both: the renderer gets a copy of its shared material with the queue. A
@@ -57,3 +59,5 @@ void SetRenderQueueParticles::onCreate() {
 void SetRenderQueueParticles::onDestroy() {
     mMat.reset();
 }
+
+}  // namespace varnique

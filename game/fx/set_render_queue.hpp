@@ -6,6 +6,8 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/widget.hpp"
 
+namespace varnique {
+
 // Gives the renderer on its object its own material with a fixed render queue, so it draws in
 // the right place among the UI layers, and shows the material's main texture on a UI image.
 class SetRenderQueue : public eng::ComponentOf<SetRenderQueue> {
@@ -31,3 +33,5 @@ class SetRenderQueueParticles : public eng::ComponentOf<SetRenderQueueParticles>
     void onCreate() override;
     void onDestroy() override;
 };
+
+}  // namespace varnique

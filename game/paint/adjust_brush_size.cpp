@@ -10,6 +10,8 @@
 #include "engine/ui/touch_dispatch.hpp"
 #include "game/paint/pigmara.hpp"
 
+namespace varnique {
+
 eng::Rect AdjustBrushSize::screenRect(const eng::ui::Widget& widget) {
     return eng::ui::boundsOf(widget.localRect(),
                              eng::ui::worldToScreen(widget.world()) * widget.object().worldMatrix());
@@ -78,3 +80,5 @@ void AdjustBrushSize::OnDrag(float, float) {
 void AdjustBrushSize::registerHandlers(eng::Handlers<AdjustBrushSize>& h) {
     h.on("OnDrag", &AdjustBrushSize::OnDrag);
 }
+
+}  // namespace varnique

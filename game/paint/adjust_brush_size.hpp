@@ -5,6 +5,8 @@
 #include "engine/core/ref.hpp"
 #include "engine/ui/widget.hpp"
 
+namespace varnique {
+
 class Pigmara;
 
 // A vertical slider for the painting engine's brush size: the object's own widget is the track,
@@ -35,3 +37,5 @@ class AdjustBrushSize : public eng::ComponentOf<AdjustBrushSize> {
 
     eng::Ref<Pigmara> engine_;
 };
+
+}  // namespace varnique

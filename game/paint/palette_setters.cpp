@@ -5,6 +5,8 @@
 #include "game/core/game_manager.hpp"
 #include "game/paint/pigmara.hpp"
 
+namespace varnique {
+
 namespace {
 
 // Clamp to 0..1, times 255, truncated; NaN counts as 0.
@@ -64,3 +66,5 @@ void GameManager::SetBrushSize(int brushsize) {
         eng::logWarning("SetBrushSize: the painting engine has not started");
     }
 }
+
+}  // namespace varnique

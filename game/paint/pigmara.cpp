@@ -12,6 +12,8 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "game/core/game_manager.hpp"
 
+namespace varnique {
+
 namespace {
 
 constexpr const char* kMaskSlot = "_MaskTex";
@@ -633,3 +635,5 @@ void Pigmara::registerHandlers(eng::Handlers<Pigmara>& h) {
     h.on("SetBrushSize", &Pigmara::SetBrushSize);
     h.on("FillWholeCanvas", &Pigmara::FillWholeCanvas);
 }
+
+}  // namespace varnique

@@ -22,6 +22,8 @@
 #include "game/paint/kernel/stamps.hpp"
 #include "game/paint/kernel/stroke.hpp"
 
+namespace varnique {
+
 enum class DrawMode : std::int32_t { Default = 0, CustomBrush = 1, FloodFill = 2, Pattern = 3 };
 
 // The nail art screen's painting engine: an editable copy of the tapped nail kept as a byte buffer,
@@ -184,3 +186,5 @@ class Pigmara : public eng::ComponentOf<Pigmara> {
     // Stands in for a missing renderer's material, so initialisation can go on.
     eng::MaterialPtr fallbackMaterial_;
 };
+
+}  // namespace varnique

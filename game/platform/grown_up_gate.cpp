@@ -7,6 +7,8 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/widget.hpp"
 
+namespace varnique {
+
 namespace {
 const char* kOnes[] = {"zero",     "one",     "two",     "three",     "four",     "five",    "six",
                        "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
@@ -129,3 +131,5 @@ void GrownUpGatePanel::showTyped(const std::string& typed) {
 void GrownUpGatePanel::Close() {
     if (GrownUpGate* g = world().service<GrownUpGate>()) g->close();
 }
+
+}  // namespace varnique

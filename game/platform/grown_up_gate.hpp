@@ -15,6 +15,8 @@ class Object;
 class World;
 }  // namespace eng
 
+namespace varnique {
+
 // A grown-up's task in front of everything that leaves the game (the store page, the feedback
 // mail, the share sheet): a sum written out in words, typed as its two digits on a keypad (07
 // for seven). Every answer from 00 to 99 is equally likely, so a child who always types the same
@@ -80,3 +82,5 @@ class GrownUpGatePanel : public eng::ComponentOf<GrownUpGatePanel> {
     void Close();
     void showTyped(const std::string& typed);
 };
+
+}  // namespace varnique

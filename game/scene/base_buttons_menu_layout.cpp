@@ -2,6 +2,8 @@
 #include "game/scene/menu_layout_kit.hpp"
 #include "game/screens/menus/base_buttons_menu.hpp"
 
+namespace varnique {
+
 using namespace eng;
 using namespace menu_layout;
 
@@ -75,3 +77,5 @@ Object& addBaseButtonsMenu(Object& screen, bool showBack, bool showNext) {
     menu->nextButton = &next;
     return bar;
 }
+
+}  // namespace varnique

@@ -7,6 +7,8 @@
 #include "game/scene/screen_panels.hpp"
 #include "game/screens/selection/character_tap_screen.hpp"
 
+namespace varnique {
+
 using namespace eng;
 using namespace menu_layout;
 
@@ -67,3 +69,5 @@ BasePanel& buildCharacterTapScreen(World& w) {
     addSettingMenu(root);
     return *screen;
 }
+
+}  // namespace varnique

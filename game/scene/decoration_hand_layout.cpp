@@ -8,6 +8,8 @@
 
 #include "engine/core/log.hpp"
 
+namespace varnique {
+
 namespace {
 
 struct RawPlace {
@@ -204,3 +206,5 @@ HandTouchAreas handTouchAreas(const HandLayout& layout, float side) {
         }
     return a;
 }
+
+}  // namespace varnique

@@ -6,6 +6,8 @@
 #include "engine/core/math.hpp"
 #include "engine/core/resources.hpp"
 
+namespace varnique {
+
 // Where the nails and the ring places sit on the hand pictures, read from
 // "SkinShades/HandLayout.txt": centres in pixels from the picture's top-left, angles
 // counter-clockwise.
@@ -38,3 +40,5 @@ inline constexpr const char* kHandLayoutFile = "SkinShades/HandLayout.txt";
 // Lines it cannot read, and places it does not name, are logged and left out (found false).
 HandLayout parseHandLayout(std::string_view text);
 HandLayout loadHandLayout(const eng::Resources& resources);
+
+}  // namespace varnique

@@ -3,6 +3,8 @@
 #include "game/scene/screen_panels.hpp"
 #include "game/screens/menus/gdpr_consent.hpp"
 
+namespace varnique {
+
 using namespace eng;
 using namespace menu_layout;
 
@@ -54,3 +56,5 @@ BasePanel& buildGDPRConsent(World& w) {
     screen->panelContainer = &body;
     return *screen;
 }
+
+}  // namespace varnique

@@ -2,6 +2,8 @@
 #include "game/scene/screen_panels.hpp"
 #include "game/screens/menus/gdpr_consent_withdrawal.hpp"
 
+namespace varnique {
+
 using namespace eng;
 using namespace menu_layout;
 
@@ -38,3 +40,5 @@ BasePanel& buildGDPRConsentWithdrawal(World& w) {
     popup->tick = &tick;
     return *popup;
 }
+
+}  // namespace varnique

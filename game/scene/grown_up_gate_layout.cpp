@@ -6,6 +6,8 @@
 #include "engine/ui/toolkit.hpp"
 #include "game/scene/menu_layout_kit.hpp"
 
+namespace varnique {
+
 using namespace eng;
 
 namespace {
@@ -70,3 +72,5 @@ Object& buildGrownUpGate(World& world, const GrownUpGate::Question& q) {
                         .onClick = {ui::bind(root, "Close")}});
     return root;
 }
+
+}  // namespace varnique

@@ -7,5 +7,9 @@ class Object;
 class World;
 }  // namespace eng
 
+namespace varnique {
+
 // The grown-up gate over everything on screen; its root carries GrownUpGatePanel.
 eng::Object& buildGrownUpGate(eng::World& world, const GrownUpGate::Question& q);
+
+}  // namespace varnique

@@ -19,6 +19,8 @@
 #include "game/screens/decoration/hand_decoration_panel.hpp"
 #include "game/screens/nailart/isolated_finger_panel.hpp"
 
+namespace varnique {
+
 using namespace eng;
 using namespace menu_layout;
 
@@ -489,3 +491,5 @@ BasePanel& buildHandDecorationPanel(World& w) {
     screen->logos = photo.logos;
     return *screen;
 }
+
+}  // namespace varnique

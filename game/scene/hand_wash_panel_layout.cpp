@@ -16,6 +16,8 @@
 #include "game/screens/handwash/stay_on_screen.hpp"
 #include "game/screens/handwash/table_button_look.hpp"
 
+namespace varnique {
+
 using namespace eng;
 using namespace menu_layout;
 
@@ -255,3 +257,5 @@ BasePanel& buildHandWashPanel(World& w) {
     addSettingMenu(root);
     return *screen;
 }
+
+}  // namespace varnique

@@ -2,6 +2,8 @@
 #include "game/scene/screen_panels.hpp"
 #include "game/screens/menus/main_menu_panel.hpp"
 
+namespace varnique {
+
 using namespace eng;
 using namespace menu_layout;
 
@@ -51,3 +53,5 @@ BasePanel& buildMainMenuPanel(World& w) {
     screen->musicOff = &off;
     return *screen;
 }
+
+}  // namespace varnique

@@ -7,6 +7,8 @@
 #include "game/scene/polish_palettes.hpp"
 #include "game/scene/screen_panels.hpp"
 
+namespace varnique {
+
 void registerScenes(eng::World& w) {
     w.registerScene(kMainScene, &buildMainScene);
 }
@@ -29,3 +31,5 @@ void buildMainScene(eng::World& w) {
     navigation->initialState = GameState::GDPRConsentPopup;
     for (const PanelLayout& layout : panelLayouts()) navigation->panels.emplace_back(&layout.build(w));
 }
+
+}  // namespace varnique

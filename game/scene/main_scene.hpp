@@ -2,6 +2,8 @@
 
 #include "engine/core/world.hpp"
 
+namespace varnique {
+
 inline constexpr const char* kMainScene = "Main";
 
 // Registers the game's scenes with the world ("Main" is the one the game starts with).
@@ -12,3 +14,5 @@ void buildMainScene(eng::World& w);
 
 // The sound manager's object, beside the manager (made by the audio side).
 void buildSoundManager(eng::World& w);
+
+}  // namespace varnique

@@ -3,7 +3,7 @@
 #include "engine/physics/touch_area.hpp"
 #include "engine/ui/screen_fit.hpp"
 
-namespace menu_layout {
+namespace varnique::menu_layout {
 
 using namespace eng;
 
@@ -172,4 +172,4 @@ Object& resetQuestion(Object& popupRoot, const std::string& question) {
     return fit;
 }
 
-}  // namespace menu_layout
+}  // namespace varnique::menu_layout

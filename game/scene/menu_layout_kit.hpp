@@ -9,7 +9,7 @@
 
 // The pieces the menu layouts share: icon buttons that click and bounce, dim backdrops, dialog
 // text and the screen's fitting.
-namespace menu_layout {
+namespace varnique::menu_layout {
 
 inline constexpr eng::Color kInk{0.36f, 0.16f, 0.34f, 1};
 inline constexpr float kDialogText = 46;
@@ -61,4 +61,4 @@ eng::Object& resetQuestion(eng::Object& popupRoot, const std::string& question);
 eng::Object& dialogText(eng::Object& parent, const std::string& name, const std::string& text,
                         eng::Vec3 position, int wrapWidth, float fontSize = kDialogText, bool bold = false);
 
-}  // namespace menu_layout
+}  // namespace varnique::menu_layout

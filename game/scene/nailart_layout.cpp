@@ -31,6 +31,8 @@
 #include "game/screens/nailart/isolated_finger_panel.hpp"
 #include "game/screens/nailart/nail_touch.hpp"
 
+namespace varnique {
+
 using namespace eng;
 using namespace menu_layout;
 
@@ -588,3 +590,5 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     hand.nailPainter = &painter;
     return *screen;
 }
+
+}  // namespace varnique

@@ -2,6 +2,8 @@
 
 #include "engine/core/object.hpp"
 
+namespace varnique {
+
 class HandDecorationPanel;
 class IsolatedFingerPanel;
 
@@ -9,3 +11,5 @@ class IsolatedFingerPanel;
 // is opened; it hands the hand its enlarged nail, the nail's painter and its own root.
 IsolatedFingerPanel& buildNailArtScreen(eng::Object& handRoot, HandDecorationPanel& hand,
                                         eng::Object& handContent, eng::Object& handNextButton);
+
+}  // namespace varnique

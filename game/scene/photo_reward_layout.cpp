@@ -9,6 +9,8 @@
 #include "engine/ui/toolkit.hpp"
 #include "game/screens/decoration/photo_reward.hpp"
 
+namespace varnique {
+
 using namespace eng;
 
 namespace {
@@ -76,3 +78,5 @@ Object& addPhotoReward(Object& stage, Object& frame, Object& buttons) {
     reward.addComponent<SoundSource>()->setClip(loadClip(w, "Sounds/tada"));
     return reward;
 }
+
+}  // namespace varnique

@@ -6,6 +6,8 @@
 
 #include "game/core/game_manager.hpp"
 
+namespace varnique {
+
 namespace {
 
 std::vector<eng::Color> hex(std::initializer_list<std::uint32_t> rgb) {
@@ -74,3 +76,5 @@ void configurePolishPalettes(GameManager& m) {
         hex({0xF3DCC8, 0xE2BE9F, 0xCFA07A, 0xB8825A, 0x9C6641, 0x7F4F30, 0x623A22, 0x432616});
     m.bluePolishColor = hex({0xDDF0FF, 0xB5DEFF, 0x86C7FF, 0x58ADFA, 0x2F8FEA, 0x1D6FD0, 0x1653A6, 0x0E3673});
 }
+
+}  // namespace varnique

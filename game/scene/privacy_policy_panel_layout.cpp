@@ -3,6 +3,8 @@
 #include "game/scene/screen_panels.hpp"
 #include "game/screens/menus/privacy_policy_panel.hpp"
 
+namespace varnique {
+
 using namespace eng;
 using namespace menu_layout;
 
@@ -41,3 +43,5 @@ BasePanel& buildPrivacyPolicyPanel(World& w) {
                      .clickSound = false});
     return *screen;
 }
+
+}  // namespace varnique

@@ -3,6 +3,8 @@
 #include "game/scene/screen_panels.hpp"
 #include "game/screens/menus/rate_script.hpp"
 
+namespace varnique {
+
 using namespace eng;
 using namespace menu_layout;
 
@@ -56,3 +58,5 @@ BasePanel& buildRateScript(World& w) {
     popup->starsRoot = &starsRoot;
     return *popup;
 }
+
+}  // namespace varnique

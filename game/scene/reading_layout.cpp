@@ -7,6 +7,8 @@
 #include "game/scene/menu_layout_kit.hpp"
 #include "game/screens/menus/text_column.hpp"
 
+namespace varnique {
+
 using namespace eng;
 
 namespace reading {
@@ -56,3 +58,5 @@ Object& column(Object& parent, const std::string& name, Vec3 centre, Vec2 view,
 }
 
 }  // namespace reading
+
+}  // namespace varnique

@@ -8,7 +8,7 @@
 
 // Texts for grown-ups, laid out for reading: short passages, each a heading over a paragraph, in
 // a view that scrolls when they do not fit.
-namespace reading {
+namespace varnique::reading {
 
 inline constexpr float kText = 38;  // design units: never below 32 on any screen shape
 inline constexpr float kHeading = 46;
@@ -23,4 +23,4 @@ struct Passage {
 eng::Object& column(eng::Object& parent, const std::string& name, eng::Vec3 centre, eng::Vec2 view,
                     const std::vector<Passage>& passages);
 
-}  // namespace reading
+}  // namespace varnique::reading

@@ -3,6 +3,8 @@
 #include "game/scene/screen_panels.hpp"
 #include "game/screens/nailart/reset_finger_confirmation_popup.hpp"
 
+namespace varnique {
+
 using namespace eng;
 using namespace menu_layout;
 
@@ -17,3 +19,5 @@ BasePanel& buildResetFingerConfirmationPopup(World& w) {
     resetQuestion(root, "Start this nail again?");
     return *popup;
 }
+
+}  // namespace varnique

@@ -4,6 +4,8 @@
 #include "game/scene/screen_panels.hpp"
 #include "game/screens/decoration/reset_hand_confirmation_popup.hpp"
 
+namespace varnique {
+
 using namespace eng;
 using namespace menu_layout;
 
@@ -19,3 +21,5 @@ BasePanel& buildResetHandConfirmationPopup(World& w) {
     resetQuestion(root, "Start this hand again?");
     return *popup;
 }
+
+}  // namespace varnique

@@ -2,6 +2,8 @@
 
 #include "engine/core/object.hpp"
 
+namespace varnique {
+
 const std::vector<PanelLayout>& panelLayouts() {
     static const std::vector<PanelLayout> layouts = {
         {GameState::MainMenu, &buildMainMenuPanel},
@@ -26,3 +28,5 @@ BasePanel& plainPanel(eng::World& w, const char* name, GameState state, bool isP
     panel->isPopup = isPopup;
     return *panel;
 }
+
+}  // namespace varnique

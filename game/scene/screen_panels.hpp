@@ -5,6 +5,8 @@
 #include "engine/core/world.hpp"
 #include "game/core/base_panel.hpp"
 
+namespace varnique {
+
 // One registered screen: its state and the builder of its template.
 struct PanelLayout {
     GameState state;
@@ -28,3 +30,5 @@ BasePanel& buildResetHandConfirmationPopup(eng::World& w);
 BasePanel& buildResetFingerConfirmationPopup(eng::World& w);
 BasePanel& buildGDPRConsent(eng::World& w);
 BasePanel& buildGDPRConsentWithdrawal(eng::World& w);
+
+}  // namespace varnique

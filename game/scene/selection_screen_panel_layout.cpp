@@ -8,6 +8,8 @@
 #include "game/scene/screen_panels.hpp"
 #include "game/screens/selection/selection_screen_panel.hpp"
 
+namespace varnique {
+
 using namespace eng;
 using namespace menu_layout;
 
@@ -102,3 +104,5 @@ BasePanel& buildSelectionScreenPanel(World& w) {
     addSettingMenu(root);
     return *screen;
 }
+
+}  // namespace varnique

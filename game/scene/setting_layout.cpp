@@ -3,6 +3,8 @@
 #include "game/scene/menu_layout_kit.hpp"
 #include "game/screens/menus/setting.hpp"
 
+namespace varnique {
+
 using namespace eng;
 using namespace menu_layout;
 
@@ -85,3 +87,5 @@ Object& addSettingMenu(Object& screen) {
     setting->musicOff = &mute;
     return menu;
 }
+
+}  // namespace varnique

@@ -2,6 +2,8 @@
 #include "game/core/sound_manager.hpp"
 #include "game/scene/main_scene.hpp"
 
+namespace varnique {
+
 // Named "SoundManager": the screens' buttons find it by that path to click on press.
 void buildSoundManager(eng::World& w) {
     eng::Object& o = w.create("SoundManager");
@@ -27,3 +29,5 @@ void buildSoundManager(eng::World& w) {
     sound->gameBGSound = eng::loadClip(w, "Sounds/music_game");
     sound->endGameBGSound = eng::loadClip(w, "Sounds/music_end");
 }
+
+}  // namespace varnique

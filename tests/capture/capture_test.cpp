@@ -19,6 +19,7 @@
 
 using namespace eng;
 namespace fs = std::filesystem;
+using namespace varnique;
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "game/screens/decoration/hand_decoration_panel.hpp"
 #include "tests/support/menu_fixture.hpp"
 
+using namespace varnique;
+
 using eng::ui::Panel;
 using eng::ui::TextureWidget;
 

@@ -16,6 +16,8 @@
 #include "game/screens/decoration/hand_decoration_panel.hpp"
 #include "tests/support/menu_fixture.hpp"
 
+using namespace varnique;
+
 TEST(HandLayoutFile, CentresAreTurnedIntoThePicturesOwnSpaceAndBadLinesAreSkipped) {
     eng::Log::Capture log;
     HandLayout l = parseHandLayout(

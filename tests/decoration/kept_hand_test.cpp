@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace varnique;
+
 namespace {
 
 KeptHand sample() {

@@ -16,7 +16,7 @@ class NailJourney : public FingerScene {
         // The finger screen starts with no nail on it.
         world->destroyNow(*container);
         container = nullptr;
-        deco = h.addComponent<HandDecorationPanel>();
+        deco = h.addComponent<varnique::HandDecorationPanel>();
         eng::Object& content = *hand->content;
         deco->handTxt = &widget("HandPicture", content).object();
         deco->isolatedFingerScene = &screen->object();
@@ -46,7 +46,7 @@ class NailJourney : public FingerScene {
     eng::Object* nailGems(int k) const { return deco->gemParent[k]->child(0); }
     eng::Object* editedGems() const { return screen->gemContainerParent->child(0); }
 
-    HandDecorationPanel* deco = nullptr;
+    varnique::HandDecorationPanel* deco = nullptr;
 };
 
 TEST_F(NailJourney, ATappedNailOpensOnTheFingerWithItsPaintPatternAndGems) {

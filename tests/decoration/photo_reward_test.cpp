@@ -11,6 +11,8 @@
 #include "game/screens/decoration/hand_decoration_panel.hpp"
 #include "tests/support/menu_fixture.hpp"
 
+using namespace varnique;
+
 namespace {
 
 const std::string kReward = "HandDecorationPanel/PhotoPanel/Stage/Reward";

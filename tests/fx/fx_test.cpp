@@ -9,6 +9,7 @@
 #include "game/fx/set_render_queue.hpp"
 
 using namespace eng;
+using namespace varnique;
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;

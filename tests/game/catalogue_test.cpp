@@ -6,6 +6,8 @@
 
 #include "game/catalogue/data_provider.hpp"
 
+using namespace varnique;
+
 namespace {
 
 struct KeyedCase {

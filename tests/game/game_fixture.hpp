@@ -39,10 +39,10 @@ class GameRun : public ::testing::Test {
     }
 
     // A scene object with a manager, tagged as the scene would tag it.
-    GameManager& addManager(const std::string& name = "GameManager") {
+    varnique::GameManager& addManager(const std::string& name = "GameManager") {
         eng::Object& o = world->create(name);
         o.setTag("GameManager");
-        return *o.addComponent<GameManager>();
+        return *o.addComponent<varnique::GameManager>();
     }
 
     std::filesystem::path folder;

@@ -7,6 +7,8 @@
 #include "game/scene/polish_palettes.hpp"
 #include "game_fixture.hpp"
 
+using namespace varnique;
+
 namespace {
 
 using Manager = GameRun;

@@ -7,6 +7,8 @@
 #include "game/scene/screen_panels.hpp"
 #include "game_fixture.hpp"
 
+using namespace varnique;
+
 namespace {
 
 // A screen that counts its builds and keeps the player's work.

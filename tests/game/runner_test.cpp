@@ -140,7 +140,8 @@ TEST_F(Runner, AFreshInstallOpensOnConsentAfterRegisteringEveryScreenInOrder) {
     for (std::string l; std::getline(lines, l);)
         if (l.rfind("info: Creating Menu ", 0) == 0) created.push_back(l.substr(20));
     std::vector<std::string> expected;
-    for (const PanelLayout& p : panelLayouts()) expected.push_back(gameStateName(p.state));
+    for (const varnique::PanelLayout& p : varnique::panelLayouts())
+        expected.push_back(varnique::gameStateName(p.state));
     EXPECT_EQ(created, expected);
     EXPECT_EQ(r.out, "");
 }

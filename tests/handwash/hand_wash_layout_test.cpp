@@ -18,6 +18,8 @@
 #include "game/scene/main_scene.hpp"
 #include "game/screens/handwash/apply_washing_material.hpp"
 
+using namespace varnique;
+
 namespace {
 
 // The game's own scene, with the wash screen pushed for the chosen character; the settings stay

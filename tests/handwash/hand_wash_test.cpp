@@ -3,6 +3,8 @@
 #include "game/screens/handwash/on_shower_pressed.hpp"
 #include "tests/handwash/wash_bench.hpp"
 
+using namespace varnique;
+
 namespace {
 
 using Wash = WashBench;

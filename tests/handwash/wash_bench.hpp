@@ -26,7 +26,7 @@ class WashBench : public ::testing::Test {
         world = std::make_unique<eng::World>();
         world->setResources(&resources);
         eng::ui::installToolkit(*world);
-        manager = world->create("GameManager").addComponent<GameManager>();
+        manager = world->create("GameManager").addComponent<varnique::GameManager>();
         manager->characterIndex = "2";
     }
     void TearDown() override { world.reset(); }
@@ -43,7 +43,7 @@ class WashBench : public ::testing::Test {
     void build() {
         eng::World& w = *world;
         eng::Object& r = screenObject();
-        panel = r.addComponent<HandWashPanel>();
+        panel = r.addComponent<varnique::HandWashPanel>();
         panel->handTxt = &picture(r, "Hand", 1);
         foam = &layer(r, "Foam", "Soap", 0);
         drops = &layer(r, "WaterDrops", "WaterDrops", 0);
@@ -74,7 +74,7 @@ class WashBench : public ::testing::Test {
             eng::Object& group = w.create(std::string(tags[i]) + "Group", &r);
             eng::Object& o = picture(group, tags[i], 1);
             o.setTag(tags[i]);
-            auto* t = o.addComponent<ApplyWashingMAterial>();
+            auto* t = o.addComponent<varnique::ApplyWashingMAterial>();
             for (eng::Object* ringObject : rings) t->greyCircles.emplace_back(ringObject);
             t->soaptexture = foam->getComponent<eng::ui::ImageWidget>();
             t->WaterDropsTexture = drops->getComponent<eng::ui::ImageWidget>();
@@ -90,19 +90,19 @@ class WashBench : public ::testing::Test {
         panel->nextButton = &next;
         tools[Cream]->nextButtonScale = pulse;
 
-        shine = buildShine(r, {}, 0).getComponent<eng::fx::Emitter>();
+        shine = varnique::buildShine(r, {}, 0).getComponent<eng::fx::Emitter>();
         r.setActive(true);
     }
 
     // Takes the tool from the table (as its button would) and holds it down.
-    ApplyWashingMAterial& take(Tool i) {
+    varnique::ApplyWashingMAterial& take(Tool i) {
         eng::Object* button = panel->tableItems[i].get();
         panel->TableItemListner(button->parent(), button);
         tools[i]->OnPress(true);
         return *tools[i];
     }
     // `steps` physics steps of the tool over a layer.
-    static void rub(ApplyWashingMAterial& tool, eng::Object* layer, int steps) {
+    static void rub(varnique::ApplyWashingMAterial& tool, eng::Object* layer, int steps) {
         for (int k = 0; k < steps; ++k) tool.OnOverlap(layer);
     }
 
@@ -117,12 +117,12 @@ class WashBench : public ::testing::Test {
     eng::Resources resources{VARNIQUE_TEST_RES_DIR};
     eng::Log::Capture log;
     std::unique_ptr<eng::World> world;
-    GameManager* manager = nullptr;
+    varnique::GameManager* manager = nullptr;
     eng::Object* root = nullptr;
-    HandWashPanel* panel = nullptr;
+    varnique::HandWashPanel* panel = nullptr;
     eng::Object *foam = nullptr, *drops = nullptr, *cream = nullptr, *dirt = nullptr;
     std::array<eng::Object*, 4> rings{};
-    std::array<ApplyWashingMAterial*, 4> tools{};
+    std::array<varnique::ApplyWashingMAterial*, 4> tools{};
     eng::ui::TweenScale* pulse = nullptr;
     eng::fx::Emitter* shine = nullptr;
 

@@ -9,6 +9,7 @@
 #include "game/screens/menus/base_buttons_menu.hpp"
 
 using namespace eng;
+using namespace varnique;
 
 namespace {
 

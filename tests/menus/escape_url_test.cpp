@@ -7,6 +7,8 @@
 #include "game/screens/menus/my_escape_url.hpp"
 #include "game/screens/menus/rate_script.hpp"
 
+using namespace varnique;
+
 namespace {
 
 struct EscapeCase {

@@ -9,6 +9,8 @@
 #include "game/screens/menus/rate_script.hpp"
 #include "tests/support/menu_fixture.hpp"
 
+using namespace varnique;
+
 // The choices that are a grown-up's, with the gate in front of the links as the front doors install it.
 class GrownUpChoice : public MenuRun {
   protected:

@@ -12,6 +12,7 @@
 #include "tests/support/menu_fixture.hpp"
 
 using namespace eng;
+using namespace varnique;
 
 namespace {
 

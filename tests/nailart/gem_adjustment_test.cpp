@@ -10,6 +10,8 @@
 #include "engine/ui/widget.hpp"
 #include "game/core/game_manager.hpp"
 
+using namespace varnique;
+
 using eng::ui::TextureWidget;
 
 // A manager, one placed gem as the current gem, and the four buttons.

@@ -10,6 +10,8 @@
 #include "engine/ui/scroll_view.hpp"
 #include "tests/support/finger_fixture.hpp"
 
+using namespace varnique;
+
 using eng::ui::TextureWidget;
 
 namespace {

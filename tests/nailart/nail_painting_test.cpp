@@ -20,6 +20,8 @@
 #include "game/screens/nailart/isolated_finger_panel.hpp"
 #include "tests/support/menu_fixture.hpp"
 
+using namespace varnique;
+
 namespace {
 
 struct ScreenSize {

@@ -5,6 +5,8 @@
 
 #include "tests/support/finger_fixture.hpp"
 
+using namespace varnique;
+
 namespace {
 
 // Notes, at each broadcast of the reset question, how far the question had got.

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <random>
 
+using namespace varnique;
+
 using paint::Byte;
 using paint::detail::ColorBlend;
 

@@ -14,6 +14,8 @@
 
 namespace painttest {
 
+namespace paint = varnique::paint;
+
 using Px = std::array<std::uint8_t, 4>;
 
 inline ref::Engine blankEngine(int w, int h, Px fill = {255, 255, 255, 255}) {

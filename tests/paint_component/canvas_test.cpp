@@ -10,6 +10,8 @@
 #include "engine/ui/widget.hpp"
 #include "fixture.hpp"
 
+using namespace varnique;
+
 namespace {
 
 using Canvas = PaintScene;

@@ -38,15 +38,16 @@ class PaintScene : public ::testing::Test {
     }
 
     // The canvas object with its renderer and engine, configured before it is switched on.
-    Pigmara& makeCanvas(const std::function<void(Pigmara&, eng::Material&)>& configure = {},
-                        const char* materialName = "CanvasMasked") {
+    varnique::Pigmara& makeCanvas(
+        const std::function<void(varnique::Pigmara&, eng::Material&)>& configure = {},
+        const char* materialName = "CanvasMasked") {
         eng::Object& o = world->create("Canvas");
         o.setActive(false);
         o.setLayer(kLayer);
         auto* renderer = o.addComponent<eng::MeshRenderer>();
         renderer->sharedMaterial = std::make_shared<eng::Material>(materialName);
         renderer->sharedMaterial->addSlot("_MaskTex");
-        Pigmara* p = o.addComponent<Pigmara>();
+        varnique::Pigmara* p = o.addComponent<varnique::Pigmara>();
         p->paintLayerMask = 1u << kLayer;
         p->canvasSizeAdjust = {0, 0};
         if (configure) configure(*p, *renderer->sharedMaterial);
@@ -64,7 +65,7 @@ class PaintScene : public ::testing::Test {
     void move(int finger, eng::Vec2 at) { push(eng::InputEvent::Type::FingerMove, finger, at); }
     void up(int finger, eng::Vec2 at) { push(eng::InputEvent::Type::FingerUp, finger, at); }
 
-    paint::Color at(int x, int y) const {
+    varnique::paint::Color at(int x, int y) const {
         const std::size_t o = (std::size_t(y) * pig->texWidth + x) * 4;
         return {pig->pixels[o], pig->pixels[o + 1], pig->pixels[o + 2], pig->pixels[o + 3]};
     }
@@ -72,7 +73,7 @@ class PaintScene : public ::testing::Test {
     eng::Log::Capture log;
     std::unique_ptr<eng::World> world;
     eng::Camera* camera = nullptr;
-    Pigmara* pig = nullptr;
+    varnique::Pigmara* pig = nullptr;
 };
 
 // A texture of w x h whose bytes all differ from their neighbours.
@@ -82,5 +83,5 @@ inline eng::TexturePtr patterned(int w, int h, int seed) {
     return std::make_shared<eng::Texture>(w, h, bytes, "Nail");
 }
 
-inline const paint::Color kWhite{255, 255, 255, 255};
-inline const paint::Color kRed{255, 0, 0, 255};
+inline const varnique::paint::Color kWhite{255, 255, 255, 255};
+inline const varnique::paint::Color kRed{255, 0, 0, 255};

@@ -1,5 +1,7 @@
 #include "fixture.hpp"
 
+using namespace varnique;
+
 namespace {
 
 constexpr paint::Color kBlack{0, 0, 0, 255};

@@ -3,6 +3,8 @@
 
 #include "fixture.hpp"
 
+using namespace varnique;
+
 namespace {
 
 class Setters : public PaintScene {

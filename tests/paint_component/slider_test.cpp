@@ -4,6 +4,8 @@
 #include "fixture.hpp"
 #include "game/paint/adjust_brush_size.hpp"
 
+using namespace varnique;
+
 namespace {
 
 // A track 128 pixels high from y = 100, a marker beside it, and the engine's default limits 1 and 64.

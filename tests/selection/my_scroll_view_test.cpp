@@ -13,6 +13,7 @@
 #include "engine/ui/toolkit.hpp"
 
 using namespace eng;
+using namespace varnique;
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "tests/support/menu_fixture.hpp"
 
 using namespace eng;
+using namespace varnique;
 
 namespace {
 

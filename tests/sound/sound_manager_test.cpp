@@ -19,7 +19,7 @@ ClipPtr tone(const std::string& name, double seconds = 2) {
 struct SoundFixture : ::testing::Test {
     NullAudioDevice device;
     World world;
-    SoundManager* sm = nullptr;
+    varnique::SoundManager* sm = nullptr;
     SoundSource* main = nullptr;
     SoundSource* loop = nullptr;
 
@@ -31,7 +31,7 @@ struct SoundFixture : ::testing::Test {
         Object& l = world.create("LoopSource", &o);
         loop = l.addComponent<SoundSource>();
         loop->setLoop(true);
-        sm = o.addComponent<SoundManager>();
+        sm = o.addComponent<varnique::SoundManager>();
         sm->inGameLoopAudioSource = loop;
         sm->isSound = isSound;
         sm->buttonClickSound = tone("click", 0.2);
@@ -47,7 +47,7 @@ struct SoundFixture : ::testing::Test {
 
 TEST_F(SoundFixture, MusicStartsOnceAndOneShotsLayerOverIt) {
     build();
-    EXPECT_EQ(SoundManager::Instance(), sm);
+    EXPECT_EQ(varnique::SoundManager::Instance(), sm);
     EXPECT_TRUE(device.isAudible("game_music"));
     sm->PlayButtonClickSound();
     sm->PlayButtonClickSound();

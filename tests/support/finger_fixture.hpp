@@ -28,7 +28,7 @@
 #include "game/screens/nailart/reset_finger_confirmation_popup.hpp"
 
 // Stands in for the hand decoration screen: it records each design the finger screen hands back.
-class HandStandIn : public eng::ComponentOf<HandStandIn, BasePanel> {
+class HandStandIn : public eng::ComponentOf<HandStandIn, varnique::BasePanel> {
   public:
     std::vector<bool> placed;
     // The fade of the hand content as it was when the design arrived.
@@ -61,14 +61,14 @@ class FingerScene : public ::testing::Test {
 
         eng::Object& m = world->create("GameManager");
         m.setTag("GameManager");
-        manager = m.addComponent<GameManager>();
+        manager = m.addComponent<varnique::GameManager>();
         manager->characterIndex = "3";
         for (int k = 0; k < 32; ++k) manager->nailPolishColor.push_back({k / 31.0f, 0, 0, 1});
         for (int k = 0; k < 8; ++k) manager->greenPolishColor.push_back({0, k / 7.0f, 0, 1});
 
         eng::Object& s = world->create("SoundManager");
         s.addComponent<eng::SoundSource>();
-        sound = s.addComponent<SoundManager>();
+        sound = s.addComponent<varnique::SoundManager>();
         auto click = std::make_shared<eng::AudioClip>();
         click->name = "click";
         click->samples.assign(2000, 0.1f);
@@ -87,7 +87,7 @@ class FingerScene : public ::testing::Test {
         c.setActive(false);
         auto* renderer = c.addComponent<eng::MeshRenderer>();
         renderer->sharedMaterial = std::make_shared<eng::Material>("Canvas");
-        engine = c.addComponent<Pigmara>();
+        engine = c.addComponent<varnique::Pigmara>();
         c.setActive(true);
     }
 
@@ -99,7 +99,7 @@ class FingerScene : public ::testing::Test {
         eng::Object& h = world->create("HandDecorationPanel");
         h.setActive(false);  // the navigation shows it
         hand = h.addComponent<HandStandIn>();
-        hand->state = GameState::HandDecorationPanel;
+        hand->state = varnique::GameState::HandDecorationPanel;
         eng::Object& content = world->create("CompletePanelThings", &h);
         content.addComponent<eng::ui::Panel>();
         hand->content = &content;
@@ -109,7 +109,7 @@ class FingerScene : public ::testing::Test {
         eng::Object& f = world->create("IsolatedFingerScene", &h);
         f.setActive(false);
         f.addComponent<eng::ui::Panel>();
-        screen = f.addComponent<IsolatedFingerPanel>();
+        screen = f.addComponent<varnique::IsolatedFingerPanel>();
         screen->visualCue = &world->create("VisualCue", &f);
         eng::Object& grid = world->create("ColorShadesGrid", &f);
         screen->colorShadesGrid = &grid;
@@ -148,8 +148,8 @@ class FingerScene : public ::testing::Test {
         screen->gem = &g;
 
         eng::Object& p = world->create("ResetFingerConfirmationPopup");
-        popup = p.addComponent<ResetFingerConfirmationPopup>();
-        popup->state = GameState::FingerResetPopup;
+        popup = p.addComponent<varnique::ResetFingerConfirmationPopup>();
+        popup->state = varnique::GameState::FingerResetPopup;
         popup->isPopup = true;
         addHandSide(h);
     }
@@ -161,9 +161,9 @@ class FingerScene : public ::testing::Test {
         eng::Object& n = world->create("GameNavigationController");
         n.setTag("GameNavigationController");
         n.setActive(false);
-        nav = n.addComponent<GameNavigationController>();
-        nav->mode = Mode::Objects;
-        nav->initialState = GameState::HandDecorationPanel;
+        nav = n.addComponent<varnique::GameNavigationController>();
+        nav->mode = varnique::Mode::Objects;
+        nav->initialState = varnique::GameState::HandDecorationPanel;
         nav->panels = {hand, popup};
         n.setActive(true);
     }
@@ -198,13 +198,13 @@ class FingerScene : public ::testing::Test {
     eng::Log::Capture log;
     eng::NullAudioDevice audio;
     std::unique_ptr<eng::World> world;
-    GameManager* manager = nullptr;
-    SoundManager* sound = nullptr;
-    Pigmara* engine = nullptr;
+    varnique::GameManager* manager = nullptr;
+    varnique::SoundManager* sound = nullptr;
+    varnique::Pigmara* engine = nullptr;
     HandStandIn* hand = nullptr;
-    IsolatedFingerPanel* screen = nullptr;
-    ResetFingerConfirmationPopup* popup = nullptr;
-    GameNavigationController* nav = nullptr;
+    varnique::IsolatedFingerPanel* screen = nullptr;
+    varnique::ResetFingerConfirmationPopup* popup = nullptr;
+    varnique::GameNavigationController* nav = nullptr;
     eng::Object* container = nullptr;
     eng::Object* stray = nullptr;
 };

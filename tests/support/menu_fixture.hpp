@@ -55,8 +55,8 @@ class MenuRun : public ::testing::Test {
         audio.mixer().setGlobalVolume(1);
         eng::ui::installToolkit(*world);
         beforeScene();
-        registerScenes(*world);
-        world->loadScene(kMainScene);
+        varnique::registerScenes(*world);
+        world->loadScene(varnique::kMainScene);
         frames(2);
     }
     // A fixture's own services and screen, set before the scene is built.
@@ -67,8 +67,8 @@ class MenuRun : public ::testing::Test {
     }
     void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
 
-    GameNavigationController& nav() { return *GameNavigationController::Instance(); }
-    GameState top() { return nav().NavigationStackPeek(); }
+    varnique::GameNavigationController& nav() { return *varnique::GameNavigationController::Instance(); }
+    varnique::GameState top() { return nav().NavigationStackPeek(); }
 
     // The live object at the end of this path under the camera ("MainMenuPanel/PlayButton").
     eng::Object* find(const std::string& path) { return world->findByPath("Main Camera/" + path); }

@@ -2,7 +2,7 @@
 
 #include "game/paint/kernel/blend_rows.hpp"
 
-namespace paint::detail {
+namespace varnique::paint::detail {
 
 float clamp01(float t) {
     if (!(t > 0.0f)) return 0.0f;
@@ -55,4 +55,4 @@ void fillRow(Byte* row, std::int64_t n, std::uint32_t word, const Byte* lock) {
     rows::FillRow{word}(row, n, lock);
 }
 
-}  // namespace paint::detail
+}  // namespace varnique::paint::detail

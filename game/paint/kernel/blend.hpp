@@ -6,7 +6,7 @@
 
 #include "game/paint/kernel/canvas.hpp"
 
-namespace paint::detail {
+namespace varnique::paint::detail {
 
 // t limited to 0..1; NaN counts as 0.
 float clamp01(float t);
@@ -38,4 +38,4 @@ void blendRowFloat(Byte* row, std::int64_t n, const ColorBlend& blend, const Byt
 void blendRowDyadic(Byte* row, std::int64_t n, const ColorBlend& blend, const Byte* lock);
 void fillRow(Byte* row, std::int64_t n, std::uint32_t word, const Byte* lock);
 
-}  // namespace paint::detail
+}  // namespace varnique::paint::detail

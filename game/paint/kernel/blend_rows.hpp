@@ -7,6 +7,8 @@
 #include "game/paint/kernel/blend.hpp"
 #include "game/paint/kernel/vec.hpp"
 
+namespace varnique {
+
 // The blend must round every step to single precision: no wider intermediates.
 static_assert(FLT_EVAL_METHOD == 0, "the painting kernel needs single-precision float arithmetic");
 
@@ -204,3 +206,5 @@ class FillRow {
 };
 
 }  // namespace paint::detail::rows
+
+}  // namespace varnique

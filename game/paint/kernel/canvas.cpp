@@ -6,7 +6,7 @@
 
 #include "game/paint/kernel/vec.hpp"
 
-namespace paint {
+namespace varnique::paint {
 
 std::size_t bufferSize(int width, int height) {
     if (width <= 0 || height <= 0) return 0;
@@ -52,4 +52,4 @@ void drawPoint(const Canvas& canvas, Color color, int x, int y) {
     drawPoint(canvas, color, (std::int64_t(y) * canvas.width + x) * 4);
 }
 
-}  // namespace paint
+}  // namespace varnique::paint

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace paint {
+namespace varnique::paint {
 
 using Byte = std::uint8_t;
 using Buffer = std::vector<Byte>;
@@ -43,4 +43,4 @@ bool copyPixels(std::span<const Byte> from, std::span<Byte> to);
 void drawPoint(const Canvas& canvas, Color color, std::int64_t byteOffset);
 void drawPoint(const Canvas& canvas, Color color, int x, int y);
 
-}  // namespace paint
+}  // namespace varnique::paint

@@ -3,7 +3,7 @@
 #include "game/paint/kernel/dab.hpp"
 #include "game/paint/kernel/vec.hpp"
 
-namespace paint {
+namespace varnique::paint {
 
 namespace detail {
 
@@ -95,4 +95,4 @@ std::int64_t drawPatternCircle(const Canvas& canvas, const BrushSettings& brush,
     return detail::PatternDab(canvas, brush, pattern, lock).at(x, y);
 }
 
-}  // namespace paint
+}  // namespace varnique::paint

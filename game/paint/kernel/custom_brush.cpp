@@ -4,7 +4,7 @@
 #include "game/paint/kernel/blend_rows.hpp"
 #include "game/paint/kernel/stamps.hpp"
 
-namespace paint {
+namespace varnique::paint {
 
 std::int64_t drawCustomBrush(const Canvas& canvas, const BrushSettings& brush, const CustomBrush& custom,
                              int px, int py) {
@@ -65,4 +65,4 @@ std::int64_t drawCustomBrush(const Canvas& canvas, const BrushSettings& brush, c
     return (r1 - r0) * (c1 - c0);
 }
 
-}  // namespace paint
+}  // namespace varnique::paint

@@ -8,7 +8,7 @@
 #include "game/paint/kernel/disc.hpp"
 #include "game/paint/kernel/stamps.hpp"
 
-namespace paint::detail {
+namespace varnique::paint::detail {
 
 // The rows of the disc centred at (x, y), clipped to a width x height canvas: op(py, xa, n) for the n
 // pixels from (xa, py). Returns the number of pixels.
@@ -70,4 +70,4 @@ class PatternDab {
     std::int64_t width_ = 0;
 };
 
-}  // namespace paint::detail
+}  // namespace varnique::paint::detail

@@ -1,6 +1,6 @@
 #include "game/paint/kernel/decode.hpp"
 
-namespace paint {
+namespace varnique::paint {
 
 namespace {
 
@@ -73,4 +73,4 @@ DecodedPattern readCustomPattern(const Image& pattern) {
     return out;
 }
 
-}  // namespace paint
+}  // namespace varnique::paint

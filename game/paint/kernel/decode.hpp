@@ -6,7 +6,7 @@
 
 #include "game/paint/kernel/canvas.hpp"
 
-namespace paint {
+namespace varnique::paint {
 
 // Raw RGBA8 texture data, rows from y = 0, at least width * height * 4 bytes.
 struct Image {
@@ -64,4 +64,4 @@ struct DecodedPattern {
 };
 DecodedPattern readCustomPattern(const Image& pattern);
 
-}  // namespace paint
+}  // namespace varnique::paint

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace paint::detail {
+namespace varnique::paint::detail {
 
 class Disc {
   public:
@@ -45,4 +45,4 @@ class Disc {
     std::int32_t half_[kTable];
 };
 
-}  // namespace paint::detail
+}  // namespace varnique::paint::detail

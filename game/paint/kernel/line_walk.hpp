@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace paint {
+namespace varnique::paint {
 
 namespace detail {
 
@@ -55,4 +55,4 @@ std::int64_t walkLine(Point start, Point end, int brushSize, F&& f) {
     }
 }
 
-}  // namespace paint
+}  // namespace varnique::paint

@@ -2,7 +2,7 @@
 
 #include "game/paint/kernel/dab.hpp"
 
-namespace paint {
+namespace varnique::paint {
 
 std::int64_t drawLine(const Canvas& canvas, const BrushSettings& brush, const Lock& lock, Point start,
                       Point end) {
@@ -28,4 +28,4 @@ std::int64_t drawLineWithPattern(const Canvas& canvas, const BrushSettings& brus
     return pixels;
 }
 
-}  // namespace paint
+}  // namespace varnique::paint

@@ -5,7 +5,7 @@
 
 #include "game/paint/kernel/stamps.hpp"
 
-namespace paint {
+namespace varnique::paint {
 
 struct Point {
     float x = 0.0f;
@@ -24,6 +24,6 @@ std::int64_t drawLineWithPattern(const Canvas& canvas, const BrushSettings& brus
 template <class F>
 std::int64_t walkLine(Point start, Point end, int brushSize, F&& f);
 
-}  // namespace paint
+}  // namespace varnique::paint
 
 #include "game/paint/kernel/line_walk.hpp"

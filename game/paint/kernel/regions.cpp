@@ -10,7 +10,7 @@
 // never change during the walk, and the reached set is the seed's 4-connected region of matching pixels,
 // the seed included once a neighbour reaches it back. A span fill reaches the same set, row runs at a time.
 
-namespace paint {
+namespace varnique::paint {
 
 namespace {
 
@@ -341,4 +341,4 @@ std::int64_t runRegion(Region op, const RegionBuffers& buffers, const RegionSett
     return walk<false, true>(tested, paintTo, paintWord, lock, w, h, x, y, rule);
 }
 
-}  // namespace paint
+}  // namespace varnique::paint

@@ -8,7 +8,7 @@
 
 #include "game/paint/kernel/canvas.hpp"
 
-namespace paint {
+namespace varnique::paint {
 
 enum class Region {
     FloodFill,                       // exact, on the canvas; no marks
@@ -41,4 +41,4 @@ std::int64_t runRegion(Region op, const RegionBuffers& buffers, const RegionSett
 Region fillVariant(bool useThreshold, bool useMaskLayerOnly);
 Region lockVariant(bool useThreshold, bool useMaskLayerOnly);
 
-}  // namespace paint
+}  // namespace varnique::paint

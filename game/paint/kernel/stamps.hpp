@@ -5,7 +5,7 @@
 #include "game/paint/kernel/canvas.hpp"
 #include "game/paint/kernel/decode.hpp"
 
-namespace paint {
+namespace varnique::paint {
 
 // How the stamps paint (the painting engine's fields of the same names).
 struct BrushSettings {
@@ -33,4 +33,4 @@ std::int64_t drawPatternCircle(const Canvas& canvas, const BrushSettings& brush,
 std::int64_t drawCustomBrush(const Canvas& canvas, const BrushSettings& brush, const CustomBrush& custom,
                              int px, int py);
 
-}  // namespace paint
+}  // namespace varnique::paint

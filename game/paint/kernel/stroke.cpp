@@ -6,7 +6,7 @@
 #include "game/paint/kernel/dab.hpp"
 #include "game/paint/kernel/line_walk.hpp"
 
-namespace paint {
+namespace varnique::paint {
 
 namespace {
 
@@ -141,4 +141,4 @@ std::int64_t drawLineOver(const Canvas& canvas, std::span<const Byte> base, cons
     return pixels;
 }
 
-}  // namespace paint
+}  // namespace varnique::paint

@@ -8,7 +8,7 @@
 
 #include "game/paint/kernel/lines.hpp"
 
-namespace paint {
+namespace varnique::paint {
 
 // The circle dab (same disc, clipping, lock test and blend as drawCircle) with each pixel blended from
 // its value in `base`, the canvas as the stroke began, instead of its current value. A base shorter than
@@ -19,4 +19,4 @@ std::int64_t drawCircleOver(const Canvas& canvas, std::span<const Byte> base, co
 std::int64_t drawLineOver(const Canvas& canvas, std::span<const Byte> base, const BrushSettings& brush,
                           const Lock& lock, Point start, Point end);
 
-}  // namespace paint
+}  // namespace varnique::paint

@@ -13,7 +13,7 @@
 #endif
 #endif
 
-namespace paint::vec {
+namespace varnique::paint::vec {
 
 // The first byte of a 4-byte entry, read as a 32-bit word, whatever the byte order.
 inline constexpr std::uint32_t kFirstByteMask =
@@ -117,4 +117,4 @@ inline bool none(u32x4 m) {
 }
 #endif
 
-}  // namespace paint::vec
+}  // namespace varnique::paint::vec

@@ -4,6 +4,8 @@
 #include "engine/core/object.hpp"
 #include "engine/ui/button.hpp"
 
+namespace varnique {
+
 void CategoryTabs::registerHandlers(eng::Handlers<CategoryTabs>& h) {
     h.on("Select", &CategoryTabs::Select);
 }
@@ -28,3 +30,5 @@ void CategoryTabs::Select(std::string name) {
         b->updateLook();
     }
 }
+
+}  // namespace varnique

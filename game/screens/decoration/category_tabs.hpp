@@ -4,6 +4,8 @@
 
 #include "engine/core/component.hpp"
 
+namespace varnique {
+
 // On the parent of the category tabs: the chosen tab keeps its selected look, so a child sees
 // which list is open. Each tab is an icon button named by its number, with "<look>_selected".
 class CategoryTabs : public eng::ComponentOf<CategoryTabs> {
@@ -11,3 +13,5 @@ class CategoryTabs : public eng::ComponentOf<CategoryTabs> {
     void Select(std::string name);
     static void registerHandlers(eng::Handlers<CategoryTabs>& h);
 };
+
+}  // namespace varnique

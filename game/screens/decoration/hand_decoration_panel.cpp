@@ -19,6 +19,8 @@
 #include "game/paint/pigmara.hpp"
 #include "game/screens/nailart/isolated_finger_panel.hpp"
 
+namespace varnique {
+
 namespace {
 
 void setShown(const eng::Ref<eng::Object>& o, bool on) {
@@ -559,3 +561,5 @@ void HandDecorationPanel::restoreGems(int k, const std::vector<KeptGem>& gems) {
     // After the gems are made, so that they too take no touches on the hand.
     placeGemContainer(*container, *holder);
 }
+
+}  // namespace varnique

@@ -11,6 +11,8 @@
 #include "game/core/base_panel.hpp"
 #include "game/screens/decoration/kept_hand.hpp"
 
+namespace varnique {
+
 class Pigmara;
 
 // The whole hand: one nail shape for all five nails, the skin shade, rings finger by finger and
@@ -112,3 +114,5 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     void paintNail(int k, const eng::TexturePtr& paint, bool releaseBetween);
     void patternNail(int k, const eng::TexturePtr& pattern, bool releaseBetween);
 };
+
+}  // namespace varnique

@@ -11,6 +11,8 @@
 #include "engine/core/stored_file.hpp"
 #include "engine/core/world.hpp"
 
+namespace varnique {
+
 namespace {
 
 constexpr const char* kHeader = "Varnique kept hand 1";
@@ -243,3 +245,5 @@ void drop(eng::World& world) {
 }
 
 }  // namespace kept_hand
+
+}  // namespace varnique

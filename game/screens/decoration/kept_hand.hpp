@@ -11,6 +11,8 @@ namespace eng {
 class World;
 }
 
+namespace varnique {
+
 // The hand a child is decorating, as it is kept in the data folder between runs: the choices by
 // resource path, each painted nail as a PNG of its own texture, and each gem placed relative to
 // its nail, so the hand comes back the same at any screen size.
@@ -57,3 +59,5 @@ void store(eng::World& world, const KeptHand& hand);
 void drop(eng::World& world);
 
 }  // namespace kept_hand
+
+}  // namespace varnique

@@ -10,6 +10,8 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/game_navigation_controller.hpp"
 
+namespace varnique {
+
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -87,3 +89,5 @@ void PhotoReward::show(float t) {
     p->setLocalPosition({rest_.x, rest_.y + pose.lift, rest_.z});
     p->setLocalRotation(pose.tilt);
 }
+
+}  // namespace varnique

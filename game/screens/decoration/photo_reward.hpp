@@ -7,6 +7,8 @@
 #include "engine/core/ref.hpp"
 #include "engine/fx/emitter.hpp"
 
+namespace varnique {
+
 // The moment of pride when the finished hand is shown: her cheering portrait pops up and hops,
 // confetti bursts and a ta-da sounds (a sound source on this object); the photo view's buttons
 // come once it is over. It waits while a popup, the rating offer, covers the photo view.
@@ -40,3 +42,5 @@ class PhotoReward : public eng::ComponentOf<PhotoReward> {
     bool restKnown_ = false;
     eng::Vec3 rest_{};
 };
+
+}  // namespace varnique

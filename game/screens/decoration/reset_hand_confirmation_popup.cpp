@@ -4,6 +4,8 @@
 #include "game/core/sound_manager.hpp"
 #include "game/screens/decoration/kept_hand.hpp"
 
+namespace varnique {
+
 namespace {
 
 void playClick() {
@@ -37,3 +39,5 @@ void ResetHandConfirmationPopup::OnNoButtonClicked() {
     playClick();
     if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
 }
+
+}  // namespace varnique

@@ -2,6 +2,8 @@
 
 #include "game/core/base_panel.hpp"
 
+namespace varnique {
+
 // Asks over the hand before it starts over; "no" and the back key leave the hand as it is.
 class ResetHandConfirmationPopup : public eng::ComponentOf<ResetHandConfirmationPopup, BasePanel> {
   public:
@@ -10,3 +12,5 @@ class ResetHandConfirmationPopup : public eng::ComponentOf<ResetHandConfirmation
     bool TakeBackKey() override;
     static void registerHandlers(eng::Handlers<ResetHandConfirmationPopup>& h);
 };
+
+}  // namespace varnique

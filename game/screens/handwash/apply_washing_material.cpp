@@ -8,6 +8,8 @@
 #include "game/core/sound_manager.hpp"
 #include "game/fx/emit_shine_particles.hpp"
 
+namespace varnique {
+
 namespace {
 
 constexpr float kStep = 0.005f;
@@ -132,3 +134,5 @@ void ApplyWashingMAterial::PlayCreamSound() {
 void ApplyWashingMAterial::StopSound() {
     if (SoundManager* s = sound()) s->StopInGameLoop();
 }
+
+}  // namespace varnique

@@ -7,6 +7,8 @@
 #include "engine/ui/tween.hpp"
 #include "engine/ui/widget.hpp"
 
+namespace varnique {
+
 // A washing tool on the screen: rubbed over the hand while held, it changes the opacity of
 // the hand's layers and empties its progress ring a little on every physics step.
 class ApplyWashingMAterial : public eng::ComponentOf<ApplyWashingMAterial> {
@@ -35,3 +37,5 @@ class ApplyWashingMAterial : public eng::ComponentOf<ApplyWashingMAterial> {
     eng::ui::ImageWidget* ring(int i) const;
     void stepDone(int sequence, bool cream);
 };
+
+}  // namespace varnique

@@ -7,6 +7,8 @@
 #include "engine/ui/widget.hpp"
 #include "game/core/game_manager.hpp"
 
+namespace varnique {
+
 void CharacterLayer::onCreate() {
     auto* picture = object().getComponent<eng::ui::TextureWidget>();
     if (!picture) {
@@ -17,3 +19,5 @@ void CharacterLayer::onCreate() {
     picture->setTexture(
         world().resources().loadTexture(folder + (manager ? manager->characterIndex : std::string())));
 }
+
+}  // namespace varnique

@@ -4,6 +4,8 @@
 
 #include "engine/core/component.hpp"
 
+namespace varnique {
+
 // A picture made for each character (the hand's dirt, foam, drops and cream): when created, its
 // texture widget shows `folder` followed by the chosen character's number.
 class CharacterLayer : public eng::ComponentOf<CharacterLayer> {
@@ -12,3 +14,5 @@ class CharacterLayer : public eng::ComponentOf<CharacterLayer> {
 
     void onCreate() override;
 };
+
+}  // namespace varnique

@@ -5,6 +5,8 @@
 #include "engine/core/object.hpp"
 #include "engine/ui/widget.hpp"
 
+namespace varnique {
+
 void CreamCoat::onLateUpdate() {
     eng::Object* layer = object().parent();
     auto* counted = layer ? layer->getComponent<eng::ui::ImageWidget>() : nullptr;
@@ -17,3 +19,5 @@ void CreamCoat::onLateUpdate() {
     const float shown = rubbing ? (a - kLeftWhenRubbedIn) / (peak_ - kLeftWhenRubbedIn) : a;
     coat->alpha = std::clamp(shown, 0.0f, 1.0f);
 }
+
+}  // namespace varnique

@@ -2,6 +2,8 @@
 
 #include "engine/core/component.hpp"
 
+namespace varnique {
+
 // The look of the cream on the hand. The cream layer (this object's parent) counts the washing:
 // it rises to full while the cream goes on and then sinks to half while it is rubbed in. Shown,
 // the rubbing takes the coat from full to nothing, so the washed hand is her own skin again.
@@ -15,3 +17,5 @@ class CreamCoat : public eng::ComponentOf<CreamCoat> {
   private:
     float peak_ = 0;  // the fullest the layer has been
 };
+
+}  // namespace varnique

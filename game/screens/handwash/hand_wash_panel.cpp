@@ -15,6 +15,8 @@
 #include "game/core/game_navigation_controller.hpp"
 #include "game/core/sound_manager.hpp"
 
+namespace varnique {
+
 namespace {
 
 constexpr int kCreamPosition = 3;
@@ -129,3 +131,5 @@ void HandWashPanel::EnableWrapeMode(eng::Object* grid) {
     else
         eng::logWarning("HandWashPanel: EnableWrapeMode needs a grid with a wrap-around list");
 }
+
+}  // namespace varnique

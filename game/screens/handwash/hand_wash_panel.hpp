@@ -6,6 +6,8 @@
 #include "engine/core/ref.hpp"
 #include "game/core/base_panel.hpp"
 
+namespace varnique {
+
 // The washing screen: the chosen character's hand and a table of four tools used in turn
 // (soap, shower, towel, cream); the next button leads on to the hand decoration.
 class HandWashPanel : public eng::ComponentOf<HandWashPanel, BasePanel> {
@@ -30,3 +32,5 @@ class HandWashPanel : public eng::ComponentOf<HandWashPanel, BasePanel> {
     eng::Object* tableItem(int i) const;
     eng::Object* slot(int i) const;
 };
+
+}  // namespace varnique

@@ -1,5 +1,7 @@
 #include "game/screens/handwash/on_shower_pressed.hpp"
 
+namespace varnique {
+
 void OnShowerPressed::OnPress(bool isPressed) {
     eng::fx::Emitter* e = showerParticles.get();
     if (!e) return;
@@ -8,3 +10,5 @@ void OnShowerPressed::OnPress(bool isPressed) {
     else
         e->stopEmitting();
 }
+
+}  // namespace varnique

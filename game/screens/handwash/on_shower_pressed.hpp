@@ -4,6 +4,8 @@
 #include "engine/core/ref.hpp"
 #include "engine/fx/emitter.hpp"
 
+namespace varnique {
+
 // The shower sprays water exactly while it is held.
 class OnShowerPressed : public eng::ComponentOf<OnShowerPressed> {
   public:
@@ -14,3 +16,5 @@ class OnShowerPressed : public eng::ComponentOf<OnShowerPressed> {
         h.on("OnPress", &OnShowerPressed::OnPress);
     }
 };
+
+}  // namespace varnique

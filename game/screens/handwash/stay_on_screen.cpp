@@ -6,6 +6,8 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/layering.hpp"
 
+namespace varnique {
+
 void StayOnScreen::onLateUpdate() {
     eng::World& w = world();
     const eng::Affine2 toScreen = eng::ui::worldToScreen(w);
@@ -19,3 +21,5 @@ void StayOnScreen::onLateUpdate() {
     const eng::Vec3 kept{std::clamp(p.x, left, right), std::clamp(p.y, bottom, top), p.z};
     if (!(kept.x == p.x && kept.y == p.y)) object().setWorldPosition(kept);
 }
+
+}  // namespace varnique

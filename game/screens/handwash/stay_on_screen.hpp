@@ -2,6 +2,8 @@
 
 #include "engine/core/component.hpp"
 
+namespace varnique {
+
 // Keeps a dragged tool's centre inside the screen, so that a tool pushed past an edge and let go
 // can still be reached.
 class StayOnScreen : public eng::ComponentOf<StayOnScreen> {
@@ -10,3 +12,5 @@ class StayOnScreen : public eng::ComponentOf<StayOnScreen> {
 
     void onLateUpdate() override;
 };
+
+}  // namespace varnique

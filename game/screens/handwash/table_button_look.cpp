@@ -4,6 +4,8 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/widget.hpp"
 
+namespace varnique {
+
 void TableButtonLook::show() {
     auto* picture = object().getComponent<eng::ui::TextureWidget>();
     auto* button = object().getComponent<eng::ui::Button>();
@@ -12,3 +14,5 @@ void TableButtonLook::show() {
     const eng::TexturePtr& shown = look ? look : normal;
     if (picture->texture() != shown) picture->setTexture(shown);
 }
+
+}  // namespace varnique

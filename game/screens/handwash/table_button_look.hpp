@@ -3,6 +3,8 @@
 #include "engine/core/component.hpp"
 #include "engine/core/texture.hpp"
 
+namespace varnique {
+
 // The table's buttons are pictures of the wash folder, not of the UI atlas: this shows the
 // normal, pressed or disabled picture of the button on the same object in its texture widget.
 class TableButtonLook : public eng::ComponentOf<TableButtonLook> {
@@ -15,3 +17,5 @@ class TableButtonLook : public eng::ComponentOf<TableButtonLook> {
   private:
     void show();
 };
+
+}  // namespace varnique

@@ -6,6 +6,8 @@
 #include "engine/ui/widget.hpp"
 #include "game/core/game_manager.hpp"
 
+namespace varnique {
+
 namespace {
 
 void slide(eng::Object* button, bool out) {
@@ -99,3 +101,5 @@ void BaseButtonsMenu::registerHandlers(eng::Handlers<BaseButtonsMenu>& h) {
     h.on("showNextButton", &BaseButtonsMenu::showNextButton);
     h.on("runScaleTween", &BaseButtonsMenu::runScaleTween);
 }
+
+}  // namespace varnique

@@ -4,6 +4,8 @@
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 
+namespace varnique {
+
 // An animated button bar: the menu button slides home, replay and sound out and back; every
 // button bounces; the sound icon follows the manager's isSoundPaused.
 class BaseButtonsMenu : public eng::ComponentOf<BaseButtonsMenu> {
@@ -38,3 +40,5 @@ class BaseButtonsMenu : public eng::ComponentOf<BaseButtonsMenu> {
     void hideUnwantedButtons();
     void putSoundSprite(const char* name);
 };
+
+}  // namespace varnique

@@ -4,6 +4,8 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/game_navigation_controller.hpp"
 
+namespace varnique {
+
 void GDPRConsent::onCreate() {
     GameManager* manager = GameManager::Instance();
     if (manager && manager->Ads_Enabled()) {
@@ -34,3 +36,5 @@ eng::Routine GDPRConsent::showMainMenuAfterASecond() {
 void GDPRConsent::registerHandlers(eng::Handlers<GDPRConsent>& h) {
     h.on("OnAgree", &GDPRConsent::OnAgree);
 }
+
+}  // namespace varnique

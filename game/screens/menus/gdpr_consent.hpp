@@ -5,6 +5,8 @@
 #include "engine/core/routine.hpp"
 #include "game/core/base_panel.hpp"
 
+namespace varnique {
+
 // The consent screen, the bottom of the navigation: passes straight on to the main menu once
 // consent is stored, otherwise pops its dialog in and waits for the agree button.
 class GDPRConsent : public eng::ComponentOf<GDPRConsent, BasePanel> {
@@ -21,3 +23,5 @@ class GDPRConsent : public eng::ComponentOf<GDPRConsent, BasePanel> {
   private:
     eng::Routine showMainMenuAfterASecond();
 };
+
+}  // namespace varnique

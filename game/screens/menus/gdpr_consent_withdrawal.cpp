@@ -5,6 +5,8 @@
 #include "game/core/game_navigation_controller.hpp"
 #include "game/platform/grown_up_gate.hpp"
 
+namespace varnique {
+
 void GDPRConsentWithdrawal::OnAgree() {
     // Taking consent back is a grown-up's choice.
     eng::Ref<GDPRConsentWithdrawal> self = this;
@@ -56,3 +58,5 @@ void GDPRConsentWithdrawal::registerHandlers(eng::Handlers<GDPRConsentWithdrawal
     h.on("OnAgree", &GDPRConsentWithdrawal::OnAgree);
     h.on("OnCross", &GDPRConsentWithdrawal::OnCross);
 }
+
+}  // namespace varnique

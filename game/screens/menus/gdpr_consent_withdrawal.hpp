@@ -5,6 +5,8 @@
 #include "engine/core/routine.hpp"
 #include "game/core/base_panel.hpp"
 
+namespace varnique {
+
 // The popup that takes consent back and returns the game to the consent screen.
 class GDPRConsentWithdrawal : public eng::ComponentOf<GDPRConsentWithdrawal, BasePanel> {
   public:
@@ -23,3 +25,5 @@ class GDPRConsentWithdrawal : public eng::ComponentOf<GDPRConsentWithdrawal, Bas
     eng::Routine backToConsentAfterASecond();
     bool withdrawn_ = false;
 };
+
+}  // namespace varnique

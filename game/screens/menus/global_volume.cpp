@@ -3,6 +3,8 @@
 #include "engine/audio/device.hpp"
 #include "engine/core/world.hpp"
 
+namespace varnique {
+
 namespace {
 float withoutDevice = 1;
 }
@@ -19,3 +21,5 @@ void setGlobalVolume(eng::World& world, float volume) {
     }
     withoutDevice = volume;
 }
+
+}  // namespace varnique

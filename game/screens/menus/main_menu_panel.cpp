@@ -5,6 +5,8 @@
 #include "game/core/sound_manager.hpp"
 #include "game/screens/menus/global_volume.hpp"
 
+namespace varnique {
+
 namespace {
 
 void push(GameState g) {
@@ -57,3 +59,5 @@ void MainMenuPanel::registerHandlers(eng::Handlers<MainMenuPanel>& h) {
     h.on("SoundOnBtnClicked", &MainMenuPanel::SoundOnBtnClicked);
     h.on("SoundOffBtnClicked", &MainMenuPanel::SoundOffBtnClicked);
 }
+
+}  // namespace varnique

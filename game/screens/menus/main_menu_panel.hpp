@@ -4,6 +4,8 @@
 #include "engine/core/ref.hpp"
 #include "game/core/base_panel.hpp"
 
+namespace varnique {
+
 // The title screen: play, privacy policy, feedback, more games and the sound switch.
 class MainMenuPanel : public eng::ComponentOf<MainMenuPanel, BasePanel> {
   public:
@@ -24,3 +26,5 @@ class MainMenuPanel : public eng::ComponentOf<MainMenuPanel, BasePanel> {
   private:
     void showSoundSwitch(bool soundOn);
 };
+
+}  // namespace varnique

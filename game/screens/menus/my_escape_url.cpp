@@ -1,5 +1,7 @@
 #include "game/screens/menus/my_escape_url.hpp"
 
+namespace varnique {
+
 namespace {
 
 constexpr std::string_view kReserved = "@&;:<>=?\"'/\\!#%+$,{}|^[]`";
@@ -33,3 +35,5 @@ std::string MyEscapeURL(std::string_view text) {
     }
     return out;
 }
+
+}  // namespace varnique

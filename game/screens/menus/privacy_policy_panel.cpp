@@ -3,6 +3,8 @@
 #include "game/core/game_navigation_controller.hpp"
 #include "game/core/sound_manager.hpp"
 
+namespace varnique {
+
 void PrivacyPolicyPanel::OnOkButtonClicked() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
     if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
@@ -11,3 +13,5 @@ void PrivacyPolicyPanel::OnOkButtonClicked() {
 void PrivacyPolicyPanel::registerHandlers(eng::Handlers<PrivacyPolicyPanel>& h) {
     h.on("OnOkButtonClicked", &PrivacyPolicyPanel::OnOkButtonClicked);
 }
+
+}  // namespace varnique

@@ -2,6 +2,8 @@
 
 #include "game/core/base_panel.hpp"
 
+namespace varnique {
+
 // The privacy policy, read over the main menu and closed with its OK button.
 class PrivacyPolicyPanel : public eng::ComponentOf<PrivacyPolicyPanel, BasePanel> {
   public:
@@ -9,3 +11,5 @@ class PrivacyPolicyPanel : public eng::ComponentOf<PrivacyPolicyPanel, BasePanel
 
     static void registerHandlers(eng::Handlers<PrivacyPolicyPanel>& h);
 };
+
+}  // namespace varnique

@@ -15,6 +15,8 @@
 #include "game/core/sound_manager.hpp"
 #include "game/screens/menus/my_escape_url.hpp"
 
+namespace varnique {
+
 namespace {
 
 void playClick() {
@@ -105,3 +107,5 @@ void RateScript::registerHandlers(eng::Handlers<RateScript>& h) {
     h.on("btnRate", &RateScript::btnRate);
     h.on("SendEmail", &RateScript::SendEmail);
 }
+
+}  // namespace varnique

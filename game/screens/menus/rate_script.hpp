@@ -8,6 +8,8 @@
 #include "engine/core/texture.hpp"
 #include "game/core/base_panel.hpp"
 
+namespace varnique {
+
 // The rating popup: stars to fill, the store page, not now, and a feedback mail.
 class RateScript : public eng::ComponentOf<RateScript, BasePanel> {
   public:
@@ -38,3 +40,5 @@ class RateScript : public eng::ComponentOf<RateScript, BasePanel> {
   private:
     void openLink(const std::string& url);
 };
+
+}  // namespace varnique

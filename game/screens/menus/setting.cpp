@@ -9,6 +9,8 @@
 #include "game/core/game_navigation_controller.hpp"
 #include "game/screens/menus/global_volume.hpp"
 
+namespace varnique {
+
 void Setting::onCreate() {
     showSoundIcon(globalVolume(world()) != 0);
 }
@@ -72,3 +74,5 @@ void Setting::registerHandlers(eng::Handlers<Setting>& h) {
     h.on("SoundOnBtnCallBack", &Setting::SoundOnBtnCallBack);
     h.on("OnPopupBtnClicked", &Setting::OnPopupBtnClicked);
 }
+
+}  // namespace varnique

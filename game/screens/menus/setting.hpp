@@ -6,6 +6,8 @@
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 
+namespace varnique {
+
 // The settings menu of the game screens: a toggle slides home, retry, sound, camera and privacy
 // buttons out and back.
 class Setting : public eng::ComponentOf<Setting> {
@@ -29,3 +31,5 @@ class Setting : public eng::ComponentOf<Setting> {
   private:
     void showSoundIcon(bool soundOn);
 };
+
+}  // namespace varnique

@@ -4,6 +4,8 @@
 #include "engine/physics/touch_area.hpp"
 #include "engine/ui/widget.hpp"
 
+namespace varnique {
+
 void TextColumn::arrange() {
     float y = 0, lastGap = 0;
     for (eng::Object* child : object().children()) {
@@ -21,3 +23,5 @@ void TextColumn::arrange() {
     area->size = height_ > 0 ? eng::Vec2{width, height_} : eng::Vec2{0, 0};
     area->center = {0, -height_ / 2};
 }
+
+}  // namespace varnique

@@ -2,6 +2,8 @@
 
 #include "engine/core/component.hpp"
 
+namespace varnique {
+
 // Stacks its child labels from its own origin downwards, each at the left of `width`: a bold
 // label is a heading and keeps close to the paragraph under it. Its touch area covers what it
 // holds, so that a finger anywhere on the text scrolls the view it stands in.
@@ -21,3 +23,5 @@ class TextColumn : public eng::ComponentOf<TextColumn> {
   private:
     float height_ = 0;
 };
+
+}  // namespace varnique

@@ -7,6 +7,8 @@
 #include "engine/ui/widget.hpp"
 #include "game/core/game_manager.hpp"
 
+namespace varnique {
+
 namespace {
 
 eng::Object* currentGem() {
@@ -71,3 +73,5 @@ void GemAdjustment::onUpdate() {
 void GemAdjustment::registerHandlers(eng::Handlers<GemAdjustment>& h) {
     h.on("OnPress", &GemAdjustment::OnPress);
 }
+
+}  // namespace varnique

@@ -4,6 +4,8 @@
 
 #include "engine/core/component.hpp"
 
+namespace varnique {
+
 // What a held gem button changes on the current gem, a step a frame.
 enum class GemChange { Size, Turn };
 
@@ -37,3 +39,5 @@ class GemAdjustment : public eng::ComponentOf<GemAdjustment> {
     void onUpdate() override;
     static void registerHandlers(eng::Handlers<GemAdjustment>& h);
 };
+
+}  // namespace varnique

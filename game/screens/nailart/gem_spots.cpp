@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+namespace varnique {
+
 namespace {
 
 // Candidates this far apart, in parts of a gem's half size.
@@ -78,3 +80,5 @@ eng::Vec2 gemSpotApart(eng::Vec2 wanted, eng::Rect region, float half,
         if (apart(c)) return c;
     return wanted;
 }
+
+}  // namespace varnique

@@ -5,6 +5,8 @@
 
 #include "engine/core/math.hpp"
 
+namespace varnique {
+
 // Where a gem may sit on a nail, in the gem container's own space. A gem's footprint is a square
 // of `half` around its centre; one gem hides another when it covers the other's centre.
 struct GemFootprint {
@@ -24,3 +26,5 @@ eng::Vec2 freeGemSpot(eng::Rect region, eng::Vec2 from, float half, const std::v
 // all, `wanted`.
 eng::Vec2 gemSpotApart(eng::Vec2 wanted, eng::Rect region, float half,
                        const std::vector<GemFootprint>& others, const OnNail& onNail);
+
+}  // namespace varnique

@@ -19,6 +19,8 @@
 #include "game/paint/pigmara.hpp"
 #include "game/screens/nailart/gem_spots.hpp"
 
+namespace varnique {
+
 namespace {
 
 void setShown(const eng::Ref<eng::Object>& o, bool on) {
@@ -514,3 +516,5 @@ void IsolatedFingerPanel::DiscardNail() {
     if (eng::ui::TextureWidget* layer = Pattren.get()) layer->clearTexture();
     hideShades();
 }
+
+}  // namespace varnique

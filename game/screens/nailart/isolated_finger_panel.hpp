@@ -9,6 +9,8 @@
 #include "engine/ui/widget.hpp"
 #include "game/core/base_panel.hpp"
 
+namespace varnique {
+
 class Pigmara;
 
 // One enlarged finger whose nail is painted, given a pattern and gems, and then applied back to
@@ -106,3 +108,5 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
 
     bool colourChosen_ = false;
 };
+
+}  // namespace varnique

@@ -5,6 +5,8 @@
 #include "engine/ui/layering.hpp"
 #include "engine/ui/touch_dispatch.hpp"
 
+namespace varnique {
+
 void NailTouch::OnPress(bool down) {
     if (!down) return;
     eng::Object* target = screen.get();
@@ -20,3 +22,5 @@ void NailTouch::OnPress(bool down) {
     const eng::Vec2 p = eng::ui::worldToScreen(world()).inverse().apply(at);
     world().sendMessage(*target, "PutGemAt", {p.x, p.y}, eng::Receiver::Required);
 }
+
+}  // namespace varnique

@@ -3,6 +3,8 @@
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 
+namespace varnique {
+
 // On the enlarged nail's touch area: the point where a finger comes down on the nail goes to the
 // single-finger screen as "PutGemAt" (world x, y), so that a chosen gem lands where she touches.
 class NailTouch : public eng::ComponentOf<NailTouch> {
@@ -12,3 +14,5 @@ class NailTouch : public eng::ComponentOf<NailTouch> {
     void OnPress(bool down);
     static void registerHandlers(eng::Handlers<NailTouch>& h) { h.on("OnPress", &NailTouch::OnPress); }
 };
+
+}  // namespace varnique

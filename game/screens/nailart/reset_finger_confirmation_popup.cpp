@@ -4,6 +4,8 @@
 #include "game/core/game_navigation_controller.hpp"
 #include "game/core/sound_manager.hpp"
 
+namespace varnique {
+
 namespace {
 
 // The finger screen under the popup paints again, whatever the answer.
@@ -35,3 +37,5 @@ bool ResetFingerConfirmationPopup::TakeBackKey() {
     OnNoButtonClicked();
     return true;
 }
+
+}  // namespace varnique

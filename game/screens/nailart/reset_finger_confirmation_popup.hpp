@@ -2,6 +2,8 @@
 
 #include "game/core/base_panel.hpp"
 
+namespace varnique {
+
 // Asks before the nail being painted starts over; either answer lets the finger paint again.
 class ResetFingerConfirmationPopup : public eng::ComponentOf<ResetFingerConfirmationPopup, BasePanel> {
   public:
@@ -11,3 +13,5 @@ class ResetFingerConfirmationPopup : public eng::ComponentOf<ResetFingerConfirma
     bool TakeBackKey() override;
     static void registerHandlers(eng::Handlers<ResetFingerConfirmationPopup>& h);
 };
+
+}  // namespace varnique

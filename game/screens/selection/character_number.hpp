@@ -5,6 +5,8 @@
 
 #include "game/catalogue/cell_number.hpp"
 
+namespace varnique {
+
 // A character's number as her button and the manager spell it ("1".."4"); nothing when the text
 // is not a whole decimal number.
 inline std::optional<int> characterNumber(std::string_view text) {
@@ -12,3 +14,5 @@ inline std::optional<int> characterNumber(std::string_view text) {
     if (!readCellNumber(text, n)) return std::nullopt;
     return n;
 }
+
+}  // namespace varnique

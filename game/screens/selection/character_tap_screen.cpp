@@ -8,6 +8,8 @@
 #include "game/core/sound_manager.hpp"
 #include "game/screens/selection/character_number.hpp"
 
+namespace varnique {
+
 void CharacterTapScreen::onCreate() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
     GameManager* manager = GameManager::Instance();
@@ -30,3 +32,5 @@ void CharacterTapScreen::CharacterClicked() {
 void CharacterTapScreen::registerHandlers(eng::Handlers<CharacterTapScreen>& h) {
     h.on("CharacterClicked", &CharacterTapScreen::CharacterClicked);
 }
+
+}  // namespace varnique

@@ -6,6 +6,8 @@
 #include "engine/core/ref.hpp"
 #include "game/core/base_panel.hpp"
 
+namespace varnique {
+
 // The chosen character full size: tapping her starts the hand wash.
 class CharacterTapScreen : public eng::ComponentOf<CharacterTapScreen, BasePanel> {
   public:
@@ -17,3 +19,5 @@ class CharacterTapScreen : public eng::ComponentOf<CharacterTapScreen, BasePanel
     void onCreate() override;
     static void registerHandlers(eng::Handlers<CharacterTapScreen>& h);
 };
+
+}  // namespace varnique

@@ -7,6 +7,8 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/panel.hpp"
 
+namespace varnique {
+
 void MyScrollView::onStart() {
     SceneCamera = eng::mainCamera(world());
     if (!scrollView) scrollView = object().getComponentInParent<eng::ui::ScrollView>();
@@ -94,3 +96,5 @@ void MyScrollView::registerHandlers(eng::Handlers<MyScrollView>& h) {
     h.on("PreviousPage", &MyScrollView::PreviousPage);
     h.on("resetArrows", &MyScrollView::resetArrows);
 }
+
+}  // namespace varnique

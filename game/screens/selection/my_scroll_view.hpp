@@ -8,6 +8,8 @@
 #include "engine/ui/grid.hpp"
 #include "engine/ui/scroll_view.hpp"
 
+namespace varnique {
+
 // Which axis the paging arrows watch.
 enum class Movement { Horizontal = 0, Vertical = 1, Unrestricted = 2, Custom = 3 };
 
@@ -47,3 +49,5 @@ class MyScrollView : public eng::ComponentOf<MyScrollView> {
     eng::Vec3 mapped(const eng::Object& o) const;
     float cellWidth() const;
 };
+
+}  // namespace varnique

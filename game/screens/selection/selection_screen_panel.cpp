@@ -11,6 +11,8 @@
 #include "game/core/sound_manager.hpp"
 #include "game/screens/selection/character_number.hpp"
 
+namespace varnique {
+
 namespace {
 
 constexpr std::size_t kFourthCharacter = 3;
@@ -76,3 +78,5 @@ void SelectionScreenPanel::registerHandlers(eng::Handlers<SelectionScreenPanel>&
     h.on("CharacterClicked", &SelectionScreenPanel::CharacterClicked);
     h.on("SetCenterOnChild", &SelectionScreenPanel::SetCenterOnChild);
 }
+
+}  // namespace varnique

@@ -7,6 +7,8 @@
 #include "engine/ui/tween.hpp"
 #include "game/core/base_panel.hpp"
 
+namespace varnique {
+
 // The carousel of characters: it slides in when the screen is made, and the tapped character
 // becomes the one whose hand is cared for.
 class SelectionScreenPanel : public eng::ComponentOf<SelectionScreenPanel, BasePanel> {
@@ -24,3 +26,5 @@ class SelectionScreenPanel : public eng::ComponentOf<SelectionScreenPanel, BaseP
     void onCreate() override { InitializeItems(); }
     static void registerHandlers(eng::Handlers<SelectionScreenPanel>& h);
 };
+
+}  // namespace varnique
