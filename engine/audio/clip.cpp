@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/audio/ima_adpcm.hpp"
 #include "engine/core/log.hpp"
@@ -21,7 +22,7 @@ std::uint16_t u16(const std::uint8_t* p) {
     return std::uint16_t(p[0] | (p[1] << 8));
 }
 
-ClipPtr reject(const std::string& name, const std::string& why) {
+std::shared_ptr<AudioClip> reject(const std::string& name, const std::string& why) {
     logWarning("sound '" + name + "': " + why + ", not loaded");
     return nullptr;
 }
@@ -116,8 +117,30 @@ std::vector<float> resampled(const std::vector<float>& in, std::uint32_t rate) {
     return out;
 }
 
+// The frames decodeIma would give, or none when it would find a damaged block.
+std::optional<std::size_t> imaFrames(const std::uint8_t* data, std::size_t size, int channels,
+                                     std::size_t blockAlign) {
+    const auto nch = std::size_t(channels);
+    std::size_t frames = 0;
+    for (std::size_t first = 0; first < size; first += blockAlign) {
+        const std::size_t length = std::min(blockAlign, size - first);
+        if (length < 4 * nch) return std::nullopt;
+        for (std::size_t c = 0; c < nch; ++c)
+            if (data[first + 4 * c + 2] > ima::kLastIndex) return std::nullopt;
+        frames += 1 + 8 * ((length - 4 * nch) / (4 * nch));
+    }
+    return frames;
+}
+
+enum class Mode {
+    Decode,      // the samples, with every warning
+    Check,       // every check and warning, no samples
+    DecodeLater  // the samples of a clip checked before: its warnings once more only if it fails now
+};
+
 // `name` is what warnings mention, `clipName` what the clip is called.
-ClipPtr decode(std::span<const std::uint8_t> bytes, const std::string& name, const std::string& clipName) {
+std::shared_ptr<AudioClip> decode(std::span<const std::uint8_t> bytes, const std::string& name,
+                                  const std::string& clipName, Mode mode = Mode::Decode) {
     const std::size_t n = bytes.size();
     const std::uint8_t* b = bytes.data();
     if (n < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0)
@@ -161,6 +184,24 @@ ClipPtr decode(std::span<const std::uint8_t> bytes, const std::string& name, con
         return reject(name, "only mono and stereo are supported (" + std::to_string(channels) + " channels)");
     if (rate < 1000 || rate > 384000) return reject(name, "implausible sample rate " + std::to_string(rate));
 
+    if (mode == Mode::Check) {
+        std::size_t frames = dataSize / (2 * std::size_t(channels));
+        if (!pcm) {
+            const std::size_t group = 4 * std::size_t(channels);
+            if (blockAlign <= group || blockAlign % group != 0)
+                return reject(name, "implausible ADPCM block size " + std::to_string(blockAlign));
+            const auto blocks = imaFrames(data, dataSize, channels, blockAlign);
+            if (!blocks) return reject(name, "a damaged ADPCM block");
+            frames = hasFact && factFrames < *blocks ? factFrames : *blocks;
+        }
+        if (frames == 0) return reject(name, "no samples");
+        if (rate * 2 != AudioClip::kSampleRate && rate != AudioClip::kSampleRate)
+            logWarning("sound '" + name + "': " + std::to_string(rate) + " Hz resampled to 44100 Hz");
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = clipName;
+        return clip;
+    }
+
     Channels in(static_cast<std::size_t>(channels));
     if (pcm) {
         const std::size_t frames = dataSize / (2 * std::size_t(channels));
@@ -191,7 +232,8 @@ ClipPtr decode(std::span<const std::uint8_t> bytes, const std::string& name, con
         return clip;
     }
     if (rate != AudioClip::kSampleRate) {
-        logWarning("sound '" + name + "': " + std::to_string(rate) + " Hz resampled to 44100 Hz");
+        if (mode != Mode::DecodeLater)
+            logWarning("sound '" + name + "': " + std::to_string(rate) + " Hz resampled to 44100 Hz");
         for (auto& c : in) c = resampled(c, rate);
     }
     const std::size_t frames = in[0].size();
@@ -204,6 +246,26 @@ ClipPtr decode(std::span<const std::uint8_t> bytes, const std::string& name, con
     return clip;
 }
 
+// The file's bytes, or a warning and none.
+std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        reject(path, "no such file");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes(std::filesystem::file_size(path, ec));
+    if (ec || !in || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) {
+        reject(path, "cannot read the file");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::string clipNameOf(const std::string& path, const std::string& name) {
+    return name.empty() ? std::filesystem::path(path).stem().string() : name;
+}
+
 }  // namespace
 
 ClipPtr decodeWav(std::span<const std::uint8_t> bytes, const std::string& name) {
@@ -211,13 +273,30 @@ ClipPtr decodeWav(std::span<const std::uint8_t> bytes, const std::string& name) 
 }
 
 ClipPtr loadWav(const std::string& path, const std::string& name) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return reject(path, "no such file");
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes(std::filesystem::file_size(path, ec));
-    if (ec || !in || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
-        return reject(path, "cannot read the file");
-    return decode(bytes, path, name.empty() ? std::filesystem::path(path).stem().string() : name);
+    const auto bytes = readFile(path);
+    if (!bytes) return nullptr;
+    return decode(*bytes, path, clipNameOf(path, name));
+}
+
+ClipPtr loadWavWhenPlayed(const std::string& path, const std::string& name) {
+    const auto bytes = readFile(path);
+    if (!bytes) return nullptr;
+    auto clip = decode(*bytes, path, clipNameOf(path, name), Mode::Check);
+    if (!clip) return nullptr;
+    clip->pending = std::make_shared<AudioClip::Pending>();
+    clip->pending->path = path;
+    return clip;
+}
+
+void AudioClip::prepare() const {
+    if (!pending) return;
+    std::lock_guard lock(pending->mutex);
+    if (pending->done) return;
+    pending->done = true;
+    const auto bytes = readFile(pending->path);
+    if (!bytes) return;
+    if (auto decoded = decode(*bytes, pending->path, name, Mode::DecodeLater))
+        samples = std::move(decoded->samples);
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -9,12 +10,24 @@
 namespace eng {
 
 // A decoded sound, always interleaved stereo float samples (left, right) at 44.1 kHz.
+// A clip from loadWavWhenPlayed holds no samples until prepare() decodes them; every source calls
+// it before a clip reaches the mixer.
 struct AudioClip {
     static constexpr int kSampleRate = 44100;
     std::string name;
-    std::vector<float> samples;
+    mutable std::vector<float> samples;
     std::size_t frames() const { return samples.size() / 2; }
     double seconds() const { return double(frames()) / kSampleRate; }
+
+    // Decodes a clip loaded for later, once (any thread; the others wait); nothing for the rest.
+    void prepare() const;
+
+    struct Pending {
+        std::mutex mutex;
+        std::string path;
+        bool done = false;
+    };
+    std::shared_ptr<Pending> pending;
 };
 using ClipPtr = std::shared_ptr<const AudioClip>;
 
@@ -24,5 +37,9 @@ using ClipPtr = std::shared_ptr<const AudioClip>;
 ClipPtr decodeWav(std::span<const std::uint8_t> bytes, const std::string& name);
 // The clip is called `name`, or the file's name without folder and extension.
 ClipPtr loadWav(const std::string& path, const std::string& name = {});
+// The same checks and warnings as loadWav now, without decoding: the samples are decoded from the
+// file when the clip is first prepared (played). Should the file have changed meanwhile so that it
+// no longer decodes, that warning comes then and the clip stays silent (no samples).
+ClipPtr loadWavWhenPlayed(const std::string& path, const std::string& name = {});
 
 }  // namespace eng

@@ -88,6 +88,8 @@ void AudioSource::copySettingsFrom(const AudioSource& other) {
 }
 
 void AudioSource::setClip(ClipPtr clip) {
+    // A playing source switches to it at once: its samples must be there before the mixer sees it.
+    if (clip && isPlaying()) clip->prepare();
     {
         auto held = lock();
         if (clip == clip_) return;
@@ -148,6 +150,7 @@ float AudioSource::volume() const {
 
 void AudioSource::play() {
     AudioEvent e{AudioEvent::Kind::Play, name_, {}};
+    if (ClipPtr c = clip()) c->prepare();
     {
         auto held = lock();
         if (!clip_) return;
@@ -179,6 +182,7 @@ void AudioSource::playOneShot(ClipPtr clip, float volume) {
     if (!clip) return;
     volume = std::clamp(std::isfinite(volume) ? volume : 0.0f, 0.0f, 1.0f);
     std::string name = clip->name;
+    clip->prepare();
     {
         auto held = lock();
         oneShots_.push_back({std::move(clip), 0, volume});

@@ -86,7 +86,7 @@ ClipPtr loadClip(World& world, const std::string& path) {
                 return nullptr;
             }
             auto slash = p.rfind('/');
-            return loadWav(file, slash == std::string::npos ? p : p.substr(slash + 1));
+            return loadWavWhenPlayed(file, slash == std::string::npos ? p : p.substr(slash + 1));
         });
     return clip;
 }

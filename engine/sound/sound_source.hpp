@@ -48,7 +48,7 @@ class SoundSource : public ComponentOf<SoundSource> {
 };
 
 // A sound by resource path without extension ("Sounds/button_click"); nothing (with a
-// warning) when it is missing or damaged.
+// warning) when it is missing or damaged. Checked now, decoded when it first plays.
 ClipPtr loadClip(World& world, const std::string& path);
 
 }  // namespace eng

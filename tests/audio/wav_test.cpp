@@ -8,6 +8,7 @@
 
 #include "compact.hpp"
 #include "engine/audio/clip.hpp"
+#include "engine/audio/mixer.hpp"
 #include "engine/core/log.hpp"
 
 namespace {
@@ -290,6 +291,118 @@ TEST(Wav, LoadsFilesByPathAndSurvivesMissingOnes) {
     EXPECT_FALSE(eng::loadWav((dir / "missing.wav").string()));
     EXPECT_FALSE(eng::loadWav(dir.string()));  // a folder is not a sound
     EXPECT_EQ(log.texts(eng::LogLevel::Warning).size(), 2u);
+    std::filesystem::remove_all(dir);
+}
+
+// A clip loaded to be decoded when played: the checks and warnings of loadWav at load, its samples
+// when prepared (a source prepares a clip as it plays it), nothing decoded before.
+TEST(Wav, ClipsLoadedForLaterDecodeTheSameSamplesWhenPlayed) {
+    auto dir = std::filesystem::temp_directory_path() / ("varnique_wav_later_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto write = [&](const std::string& name, const Bytes& b) {
+        auto path = (dir / (name + ".wav")).string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+        return path;
+    };
+    auto variant = [](auto change) {
+        Wav w;
+        change(w);
+        return w.bytes();
+    };
+    std::vector<std::int16_t> tone(2205);
+    for (std::size_t i = 0; i < tone.size(); ++i) tone[i] = std::int16_t(i * 13 % 30000 - 15000);
+    const std::pair<const char*, Bytes> files[] = {
+        {"mono", Wav{}.bytes()},
+        {"stereo", variant([](Wav& w) { w.channels = 2; })},
+        {"ima", variant([](Wav& w) { w = imaBlock(); })},
+        {"ima_fact", variant([](Wav& w) {
+             w = imaBlock();
+             w.rate = 44100;
+             w.factFrames = 5;
+         })},
+        {"ima_fact_zero", variant([](Wav& w) {
+             w = imaBlock();
+             w.factFrames = 0;
+         })},
+        {"half", variant([&](Wav& w) {
+             w.rate = 22050;
+             w.samples = tone;
+         })},
+        {"other_rate", variant([&](Wav& w) {
+             w.rate = 32000;
+             w.samples = tone;
+         })},
+        {"truncated",
+         [] {
+             Bytes b = Wav{}.bytes();
+             b.resize(b.size() - 3);
+             return b;
+         }()},
+        {"8_bit", variant([](Wav& w) { w.bits = 8; })},
+        {"ima_step", variant([](Wav& w) {
+             w = imaBlock();
+             w.blocks[2] = 89;
+         })},
+        {"ima_cut", variant([](Wav& w) {
+             w = imaBlock();
+             w.blocks.push_back(1);
+         })},
+        {"ima_empty", variant([](Wav& w) {
+             w = imaBlock();
+             w.blocks.clear();
+         })},
+        {"ima_block_size", variant([](Wav& w) {
+             w = imaBlock();
+             w.blockAlign = 6;
+         })},
+        {"no_samples", variant([](Wav& w) { w.samples.clear(); })},
+    };
+    for (const auto& [name, bytes] : files) {
+        const auto path = write(name, bytes);
+        eng::Log::Capture now;
+        const auto eager = eng::loadWav(path);
+        const auto nowLines = now.texts(eng::LogLevel::Warning);
+        eng::Log::Capture later;
+        const auto lazy = eng::loadWavWhenPlayed(path);
+        EXPECT_EQ(later.texts(eng::LogLevel::Warning), nowLines) << name;
+        ASSERT_EQ(bool(lazy), bool(eager)) << name;
+        if (!lazy) continue;
+        EXPECT_EQ(lazy->name, eager->name);
+        EXPECT_EQ(lazy->frames(), 0u) << name << ": decoded at load";
+        lazy->prepare();
+        lazy->prepare();
+        EXPECT_EQ(lazy->samples, eager->samples) << name;
+        EXPECT_EQ(later.texts(eng::LogLevel::Warning), nowLines) << name << ": warned again when played";
+    }
+
+    // A source decodes its clip as it plays it, a one-shot too; a file spoilt after the load warns then
+    // as it would have at load, and the clip plays as silence.
+    eng::Mixer mixer;
+    eng::AudioSource source(mixer, "music");
+    const auto music = eng::loadWavWhenPlayed((dir / "mono.wav").string());
+    const auto click = eng::loadWavWhenPlayed((dir / "stereo.wav").string());
+    const auto spoilt = eng::loadWavWhenPlayed(write("spoilt", Wav{}.bytes()));
+    ASSERT_TRUE(music && click && spoilt);
+    source.setClip(music);
+    source.setLoop(true);
+    EXPECT_EQ(music->frames(), 0u);
+    source.play();
+    EXPECT_EQ(music->frames(), 4u);
+    source.playOneShot(click);
+    EXPECT_EQ(click->frames(), 2u);
+    float out[8];
+    mixer.mix(out, 4);
+    EXPECT_FLOAT_EQ(out[0], 2000 / 32768.0f);  // the first sample of both, the one-shot's left ear
+
+    write("spoilt", variant([](Wav& w) { w.bits = 8; }));
+    eng::Log::Capture log;
+    source.setClip(spoilt);  // while playing: switched to at once
+    ASSERT_EQ(log.texts(eng::LogLevel::Warning).size(), 1u);
+    EXPECT_TRUE(log.contains("spoilt.wav': only 16-bit PCM"));
+    EXPECT_EQ(spoilt->frames(), 0u);
+    mixer.mix(out, 4);
+    EXPECT_FALSE(source.isPlaying());
     std::filesystem::remove_all(dir);
 }
 
