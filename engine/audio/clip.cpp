@@ -22,8 +22,12 @@ std::uint16_t u16(const std::uint8_t* p) {
     return std::uint16_t(p[0] | (p[1] << 8));
 }
 
+// The thread of prepareSoon warns of nothing: the log is the main thread's, and prepare() decodes
+// again, warnings and all, what that thread could not.
+thread_local bool tQuiet = false;
+
 std::shared_ptr<AudioClip> reject(const std::string& name, const std::string& why) {
-    logWarning("sound '" + name + "': " + why + ", not loaded");
+    if (!tQuiet) logWarning("sound '" + name + "': " + why + ", not loaded");
     return nullptr;
 }
 
@@ -293,10 +297,32 @@ void AudioClip::prepare() const {
     std::lock_guard lock(pending->mutex);
     if (pending->done) return;
     pending->done = true;
+    if (pending->earlyReady) {
+        samples = std::move(pending->early);
+        return;
+    }
     const auto bytes = readFile(pending->path);
     if (!bytes) return;
     if (auto decoded = decode(*bytes, pending->path, name, Mode::DecodeLater))
         samples = std::move(decoded->samples);
+}
+
+void AudioClip::prepareSoon() const {
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    if (!pending || pending->worker.joinable()) return;
+    Pending* p = pending.get();  // it joins the thread before it goes
+    pending->worker = std::thread([p, name = name] {
+        tQuiet = true;
+        std::lock_guard lock(p->mutex);
+        if (p->done) return;
+        const auto bytes = readFile(p->path);
+        if (!bytes) return;
+        if (auto decoded = decode(*bytes, p->path, name, Mode::DecodeLater)) {
+            p->early = std::move(decoded->samples);
+            p->earlyReady = true;
+        }
+    });
+#endif
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace eng {
@@ -21,11 +22,21 @@ struct AudioClip {
 
     // Decodes a clip loaded for later, once (any thread; the others wait); nothing for the rest.
     void prepare() const;
+    // Starts decoding a clip loaded for later on a thread of its own, for a sound about to play
+    // (main thread only). prepare() takes what it decoded, or decodes itself if it gets there
+    // first or the thread failed. Nothing in a build without threads.
+    void prepareSoon() const;
 
     struct Pending {
         std::mutex mutex;
         std::string path;
         bool done = false;
+        std::vector<float> early;  // what the thread of prepareSoon decoded
+        bool earlyReady = false;
+        std::thread worker;
+        ~Pending() {
+            if (worker.joinable()) worker.join();
+        }
     };
     std::shared_ptr<Pending> pending;
 };

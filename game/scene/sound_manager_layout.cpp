@@ -26,6 +26,8 @@ void buildSoundManager(eng::World& w) {
     sound->creamApplySound = eng::loadClip(w, "Sounds/cream_loop");
     sound->powderSound = eng::loadClip(w, "Sounds/powder_loop");
     sound->menuBGSound = eng::loadClip(w, "Sounds/music_menu");
+    // It starts with the first screen: decoded while the screens are built.
+    if (sound->menuBGSound) sound->menuBGSound->prepareSoon();
     sound->gameBGSound = eng::loadClip(w, "Sounds/music_game");
     sound->endGameBGSound = eng::loadClip(w, "Sounds/music_end");
 }

@@ -374,6 +374,13 @@ TEST(Wav, ClipsLoadedForLaterDecodeTheSameSamplesWhenPlayed) {
         lazy->prepare();
         EXPECT_EQ(lazy->samples, eager->samples) << name;
         EXPECT_EQ(later.texts(eng::LogLevel::Warning), nowLines) << name << ": warned again when played";
+
+        const auto soon = eng::loadWavWhenPlayed(path);  // decoded on a thread of its own
+        soon->prepareSoon();
+        soon->prepareSoon();
+        soon->prepare();
+        EXPECT_EQ(soon->samples, eager->samples) << name;
+        EXPECT_EQ(later.texts(eng::LogLevel::Warning).size(), 2 * nowLines.size()) << name;
     }
 
     // A source decodes its clip as it plays it, a one-shot too; a file spoilt after the load warns then
@@ -395,10 +402,15 @@ TEST(Wav, ClipsLoadedForLaterDecodeTheSameSamplesWhenPlayed) {
     mixer.mix(out, 4);
     EXPECT_FLOAT_EQ(out[0], 2000 / 32768.0f);  // the first sample of both, the one-shot's left ear
 
+    const auto spoiltSoon = eng::loadWavWhenPlayed((dir / "spoilt.wav").string());
     write("spoilt", variant([](Wav& w) { w.bits = 8; }));
     eng::Log::Capture log;
-    source.setClip(spoilt);  // while playing: switched to at once
+    spoiltSoon->prepareSoon();  // its thread warns of nothing: the warning comes from prepare()
+    spoiltSoon->prepare();
     ASSERT_EQ(log.texts(eng::LogLevel::Warning).size(), 1u);
+    EXPECT_EQ(spoiltSoon->frames(), 0u);
+    source.setClip(spoilt);  // while playing: switched to at once
+    ASSERT_EQ(log.texts(eng::LogLevel::Warning).size(), 2u);
     EXPECT_TRUE(log.contains("spoilt.wav': only 16-bit PCM"));
     EXPECT_EQ(spoilt->frames(), 0u);
     mixer.mix(out, 4);
