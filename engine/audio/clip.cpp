@@ -283,9 +283,39 @@ ClipPtr loadWav(const std::string& path, const std::string& name) {
 }
 
 ClipPtr loadWavWhenPlayed(const std::string& path, const std::string& name) {
-    const auto bytes = readFile(path);
-    if (!bytes) return nullptr;
-    auto clip = decode(*bytes, path, clipNameOf(path, name), Mode::Check);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return reject(path, "no such file");
+    std::ifstream in(path, std::ios::binary);
+    const std::size_t n = std::filesystem::file_size(path, ec);
+    // What the checks read: the chunks' headers and bodies, but not the samples of 16-bit PCM, the
+    // bulk of the file (left unread and untouched in the buffer).
+    std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[std::max<std::size_t>(n, 1)]);
+    const auto readAt = [&](std::size_t at, std::size_t count) {
+        return in.seekg(std::streamoff(at)) &&
+               in.read(reinterpret_cast<char*>(bytes.get() + at), std::streamsize(count));
+    };
+    bool ok = !ec && in && readAt(0, std::min<std::size_t>(n, 12));
+    bool pcm = false;
+    std::size_t dataAt = 0, dataSize = 0;
+    for (std::size_t at = 12; ok && at + 8 <= n;) {
+        ok = readAt(at, 8);
+        const std::uint32_t size = u32(bytes.get() + at + 4);
+        if (!ok || size > n - at - 8) break;
+        if (std::memcmp(bytes.get() + at, "data", 4) == 0) {
+            dataAt = at + 8;
+            dataSize = size;
+        } else {
+            ok = readAt(at + 8, size);
+            if (ok && std::memcmp(bytes.get() + at, "fmt ", 4) == 0 && size >= 16) {
+                const std::uint8_t* body = bytes.get() + at + 8;
+                pcm = u16(body) == 1 || (u16(body) == 0xFFFE && size >= 40 && u16(body + 24) == 1);
+            }
+        }
+        at += 8 + size + (size & 1);
+    }
+    if (ok && dataSize && !pcm) ok = readAt(dataAt, dataSize);
+    if (!ok) return reject(path, "cannot read the file");
+    auto clip = decode({bytes.get(), n}, path, clipNameOf(path, name), Mode::Check);
     if (!clip) return nullptr;
     clip->pending = std::make_shared<AudioClip::Pending>();
     clip->pending->path = path;

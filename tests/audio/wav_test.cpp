@@ -339,6 +339,27 @@ TEST(Wav, ClipsLoadedForLaterDecodeTheSameSamplesWhenPlayed) {
              b.resize(b.size() - 3);
              return b;
          }()},
+        {"huge_chunk",
+         [] {
+             Bytes b = Wav{}.bytes();
+             b[16] = b[17] = b[18] = b[19] = 0xff;
+             return b;
+         }()},
+        {"no_data",
+         [] {
+             Bytes b = Wav{}.bytes();
+             std::memcpy(b.data() + 36, "junk", 4);
+             return b;
+         }()},
+        {"no_format",
+         [] {
+             Bytes b = Wav{}.bytes();
+             std::memcpy(b.data() + 12, "junk", 4);
+             return b;
+         }()},
+        {"empty", Bytes{}},
+        {"short", Bytes{'R', 'I', 'F', 'F'}},
+        {"extensible", variant([](Wav& w) { w.extensible = true; })},
         {"8_bit", variant([](Wav& w) { w.bits = 8; })},
         {"ima_step", variant([](Wav& w) {
              w = imaBlock();
