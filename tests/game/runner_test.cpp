@@ -92,24 +92,33 @@ class Runner : public ::testing::Test {
     }
 
     // The game started in `startIn` when given, else in the test's own folder.
-    Played launch(const std::vector<std::string>& args, const fs::path& startIn = {}) {
-        fs::path out = dir / "stdout", err = dir / "stderr";
+    // Starts the game with its standard error (and, when named, its output) in files, in `startIn`
+    // when given; 0 when it could not be started.
+    static pid_t spawn(const std::vector<std::string>& args, const fs::path& err, const fs::path& out = {},
+                       const fs::path& startIn = {}) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         if (!startIn.empty()) posix_spawn_file_actions_addchdir_np(&actions, startIn.c_str());
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (!out.empty())
+            posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         std::vector<char*> argv;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        return pid;
+    }
+
+    Played launch(const std::vector<std::string>& args, const fs::path& startIn = {}) {
+        fs::path out = dir / "stdout", err = dir / "stderr";
         Played r;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        if (pid_t pid = spawn(args, err, out, startIn)) {
             int ws = 0;
             waitpid(pid, &ws, 0);
             r.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : 128 + WTERMSIG(ws);
         }
-        posix_spawn_file_actions_destroy(&actions);
         r.out = slurp(out);
         r.err = slurp(err);
         return r;
@@ -426,15 +435,8 @@ TEST_F(Runner, SigtermAndSigintEndARunCleanlyWithinMoments) {
                                "expect state MainMenu\nwait 86400\n";
         std::vector<std::string> args = {VARNIQUE_BINARY, "--headless", "--data",
                                          data.string(),   "--script",   file.string()};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t pid = spawn(args, err);
+        ASSERT_NE(pid, 0);
         // Until the consent is stored and the long wait has begun.
         for (int i = 0; i < 600 && slurp(data / "settings.txt").find("ADS_ENABLED 1") == std::string::npos;
              ++i)
@@ -489,15 +491,8 @@ TEST_F(Runner, AKillDuringSavesLeavesEveryStoredFileAndPictureWhole) {
         fs::path err = dir / "stderr";
         std::vector<std::string> args = {VARNIQUE_BINARY, "--headless", "--data",
                                          data.string(),   "--script",   file.string()};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t pid = spawn(args, err);
+        ASSERT_NE(pid, 0);
         // Until the saving has begun, then a moment more, at random.
         for (int i = 0; i < 400 && slurp(err).find("Screenshot finished saving") == std::string::npos; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));

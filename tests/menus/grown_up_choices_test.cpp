@@ -33,14 +33,6 @@ class GrownUpChoice : public MenuRun {
         click("RateScript/Dialog/RateButton");
         frames(1);
     }
-    void openWithdrawal() {
-        click("MainMenuPanel/PlayButton");
-        frames(1);
-        click("SelectionScreenPanel/SettingMenu/MenuButton");
-        click("SelectionScreenPanel/SettingMenu/PrivacyButton");
-        frames(1);
-        ASSERT_EQ(top(), GameState::GDPRConsentWithdrawalPopup);
-    }
     void back() {
         world->input().push({eng::InputEvent::Type::KeyDown, 0, {}, eng::Key::Back});
         frames(1);

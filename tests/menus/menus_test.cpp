@@ -56,12 +56,8 @@ class Withdrawal : public MenuRun {
     void SetUp() override {
         MenuRun::SetUp();
         agree();
-        click("MainMenuPanel/PlayButton");
-        frames(1);
-        click("SelectionScreenPanel/SettingMenu/MenuButton");
-        click("SelectionScreenPanel/SettingMenu/PrivacyButton");
-        frames(1);
-        ASSERT_EQ(top(), GameState::GDPRConsentWithdrawalPopup);
+        openWithdrawal();
+        if (HasFatalFailure()) return;
         selection = find("SelectionScreenPanel");
         GameManager::Instance()->isPaused = true;
     }

@@ -95,6 +95,15 @@ class MenuRun : public ::testing::Test {
         click("GDPRConsent/Dialog/PanelContainer/AgreeButton");
         seconds(1.1f);
     }
+    // From the main menu through the characters' settings menu to the consent withdrawal popup.
+    void openWithdrawal() {
+        click("MainMenuPanel/PlayButton");
+        frames(1);
+        click("SelectionScreenPanel/SettingMenu/MenuButton");
+        click("SelectionScreenPanel/SettingMenu/PrivacyButton");
+        frames(1);
+        ASSERT_EQ(top(), varnique::GameState::GDPRConsentWithdrawalPopup);
+    }
 
     std::filesystem::path folder;
     eng::Log::Capture log;
