@@ -25,6 +25,11 @@ target_include_directories(PkgConfig::SDL2 INTERFACE ${VARNIQUE_WEB_LIBS}/includ
 target_link_libraries(PkgConfig::SDL2 INTERFACE ${VARNIQUE_WEB_LIBS}/lib/libSDL2_ttf.a
                       ${VARNIQUE_WEB_LIBS}/lib/libfreetype.a ${VARNIQUE_WEB_LIBS}/lib/libSDL2.a)
 
+# The compact pictures' lossless WebP: the decoder alone.
+add_library(PkgConfig::WEBP INTERFACE IMPORTED)
+target_include_directories(PkgConfig::WEBP INTERFACE ${VARNIQUE_WEB_LIBS}/include)
+target_link_libraries(PkgConfig::WEBP INTERFACE ${VARNIQUE_WEB_LIBS}/lib/libwebpdecoder.a)
+
 add_custom_target(varnique_assets)
 add_subdirectory(engine)
 add_subdirectory(game)

@@ -6,16 +6,17 @@
 set -u
 
 # To compile the game and bake its art, sounds and font.
-build=(cmake g++ make pkg-config libpng-dev libsdl2-dev libsdl2-ttf-dev librsvg2-bin python3 fonts-comic-neue)
+build=(cmake g++ make pkg-config libpng-dev libsdl2-dev libsdl2-ttf-dev libstb-dev libvorbis-dev libwebp-dev
+  librsvg2-bin python3 fonts-comic-neue)
 # What the built game loads when it runs: GL in a window and off screen (Mesa).
 run=(libgl1-mesa-dri libegl-mesa0)
 # The tests, the benchmarks, the played-in-a-window test and the format check.
-test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-format-14)
+test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-format-14 vorbis-tools)
 # Making the Debian package (dpkg-shlibdeps) and checking what it holds.
 package=(dpkg-dev desktop-file-utils appstream lintian)
 # The browser build and its test in headless Chromium (node and npm only where none is on PATH:
-# a machine may have its own); pngquant makes the page's compact pictures.
-web=(emscripten chromium pngquant)
+# a machine may have its own); pngquant and cwebp make the page's compact pictures.
+web=(emscripten chromium pngquant webp)
 command -v npm >/dev/null 2>&1 || web+=(nodejs npm)
 
 groups=("$@")

@@ -6,10 +6,16 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 
 #include "engine/audio/ima_adpcm.hpp"
 #include "engine/core/log.hpp"
+
+#define STB_VORBIS_HEADER_ONLY
+#define STB_VORBIS_NO_PUSHDATA_API
+#define STB_VORBIS_NO_STDIO
+#include "stb_vorbis.h"
 
 namespace eng {
 
@@ -142,13 +148,94 @@ enum class Mode {
     DecodeLater  // the samples of a clip checked before: its warnings once more only if it fails now
 };
 
+// A clip checked but not decoded, after the checks every format shares.
+std::shared_ptr<AudioClip> checked(std::size_t frames, std::uint32_t rate, const std::string& name,
+                                   const std::string& clipName) {
+    if (frames == 0) return reject(name, "no samples");
+    if (rate * 2 != AudioClip::kSampleRate && rate != AudioClip::kSampleRate)
+        logWarning("sound '" + name + "': " + std::to_string(rate) + " Hz resampled to 44100 Hz");
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = clipName;
+    return clip;
+}
+
+// The decoded channels at their rate as the clip's interleaved stereo at 44.1 kHz.
+std::shared_ptr<AudioClip> finish(Channels in, std::uint32_t rate, const std::string& name,
+                                  const std::string& clipName, Mode mode) {
+    const std::size_t inFrames = in[0].size();
+    if (inFrames == 0) return reject(name, "no samples");
+
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = clipName;
+    if (rate * 2 == AudioClip::kSampleRate) {
+        clip->samples.resize(inFrames * 4);
+        for (std::size_t c = 0; c < in.size(); ++c)
+            doubleInto(in[c], clip->samples.data(), c, in.size() == 1);
+        return clip;
+    }
+    if (rate != AudioClip::kSampleRate) {
+        if (mode != Mode::DecodeLater)
+            logWarning("sound '" + name + "': " + std::to_string(rate) + " Hz resampled to 44100 Hz");
+        for (auto& c : in) c = resampled(c, rate);
+    }
+    const std::size_t frames = in[0].size();
+    clip->samples.resize(frames * 2);
+    const auto& right = in.size() == 2 ? in[1] : in[0];
+    for (std::size_t f = 0; f < frames; ++f) {
+        clip->samples[2 * f] = in[0][f];
+        clip->samples[2 * f + 1] = right[f];
+    }
+    return clip;
+}
+
+// An Ogg Vorbis stream (the browser's compact music), decoded by the public-domain decoder beside
+// this file; its granule positions give the exact length, so a loop stays the length it was made.
+std::shared_ptr<AudioClip> decodeVorbis(std::span<const std::uint8_t> bytes, const std::string& name,
+                                        const std::string& clipName, Mode mode) {
+    if (bytes.size() > std::size_t(std::numeric_limits<int>::max())) return reject(name, "too large");
+    // Every allocation of the decoder comes from this arena, grown while it is too small: a damaged
+    // file that stops the decoder half way through its setup leaks nothing then.
+    std::vector<char> arena(std::size_t(256) << 10);
+    int error = 0;
+    std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> v(nullptr, stb_vorbis_close);
+    for (;;) {
+        const stb_vorbis_alloc alloc{arena.data(), int(arena.size())};
+        v.reset(stb_vorbis_open_memory(bytes.data(), int(bytes.size()), &error, &alloc));
+        if (v || error != VORBIS_outofmem || arena.size() >= (std::size_t(64) << 20)) break;
+        arena.resize(arena.size() * 4);
+    }
+    if (!v) return reject(name, "a damaged Ogg Vorbis header (error " + std::to_string(error) + ")");
+    const stb_vorbis_info info = stb_vorbis_get_info(v.get());
+    if (info.channels != 1 && info.channels != 2)
+        return reject(name,
+                      "only mono and stereo are supported (" + std::to_string(info.channels) + " channels)");
+    if (info.sample_rate < 1000 || info.sample_rate > 384000)
+        return reject(name, "implausible sample rate " + std::to_string(info.sample_rate));
+    const std::size_t frames = stb_vorbis_stream_length_in_samples(v.get());
+    if (mode == Mode::Check) return checked(frames, info.sample_rate, name, clipName);
+
+    Channels in(std::size_t(info.channels));
+    for (auto& c : in) c.reserve(frames);
+    for (;;) {
+        int channels = 0;
+        float** out = nullptr;
+        const int n = stb_vorbis_get_frame_float(v.get(), &channels, &out);
+        if (n <= 0) break;
+        for (std::size_t c = 0; c < in.size(); ++c) in[c].insert(in[c].end(), out[c], out[c] + n);
+    }
+    // a stream cut or spoilt after its headers ends early
+    if (frames == 0 || in[0].size() != frames) return reject(name, "a damaged Ogg Vorbis stream");
+    return finish(std::move(in), info.sample_rate, name, clipName, mode);
+}
+
 // `name` is what warnings mention, `clipName` what the clip is called.
 std::shared_ptr<AudioClip> decode(std::span<const std::uint8_t> bytes, const std::string& name,
                                   const std::string& clipName, Mode mode = Mode::Decode) {
     const std::size_t n = bytes.size();
     const std::uint8_t* b = bytes.data();
+    if (n >= 4 && std::memcmp(b, "OggS", 4) == 0) return decodeVorbis(bytes, name, clipName, mode);
     if (n < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0)
-        return reject(name, "not a WAV file");
+        return reject(name, "neither a WAV nor an Ogg Vorbis file");
 
     int format = -1, channels = 0, bits = 0;
     std::uint32_t rate = 0;
@@ -198,12 +285,7 @@ std::shared_ptr<AudioClip> decode(std::span<const std::uint8_t> bytes, const std
             if (!blocks) return reject(name, "a damaged ADPCM block");
             frames = hasFact && factFrames < *blocks ? factFrames : *blocks;
         }
-        if (frames == 0) return reject(name, "no samples");
-        if (rate * 2 != AudioClip::kSampleRate && rate != AudioClip::kSampleRate)
-            logWarning("sound '" + name + "': " + std::to_string(rate) + " Hz resampled to 44100 Hz");
-        auto clip = std::make_shared<AudioClip>();
-        clip->name = clipName;
-        return clip;
+        return checked(frames, rate, name, clipName);
     }
 
     Channels in(static_cast<std::size_t>(channels));
@@ -224,30 +306,7 @@ std::shared_ptr<AudioClip> decode(std::span<const std::uint8_t> bytes, const std
         if (hasFact && factFrames < in[0].size())
             for (auto& c : in) c.resize(factFrames);
     }
-    const std::size_t inFrames = in[0].size();
-    if (inFrames == 0) return reject(name, "no samples");
-
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = clipName;
-    if (rate * 2 == AudioClip::kSampleRate) {
-        clip->samples.resize(inFrames * 4);
-        for (std::size_t c = 0; c < in.size(); ++c)
-            doubleInto(in[c], clip->samples.data(), c, in.size() == 1);
-        return clip;
-    }
-    if (rate != AudioClip::kSampleRate) {
-        if (mode != Mode::DecodeLater)
-            logWarning("sound '" + name + "': " + std::to_string(rate) + " Hz resampled to 44100 Hz");
-        for (auto& c : in) c = resampled(c, rate);
-    }
-    const std::size_t frames = in[0].size();
-    clip->samples.resize(frames * 2);
-    const auto& right = in.size() == 2 ? in[1] : in[0];
-    for (std::size_t f = 0; f < frames; ++f) {
-        clip->samples[2 * f] = in[0][f];
-        clip->samples[2 * f + 1] = right[f];
-    }
-    return clip;
+    return finish(std::move(in), rate, name, clipName, mode);
 }
 
 // The file's bytes, or a warning and none.
@@ -272,17 +331,17 @@ std::string clipNameOf(const std::string& path, const std::string& name) {
 
 }  // namespace
 
-ClipPtr decodeWav(std::span<const std::uint8_t> bytes, const std::string& name) {
+ClipPtr decodeSound(std::span<const std::uint8_t> bytes, const std::string& name) {
     return decode(bytes, name, name);
 }
 
-ClipPtr loadWav(const std::string& path, const std::string& name) {
+ClipPtr loadSound(const std::string& path, const std::string& name) {
     const auto bytes = readFile(path);
     if (!bytes) return nullptr;
     return decode(*bytes, path, clipNameOf(path, name));
 }
 
-ClipPtr loadWavWhenPlayed(const std::string& path, const std::string& name) {
+ClipPtr loadSoundWhenPlayed(const std::string& path, const std::string& name) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return reject(path, "no such file");
     std::ifstream in(path, std::ios::binary);
@@ -295,9 +354,12 @@ ClipPtr loadWavWhenPlayed(const std::string& path, const std::string& name) {
                in.read(reinterpret_cast<char*>(bytes.get() + at), std::streamsize(count));
     };
     bool ok = !ec && in && readAt(0, std::min<std::size_t>(n, 12));
+    // Ogg Vorbis is read whole: its checks need the setup header and the last page
+    const bool ogg = ok && n >= 4 && std::memcmp(bytes.get(), "OggS", 4) == 0;
+    if (ogg) ok = readAt(0, n);
     bool pcm = false;
     std::size_t dataAt = 0, dataSize = 0;
-    for (std::size_t at = 12; ok && at + 8 <= n;) {
+    for (std::size_t at = 12; ok && !ogg && at + 8 <= n;) {
         ok = readAt(at, 8);
         const std::uint32_t size = u32(bytes.get() + at + 4);
         if (!ok || size > n - at - 8) break;

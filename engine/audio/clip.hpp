@@ -11,7 +11,7 @@
 namespace eng {
 
 // A decoded sound, always interleaved stereo float samples (left, right) at 44.1 kHz.
-// A clip from loadWavWhenPlayed holds no samples until prepare() decodes them; every source calls
+// A clip from loadSoundWhenPlayed holds no samples until prepare() decodes them; every source calls
 // it before a clip reaches the mixer.
 struct AudioClip {
     static constexpr int kSampleRate = 44100;
@@ -42,15 +42,15 @@ struct AudioClip {
 };
 using ClipPtr = std::shared_ptr<const AudioClip>;
 
-// 16-bit PCM or IMA ADPCM WAV, mono or stereo. Half the rate (the browser's compact sounds) is
-// doubled with a windowed sinc; other rates are resampled with a warning line.
+// 16-bit PCM or IMA ADPCM WAV, or Ogg Vorbis, mono or stereo. Half the rate (the browser's compact
+// sounds) is doubled with a windowed sinc; other rates are resampled with a warning line.
 // Damaged or unsupported data: a warning line and null, never a throw.
-ClipPtr decodeWav(std::span<const std::uint8_t> bytes, const std::string& name);
+ClipPtr decodeSound(std::span<const std::uint8_t> bytes, const std::string& name);
 // The clip is called `name`, or the file's name without folder and extension.
-ClipPtr loadWav(const std::string& path, const std::string& name = {});
-// The same checks and warnings as loadWav now, without decoding: the samples are decoded from the
+ClipPtr loadSound(const std::string& path, const std::string& name = {});
+// The same checks and warnings as loadSound now, without decoding: the samples are decoded from the
 // file when the clip is first prepared (played). Should the file have changed meanwhile so that it
 // no longer decodes, that warning comes then and the clip stays silent (no samples).
-ClipPtr loadWavWhenPlayed(const std::string& path, const std::string& name = {});
+ClipPtr loadSoundWhenPlayed(const std::string& path, const std::string& name = {});
 
 }  // namespace eng

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "engine/core/log.hpp"
-#include "engine/core/png.hpp"
+#include "engine/core/picture_file.hpp"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -20,6 +20,12 @@ std::string Resources::file(const std::string& path, const std::string& extensio
     return fs::is_regular_file(p, ec) ? p.string() : std::string();
 }
 
+std::string Resources::pictureFile(const std::string& path) const {
+    // the desktop's pictures are PNG; the browser's compact copies may be lossless WebP
+    std::string f = file(path, ".png");
+    return f.empty() ? file(path, ".webp") : f;
+}
+
 std::string Resources::pathOf(const Texture* texture) const {
     if (!texture) return {};
     for (const auto& [path, t] : textures_)
@@ -31,20 +37,20 @@ TexturePtr Resources::loadTexture(const std::string& path) {
     if (auto it = textures_.find(path); it != textures_.end()) return it->second;
     // A path of an empty folder and name ("/") is how the game asks for nothing.
     bool asksForNothing = path.empty() || path == "/" || path.back() == '/';
-    std::string f = file(path, ".png");
+    std::string f = pictureFile(path);
     if (f.empty()) {
         if (!asksForNothing) logWarning("Missing texture: " + path);
         return nullptr;
     }
     int w = 0, h = 0;
-    if (!readPngSize(f, w, h)) {
+    if (!readPictureSize(f, w, h)) {
         logWarning("Unreadable texture: " + path);
         return nullptr;
     }
     // Decoded when first drawn or read: a screen that is never shown costs no pixels.
     auto slash = path.rfind('/');
     auto decode = [f, w, h]() -> std::optional<std::vector<std::uint8_t>> {
-        std::optional<Image> img = readPngFile(f);
+        std::optional<Image> img = readPictureFile(f);
         if (!img || img->width != w || img->height != h) return std::nullopt;
         return std::move(img->data);
     };

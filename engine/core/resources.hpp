@@ -21,6 +21,8 @@ class Resources {
     const std::string& root() const { return root_; }
     // The file behind a resource path with the given extension ("" when it does not exist).
     std::string file(const std::string& path, const std::string& extension) const;
+    // The file of a picture: PNG, or the lossless WebP of the browser's compact copies ("" when none).
+    std::string pictureFile(const std::string& path) const;
 
     // A texture, or nothing (with a warning) when the path names no picture.
     TexturePtr loadTexture(const std::string& path);

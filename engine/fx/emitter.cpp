@@ -73,7 +73,7 @@ void Emitter::prepareDraw() {
     texture_.reset();
     if (textureName.empty()) return;
     Resources& res = world().resources();
-    if (res.file(textureName, ".png").empty()) {
+    if (res.pictureFile(textureName).empty()) {
         logWarning("Missing particle texture: " + textureName + " (" + object().path() + ")");
         return;
     }

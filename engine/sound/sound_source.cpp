@@ -80,13 +80,15 @@ ClipPtr loadClip(World& world, const std::string& path) {
     Resources& res = world.resources();
     auto clip =
         res.load<const AudioClip>(path, [&](const std::string& p) -> std::shared_ptr<const AudioClip> {
+            // the desktop's sounds are WAV; the browser's compact music is Ogg Vorbis
             std::string file = res.file(p, ".wav");
+            if (file.empty()) file = res.file(p, ".ogg");
             if (file.empty()) {
                 logWarning("Missing sound: " + p);
                 return nullptr;
             }
             auto slash = p.rfind('/');
-            return loadWavWhenPlayed(file, slash == std::string::npos ? p : p.substr(slash + 1));
+            return loadSoundWhenPlayed(file, slash == std::string::npos ? p : p.substr(slash + 1));
         });
     return clip;
 }

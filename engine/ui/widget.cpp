@@ -107,7 +107,7 @@ void Sprite::resolve() const {
     if (name_.empty()) return;
     Resources& res = object().world().resources();
     std::string path = "UI/" + name_;
-    if (res.file(path, ".png").empty()) {
+    if (res.pictureFile(path).empty()) {
         logWarning("Missing sprite: " + name_ + " (" + object().path() + ")");
         return;
     }

@@ -6,8 +6,11 @@ With COMPACT_DIR, checks instead the browser's compact copies of the sounds ther
 and beside the desktop's sounds in RES_DIR), or of the pictures: each decodes and is as large as the
 desktop's."""
 import math
+import os
 import re
+import shutil
 import struct
+import subprocess
 import sys
 import zlib
 
@@ -181,11 +184,32 @@ def _ima(data, channels, block_align, frames):
     return [c[:frames] for c in out] if frames is not None else out
 
 
+# The compact music in Ogg Vorbis is read through oggdec (vorbis-tools), as 16-bit PCM.
+VORBIS = "Ogg Vorbis"
+
+
+def vorbis_as_wav(file):
+    oggdec = shutil.which("oggdec")
+    if not oggdec:
+        raise ValueError("oggdec is needed to check Ogg Vorbis: run tools/install-deps.sh test")
+    run = subprocess.run([oggdec, "--quiet", "--output", "-", "--", file], capture_output=True, check=False)
+    if run.returncode != 0:
+        raise ValueError(f"oggdec cannot decode it: {run.stderr.decode(errors='replace').strip()}")
+    return run.stdout
+
+
 def read_wav(file):
     """Format, rate, bits a sample, channel count and the channels as 16-bit integers; a format the
-    game cannot read has no channels. ValueError when the file is no WAV at all."""
+    game cannot read has no channels. ValueError when the file is no WAV at all. Ogg Vorbis comes
+    back decoded, as the format VORBIS with no bits."""
+    if file.endswith(".ogg"):
+        _, rate, _, channels, chans = parse_wav(vorbis_as_wav(file))
+        return VORBIS, rate, None, channels, chans
     with open(file, "rb") as f:
-        b = f.read()
+        return parse_wav(f.read())
+
+
+def parse_wav(b):
     if len(b) < 12 or b[:4] != b"RIFF" or b[8:12] != b"WAVE":
         raise ValueError("not a WAV file")
     fmt = data = frames = None
@@ -255,8 +279,10 @@ def mix_problems(measures):
     return problems
 
 
-# The desktop's sounds are 16-bit PCM at 44.1 kHz; the browser's compact copies IMA ADPCM at half that.
-KINDS = {False: (PCM, 44100, 16, "44100 Hz 16-bit PCM"), True: (IMA, 22050, 4, "22050 Hz 4-bit IMA ADPCM")}
+# The desktop's sounds are 16-bit PCM at 44.1 kHz; the browser's compact copies IMA ADPCM or Ogg
+# Vorbis at half that.
+KINDS = {False: [(PCM, 44100, 16)], True: [(IMA, 22050, 4), (VORBIS, 22050, None)]}
+KIND_NAMES = {False: "44100 Hz 16-bit PCM", True: "22050 Hz 4-bit IMA ADPCM or Ogg Vorbis"}
 
 
 def sound_problems(path, file, compact=False):
@@ -265,9 +291,10 @@ def sound_problems(path, file, compact=False):
     except (ValueError, struct.error) as e:
         return [f"not a WAV the game reads: {e}"]
     problems = []
-    want = KINDS[compact]
-    if (form, rate, bits) != want[:3] or channels not in (1, 2) or not chans or not chans[0]:
-        return [f"format {form:#x}, {rate} Hz, {bits} bit, {channels} channels instead of {want[3]} mono or stereo"]
+    if (form, rate, bits) not in KINDS[compact] or channels not in (1, 2) or not chans or not chans[0]:
+        shown = form if isinstance(form, str) else f"{form:#x}"
+        return [f"format {shown}, {rate} Hz, {bits} bit, {channels} channels instead of {KIND_NAMES[compact]} "
+                "mono or stereo"]
     n = len(chans[0])
     seconds = n / rate
     name = path.split("/")[-1]
@@ -311,6 +338,8 @@ def main():
         paths = [p for p in paths if file_of(p).endswith(kind)]
     for path in paths:
         file = f"{compact or res}/{file_of(path)}"
+        if compact and file.endswith(".wav") and not os.path.exists(file) and os.path.exists(file[:-4] + ".ogg"):
+            file = file[:-4] + ".ogg"
         try:
             open(file, "rb").close()
         except OSError:
@@ -320,7 +349,7 @@ def main():
             failures += [f"{path}: {p}" for p in compact_picture_problems(file, f"{res}/{file_of(path)}")]
         elif file.endswith(".png"):
             failures += [f"{path}: {p}" for p in picture_problems(path, file, sizes)]
-        elif file.endswith(".wav"):
+        elif file.endswith((".wav", ".ogg")):
             found = sound_problems(path, file, compact is not None)
             failures += [f"{path}: {p}" for p in found]
             if not found:
@@ -328,6 +357,12 @@ def main():
             if not found and compact:
                 # the same sound as the desktop's, as loud
                 desktop = measure(path, f"{res}/{file_of(path)}")[1]
+                # and as long, to the frame at its half rate (a loop must not lose its end)
+                own_rate, own = read_sound(file)
+                desk_rate, desk = read_sound(f"{res}/{file_of(path)}")
+                if abs(len(own[0]) * desk_rate // own_rate - len(desk[0])) > desk_rate // own_rate:
+                    failures.append(f"{path}: {len(own[0])} frames at {own_rate} Hz, the desktop's sound "
+                                    f"{len(desk[0])} at {desk_rate} Hz")
                 if abs(measures[path][1] - desktop) > COMPACT_LOUDNESS_DB:
                     failures.append(f"{path}: {measures[path][1]:.1f} dB, the desktop's sound {desktop:.1f} dB")
     failures += looks_match(sizes)

@@ -76,7 +76,7 @@ struct Wav {
 TEST(Wav, ReadsMonoAndStereoSixteenBit) {
     eng::Log::Capture log;
     Wav mono;
-    auto m = eng::decodeWav(mono.bytes(), "mono");
+    auto m = eng::decodeSound(mono.bytes(), "mono");
     ASSERT_TRUE(m);
     ASSERT_EQ(m->frames(), 4u);
     // Mono is spread over both ears.
@@ -90,7 +90,7 @@ TEST(Wav, ReadsMonoAndStereoSixteenBit) {
     Bytes odd;  // an odd-sized chunk is padded to an even length
     chunk(odd, "LIST", Bytes{1, 2, 3});
     stereo.extraBefore = odd;
-    auto s = eng::decodeWav(stereo.bytes(), "stereo");
+    auto s = eng::decodeSound(stereo.bytes(), "stereo");
     ASSERT_TRUE(s);
     ASSERT_EQ(s->frames(), 2u);
     EXPECT_FLOAT_EQ(s->samples[1], -1000 / 32768.0f);
@@ -117,7 +117,7 @@ TEST(Wav, ReadsImaAdpcmBlocks) {
     // takes 14/8 + 14/4 = 4; code 1 at 13 adds 4; each 0 then adds 1.
     Wav w = imaBlock();
     w.rate = 44100;
-    auto c = eng::decodeWav(w.bytes(), "ima");
+    auto c = eng::decodeSound(w.bytes(), "ima");
     ASSERT_TRUE(c);
     ASSERT_EQ(c->frames(), 9u);
     const float expected[9] = {1000, 1011, 1013, 1009, 1013, 1014, 1015, 1016, 1017};
@@ -126,7 +126,7 @@ TEST(Wav, ReadsImaAdpcmBlocks) {
 
     // the fact chunk cuts the padding of the last group
     w.factFrames = 5;
-    ASSERT_TRUE((c = eng::decodeWav(w.bytes(), "ima")));
+    ASSERT_TRUE((c = eng::decodeSound(w.bytes(), "ima")));
     EXPECT_EQ(c->frames(), 5u);
     EXPECT_TRUE(log.texts(eng::LogLevel::Warning).empty());
 }
@@ -139,7 +139,7 @@ TEST(Wav, DoublesHalfRateAndResamplesOtherRatesWithAWarning) {
     w.samples.resize(2205);
     for (std::size_t i = 0; i < w.samples.size(); ++i)
         w.samples[i] = std::int16_t(std::lround(16000 * std::sin(2 * M_PI * 1000 * double(i) / 22050)));
-    auto c = eng::decodeWav(w.bytes(), "half");
+    auto c = eng::decodeSound(w.bytes(), "half");
     ASSERT_TRUE(c);
     ASSERT_EQ(c->frames(), 4410u);
     double worst = 0;
@@ -152,7 +152,7 @@ TEST(Wav, DoublesHalfRateAndResamplesOtherRatesWithAWarning) {
     Wav other;
     other.rate = 32000;
     other.samples.assign(3200, 8192);
-    ASSERT_TRUE((c = eng::decodeWav(other.bytes(), "other")));
+    ASSERT_TRUE((c = eng::decodeSound(other.bytes(), "other")));
     EXPECT_NEAR(double(c->frames()), 4410, 2);
     EXPECT_FLOAT_EQ(c->samples[100], 0.25f);
     EXPECT_TRUE(log.contains("32000 Hz resampled"));
@@ -160,6 +160,33 @@ TEST(Wav, DoublesHalfRateAndResamplesOtherRatesWithAWarning) {
 
 // What the sound tool writes for the browser, read back by the game: the same length and close to the
 // desktop's sound, a loop still seamless.
+namespace {
+
+sound::Clip testClip(bool loop, int channels, std::size_t frames) {
+    sound::Clip clip;
+    clip.loop = loop;
+    clip.channels.assign(std::size_t(channels), std::vector<float>(frames));
+    for (std::size_t f = 0; f < frames; ++f) {
+        const double t = double(f) / 44100;
+        // a loop of whole periods; a one-shot that rises and dies away
+        const double env = loop ? 0.4 : 0.45 * std::sin(M_PI * double(f) / double(frames));
+        for (int ch = 0; ch < channels; ++ch)
+            clip.channels[std::size_t(ch)][f] = float(env * (0.7 * std::sin(2 * M_PI * (440 + 220 * ch) * t) +
+                                                             0.3 * std::sin(2 * M_PI * 2200 * t)));
+    }
+    return clip;
+}
+
+void writeBytes(const std::string& file, const Bytes& b) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+}
+
+}  // namespace
+
+// Both compact formats, read back by the game: the same length to the frame (a loop keeps its
+// length), no delay, close to the source, no jump at a loop's seam; and a clip loaded for later
+// decodes the same samples when it plays.
 TEST(Wav, CompactCopiesComeBackCloseToTheirSource) {
     auto dir = std::filesystem::temp_directory_path() / ("varnique_compact_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
@@ -169,43 +196,80 @@ TEST(Wav, CompactCopiesComeBackCloseToTheirSource) {
         int channels;
         std::size_t frames;
     } cases[] = {{"loop", true, 2, 44100}, {"chime", false, 1, 30000}, {"short", false, 1, 1001}};
-    for (const auto& k : cases) {
-        sound::Clip clip;
-        clip.loop = k.loop;
-        clip.channels.assign(std::size_t(k.channels), std::vector<float>(k.frames));
-        for (std::size_t f = 0; f < k.frames; ++f) {
-            const double t = double(f) / 44100;
-            // a loop of whole periods; a one-shot that rises and dies away
-            const double env = k.loop ? 0.4 : 0.45 * std::sin(M_PI * double(f) / double(k.frames));
-            for (int ch = 0; ch < k.channels; ++ch)
-                clip.channels[std::size_t(ch)][f] =
-                    float(env * (0.7 * std::sin(2 * M_PI * (440 + 220 * ch) * t) +
-                                 0.3 * std::sin(2 * M_PI * 2200 * t)));
-        }
-        const auto file = (dir / (std::string(k.name) + ".wav")).string();
-        ASSERT_TRUE(sound::writeCompactWav(clip, file)) << k.name;
-        EXPECT_LT(std::filesystem::file_size(file), k.frames * k.channels / 3 + 200) << k.name;  // 16-bit / 8
-        eng::Log::Capture log;
-        auto c = eng::loadWav(file);
-        ASSERT_TRUE(c) << k.name;
-        EXPECT_TRUE(log.texts(eng::LogLevel::Warning).empty()) << k.name;
-        ASSERT_EQ(c->frames(), k.frames + (k.frames & 1)) << k.name;
-        double signal = 0, noise = 0;
-        for (std::size_t f = 0; f < k.frames; ++f)
-            for (int ch = 0; ch < 2; ++ch) {
-                const double want = clip.channels[std::size_t(std::min(ch, k.channels - 1))][f];
-                signal += want * want;
-                noise += (c->samples[2 * f + ch] - want) * (c->samples[2 * f + ch] - want);
+    for (const bool vorbis : {false, true}) {
+        for (const auto& k : cases) {
+            const std::string what = std::string(k.name) + (vorbis ? " (Vorbis)" : " (ADPCM)");
+            const auto clip = testClip(k.loop, k.channels, k.frames);
+            const auto file = (dir / (std::string(k.name) + (vorbis ? ".ogg" : ".wav"))).string();
+            if (vorbis) {
+                const auto bytes = sound::encodeVorbis(clip);
+                ASSERT_FALSE(bytes.empty()) << what;
+                writeBytes(file, bytes);
+                EXPECT_EQ(sound::encodeVorbis(clip), bytes) << what << ": the same clip, the same bytes";
+            } else {
+                ASSERT_TRUE(sound::writeCompactWav(clip, file)) << what;
+                EXPECT_LT(std::filesystem::file_size(file), k.frames * k.channels / 3 + 200)
+                    << what;  // 16-bit / 8
             }
-        EXPECT_GT(10 * std::log10(signal / noise), 25.0) << k.name;
-        if (k.loop) {  // the step over the seam is like any step of the tone
-            double steepest = 0;
-            for (std::size_t f = 1; f < c->frames(); ++f)
-                steepest = std::max(steepest, double(std::fabs(c->samples[2 * f] - c->samples[2 * f - 2])));
-            EXPECT_LT(std::fabs(c->samples[0] - c->samples[2 * (c->frames() - 1)]), 1.2 * steepest) << k.name;
+            eng::Log::Capture log;
+            auto c = eng::loadSound(file);
+            ASSERT_TRUE(c) << what;
+            EXPECT_TRUE(log.texts(eng::LogLevel::Warning).empty()) << what;
+            ASSERT_EQ(c->frames(), k.frames + (k.frames & 1)) << what;
+            double signal = 0, noise = 0;
+            for (std::size_t f = 0; f < k.frames; ++f)
+                for (int ch = 0; ch < 2; ++ch) {
+                    const double want = clip.channels[std::size_t(std::min(ch, k.channels - 1))][f];
+                    signal += want * want;
+                    noise += (c->samples[2 * f + ch] - want) * (c->samples[2 * f + ch] - want);
+                }
+            EXPECT_GT(10 * std::log10(signal / noise), vorbis ? 15.0 : 25.0) << what;
+            if (k.loop) {  // the step over the seam is like any step of the tone
+                double steepest = 0;
+                for (std::size_t f = 1; f < c->frames(); ++f)
+                    steepest =
+                        std::max(steepest, double(std::fabs(c->samples[2 * f] - c->samples[2 * f - 2])));
+                EXPECT_LT(std::fabs(c->samples[0] - c->samples[2 * (c->frames() - 1)]), 1.2 * steepest)
+                    << what;
+            }
+            auto later = eng::loadSoundWhenPlayed(file);
+            ASSERT_TRUE(later && later->samples.empty()) << what;
+            later->prepare();
+            EXPECT_EQ(later->samples, c->samples) << what;
         }
     }
     std::filesystem::remove_all(dir);
+}
+
+// A damaged Ogg Vorbis file: a warning and no clip, or (cut short, bytes spoilt) at worst a clip
+// with what could be read; never a crash.
+TEST(Wav, DamagedVorbisNeverCrashes) {
+    const auto good = sound::encodeVorbis(testClip(false, 2, 44100));
+    ASSERT_GT(good.size(), 1000u);
+    {
+        eng::Log::Capture log;
+        const Bytes header{'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5};
+        EXPECT_FALSE(eng::decodeSound(header, "junk"));
+        EXPECT_TRUE(log.contains("damaged Ogg Vorbis header"));
+    }
+    std::uint32_t seed = 7;
+    for (int round = 0; round < 40; ++round) {
+        Bytes b = good;
+        if (round < 10) {
+            b.resize(b.size() * std::size_t(round + 1) / 11);
+        } else {
+            for (int k = 0; k < 1 + round / 4; ++k) {
+                seed = seed * 1664525u + 1013904223u;
+                b[seed % b.size()] ^= std::uint8_t(1 + (seed >> 24) % 255);
+            }
+        }
+        eng::Log::Capture log;
+        const auto c = eng::decodeSound(b, "spoilt");
+        if (!c)
+            EXPECT_EQ(log.texts(eng::LogLevel::Warning).size(), 1u) << round;
+        else
+            EXPECT_LE(c->frames(), 44100u) << round;
+    }
 }
 
 TEST(Wav, RefusesBadDataWithAWarning) {
@@ -224,8 +288,8 @@ TEST(Wav, RefusesBadDataWithAWarning) {
         Bytes bytes;
         const char* why;
     } cases[] = {
-        {"empty", {}, "not a WAV"},
-        {"text", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}, "not a WAV"},
+        {"empty", {}, "neither a WAV nor"},
+        {"text", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}, "neither a WAV nor"},
         {"truncated", damaged([](Bytes& b) { b.resize(b.size() - 3); }), "past the end"},
         {"huge chunk", damaged([](Bytes& b) { b[16] = b[17] = b[18] = b[19] = 0xff; }), "past the end"},
         {"no data", damaged([](Bytes& b) { std::memcpy(b.data() + 36, "junk", 4); }), "no sample data"},
@@ -268,7 +332,7 @@ TEST(Wav, RefusesBadDataWithAWarning) {
     };
     for (const auto& c : cases) {
         eng::Log::Capture log;
-        EXPECT_FALSE(eng::decodeWav(c.bytes, c.name)) << c.name;
+        EXPECT_FALSE(eng::decodeSound(c.bytes, c.name)) << c.name;
         ASSERT_EQ(log.texts(eng::LogLevel::Warning).size(), 1u) << c.name;
         EXPECT_TRUE(log.contains(c.why)) << c.name << ": " << log.texts(eng::LogLevel::Warning)[0];
     }
@@ -282,19 +346,19 @@ TEST(Wav, LoadsFilesByPathAndSurvivesMissingOnes) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
 
-    auto c = eng::loadWav(path);
+    auto c = eng::loadSound(path);
     ASSERT_TRUE(c);
     EXPECT_EQ(c->name, "ButtonClick");
-    EXPECT_EQ(eng::loadWav(path, "click")->name, "click");
+    EXPECT_EQ(eng::loadSound(path, "click")->name, "click");
 
     eng::Log::Capture log;
-    EXPECT_FALSE(eng::loadWav((dir / "missing.wav").string()));
-    EXPECT_FALSE(eng::loadWav(dir.string()));  // a folder is not a sound
+    EXPECT_FALSE(eng::loadSound((dir / "missing.wav").string()));
+    EXPECT_FALSE(eng::loadSound(dir.string()));  // a folder is not a sound
     EXPECT_EQ(log.texts(eng::LogLevel::Warning).size(), 2u);
     std::filesystem::remove_all(dir);
 }
 
-// A clip loaded to be decoded when played: the checks and warnings of loadWav at load, its samples
+// A clip loaded to be decoded when played: the checks and warnings of loadSound at load, its samples
 // when prepared (a source prepares a clip as it plays it), nothing decoded before.
 TEST(Wav, ClipsLoadedForLaterDecodeTheSameSamplesWhenPlayed) {
     auto dir = std::filesystem::temp_directory_path() / ("varnique_wav_later_" + std::to_string(::getpid()));
@@ -382,10 +446,10 @@ TEST(Wav, ClipsLoadedForLaterDecodeTheSameSamplesWhenPlayed) {
     for (const auto& [name, bytes] : files) {
         const auto path = write(name, bytes);
         eng::Log::Capture now;
-        const auto eager = eng::loadWav(path);
+        const auto eager = eng::loadSound(path);
         const auto nowLines = now.texts(eng::LogLevel::Warning);
         eng::Log::Capture later;
-        const auto lazy = eng::loadWavWhenPlayed(path);
+        const auto lazy = eng::loadSoundWhenPlayed(path);
         EXPECT_EQ(later.texts(eng::LogLevel::Warning), nowLines) << name;
         ASSERT_EQ(bool(lazy), bool(eager)) << name;
         if (!lazy) continue;
@@ -396,7 +460,7 @@ TEST(Wav, ClipsLoadedForLaterDecodeTheSameSamplesWhenPlayed) {
         EXPECT_EQ(lazy->samples, eager->samples) << name;
         EXPECT_EQ(later.texts(eng::LogLevel::Warning), nowLines) << name << ": warned again when played";
 
-        const auto soon = eng::loadWavWhenPlayed(path);  // decoded on a thread of its own
+        const auto soon = eng::loadSoundWhenPlayed(path);  // decoded on a thread of its own
         soon->prepareSoon();
         soon->prepareSoon();
         soon->prepare();
@@ -408,9 +472,9 @@ TEST(Wav, ClipsLoadedForLaterDecodeTheSameSamplesWhenPlayed) {
     // as it would have at load, and the clip plays as silence.
     eng::Mixer mixer;
     eng::AudioSource source(mixer, "music");
-    const auto music = eng::loadWavWhenPlayed((dir / "mono.wav").string());
-    const auto click = eng::loadWavWhenPlayed((dir / "stereo.wav").string());
-    const auto spoilt = eng::loadWavWhenPlayed(write("spoilt", Wav{}.bytes()));
+    const auto music = eng::loadSoundWhenPlayed((dir / "mono.wav").string());
+    const auto click = eng::loadSoundWhenPlayed((dir / "stereo.wav").string());
+    const auto spoilt = eng::loadSoundWhenPlayed(write("spoilt", Wav{}.bytes()));
     ASSERT_TRUE(music && click && spoilt);
     source.setClip(music);
     source.setLoop(true);
@@ -423,7 +487,7 @@ TEST(Wav, ClipsLoadedForLaterDecodeTheSameSamplesWhenPlayed) {
     mixer.mix(out, 4);
     EXPECT_FLOAT_EQ(out[0], 2000 / 32768.0f);  // the first sample of both, the one-shot's left ear
 
-    const auto spoiltSoon = eng::loadWavWhenPlayed((dir / "spoilt.wav").string());
+    const auto spoiltSoon = eng::loadSoundWhenPlayed((dir / "spoilt.wav").string());
     write("spoilt", variant([](Wav& w) { w.bits = 8; }));
     eng::Log::Capture log;
     spoiltSoon->prepareSoon();  // its thread warns of nothing: the warning comes from prepare()

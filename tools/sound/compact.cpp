@@ -1,10 +1,14 @@
 #include "compact.hpp"
 
+#include <vorbis/vorbisenc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
+#include "engine/audio/clip.hpp"
 #include "engine/audio/ima_adpcm.hpp"
 
 namespace sound {
@@ -38,14 +42,6 @@ double besselI0(double x) {
         sum += term;
     }
     return sum;
-}
-
-void put16(std::ofstream& f, std::uint16_t v) {
-    f.put(static_cast<char>(v & 0xff));
-    f.put(static_cast<char>(v >> 8));
-}
-void put32(std::ofstream& f, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) f.put(static_cast<char>((v >> (8 * i)) & 0xff));
 }
 
 }  // namespace
@@ -124,7 +120,21 @@ std::vector<std::uint8_t> encodeIma(const std::vector<std::vector<std::int16_t>>
     return out;
 }
 
-bool writeCompactWav(const Clip& clip, const std::string& file) {
+namespace {
+
+void add16(std::vector<std::uint8_t>& b, std::uint16_t v) {
+    b.push_back(static_cast<std::uint8_t>(v & 0xff));
+    b.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+void add32(std::vector<std::uint8_t>& b, std::uint32_t v) {
+    add16(b, static_cast<std::uint16_t>(v & 0xffff));
+    add16(b, static_cast<std::uint16_t>(v >> 16));
+}
+void addId(std::vector<std::uint8_t>& b, const char* id) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(id[i]));
+}
+
+std::vector<std::uint8_t> compactWav(const Clip& clip) {
     const auto half = halfRate(clip);
     std::vector<std::vector<std::int16_t>> pcm;
     for (const auto& c : half) {
@@ -140,32 +150,136 @@ bool writeCompactWav(const Clip& clip, const std::string& file) {
     const auto data = encodeIma(pcm, blockAlign);
     const auto frames = static_cast<std::uint32_t>(pcm.empty() ? 0 : pcm[0].size());
 
-    const std::string tmp = file + ".tmp";
-    std::ofstream f(tmp, std::ios::binary);
-    if (!f) return false;
+    std::vector<std::uint8_t> out;
     const auto size = static_cast<std::uint32_t>(data.size());
-    f.write("RIFF", 4);
-    put32(f, 4 + (8 + 20) + (8 + 4) + 8 + size + (size & 1));
-    f.write("WAVEfmt ", 8);
-    put32(f, 20);
-    put16(f, 0x11);
-    put16(f, channels);
-    put32(f, kCompactRate);
-    put32(f, static_cast<std::uint32_t>(std::uint64_t(kCompactRate) * blockAlign / perBlock));
-    put16(f, static_cast<std::uint16_t>(blockAlign));
-    put16(f, 4);
-    put16(f, 2);
-    put16(f, static_cast<std::uint16_t>(perBlock));
-    f.write("fact", 4);
-    put32(f, 4);
-    put32(f, frames);
-    f.write("data", 4);
-    put32(f, size);
-    f.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
-    if (size & 1) f.put(0);
-    f.close();
-    if (!f) return false;
+    addId(out, "RIFF");
+    add32(out, 4 + (8 + 20) + (8 + 4) + 8 + size + (size & 1));
+    addId(out, "WAVE");
+    addId(out, "fmt ");
+    add32(out, 20);
+    add16(out, 0x11);
+    add16(out, channels);
+    add32(out, kCompactRate);
+    add32(out, static_cast<std::uint32_t>(std::uint64_t(kCompactRate) * blockAlign / perBlock));
+    add16(out, static_cast<std::uint16_t>(blockAlign));
+    add16(out, 4);
+    add16(out, 2);
+    add16(out, static_cast<std::uint16_t>(perBlock));
+    addId(out, "fact");
+    add32(out, 4);
+    add32(out, frames);
+    addId(out, "data");
+    add32(out, size);
+    out.insert(out.end(), data.begin(), data.end());
+    if (size & 1) out.push_back(0);
+    return out;
+}
+
+// Written whole under a temporary name and then renamed, so a stopped build leaves no half file.
+bool writeFile(const std::vector<std::uint8_t>& bytes, const std::string& file) {
+    const std::string tmp = file + ".tmp";
+    {
+        std::ofstream f(tmp, std::ios::binary);
+        if (!f) return false;
+        f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        f.close();
+        if (!f) return false;
+    }
     return std::rename(tmp.c_str(), file.c_str()) == 0;
+}
+
+// Whether the Vorbis copy, read back by the game's own reader, is as loud as the clip: the codec
+// rebuilds noisy sounds (a towel's rub) from noise of its own, a little louder.
+bool soundsAlike(const Clip& clip, const std::vector<std::uint8_t>& ogg) {
+    constexpr float kMostDriftDb = 0.3f;
+    const auto decoded = eng::decodeSound(ogg, clip.path);
+    if (!decoded || decoded->frames() == 0) return false;
+    Clip back = makeClip(clip.path, decoded->frames(), int(clip.channels.size()), clip.loop);
+    for (std::size_t c = 0; c < back.channels.size(); ++c)
+        for (std::size_t f = 0; f < back.frames(); ++f) back.channels[c][f] = decoded->samples[2 * f + c];
+    return std::abs(loudness(back) - loudness(clip)) <= kMostDriftDb;
+}
+
+}  // namespace
+
+bool writeCompactWav(const Clip& clip, const std::string& file) {
+    return writeFile(compactWav(clip), file);
+}
+
+std::vector<std::uint8_t> encodeVorbis(const Clip& clip) {
+    std::vector<std::uint8_t> out;
+    const auto half = halfRate(clip);
+    if (half.empty() || half[0].empty()) return out;
+    const int channels = static_cast<int>(half.size());
+    vorbis_info info;
+    vorbis_info_init(&info);
+    if (vorbis_encode_init_vbr(&info, channels, kCompactRate, kVorbisQuality) != 0) {
+        vorbis_info_clear(&info);
+        return out;
+    }
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state dsp;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block block;
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 1);  // a fixed serial number: the same clip gives the same file
+
+    const auto add = [&](const ogg_page& page) {
+        out.insert(out.end(), page.header, page.header + page.header_len);
+        out.insert(out.end(), page.body, page.body + page.body_len);
+    };
+    ogg_packet id, comments, codebooks;
+    vorbis_analysis_headerout(&dsp, &comment, &id, &comments, &codebooks);
+    ogg_stream_packetin(&stream, &id);
+    ogg_stream_packetin(&stream, &comments);
+    ogg_stream_packetin(&stream, &codebooks);
+    ogg_page page;
+    while (ogg_stream_flush(&stream, &page) != 0) add(page);
+
+    const auto encodeWhatWasWritten = [&] {
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            ogg_packet packet;
+            while (vorbis_bitrate_flushpacket(&dsp, &packet) == 1) {
+                ogg_stream_packetin(&stream, &packet);
+                while (ogg_stream_pageout(&stream, &page) != 0) add(page);
+            }
+        }
+    };
+    const std::size_t frames = half[0].size();
+    constexpr std::size_t kChunk = 1024;
+    for (std::size_t first = 0; first < frames; first += kChunk) {
+        const std::size_t count = std::min(kChunk, frames - first);
+        float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
+        for (int c = 0; c < channels; ++c)
+            std::copy_n(half[std::size_t(c)].begin() + long(first), count, buffer[c]);
+        vorbis_analysis_wrote(&dsp, static_cast<int>(count));
+        encodeWhatWasWritten();
+    }
+    vorbis_analysis_wrote(&dsp, 0);  // the end of the stream
+    encodeWhatWasWritten();
+    while (ogg_stream_flush(&stream, &page) != 0) add(page);
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return out;
+}
+
+bool writeCompactCopy(const Clip& clip, const std::string& dir) {
+    const std::string base = dir + "/" + clip.path;
+    std::filesystem::create_directories(std::filesystem::path(base).parent_path());
+    const auto wav = compactWav(clip);
+    const auto ogg = encodeVorbis(clip);
+    bool vorbis = !ogg.empty() && ogg.size() < wav.size();
+    if (vorbis) vorbis = soundsAlike(clip, ogg);
+    std::error_code ec;
+    std::filesystem::remove(base + (vorbis ? ".wav" : ".ogg"), ec);
+    return writeFile(vorbis ? ogg : wav, base + (vorbis ? ".ogg" : ".wav"));
 }
 
 }  // namespace sound

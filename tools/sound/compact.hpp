@@ -19,6 +19,17 @@ std::vector<std::vector<float>> halfRate(const Clip& clip);
 // The clip at half rate as an IMA ADPCM WAV file (format 0x11, with the fact chunk giving its length).
 bool writeCompactWav(const Clip& clip, const std::string& file);
 
+// The clip at half rate as Ogg Vorbis (variable rate at kVorbisQuality), which the game's reader
+// decodes too. Its headers weigh about 4 kB, so it pays off for the longer sounds: a tune is about a
+// quarter of its ADPCM copy. The same clip always gives the same bytes.
+inline constexpr float kVorbisQuality = 0.3f;
+std::vector<std::uint8_t> encodeVorbis(const Clip& clip);
+
+// The browser's copy of a clip in `dir` (its path + ".wav" or ".ogg"): the Ogg Vorbis file where it
+// is smaller than the ADPCM WAV and, read back, within 0.3 dB as loud as the clip; else the WAV.
+// The other is removed. False when it cannot be written.
+bool writeCompactCopy(const Clip& clip, const std::string& dir);
+
 // The IMA ADPCM blocks of 16-bit samples (one vector a channel, all as long), `blockAlign` bytes
 // each, the last one shortened to what it holds; every nibble is the one whose decoded sample comes
 // nearest, looking one sample ahead.

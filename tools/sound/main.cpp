@@ -1,5 +1,6 @@
 // Writes the game's sounds and music as WAV files: varnique_sound OUT_DIR [COMPACT_DIR]
-// OUT_DIR takes the 16-bit files the desktop game plays, COMPACT_DIR the browser's compact copies.
+// OUT_DIR takes the 16-bit files the desktop game plays, COMPACT_DIR the browser's compact copies
+// (IMA ADPCM WAV or, for the longer sounds, Ogg Vorbis).
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -55,10 +56,8 @@ int main(int argc, char** argv) {
                 std::cerr << clip.path << ": cannot write " << file << "\n";
                 ++failures;
             } else if (!compact.empty()) {
-                const auto small = compact / (clip.path + ".wav");
-                std::filesystem::create_directories(small.parent_path());
-                if (!sound::writeCompactWav(clip, small.string())) {
-                    std::cerr << clip.path << ": cannot write " << small << "\n";
+                if (!sound::writeCompactCopy(clip, compact.string())) {
+                    std::cerr << clip.path << ": cannot write its compact copy in " << compact << "\n";
                     ++failures;
                 }
             }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libraries of the browser build (zlib, libpng, FreeType, SDL2, SDL2_ttf) as static
+# Builds the libraries of the browser build (zlib, libpng, libwebp, FreeType, SDL2, SDL2_ttf) as static
 # WebAssembly libraries from Debian's own source packages, into a cached prefix. Emscripten's own
 # library ports would download at build time, which this build never does.
 # Usage: tools/web/build-libs.sh [PREFIX]   (prints the prefix on its last line)
@@ -12,6 +12,7 @@ sources=(
   "freetype=2.12.1+dfsg-5+deb12u4"
   "libsdl2=2.26.5+dfsg-1"
   "libsdl2-ttf=2.20.1+dfsg-2"
+  "libwebp=1.2.4-0.2+deb12u1"
 )
 key=$(printf '%s\n' "${sources[@]}" | cat - "$here/build-libs.sh" | sha256sum | cut -c1-12)
 prefix=${1:-${VARNIQUE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/varnique/web-libs}/$key}
@@ -49,7 +50,8 @@ cd "$work"
 echo "varnique: fetching the web libraries' Debian sources" >&2
 apt-get source -q --download-only "${sources[@]}" >&2
 mkdir src
-for t in zlib_*.orig.tar.* libpng1.6_*.orig.tar.* freetype_*dfsg.orig.tar.xz libsdl2_*.orig.tar.* libsdl2-ttf_*.orig.tar.*; do
+for t in zlib_*.orig.tar.* libpng1.6_*.orig.tar.* freetype_*dfsg.orig.tar.xz libsdl2_*.orig.tar.* libsdl2-ttf_*.orig.tar.* \
+  libwebp_*.orig.tar.gz; do
   tar -xf "$t" -C src
 done
 ls src >&2
@@ -71,6 +73,10 @@ build() { # NAME SOURCE-DIR CMAKE-ARGS...
 echo "varnique: building zlib for the web" >&2
 (cd src/zlib-* && emconfigure ./configure --static --prefix="$staging" && emmake make -j "$jobs" libz.a &&
   emmake make install) >log-zlib 2>&1 || { tail -40 log-zlib >&2; exit 1; }
+# The page's pictures are lossless WebP: only the decoder is linked; no threads, no SIMD in a page.
+build libwebp src/libwebp-* -DWEBP_ENABLE_SIMD=OFF -DWEBP_USE_THREAD=OFF -DWEBP_BUILD_ANIM_UTILS=OFF \
+  -DWEBP_BUILD_CWEBP=OFF -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF \
+  -DWEBP_BUILD_VWEBP=OFF -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF -DWEBP_BUILD_EXTRAS=OFF
 build libpng src/libpng-* -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DZLIB_ROOT="$staging"
 # FreeType on the same zlib as libpng: its own copy of zlib would clash with it at link time.
 build freetype src/freetype-* -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_BZIP2=ON \
