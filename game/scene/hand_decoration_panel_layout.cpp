@@ -256,10 +256,11 @@ HandParts handStage(Object& content, Object& root, HandDecorationPanel& screen, 
     Object& tapFinger =
         hintFinger(hints, "TapFingerHint", {ring.centre.x, ring.centre.y - ring.size.y / 2, 0}, 0);
     tapFinger.setActive(false);
-    // Down onto the ring finger's nail from the gap above the fingers, clear of the other nails.
+    // Up the ring finger onto its nail's base, the hint's hand lying on the finger: on a wide screen
+    // the hand reaches the top edge, where a finger coming from above would be cut off.
     const HandPlace& fourth = places.nails[3];
-    Vec2 tip = Affine2::trs(fourth.centre, fourth.angle, {1, 1}).apply({0, fourth.size.y * 0.3f});
-    Object& tapNail = hintFinger(hints, "TapNailHint", {tip.x, tip.y, 0}, 145, kCueScale);
+    Vec2 tip = Affine2::trs(fourth.centre, fourth.angle, {1, 1}).apply({0, -fourth.size.y * 0.08f});
+    Object& tapNail = hintFinger(hints, "TapNailHint", {tip.x, tip.y, 0}, fourth.angle, kCueScale);
     tapNail.setActive(false);
     return {&stage, &handPicture, &outfit, &hints, &tapFinger, &tapNail};
 }
