@@ -206,5 +206,6 @@ void GameServices::present() {
         mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     }
 #endif
+    if (!shownOnce_ && firstShown_) firstShown_();
     shownOnce_ = true;
 }

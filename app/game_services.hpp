@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ class GameServices : public eng::ScreenCapture {
     eng::Image drawNow(eng::World& world);
     // Shows the frame when one was drawn since the last time.
     void present();
+    // Called once, right after the first frame is shown.
+    void whenFirstShown(std::function<void()> fn) { firstShown_ = std::move(fn); }
     // The screen becomes `width` x `height` (the runner's `size`): a window takes that size; headless,
     // the drawing surface keeps the size it was made with, and what is read back from it is
     // brought to the screen's size.
@@ -61,4 +64,5 @@ class GameServices : public eng::ScreenCapture {
     eng::World* world_ = nullptr;
     eng::ui::Redraw redraw_ = eng::ui::Redraw::EveryFrame;
     bool shownOnce_ = false;
+    std::function<void()> firstShown_;
 };

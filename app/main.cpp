@@ -64,6 +64,16 @@ std::unique_ptr<eng::Settings> openDataFolder(std::string& folder) {
     return std::make_unique<eng::Settings>(folder);
 }
 
+// One line for whoever waits for the first frame (a benchmark reading a pipe): written and closed
+// at once, so that it arrives when the frame is shown.
+void noteFirstFrame(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "a");
+    bool written = f && std::fputs("shown\n", f) >= 0;
+    if (f && std::fclose(f) != 0) written = false;
+    if (!written)
+        eng::logWarning("The first frame could not be noted in " + path + " (" + std::strerror(errno) + ")");
+}
+
 // Real time in the window: frames of 1/60 s of game time paced by the clock, each drawn only when
 // the picture changed; between frames the loop sleeps until an event or the next frame is due.
 // F11 switches fullscreen.
@@ -129,6 +139,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     installStopSignals();
+    if (!options->firstFrameNote.empty())
+        services->whenFirstShown([path = options->firstFrameNote] { noteFirstFrame(path); });
     bool windowed = !services->platform().headless();
     services->setRedraw(options->drawEveryFrame ? eng::ui::Redraw::EveryFrame
                         : windowed              ? eng::ui::Redraw::WhenChanged

@@ -59,6 +59,9 @@ std::string helpText() {
            "  --seconds S         without a script: how long to play headless, in seconds of game time "
            "(default 5)\n"
            "  --draw-every-frame  draw every frame, changed or not (to measure what drawing costs)\n"
+           "  --note-first-frame FILE\n"
+           "                      write a line \"shown\" to FILE once the first frame is on screen\n"
+           "                      (to measure the start-up)\n"
            "  --storm EVENTS      headless: that many random touches instead of a script, checked after "
            "each\n"
            "  --seed N            the storm's seed (default 1): the same seed plays the same storm\n"
@@ -87,7 +90,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             return o;
         }
         bool takesValue = arg == "--data" || arg == "--script" || arg == "--shots" || arg == "--size" ||
-                          arg == "--seconds" || arg == "--storm" || arg == "--seed";
+                          arg == "--seconds" || arg == "--storm" || arg == "--seed" ||
+                          arg == "--note-first-frame";
         if (!takesValue) {
             error = "unknown argument " + arg;
             return std::nullopt;
@@ -107,6 +111,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.scriptFile = value;
         } else if (arg == "--shots") {
             o.shotsDir = value;
+        } else if (arg == "--note-first-frame") {
+            o.firstFrameNote = value;
         } else if (arg == "--size") {
             if (!parseSize(value, o.width, o.height)) {
                 error = "--size wants WIDTHxHEIGHT in pixels, such as 1280x720, each side at most " +

@@ -14,6 +14,8 @@ struct Options {
     double seconds = 5;
     // Draw every frame, changed or not and seen or not (to measure what drawing costs).
     bool drawEveryFrame = false;
+    // A line "shown" is written to this file once the first frame is on screen (start-up benchmarks).
+    std::string firstFrameNote;
     bool help = false;     // print helpText() and stop
     bool version = false;  // print the version and stop
     long stormEvents = 0;  // with --storm: that many random events instead of a script
@@ -22,7 +24,7 @@ struct Options {
 
 inline constexpr const char* kUsage =
     "usage: varnique [--headless] [--data DIR] [--script FILE] [--shots DIR] [--size WxH] [--seconds S] "
-    "[--draw-every-frame]\n"
+    "[--draw-every-frame] [--note-first-frame FILE]\n"
     "       varnique --headless --storm EVENTS [--seed N] [--data DIR] [--size WxH]";
 
 // What --help prints: the usage and a line for each option.

@@ -190,14 +190,60 @@ def measure_memory(game, extra, folder, display):
     return out
 
 
+def notes_first_frame(game):
+    with open(game, "rb") as f:
+        return b"--note-first-frame" in f.read()
+
+
+def launch_to_first_frame(cmd, env, note):
+    """Runs to the end; returns (milliseconds from the launch to the game's note that its first frame is
+    on screen, or None without a note; milliseconds to the process's exit)."""
+    r, w = os.pipe()
+    if note:
+        cmd = cmd + ["--note-first-frame", "/dev/fd/%d" % w]
+    with tempfile.TemporaryFile() as err:
+        start = time.monotonic()
+        p = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=err, pass_fds=(w,))
+        os.close(w)
+        shown = None
+        # The pipe ends when the game does; the note comes while it runs.
+        while True:
+            chunk = os.read(r, 64)
+            if not chunk:
+                break
+            if shown is None and b"shown" in chunk:
+                shown = (time.monotonic() - start) * 1000
+        os.close(r)
+        _, status, _ = os.wait4(p.pid, 0)
+        ended = (time.monotonic() - start) * 1000
+        code = os.waitstatus_to_exitcode(status)
+        if code != 0 or (note and shown is None):
+            err.seek(0)
+            sys.stderr.write("app_bench: %s ended with %d%s\n%s\n" % (
+                " ".join(cmd), code, "" if shown or not note else " without a first frame",
+                err.read().decode(errors="replace")[-2000:]))
+    return shown, ended
+
+
 def measure_startup(game, extra, folder, display, runs=10):
+    # The first frame as the game notes it, and the process's exit after a script of one frame (an
+    # upper bound that includes the exit: the only figure for a binary that takes no note).
     data = agreed_data_folder(game, folder)
     path = write_script(folder, "first_frame.txt", "frames 1\nquit\n")
-    times = []
+    note = notes_first_frame(game)
+    shown, ended = [], []
     for _ in range(runs):
-        _, _, _, wall = run([game, "--data", data, "--script", path] + extra, game_env(display.name))
-        times.append(wall * 1000)
-    return {"median_ms": statistics.median(times), "min_ms": min(times), "max_ms": max(times)}
+        first, end = launch_to_first_frame([game, "--data", data, "--script", path] + extra,
+                                           game_env(display.name), note)
+        if first is not None:
+            shown.append(first)
+        ended.append(end)
+    out = {}
+    if shown:
+        out.update({"first_frame_ms": statistics.median(shown), "first_min_ms": min(shown),
+                    "first_max_ms": max(shown)})
+    out.update({"exit_ms": statistics.median(ended), "exit_min_ms": min(ended), "exit_max_ms": max(ended)})
+    return out
 
 
 def draws_only_changes(game):

@@ -320,7 +320,7 @@ TEST_F(Runner, HelpAndVersionAnswerOnStandardOutputAndStartNothing) {
     EXPECT_EQ(help.status, 0) << help.err;
     EXPECT_EQ(help.out.rfind("usage: varnique ", 0), 0u) << help.out;
     for (const char* option : {"--headless", "--data", "--script", "--shots", "--size", "--seconds",
-                               "--draw-every-frame", "--version"})
+                               "--draw-every-frame", "--note-first-frame", "--version"})
         EXPECT_NE(help.out.find(std::string("  ") + option + " "), std::string::npos) << option;
     EXPECT_EQ(help.err, "") << "nothing starts";
     EXPECT_FALSE(fs::exists(data));
