@@ -43,86 +43,129 @@ struct DriverAllocations {
 };
 }  // namespace
 
+bool GameServices::displayNamed() {
+#if defined(__EMSCRIPTEN__)
+    return true;  // the page's canvas is the screen
+#else
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+#endif
+}
+
 std::unique_ptr<GameServices> GameServices::open(bool headless, int width, int height,
                                                  const std::string& dataFolder) {
     std::unique_ptr<GameServices> s(new GameServices());
-    eng::PlatformOptions po;
-    po.size = {width, height};
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-#if defined(__EMSCRIPTEN__)
-    // The page's canvas is the screen.
-    (void)x11, (void)wayland;
-    if (false) {
-#else
-    if (!headless && !(x11 && *x11) && !(wayland && *wayland)) {
-#endif
+    s->size_ = {width, height};
+    if (!headless && !displayNamed()) {
         eng::logWarning("No display (neither WAYLAND_DISPLAY nor DISPLAY is set): playing headless");
         headless = true;
     }
+    if (!s->openPlatform(headless)) {
+        if (headless) return nullptr;
+        eng::logWarning("No game window could be made; playing headless instead");
+        if (!s->openPlatform(true)) return nullptr;
+    }
+    s->makeServices(s->platform_->headless(), dataFolder);
+    return s;
+}
+
+std::unique_ptr<GameServices> GameServices::beforeWindow(int width, int height,
+                                                         const std::string& dataFolder) {
+    std::unique_ptr<GameServices> s(new GameServices());
+    s->size_ = {width, height};
+    s->makeServices(false, dataFolder);
+    return s;
+}
+
+bool GameServices::openWindow(eng::World& world) {
+    if (!openPlatform(false) || platform_->headless()) {
+        platform_.reset();
+        eng::logWarning("No game window could be made; playing headless instead");
+        return false;
+    }
+    eng::ScreenSize size = platform_->screenSize();
+    world.setScreenSize(size.width, size.height);
+    if (render_) render_->setRenderer(&platform_->renderer());
+    return true;
+}
+
+std::vector<const eng::Texture*> GameServices::picturesNotDecoded() const {
+    std::vector<const eng::Texture*> out;
+    if (!render_) return out;
+    for (const eng::DrawCommand& c : render_->drawList().commands())
+        if (c.texture && !c.texture->loaded()) out.push_back(c.texture);
+    return out;
+}
+
+void GameServices::showPlayedFrame(eng::World& world, eng::ScreenSize playedAt) {
+    // The frame as played, unless the window's size differs from the one it was laid out for.
+    if (playedAt == platform_->screenSize())
+        render_->ensureDrawn(world);
+    else
+        render_->drawNow(world);
+    present();
+}
+
+bool GameServices::openPlatform(bool headless) {
+    eng::PlatformOptions po;
+    po.size = size_;
     po.headless = headless;
     {
         DriverAllocations driver;
-        s->platform_ = eng::SdlPlatform::open(po);
+        platform_ = eng::SdlPlatform::open(po);
     }
-    if (!s->platform_ && !headless) {
-        eng::logWarning("No game window could be made; playing headless instead");
-        po.headless = true;
-        DriverAllocations driver;
-        s->platform_ = eng::SdlPlatform::open(po);
-    }
-    if (!s->platform_) return nullptr;
-    {
-        // The driver builds its drawing state on the first frame: draw one while it may.
-        DriverAllocations driver;
-        eng::Texture white(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
-        eng::DrawList warm;
-        eng::Quad q;
-        q.corners = eng::Quad::cornersOf({0, 0, 2, 2});
-        warm.add(q);
-        q.texture = &white;
-        warm.add(q);
-        eng::SdlRenderer& r = s->platform_->renderer();
-        r.beginFrame(width, height);
-        r.execute(warm);
-        r.capture();
-        r.present();
-    }
-    bool recorded = s->platform_->headless();
+    if (!platform_) return false;
+    // The driver builds its drawing state on the first frame: draw one while it may.
+    DriverAllocations driver;
+    eng::Texture white(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
+    eng::DrawList warm;
+    eng::Quad q;
+    q.corners = eng::Quad::cornersOf({0, 0, 2, 2});
+    warm.add(q);
+    q.texture = &white;
+    warm.add(q);
+    eng::SdlRenderer& r = platform_->renderer();
+    r.beginFrame(size_.width, size_.height);
+    r.execute(warm);
+    r.capture();
+    r.present();
+    return true;
+}
+
+void GameServices::makeServices(bool recorded, const std::string& dataFolder) {
     if (recorded) {
-        s->audio_ = std::make_unique<eng::NullAudioDevice>();
+        audio_ = std::make_unique<eng::NullAudioDevice>();
     } else {
-        s->audio_ = std::make_unique<eng::SdlAudioDevice>();
+        audio_ = std::make_unique<eng::SdlAudioDevice>();
     }
     std::string fonts = eng::defaultResourceRoot() + "/Fonts/";
-    s->text_ = std::make_unique<eng::SdlTextRasterizer>(fonts + "ComicNeue-Regular.otf",
-                                                        fonts + "ComicNeue-Bold.otf");
+    text_ = std::make_unique<eng::SdlTextRasterizer>(fonts + "ComicNeue-Regular.otf",
+                                                     fonts + "ComicNeue-Bold.otf");
     // Headless, pictures stay inside the data folder (none without one, never the working folder).
-    s->pictures_ = recorded ? std::make_unique<eng::PictureStore>(dataFolder, "Pictures")
-                            : std::make_unique<eng::PictureStore>(eng::userPicturesFolder());
-    s->pictures_->removeLeftovers(CaptureGalleryScreenshot::kAlbum);
-    s->gallery_ = std::make_unique<GallerySaver>(*s, *s->pictures_);
+    pictures_ = recorded ? std::make_unique<eng::PictureStore>(dataFolder, "Pictures")
+                         : std::make_unique<eng::PictureStore>(eng::userPicturesFolder());
+    pictures_->removeLeftovers(CaptureGalleryScreenshot::kAlbum);
+    gallery_ = std::make_unique<GallerySaver>(*this, *pictures_);
 #if defined(__EMSCRIPTEN__)
     if (!recorded) {
-        s->pictures_ = std::make_unique<WebPictureStore>("/tmp/pictures");
-        s->gallery_ = std::make_unique<GallerySaver>(*s, *s->pictures_);
-        s->links_ = std::make_unique<WebLinkOpener>();
-        s->share_ = std::make_unique<WebShareSheet>();
-        s->notifications_ = std::make_unique<RecordingNotifications>();
-        return s;
+        pictures_ = std::make_unique<WebPictureStore>("/tmp/pictures");
+        gallery_ = std::make_unique<GallerySaver>(*this, *pictures_);
+        links_ = std::make_unique<WebLinkOpener>();
+        share_ = std::make_unique<WebShareSheet>();
+        notifications_ = std::make_unique<RecordingNotifications>();
+        return;
     }
 #endif
     if (recorded) {
-        s->links_ = std::make_unique<eng::RecordingLinkOpener>();
-        s->share_ = std::make_unique<eng::RecordingShareSheet>();
-        s->notifications_ = std::make_unique<RecordingNotifications>();
+        links_ = std::make_unique<eng::RecordingLinkOpener>();
+        share_ = std::make_unique<eng::RecordingShareSheet>();
+        notifications_ = std::make_unique<RecordingNotifications>();
     } else {
-        s->links_ = std::make_unique<eng::DesktopLinkOpener>();
-        s->share_ = std::make_unique<eng::DesktopShareSheet>();
-        s->notifications_ =
-            std::make_unique<DesktopNotifications>(eng::defaultResourceRoot() + "/UI/logo.png");
+        links_ = std::make_unique<eng::DesktopLinkOpener>();
+        share_ = std::make_unique<eng::DesktopShareSheet>();
+        notifications_ = std::make_unique<DesktopNotifications>(eng::defaultResourceRoot() + "/UI/logo.png");
     }
-    return s;
 }
 
 void GameServices::install(eng::World& world, std::optional<unsigned> seed) {
@@ -137,10 +180,11 @@ void GameServices::install(eng::World& world, std::optional<unsigned> seed) {
     world.setService<eng::LinkOpener>(gate_.get());
     world.setService<eng::ShareSheet>(gate_.get());
     world.setService<NotificationService>(notifications_.get());
-    eng::ScreenSize size = platform_->screenSize();
+    // Before the window opens: the size asked for (openWindow() sets the window's).
+    eng::ScreenSize size = platform_ ? platform_->screenSize() : size_;
     world.setScreenSize(size.width, size.height);
     render_ = &eng::ui::installToolkit(world);
-    render_->setRenderer(&platform_->renderer());
+    if (platform_) render_->setRenderer(&platform_->renderer());
     render_->setClearColor({0.99f, 0.93f, 0.96f, 1});
     render_->setRedraw(redraw_);
     world_ = &world;

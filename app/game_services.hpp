@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/device.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
@@ -26,6 +27,20 @@ class GameServices : public eng::ScreenCapture {
     // Window: the desktop's handlers, the user's Pictures folder and the sound card.
     static std::unique_ptr<GameServices> open(bool headless, int width, int height,
                                               const std::string& dataFolder);
+    // A window's services without the window yet: the world can be built (at `width` x `height`)
+    // while openWindow() waits for the window and the GL driver, the slowest part of a start.
+    static std::unique_ptr<GameServices> beforeWindow(int width, int height, const std::string& dataFolder);
+    // Opens the window of beforeWindow() and makes `world`, installed already, draw on it at its
+    // size. False, said in the log, when no window can be made: these services have no screen then.
+    bool openWindow(eng::World& world);
+    // The pictures of the last frame played that are not decoded yet (a frame played before the
+    // window opened, to be drawn when it has).
+    std::vector<const eng::Texture*> picturesNotDecoded() const;
+    // Draws and shows, once the window is open, the frame played before it was, laid out again if the
+    // window's size is not the one it was played at.
+    void showPlayedFrame(eng::World& world, eng::ScreenSize playedAt);
+    // DISPLAY or WAYLAND_DISPLAY names a display (a page always has its canvas).
+    static bool displayNamed();
 
     // With a seed, the grown-up gate asks the same questions every run (the storm replays).
     void install(eng::World& world, std::optional<unsigned> seed = std::nullopt);
@@ -51,6 +66,9 @@ class GameServices : public eng::ScreenCapture {
 
   private:
     GameServices() = default;
+    // The platform (a window, or headless) and a first frame drawn on it; false when none opens.
+    bool openPlatform(bool headless);
+    void makeServices(bool recorded, const std::string& dataFolder);
     std::unique_ptr<eng::SdlPlatform> platform_;
     std::unique_ptr<eng::AudioDevice> audio_;
     std::unique_ptr<eng::SdlTextRasterizer> text_;
@@ -62,6 +80,7 @@ class GameServices : public eng::ScreenCapture {
     std::unique_ptr<varnique::NotificationService> notifications_;
     eng::ui::RenderSystem* render_ = nullptr;
     eng::World* world_ = nullptr;
+    eng::ScreenSize size_{1280, 720};  // the screen asked for
     eng::ui::Redraw redraw_ = eng::ui::Redraw::EveryFrame;
     bool shownOnce_ = false;
     std::function<void()> firstShown_;

@@ -19,6 +19,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/settings.hpp"
 #include "engine/core/stored_file.hpp"
+#include "engine/core/texture.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/process.hpp"
 #include "game/core/game_manager.hpp"
@@ -132,33 +133,78 @@ int main(int argc, char** argv) {
     eng::Log::Capture log;
     std::string dataFolder = options->dataDir;
     std::unique_ptr<eng::Settings> settings = openDataFolder(dataFolder);
-    std::unique_ptr<GameServices> services =
-        GameServices::open(options->headless, options->width, options->height, dataFolder);
-    if (!services) {
-        std::fprintf(stderr, "varnique: no screen could be made, not even off screen\n");
-        return 2;
+    const std::optional<unsigned> gateSeed =
+        options->stormEvents > 0 ? std::optional<unsigned>(options->seed) : std::nullopt;
+    std::unique_ptr<GameServices> services;
+    std::unique_ptr<eng::World> liveWorld;
+    auto buildWorld = [&] {
+        liveWorld = std::make_unique<eng::World>();
+        liveWorld->setSettings(settings.get());
+        liveWorld->setDataFolder(dataFolder);
+        services->install(*liveWorld, gateSeed);
+        registerScenes(*liveWorld);
+        liveWorld->loadScene(kMainScene);
+    };
+    // A window's first frame is played (with no input, as the run would play it) while the window
+    // opens: a script that begins otherwise, and a storm, play theirs when the window is open.
+    const bool playAhead = options->stormEvents == 0 && (!script || framesFirst(*script) > 0);
+    // Once there are services: signals end the game gently, and the first frame is noted.
+    auto servicesMade = [&] {
+        installStopSignals();
+        if (!options->firstFrameNote.empty())
+            services->whenFirstShown([path = options->firstFrameNote] { noteFirstFrame(path); });
+    };
+    bool windowFailed = false, playedAhead = false;
+    if (!options->headless && GameServices::displayNamed()) {
+        // The window and its GL driver are the slowest part of a start: the world is built first, and
+        // its first frame played, and its pictures decoded while they start.
+        services = GameServices::beforeWindow(options->width, options->height, dataFolder);
+        servicesMade();
+        services->setRedraw(options->drawEveryFrame ? eng::ui::Redraw::EveryFrame
+                                                    : eng::ui::Redraw::WhenChanged);
+        buildWorld();
+        if (playAhead) {
+            liveWorld->frame(1.0f / Session::kFramesPerSecond);
+            eng::reportFinishedPrograms();
+        }
+        const eng::ScreenSize playedAt{liveWorld->screenWidth(), liveWorld->screenHeight()};
+        {
+            eng::TextureLoads pictures(services->picturesNotDecoded(), eng::TextureLoads::defaultWorkers());
+            windowFailed = !services->openWindow(*liveWorld);
+        }
+        if (windowFailed) {
+            // Made anew to play headless: a world built for a window has the sound card, the user's
+            // Pictures folder and the desktop's links. Of the frame it played only its start of the
+            // music and its reminder (with consent) were heard of outside.
+            liveWorld.reset();
+            services.reset();
+        } else if (playAhead) {
+            services->showPlayedFrame(*liveWorld, playedAt);
+            playedAhead = true;
+        }
     }
-    installStopSignals();
-    if (!options->firstFrameNote.empty())
-        services->whenFirstShown([path = options->firstFrameNote] { noteFirstFrame(path); });
+    if (!services) {
+        services = GameServices::open(options->headless || windowFailed, options->width, options->height,
+                                      dataFolder);
+        if (!services) {
+            std::fprintf(stderr, "varnique: no screen could be made, not even off screen\n");
+            return 2;
+        }
+        servicesMade();
+        services->setRedraw(options->drawEveryFrame            ? eng::ui::Redraw::EveryFrame
+                            : !services->platform().headless() ? eng::ui::Redraw::WhenChanged
+                                                               : eng::ui::Redraw::OnRequest);
+        buildWorld();
+    }
     bool windowed = !services->platform().headless();
-    services->setRedraw(options->drawEveryFrame ? eng::ui::Redraw::EveryFrame
-                        : windowed              ? eng::ui::Redraw::WhenChanged
-                                                : eng::ui::Redraw::OnRequest);
     DrawnScreen screen(*services, options->shotsDir.empty() ? "shots" : options->shotsDir);
 
     int status = 0;
     bool quitByItself = false;
     {
-        eng::World world;
-        world.setSettings(settings.get());
-        world.setDataFolder(dataFolder);
-        services->install(world,
-                          options->stormEvents > 0 ? std::optional<unsigned>(options->seed) : std::nullopt);
-        registerScenes(world);
-        world.loadScene(kMainScene);
-
+        eng::World& world = *liveWorld;
         Session session(world, log);
+        if (playedAhead) session.firstFramePlayed();
         session.setAfterFrame([&] { services->present(); });
         if (options->stormEvents > 0) {
             status = runStorm(session, options->stormEvents, options->seed);
@@ -174,6 +220,7 @@ int main(int argc, char** argv) {
         if (GameManager* manager = world.findComponent<GameManager>())
             if (manager->Ads_Enabled()) manager->ScheduleLocalNotification();
     }
+    liveWorld.reset();
     if (stopRequested()) {
         eng::logInfo("stopped by signal " + std::to_string(stopSignal()));
         return 128 + stopSignal();

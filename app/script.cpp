@@ -377,6 +377,16 @@ std::optional<Script> loadScript(const std::string& file, std::string& error) {
     return parseScript(file, source, error);
 }
 
+long framesFirst(const Script& script) {
+    if (script.lines.empty() || script.lines.front().words.size() != 2) return 0;
+    const ScriptLine& first = script.lines.front();
+    long n = 0;
+    double seconds = 0;
+    if (first.words[0] == "frames" && parseInteger(first.words[1], n)) return n;
+    if (first.words[0] == "wait" && parseSeconds(first.words[1], seconds)) return framesFor(seconds);
+    return 0;
+}
+
 int runScript(const Script& script, Session& session, ScreenDriver& screen) {
     for (const ScriptLine& line : script.lines) {
         if (stopRequested()) return 0;  // main reports the signal

@@ -35,6 +35,10 @@ std::optional<Script> parseScript(const std::string& file, const std::string& so
 // The text with control characters written as \xNN, so that nothing reaches the terminal raw.
 std::string printable(std::string_view text);
 
+// The frames the script plays before it does anything else (its first line's `frames` or `wait`),
+// with no input given: 0 when it begins otherwise.
+long framesFirst(const Script& script);
+
 // Plays the script: 0 when every line ran and held (or the game quit by itself), 1 for a
 // failed expectation, 2 for a line that cannot run. Messages go to standard error.
 int runScript(const Script& script, Session& session, ScreenDriver& screen);

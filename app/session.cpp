@@ -4,6 +4,10 @@
 #include "engine/platform/process.hpp"
 
 bool Session::runFrames(long count) {
+    if (playedAhead_ && count > 0) {
+        playedAhead_ = false;
+        --count;
+    }
     for (long i = 0; i < count && !gameQuit() && !stopRequested(); ++i) {
         world_.frame(1.0f / kFramesPerSecond);
         eng::reportFinishedPrograms();

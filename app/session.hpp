@@ -17,6 +17,9 @@ class Session {
 
     // Runs up to `count` frames; false once the game has quit by itself.
     bool runFrames(long count);
+    // The world's first frame was played and shown before the session began (while the window
+    // opened): the first runFrames() that asks for frames counts it as its first.
+    void firstFramePlayed() { playedAhead_ = true; }
     bool gameQuit() const { return world_.quitRequested(); }
 
     // Runs after every frame (the window shows it).
@@ -30,5 +33,6 @@ class Session {
     eng::World& world_;
     const eng::Log::Capture& log_;
     bool inputPending_ = false;
+    bool playedAhead_ = false;
     std::function<void()> afterFrame_;
 };

@@ -29,6 +29,8 @@ void buildSoundManager(eng::World& w) {
     // It starts with the first screen: decoded while the screens are built.
     if (sound->menuBGSound) sound->menuBGSound->prepareSoon();
     sound->gameBGSound = eng::loadClip(w, "Sounds/music_game");
+    // The main menu switches to it as it is made, with the first screen too.
+    if (sound->gameBGSound) sound->gameBGSound->prepareSoon();
     sound->endGameBGSound = eng::loadClip(w, "Sounds/music_end");
 }
 
