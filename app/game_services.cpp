@@ -78,16 +78,19 @@ std::unique_ptr<GameServices> GameServices::beforeWindow(int width, int height,
     return s;
 }
 
-bool GameServices::openWindow(eng::World& world) {
+bool GameServices::openWindow() {
     if (!openPlatform(false) || platform_->headless()) {
         platform_.reset();
         eng::logWarning("No game window could be made; playing headless instead");
         return false;
     }
+    return true;
+}
+
+void GameServices::drawOnWindow(eng::World& world) {
     eng::ScreenSize size = platform_->screenSize();
     world.setScreenSize(size.width, size.height);
     if (render_) render_->setRenderer(&platform_->renderer());
-    return true;
 }
 
 std::vector<const eng::Texture*> GameServices::picturesNotDecoded() const {
@@ -118,18 +121,9 @@ bool GameServices::openPlatform(bool headless) {
     if (!platform_) return false;
     // The driver builds its drawing state on the first frame: draw one while it may.
     DriverAllocations driver;
-    eng::Texture white(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
-    eng::DrawList warm;
-    eng::Quad q;
-    q.corners = eng::Quad::cornersOf({0, 0, 2, 2});
-    warm.add(q);
-    q.texture = &white;
-    warm.add(q);
     eng::SdlRenderer& r = platform_->renderer();
     r.beginFrame(size_.width, size_.height);
-    r.execute(warm);
-    r.capture();
-    r.present();
+    r.warmUp();
     return true;
 }
 

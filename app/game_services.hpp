@@ -27,12 +27,15 @@ class GameServices : public eng::ScreenCapture {
     // Window: the desktop's handlers, the user's Pictures folder and the sound card.
     static std::unique_ptr<GameServices> open(bool headless, int width, int height,
                                               const std::string& dataFolder);
-    // A window's services without the window yet: the world can be built (at `width` x `height`)
-    // while openWindow() waits for the window and the GL driver, the slowest part of a start.
+    // A window's services without the window yet: the world can be built (at `width` x `height`, on
+    // another thread) while openWindow() waits for the window and the GL driver, the slowest part of
+    // a start.
     static std::unique_ptr<GameServices> beforeWindow(int width, int height, const std::string& dataFolder);
-    // Opens the window of beforeWindow() and makes `world`, installed already, draw on it at its
-    // size. False, said in the log, when no window can be made: these services have no screen then.
-    bool openWindow(eng::World& world);
+    // Opens the window of beforeWindow(), touching neither the world nor its textures. False, said in
+    // the log, when no window can be made: these services have no screen then.
+    bool openWindow();
+    // Once the window is open and the world built: the world draws on the window, at its size.
+    void drawOnWindow(eng::World& world);
     // The pictures of the last frame played that are not decoded yet (a frame played before the
     // window opened, to be drawn when it has).
     std::vector<const eng::Texture*> picturesNotDecoded() const;

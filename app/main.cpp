@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "app/data_folder.hpp"
 #include "app/drawn_screen.hpp"
@@ -156,31 +158,40 @@ int main(int argc, char** argv) {
     };
     bool windowFailed = false, playedAhead = false;
     if (!options->headless && GameServices::displayNamed()) {
-        // The window and its GL driver are the slowest part of a start: the world is built first, and
-        // its first frame played, and its pictures decoded while they start.
+        // The window and its GL driver are the slowest part of a start: the main thread opens them.
         services = GameServices::beforeWindow(options->width, options->height, dataFolder);
         servicesMade();
         services->setRedraw(options->drawEveryFrame ? eng::ui::Redraw::EveryFrame
                                                     : eng::ui::Redraw::WhenChanged);
-        buildWorld();
-        if (playAhead) {
-            liveWorld->frame(1.0f / Session::kFramesPerSecond);
-            eng::reportFinishedPrograms();
+        // The world is made and played on a thread of its own meanwhile, and decodes the pictures of
+        // that frame; nothing of it touches the window or the renderer until both are done.
+        auto prepare = [&] {
+            buildWorld();
+            if (playAhead) {
+                liveWorld->frame(1.0f / Session::kFramesPerSecond);
+                eng::reportFinishedPrograms();
+            }
+            eng::Texture::loadAll(services->picturesNotDecoded());
+        };
+        std::thread preparing;
+        try {
+            preparing = std::thread(prepare);
+        } catch (const std::system_error&) {
+            prepare();  // no thread to be had: one after the other
         }
-        const eng::ScreenSize playedAt{liveWorld->screenWidth(), liveWorld->screenHeight()};
-        {
-            eng::TextureLoads pictures(services->picturesNotDecoded(), eng::TextureLoads::defaultWorkers());
-            windowFailed = !services->openWindow(*liveWorld);
-        }
+        windowFailed = !services->openWindow();
+        if (preparing.joinable()) preparing.join();
         if (windowFailed) {
             // Made anew to play headless: a world built for a window has the sound card, the user's
             // Pictures folder and the desktop's links. Of the frame it played only its start of the
             // music and its reminder (with consent) were heard of outside.
             liveWorld.reset();
             services.reset();
-        } else if (playAhead) {
-            services->showPlayedFrame(*liveWorld, playedAt);
-            playedAhead = true;
+        } else {
+            const eng::ScreenSize playedAt{liveWorld->screenWidth(), liveWorld->screenHeight()};
+            services->drawOnWindow(*liveWorld);
+            if (playAhead) services->showPlayedFrame(*liveWorld, playedAt);
+            playedAhead = playAhead;
         }
     }
     if (!services) {

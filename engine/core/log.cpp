@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace eng {
 namespace {
@@ -9,6 +10,12 @@ namespace {
 Log::Sink& sink() {
     static Log::Sink s;
     return s;
+}
+
+// Lines may come from two threads while a window opens (the world is built on one).
+std::recursive_mutex& guard() {
+    static std::recursive_mutex m;
+    return m;
 }
 
 std::vector<Log::Capture*>& captures() {
@@ -32,6 +39,7 @@ const char* Log::levelName(LogLevel level) {
 
 void Log::write(LogLevel level, std::string_view text) {
     LogLine line{level, std::string(text)};
+    std::lock_guard lock(guard());
     for (Capture* c : captures()) c->lines_.push_back(line);
     if (sink()) {
         sink()(line);
@@ -42,14 +50,17 @@ void Log::write(LogLevel level, std::string_view text) {
 }
 
 void Log::setSink(Sink s) {
+    std::lock_guard lock(guard());
     sink() = std::move(s);
 }
 
 Log::Capture::Capture() {
+    std::lock_guard lock(guard());
     captures().push_back(this);
 }
 
 Log::Capture::~Capture() {
+    std::lock_guard lock(guard());
     auto& c = captures();
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
 }

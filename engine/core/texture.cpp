@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -19,9 +20,16 @@ constexpr bool kDecodeThreads = false;
 constexpr bool kDecodeThreads = true;
 #endif
 
+// Textures are made on more than one thread while a window opens (the world on one, the window on
+// the other): ids and the listeners are shared.
 std::uint64_t nextId() {
-    static std::uint64_t id = 0;
+    static std::atomic<std::uint64_t> id{0};
     return ++id;
+}
+
+std::recursive_mutex& listenersGuard() {
+    static std::recursive_mutex m;
+    return m;
 }
 
 std::vector<std::pair<Texture::DestroyListener, void*>>& listeners() {
@@ -107,6 +115,7 @@ bool Texture::releasePixels() const {
 }
 
 Texture::~Texture() {
+    std::lock_guard lock(listenersGuard());
     for (auto [fn, user] : listeners()) fn(id_, user);
 }
 
@@ -206,10 +215,12 @@ std::shared_ptr<Texture> Texture::clone(std::string name) const {
 }
 
 void Texture::addDestroyListener(DestroyListener fn, void* user) {
+    std::lock_guard lock(listenersGuard());
     listeners().emplace_back(fn, user);
 }
 
 void Texture::removeDestroyListener(DestroyListener fn, void* user) {
+    std::lock_guard lock(listenersGuard());
     auto& l = listeners();
     l.erase(std::remove(l.begin(), l.end(), std::make_pair(fn, user)), l.end());
 }

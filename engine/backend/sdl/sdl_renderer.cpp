@@ -341,6 +341,34 @@ void SdlRenderer::execute(const DrawList& list) {
     if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+void SdlRenderer::warmUp() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Vertex quad[4];
+    const float corners[4][2] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+    for (int i = 0; i < 4; ++i)
+        quad[i] = {
+            {corners[i][0], corners[i][1]}, {255, 255, 255, 255}, {corners[i][0] / 2, corners[i][1] / 2}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, quad, 4, indices, 6);
+    // As textureFor() makes them: static, in the upload format, filtered; opaque, so copied.
+    SDL_Texture* white = SDL_CreateTexture(
+        renderer_, argb_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (white) {
+        const std::uint32_t pixel = 0xFFFFFFFFu;
+        SDL_UpdateTexture(white, nullptr, &pixel, 4);
+        SDL_SetTextureScaleMode(white, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(white, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_, white, quad, 4, indices, 6);
+    }
+    std::uint32_t seen = 0;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &seen, 4);
+    SDL_RenderPresent(renderer_);
+    if (white) SDL_DestroyTexture(white);
+}
+
 Image SdlRenderer::capture() {
     Image img;
     ScreenSize out = outputSize();

@@ -36,6 +36,11 @@ class SdlRenderer : public Renderer {
     std::string_view name() const override { return name_; }
     ScreenSize outputSize() const override;
 
+    // Draws a plain and a textured quad of a few pixels, reads one pixel back and presents: the driver
+    // builds its drawing state on its first frame. Touches no eng::Texture (so it may run while
+    // another thread makes and drops textures).
+    void warmUp();
+
     SDL_Renderer* sdl() const { return renderer_; }
     std::size_t cachedTextures() const { return cache_.size(); }
     // Texels uploaded so far (partial uploads count only their rectangle).
