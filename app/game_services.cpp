@@ -131,6 +131,9 @@ void GameServices::makeServices(bool recorded, const std::string& dataFolder) {
     if (recorded) {
         audio_ = std::make_unique<eng::NullAudioDevice>();
     } else {
+        // Before the window, when the world is built meanwhile, this is SDL's first start: it keeps
+        // its connection to the system's message bus for the life of the process, as the driver does.
+        DriverAllocations system;
         audio_ = std::make_unique<eng::SdlAudioDevice>();
     }
     std::string fonts = eng::defaultResourceRoot() + "/Fonts/";
