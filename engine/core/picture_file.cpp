@@ -55,12 +55,13 @@ std::optional<Image> readPictureFile(const std::string& path) {
 }
 
 bool readPictureSize(const std::string& path, int& width, int& height) {
-    // A WebP's size is in its first chunk's header: 30 bytes hold it for every kind.
+    // Most are PNG (all on the desktop), read by libpng from their header; a WebP's size is in its
+    // first chunk's header, which 30 bytes hold for every kind.
+    if (readPngSize(path, width, height)) return true;
     const auto head = readBytes(path, 64);
-    if (!head) return false;
-    if (!isWebp(head->data(), head->size())) return readPngSize(path, width, height);
     int w = 0, h = 0;
-    if (!WebPGetInfo(head->data(), head->size(), &w, &h)) return false;
+    if (!head || !isWebp(head->data(), head->size()) || !WebPGetInfo(head->data(), head->size(), &w, &h))
+        return false;
     width = w;
     height = h;
     return w > 0 && h > 0;

@@ -70,41 +70,32 @@ void Texture::finishLoad(std::optional<std::vector<std::uint8_t>> pixels) const 
 }
 
 void Texture::loadAll(std::span<const Texture* const> textures) {
-    // The calling thread decodes too, in finish().
-    TextureLoads loads(textures, TextureLoads::defaultWorkers() - 1);
-    loads.finish();
-}
-
-unsigned TextureLoads::defaultWorkers() {
-    return kDecodeThreads ? std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 4) : 1;
-}
-
-TextureLoads::TextureLoads(std::span<const Texture* const> textures, unsigned workers) {
+    std::vector<const Texture*> waiting;
     for (const Texture* t : textures)
-        if (t && t->decode_ && std::find(waiting_.begin(), waiting_.end(), t) == waiting_.end())
-            waiting_.push_back(t);
-    decoded_.resize(waiting_.size());
-    // A single texture is decoded by the caller, as it asks for it.
-    if (!kDecodeThreads || waiting_.size() < 2) return;
-    try {
-        for (unsigned i = 0; i < std::min<std::size_t>(workers, waiting_.size()); ++i)
-            threads_.emplace_back([this] { work(); });
-    } catch (const std::system_error&) {
-        // No more threads to be had: finish() decodes what the others do not.
+        if (t && t->decode_ && std::find(waiting.begin(), waiting.end(), t) == waiting.end())
+            waiting.push_back(t);
+    if (waiting.size() < 2) {
+        for (const Texture* t : waiting) t->load();
+        return;
     }
-}
-
-void TextureLoads::work() {
-    for (std::size_t i = next_++; i < waiting_.size(); i = next_++) decoded_[i] = waiting_[i]->decode_();
-}
-
-void TextureLoads::finish() {
-    if (finished_) return;
-    finished_ = true;
+    // Decoding runs on the workers; the pixels are put in place (and any warning logged) here.
+    std::vector<std::optional<std::vector<std::uint8_t>>> decoded(waiting.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < waiting.size(); i = next++) decoded[i] = waiting[i]->decode_();
+    };
+    unsigned workers =
+        kDecodeThreads ? std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 4) : 1;
+    std::vector<std::thread> threads;
+    try {
+        for (unsigned i = 1; i < std::min<std::size_t>(workers, waiting.size()); ++i)
+            threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No more threads to be had: this one decodes what the others do not.
+    }
     work();
-    for (auto& t : threads_) t.join();
-    // Decoding ran on the workers; the pixels are put in place (and any warning logged) here.
-    for (std::size_t i = 0; i < waiting_.size(); ++i) waiting_[i]->finishLoad(std::move(decoded_[i]));
+    for (auto& t : threads) t.join();
+    for (std::size_t i = 0; i < waiting.size(); ++i) waiting[i]->finishLoad(std::move(decoded[i]));
 }
 
 bool Texture::releasePixels() const {

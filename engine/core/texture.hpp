@@ -1,13 +1,11 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -102,7 +100,6 @@ class Texture {
     static void removeDestroyListener(DestroyListener fn, void* user);
 
   private:
-    friend class TextureLoads;
     void finishLoad(std::optional<std::vector<std::uint8_t>> pixels) const;
 
     int width_, height_;
@@ -124,32 +121,5 @@ class Texture {
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
-
-// Decodes the textures that wait for it on worker threads while the caller goes on (a browser build
-// without threads decodes them in finish()). Until finish() nothing else may touch those textures;
-// finish() decodes what the workers have not begun, waits for them and puts the pixels in place
-// (with any warning) on the calling thread.
-class TextureLoads {
-  public:
-    // `workers` threads at most (one per texture at most); 0 leaves every texture to finish().
-    TextureLoads(std::span<const Texture* const> textures, unsigned workers);
-    ~TextureLoads() { finish(); }
-    TextureLoads(const TextureLoads&) = delete;
-    TextureLoads& operator=(const TextureLoads&) = delete;
-    void finish();
-    // The textures decoded here (the first time each was asked for), in order.
-    const std::vector<const Texture*>& textures() const { return waiting_; }
-    // The decoding threads to use: up to four, as the machine has cores (none without threads).
-    static unsigned defaultWorkers();
-
-  private:
-    void work();
-
-    std::vector<const Texture*> waiting_;
-    std::vector<std::optional<std::vector<std::uint8_t>>> decoded_;
-    std::atomic<std::size_t> next_{0};
-    std::vector<std::thread> threads_;
-    bool finished_ = false;
-};
 
 }  // namespace eng

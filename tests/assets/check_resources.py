@@ -250,9 +250,10 @@ def is_short(path):
     return not (name.startswith("music_") or name.endswith("_loop"))
 
 
-def measure(path, file):
-    """Share above 8 kHz and loudness; a tune is measured over its first 6 seconds."""
-    rate, chans = read_sound(file)
+def measure(path, sound):
+    """Share above 8 kHz and loudness of a sound read_sound gave; a tune is measured over its first
+    6 seconds."""
+    rate, chans = sound
     chans = [c[:6 * rate] for c in chans]
     mono = [sum(v) / len(chans) for v in zip(*chans)]
     return sound_measures.share_above(mono, 8000, rate=rate), sound_measures.loudness(chans, is_short(path), rate=rate)
@@ -353,13 +354,14 @@ def main():
             found = sound_problems(path, file, compact is not None)
             failures += [f"{path}: {p}" for p in found]
             if not found:
-                measures[path] = measure(path, file)
+                sound = read_sound(file)
+                measures[path] = measure(path, sound)
             if not found and compact:
                 # the same sound as the desktop's, as loud
-                desktop = measure(path, f"{res}/{file_of(path)}")[1]
+                desktop_sound = read_sound(f"{res}/{file_of(path)}")
+                desktop = measure(path, desktop_sound)[1]
                 # and as long, to the frame at its half rate (a loop must not lose its end)
-                own_rate, own = read_sound(file)
-                desk_rate, desk = read_sound(f"{res}/{file_of(path)}")
+                (own_rate, own), (desk_rate, desk) = sound, desktop_sound
                 if abs(len(own[0]) * desk_rate // own_rate - len(desk[0])) > desk_rate // own_rate:
                     failures.append(f"{path}: {len(own[0])} frames at {own_rate} Hz, the desktop's sound "
                                     f"{len(desk[0])} at {desk_rate} Hz")
