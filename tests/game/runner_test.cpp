@@ -63,6 +63,10 @@ class Runner : public ::testing::Test {
         return launch(args);
     }
 
+    // The status of a run as that user that could not even start the game: the build lies in a
+    // folder only its owner may enter (a clone in a folder from mktemp -d, say).
+    static constexpr int kCannotStartAsUser = 121;
+
     // As a user who cannot write where root could (root writes through any permission).
     Played launchAsUser(const std::vector<std::string>& args) {
         if (::geteuid() != 0) return launch(args);
@@ -80,7 +84,7 @@ class Runner : public ::testing::Test {
             for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
             ::execv(argv[0], argv.data());
-            _exit(121);
+            _exit(kCannotStartAsUser);
         }
         Played r;
         int ws = 0;
@@ -417,6 +421,8 @@ TEST_F(Runner, AReadOnlyDataFolderKeepsTheStoredConsentAndWritesNowhereElse) {
         launchAsUser({VARNIQUE_BINARY, "--headless", "--data", data.string(), "--script", file.string()});
     fs::current_path(dir);
     fs::permissions(data, fs::perms::owner_all);
+    if (r.status == kCannotStartAsUser)
+        GTEST_SKIP() << "the user nobody cannot reach " << VARNIQUE_BINARY << " to run it";
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("the stored settings are read, changes are kept for this run only"),
               std::string::npos)
