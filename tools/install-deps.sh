@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a task needs and the machine lacks:
-#   tools/install-deps.sh [build] [run] [test] [package] [web]     (default: build run)
+#   tools/install-deps.sh [build] [run] [test] [debug] [package] [web]     (default: build run)
 # as root directly, as a user through sudo (asking for the password when there is a terminal),
 # and otherwise prints the exact command to run and stops.
 set -u
@@ -12,6 +12,8 @@ build=(cmake g++ make pkg-config libpng-dev libsdl2-dev libsdl2-ttf-dev libstb-d
 run=(libgl1-mesa-dri libegl-mesa0)
 # The tests, the benchmarks, the played-in-a-window test and the format check.
 test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth clang-format-14 vorbis-tools)
+# The debugger the README suggests for the sanitizer build.
+debug=(gdb)
 # Making the Debian package (dpkg-shlibdeps) and checking what it holds.
 package=(dpkg-dev desktop-file-utils appstream lintian)
 # The browser build and its test in headless Chromium (node and npm only where none is on PATH:
@@ -27,9 +29,10 @@ for g in "${groups[@]}"; do
     build) wanted+=("${build[@]}") ;;
     run) wanted+=("${run[@]}") ;;
     test) wanted+=("${test[@]}") ;;
+    debug) wanted+=("${debug[@]}") ;;
     package) wanted+=("${package[@]}") ;;
     web) wanted+=("${web[@]}") ;;
-    *) echo "varnique: install-deps.sh: unknown group $g (build, run, test, package or web)" >&2; exit 2 ;;
+    *) echo "varnique: install-deps.sh: unknown group $g (build, run, test, debug, package or web)" >&2; exit 2 ;;
   esac
 done
 
