@@ -43,17 +43,26 @@ bench: test-release
 	python3 bench/app/app_bench.py $(BUILD)/varnique --json $(BUILD)/app_bench.json
 	@echo "the kernel's and the drawing's benchmarks are in $(BUILD)/bench; see bench/README.md"
 
-# What `make game` built, into $(DESTDIR)$(PREFIX) (default /usr/local); it builds nothing, so that
-# `sudo make install` leaves no file of root's in the build folder.
+# What `make game` built, into $(DESTDIR)$(PREFIX) (default /usr/local); it builds nothing, and what
+# it writes into the build folder (the list of files, the folders it made) is handed back to the
+# folder's owner, so that `sudo make install` leaves no file of root's there.
+INSTALL_ROOT = $(DESTDIR)$(PREFIX)
 install:
 	@[ -x $(BUILD)/varnique ] || { echo "varnique: build the game first: make game"; exit 1; }
+	@find "$(INSTALL_ROOT)" -type d 2>/dev/null | sort >$(BUILD)/install_folders_before.txt
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
+	@find "$(INSTALL_ROOT)" -type d | sort | comm -13 $(BUILD)/install_folders_before.txt - >>$(BUILD)/install_folders.txt
+	@rm -f $(BUILD)/install_folders_before.txt
+	@chown --reference=$(BUILD) $(BUILD)/install_manifest.txt $(BUILD)/install_folders.txt
 
-# Removes what `make install` wrote, as its manifest lists it, and the game's own folders.
+# Removes what `make install` wrote, as its list names it, then the folders it made, once empty.
 uninstall:
 	@[ -f $(BUILD)/install_manifest.txt ] || { echo "varnique: nothing was installed from $(BUILD)"; exit 1; }
 	sed 's|^|$(DESTDIR)|' $(BUILD)/install_manifest.txt | xargs -d '\n' rm -f
-	rm -rf "$(DESTDIR)$(PREFIX)/share/varnique" "$(DESTDIR)$(PREFIX)/share/doc/varnique"
+	rm -rf "$(INSTALL_ROOT)/share/varnique" "$(INSTALL_ROOT)/share/doc/varnique"
+	@[ ! -f $(BUILD)/install_folders.txt ] || sort -ru $(BUILD)/install_folders.txt | \
+	  while read -r d; do [ ! -d "$$d" ] || rmdir --ignore-fail-on-non-empty "$$d"; done
+	@rm -f $(BUILD)/install_folders.txt
 
 # The Debian package, $(BUILD)/varnique_VERSION_ARCH.deb.
 deb: game
