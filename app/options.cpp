@@ -47,7 +47,8 @@ std::string helpText() {
     return std::string(kUsage) +
            "\n"
            "A nail salon for young children. Without options it opens in a window: the mouse is a finger,\n"
-           "Escape goes back (and quits on the main menu), F11 switches fullscreen.\n"
+           "Escape goes back one screen (the main menu stays; the consent screen quits), F11 switches\n"
+           "fullscreen; closing the window quits.\n"
            "\n"
            "  --headless          no window and no sound; a virtual clock of 60 frames a second, drawn off "
            "screen\n"
@@ -66,7 +67,10 @@ std::string helpText() {
            "each\n"
            "  --seed N            the storm's seed (default 1): the same seed plays the same storm\n"
            "  --help              print this and stop\n"
-           "  --version           print the version and stop\n";
+           "  --version           print the version and stop\n"
+           "\n"
+           "Exit status: 0 played to the end (or quit by the game), 1 a script's expectation or a storm's\n"
+           "check failed, 2 bad arguments or a malformed script, 128+N stopped by signal N.\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
