@@ -20,6 +20,10 @@ void Button::setInteractable(bool on) {
     updateLook();
 }
 
+Vec3 Button::restingScale() const {
+    return bouncing_ ? baseScale_ : object().localScale();
+}
+
 void Button::setAllSprites(const std::string& name) {
     normalSprite = hoverSprite = pressedSprite = disabledSprite = name;
     updateLook();

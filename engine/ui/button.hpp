@@ -26,6 +26,8 @@ class Button : public ComponentOf<Button> {
     void setInteractable(bool on);
     bool pressed() const { return pressed_; }
     bool hovered() const { return hovered_; }
+    // The object's scale without the press's bounce.
+    Vec3 restingScale() const;
     // Sets the normal, hover, pressed and disabled names at once and shows the name.
     void setAllSprites(const std::string& name);
     void updateLook();

@@ -5,7 +5,9 @@
 
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/panel.hpp"
+#include "engine/ui/tween.hpp"
 #include "engine/ui/widget.hpp"
 
 namespace eng::ui {
@@ -21,12 +23,22 @@ struct Bounds {
     }
 };
 
+// An object's place with its scale where its animation comes to rest: a pressed cell shrinks and a
+// tapped one springs, but the list's bounds stay those of its layout, so it never creeps.
+Affine2 restingMatrix(const Object& o) {
+    Vec3 s = o.localScale();
+    if (const auto* b = o.getComponent<Button>()) s = b->restingScale();
+    if (const auto* t = o.getComponent<TweenScale>(); t && t->enabled())
+        s = t->style == TweenStyle::Once ? t->to : t->from;
+    return Affine2::trs(o.localPosition().xy(), o.localRotation(), s.xy());
+}
+
 void gather(const Object& o, const Affine2& m, Bounds& b) {
     for (Component* c : o.components())
         if (auto* w = dynamic_cast<Widget*>(c); w && w->enabled() && w->visible)
             for (Vec2 p : Quad::cornersOf(w->localRect(), m)) b.add(p);
     for (Object* k : o.children())
-        if (k->activeInHierarchy()) gather(*k, m * k->localMatrix(), b);
+        if (k->activeInHierarchy()) gather(*k, m * restingMatrix(*k), b);
 }
 
 // A point of `o`'s local space in the space of its ancestor `top`.
@@ -59,7 +71,7 @@ Rect ScrollView::view() const {
 Rect ScrollView::contentBounds() const {
     Bounds b;
     for (Object* k : object().children())
-        if (k->activeInHierarchy()) gather(*k, k->localMatrix(), b);
+        if (k->activeInHierarchy()) gather(*k, restingMatrix(*k), b);
     if (b.empty()) return {};
     return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
 }

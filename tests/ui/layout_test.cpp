@@ -5,6 +5,7 @@
 #include "tests/ui/ui_fixture.hpp"
 
 using namespace eng;
+using uitest::eventsOf;
 using uitest::Scene;
 
 namespace {
@@ -145,6 +146,70 @@ TEST(ScrollView, AGentleFlingGlidesAndStopsInside) {
     EXPECT_LT(rest, released - 20);  // it glided on
     EXPECT_GT(rest, -600);
 }
+
+// A vertical list of `n` buttons 100 units apart in a view 500 high, the first at the top, as the
+// game's lists are: a cell cut by the clip takes no touch.
+struct Column {
+    Object* view;
+    Object* content;
+};
+
+Column makeColumn(Scene& s, int n, bool springs) {
+    Object& v = ui::panel(*s.root, {.name = "Scroll", .clipping = true, .clipSize = {200, 500}});
+    v.getComponent<ui::Panel>()->touchWholeOnly = true;
+    v.addComponent<ui::ScrollView>()->axes = ui::ScrollAxes::Vertical;
+    Object& content = s.world.create("Cells", &v);
+    content.setLocalPosition({0, 200, 0});
+    for (int i = 0; i < n; ++i) {
+        Object& c = s.pad(std::to_string(i), {0, -100.0f * i}, &content);
+        c.addComponent<ui::Button>();
+        if (springs) {
+            auto* spring = c.addComponent<ui::TweenScale>();
+            spring->from = {0.8f, 0.8f, 1};
+            spring->duration = 0.35f;
+            spring->curve = ui::Ease::Overshoot;
+            spring->setEnabled(false);
+            c.getComponent<ui::Button>()->onClick = {ui::bind(c, "ResetToBeginning"),
+                                                     ui::bind(c, "PlayForward")};
+        }
+    }
+    return {&v, &content};
+}
+
+struct FirstCellCase {
+    const char* name;
+    int cells;
+    bool springs;  // a tapped cell springs from smaller, as the game's cells do
+    float pause;   // seconds between the taps
+};
+
+class FirstCell : public ::testing::TestWithParam<FirstCellCase> {};
+
+TEST_P(FirstCell, StillAnswersAfterAnotherWasTapped) {
+    const FirstCellCase& c = GetParam();
+    Scene s;
+    Column col = makeColumn(s, c.cells, c.springs);
+    Object& first = *col.content->child(0);
+    const int pause = int(c.pause * 60);
+    for (int round = 0; round < 3; ++round) {
+        s.tap({0, 200});
+        s.frames(pause);
+        s.tap({0, 100});
+        s.frames(pause);
+    }
+    s.frames(120);
+    EXPECT_NEAR(col.view->localPosition().y, 0, 0.05) << "the list crept";
+    eventsOf(first).clear();
+    s.tap({0, 200});
+    EXPECT_EQ(std::count(eventsOf(first).begin(), eventsOf(first).end(), "click"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstCell,
+                         ::testing::Values(FirstCellCase{"ShortList", 3, false, 0.5f},
+                                           FirstCellCase{"LongList", 12, false, 0.5f},
+                                           FirstCellCase{"SpringingCellsTappedQuickly", 12, true, 0.1f},
+                                           FirstCellCase{"SpringingCellsInAShortList", 3, true, 0.05f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpringMotion, ConvergesAndTheClipFollows) {
     Scene s;
