@@ -108,6 +108,8 @@ void playInWindow(eng::World& world, GameServices& services) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // First of all: a stop asked for at any moment of the start is kept, never lost.
+    installStopSignals();
     std::string error;
     std::optional<Options> options = parseOptions(argc, argv, error);
     if (!options) {
@@ -150,9 +152,8 @@ int main(int argc, char** argv) {
     // A window's first frame is played (with no input, as the run would play it) while the window
     // opens: a script that begins otherwise, and a storm, play theirs when the window is open.
     const bool playAhead = options->stormEvents == 0 && (!script || framesFirst(*script) > 0);
-    // Once there are services: signals end the game gently, and the first frame is noted.
+    // Once there are services, the first frame is noted.
     auto servicesMade = [&] {
-        installStopSignals();
         if (!options->firstFrameNote.empty())
             services->whenFirstShown([path = options->firstFrameNote] { noteFirstFrame(path); });
     };

@@ -1,5 +1,6 @@
 #include "app/stop_signal.hpp"
 
+#include <SDL2/SDL_hints.h>
 #include <signal.h>
 
 namespace {
@@ -11,11 +12,12 @@ void onStop(int signal) {
 }  // namespace
 
 void installStopSignals() {
+    // The video library would put its own in their place when it starts, turning them into a
+    // quit event that only the window's loop reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     struct sigaction action {};
     action.sa_handler = onStop;
     sigemptyset(&action.sa_mask);
-    // Installed after the window library's own, which would turn them into a quit event that
-    // only the window's loop reads.
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
 }
