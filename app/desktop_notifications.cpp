@@ -1,5 +1,6 @@
 #include "app/desktop_notifications.hpp"
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/log.hpp"
@@ -7,7 +8,9 @@
 
 namespace {
 constexpr const char* kTimerUnit = "varnique-reminder";
-}
+// A service manager answers in milliseconds; one that has not in this long will not.
+constexpr std::chrono::seconds kServiceManagerTimeLimit{10};
+}  // namespace
 
 void DesktopNotifications::schedule(double delaySeconds, const std::string& title, const std::string& message,
                                     eng::Color, SmallIcon) {
@@ -15,8 +18,9 @@ void DesktopNotifications::schedule(double delaySeconds, const std::string& titl
         eng::logInfo("reminder not scheduled (no desktop notification service): " + title + ": " + message);
         return;
     }
-    // One reminder at most: the pending one, under the game's own timer name, goes first.
-    eng::runProgram({"systemctl", "--user", "stop", std::string(kTimerUnit) + ".timer"});
+    // One reminder at most: the pending one, under the game's own timer name, goes first. Both
+    // run off the game's thread, in turn, and are left when the service manager does not answer.
+    std::vector<std::string> stop{"systemctl", "--user", "stop", std::string(kTimerUnit) + ".timer"};
     std::vector<std::string> argv{"systemd-run",
                                   "--user",
                                   "--quiet",
@@ -28,5 +32,5 @@ void DesktopNotifications::schedule(double delaySeconds, const std::string& titl
     if (!iconPath_.empty()) argv.push_back("--icon=" + iconPath_);
     // "--" ends the options: the texts can never be read as one.
     argv.insert(argv.end(), {"--", title, message});
-    eng::startProgram(argv, "reminder scheduler");
+    eng::startProgramsInTurn({stop, argv}, "reminder scheduler", kServiceManagerTimeLimit);
 }

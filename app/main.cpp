@@ -32,6 +32,9 @@ using namespace varnique;
 
 namespace {
 
+// How long a quitting game waits for the programs it started (the reminder's scheduler).
+constexpr std::chrono::seconds kQuitWait{2};
+
 // The data folder, made when missing, with the settings stored there. One that cannot be
 // written is still read (the stored consent stays); one that cannot be opened at all gives ""
 // and settings in memory.
@@ -233,6 +236,8 @@ int main(int argc, char** argv) {
             if (manager->Ads_Enabled()) manager->ScheduleLocalNotification();
     }
     liveWorld.reset();
+    // The reminder asked for just now reaches the desktop, unless the desktop does not answer.
+    eng::waitForStartedPrograms(kQuitWait);
     if (stopRequested()) {
         eng::logInfo("stopped by signal " + std::to_string(stopSignal()));
         return 128 + stopSignal();

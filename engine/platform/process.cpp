@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
@@ -23,10 +24,15 @@ namespace {
 
 // Ended programs, handed from their waiting threads to whoever reports them.
 struct Finished {
+    struct Report {
+        std::string what, program;
+        int status = 0;  // exit status; -1: killed; or one of these
+    };
+    static constexpr int kLeft = -2, kNotStarted = -3;
     std::mutex guard;
     std::condition_variable changed;
     int running = 0;
-    std::vector<std::pair<std::string, int>> ended;  // what, exit status (-1: killed)
+    std::vector<Report> ended;
 };
 
 Finished& finished() {
@@ -50,13 +56,29 @@ pid_t spawn(const std::vector<std::string>& argv) {
     return rc == 0 ? pid : -1;
 }
 
+int exitStatus(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 int waitFor(pid_t pid) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) return -1;
     }
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    return -1;
+    return exitStatus(status);
+}
+
+// The program's status once it has ended, or Finished::kLeft when it has not by `timeLimit`.
+int waitAtMost(pid_t pid, std::chrono::milliseconds timeLimit) {
+    const auto until = std::chrono::steady_clock::now() + timeLimit;
+    for (;;) {
+        int status = 0;
+        pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) return exitStatus(status);
+        if (r < 0 && errno != EINTR) return -1;
+        if (std::chrono::steady_clock::now() >= until) return Finished::kLeft;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 }  // namespace
@@ -66,10 +88,22 @@ int runProgram(const std::vector<std::string>& argv) {
     return pid < 0 ? -1 : waitFor(pid);
 }
 
-bool startProgram(const std::vector<std::string>& argv, const std::string& what) {
-    pid_t pid = spawn(argv);
-    if (pid < 0) {
-        logWarning("No " + what + ": " + (argv.empty() ? std::string("nothing") : argv[0]) +
+bool startProgram(const std::vector<std::string>& argv, const std::string& what,
+                  std::chrono::milliseconds timeLimit) {
+    return startProgramsInTurn({argv}, what, timeLimit);
+}
+
+bool startProgramsInTurn(const std::vector<std::vector<std::string>>& steps, const std::string& what,
+                         std::chrono::milliseconds timeLimit) {
+    auto nameOf = [](const std::vector<std::string>& argv) {
+        return argv.empty() || argv[0].empty() ? std::string("nothing") : argv[0];
+    };
+    // One that clears the way and cannot be started is passed over; the last must start.
+    std::size_t at = 0;
+    pid_t first = -1;
+    while (at < steps.size() && (first = spawn(steps[at])) < 0 && at + 1 < steps.size()) ++at;
+    if (first < 0) {
+        logWarning("No " + what + ": " + (steps.empty() ? std::string("nothing") : nameOf(steps[at])) +
                    " could not be started");
         return false;
     }
@@ -78,39 +112,62 @@ bool startProgram(const std::vector<std::string>& argv, const std::string& what)
         std::lock_guard<std::mutex> lock(f.guard);
         ++f.running;
     }
-    std::thread([pid, what] {
-        int status = waitFor(pid);
+    std::thread([first, at, steps, what, timeLimit, nameOf] {
+        Finished::Report report{what, nameOf(steps[at]), 0};
+        pid_t pid = first;
+        for (std::size_t i = at;; ++i) {
+            report.program = nameOf(steps[i]);
+            report.status = pid < 0 ? Finished::kNotStarted : waitAtMost(pid, timeLimit);
+            if (report.status == Finished::kLeft || i + 1 == steps.size()) break;
+            pid = spawn(steps[i + 1]);
+        }
         Finished& f = finished();
-        std::lock_guard<std::mutex> lock(f.guard);
-        --f.running;
-        f.ended.emplace_back(what, status);
-        f.changed.notify_all();
+        {
+            std::lock_guard<std::mutex> lock(f.guard);
+            --f.running;
+            f.ended.push_back(report);
+            f.changed.notify_all();
+        }
+        // Collected whenever it ends, so that it never lingers as a zombie; nobody waits for this.
+        if (report.status == Finished::kLeft) waitFor(pid);
     }).detach();
     return true;
 }
 
 void reportFinishedPrograms() {
     Finished& f = finished();
-    std::vector<std::pair<std::string, int>> ended;
+    std::vector<Finished::Report> ended;
     {
         std::lock_guard<std::mutex> lock(f.guard);
         if (f.ended.empty()) return;
         ended.swap(f.ended);
     }
-    for (const auto& [what, status] : ended)
-        if (status != 0)
-            logWarning(
-                "The " + what + " failed" +
-                (status < 0 ? std::string(" (it was stopped)") : " (status " + std::to_string(status) + ")"));
+    for (const Finished::Report& r : ended) {
+        if (r.status == Finished::kLeft)
+            logWarning("The " + r.what + " did not answer (" + r.program +
+                       " still runs): the game no longer waits for it");
+        else if (r.status == Finished::kNotStarted)
+            logWarning("No " + r.what + ": " + r.program + " could not be started");
+        else if (r.status != 0)
+            logWarning("The " + r.what + " failed" +
+                       (r.status < 0 ? std::string(" (it was stopped)")
+                                     : " (status " + std::to_string(r.status) + ")"));
+    }
 }
 
-void waitForStartedPrograms() {
+bool waitForStartedPrograms(std::chrono::milliseconds most) {
     Finished& f = finished();
+    bool allEnded = true;
     {
         std::unique_lock<std::mutex> lock(f.guard);
-        f.changed.wait(lock, [&] { return f.running == 0; });
+        auto none = [&] { return f.running == 0; };
+        if (most == std::chrono::milliseconds::max())
+            f.changed.wait(lock, none);
+        else
+            allEnded = f.changed.wait_for(lock, most, none);
     }
     reportFinishedPrograms();
+    return allEnded;
 }
 
 bool programExists(const std::string& name) {

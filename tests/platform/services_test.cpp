@@ -103,6 +103,45 @@ TEST(Process, StartedProgramsAreNeverWaitedForAndTheirFailuresAreLogged) {
     EXPECT_FALSE(log.contains("slow handler"));
 }
 
+// Programs in turn: each next one after the one before, whatever its status; one that does not
+// answer is left in time (said once), ends the turn, and never holds whoever waits.
+TEST(Process, ProgramsInTurnGoOnAfterAFailureAndAreLeftWhenTheyDoNotAnswer) {
+    TempDir dir;
+    const std::string marker = (dir.path / "next ran").string();
+    struct Case {
+        std::vector<std::vector<std::string>> steps;
+        bool nextRuns;
+        const char* logged;  // nullptr: nothing
+    };
+    const Case cases[] = {
+        {{{"false"}, {"touch", marker}}, true, nullptr},
+        {{{"varnique-no-such-program"}, {"touch", marker}}, true, nullptr},
+        {{{"sleep", "1"}, {"touch", marker}}, false, "The scheduler did not answer (sleep still runs)"},
+        {{{"true"}, {"false"}}, false, "The scheduler failed (status 1)"},
+        {{{"true"}, {"varnique-no-such-program"}},
+         false,
+         "No scheduler: varnique-no-such-program could not be started"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(marker);
+        Log::Capture log;
+        ASSERT_TRUE(startProgramsInTurn(c.steps, "scheduler", std::chrono::milliseconds(200)));
+        EXPECT_TRUE(waitForStartedPrograms(std::chrono::seconds(2))) << c.steps.front()[0];
+        EXPECT_EQ(fs::exists(marker), c.nextRuns) << c.steps.front()[0];
+        if (c.logged)
+            EXPECT_TRUE(log.contains(c.logged)) << c.logged;
+        else
+            EXPECT_FALSE(log.contains("scheduler")) << c.steps.front()[0];
+    }
+    Log::Capture log;
+    EXPECT_TRUE(startProgram({"sleep", "1"}, "slow handler"));
+    EXPECT_FALSE(waitForStartedPrograms(std::chrono::milliseconds(50)))
+        << "a bounded wait ends while it runs";
+    EXPECT_FALSE(
+        startProgramsInTurn({{"varnique-no-such-program"}, {"varnique-no-such-program"}}, "scheduler"));
+    EXPECT_TRUE(log.contains("No scheduler: varnique-no-such-program could not be started"));
+}
+
 TEST(Process, StatusOfProgramsStartedWithoutAShell) {
     EXPECT_EQ(runProgram({"true"}), 0);
     EXPECT_EQ(runProgram({"false"}), 1);
