@@ -195,6 +195,7 @@ const Command kCommands[] = {
          GrownUpGate* gate = s.world().service<GrownUpGate>();
          if (!gate || !gate->isOpen()) return Outcome::failed("no grown-up gate is open");
          if (l.words[1] == "pass") {
+             if (gate->locked()) return Outcome::failed("the grown-up gate is locked");
              gate->answerCorrectly();
          } else {
              gate->close();

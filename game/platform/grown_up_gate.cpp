@@ -1,10 +1,12 @@
 #include "game/platform/grown_up_gate.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/widget.hpp"
 
 namespace varnique {
@@ -40,14 +42,49 @@ bool GrownUpGate::isOpen() const {
     return static_cast<bool>(panel_);
 }
 
+double GrownUpGate::now() const {
+    // Real time: a paused game must not hold the lock for ever.
+    return world_.clock().unscaledTime;
+}
+
+bool GrownUpGate::locked() const {
+    return panelLocked_ || lockRunning();
+}
+
+bool GrownUpGate::lockRunning() const {
+    return now() < lockedUntil_;
+}
+
+double GrownUpGate::secondsLocked() const {
+    return std::max(0.0, lockedUntil_ - now());
+}
+
 void GrownUpGate::ask(std::function<void()> action) {
     pending_ = std::move(action);
     typed_.clear();
-    question_ = makeQuestion(rng_);
     // Deferred: the answer that asks again comes from a button inside the old panel.
     if (eng::Object* old = panel_.get()) world_.destroy(*old);
+    panelLocked_ = lockRunning();
+    if (panelLocked_) {
+        panel_ = &layout_(world_, Question{});
+        if (auto* panel = panel_.get()->getComponent<GrownUpGatePanel>()) panel->showLocked(secondsLocked());
+        eng::logInfo("grown-up gate: locked for " + std::to_string(std::lround(std::ceil(secondsLocked()))) +
+                     " s more");
+        return;
+    }
+    question_ = makeQuestion(rng_);
     panel_ = &layout_(world_, question_);
     eng::logInfo("grown-up gate: " + question_.text);
+}
+
+void GrownUpGate::tick() {
+    if (!isOpen() || !panelLocked_) return;
+    if (lockRunning()) {
+        if (auto* panel = panel_.get()->getComponent<GrownUpGatePanel>()) panel->showLocked(secondsLocked());
+        return;
+    }
+    auto action = std::move(pending_);
+    ask(std::move(action));
 }
 
 bool GrownUpGate::open(const std::string& url) {
@@ -73,13 +110,24 @@ bool GrownUpGate::share(const std::string& mediaPath, const std::string& subject
 }
 
 void GrownUpGate::answer(int value) {
-    if (!isOpen()) return;
+    if (!isOpen() || panelLocked_) return;
     if (value != question_.answer()) {
+        // Counted across openings: closing the gate and asking again gives no fresh tries.
+        if (++wrongAnswers_ >= kWrongAnswersBeforeLock) {
+            const double lock = std::min(kLongestLock, kFirstLock * std::pow(2.0, locks_));
+            locks_ = std::min(locks_ + 1, 16);
+            lockedUntil_ = now() + lock;
+            close();
+            eng::logInfo("grown-up gate: too many wrong answers, locked for " +
+                         std::to_string(std::lround(lock)) + " s");
+            return;
+        }
         eng::logInfo("grown-up gate: not this one");
         auto action = std::move(pending_);
         ask(std::move(action));
         return;
     }
+    wrongAnswers_ = locks_ = 0;
     auto action = std::move(pending_);
     close();
     eng::logInfo("grown-up gate: passed");
@@ -87,7 +135,7 @@ void GrownUpGate::answer(int value) {
 }
 
 void GrownUpGate::typeDigit(int digit) {
-    if (!isOpen() || digit < 0 || digit > 9) return;
+    if (!isOpen() || panelLocked_ || digit < 0 || digit > 9) return;
     typed_ += static_cast<char>('0' + digit);
     if (typed_.size() < kDigits) {
         if (eng::Object* p = panel_.get())
@@ -99,6 +147,7 @@ void GrownUpGate::typeDigit(int digit) {
 
 void GrownUpGate::close() {
     pending_ = nullptr;
+    panelLocked_ = false;
     if (eng::Object* p = panel_.get()) world_.destroy(*p);
     panel_.reset();
 }
@@ -126,6 +175,34 @@ void GrownUpGatePanel::showTyped(const std::string& typed) {
     std::string shown;
     for (std::size_t i = 0; i < 2; ++i) shown += i < typed.size() ? std::string(1, typed[i]) + " " : "_ ";
     label->text = shown.substr(0, shown.size() - 1);
+}
+
+void GrownUpGatePanel::showLocked(double secondsLeft) {
+    const int seconds = std::max(1, static_cast<int>(std::ceil(secondsLeft)));
+    if (seconds == secondsShown_) return;
+    auto setText = [](const eng::Ref<eng::Object>& o, const std::string& text) {
+        if (eng::Object* obj = o.get())
+            if (auto* label = obj->getComponent<eng::ui::Label>()) label->text = text;
+    };
+    if (secondsShown_ < 0) {
+        // Plainly not answering: every key faded, and a tap on one does nothing.
+        constexpr float kFaded = 0.35f;
+        if (eng::Object* k = keys.get())
+            for (eng::Object* key : k->children()) {
+                if (auto* button = key->getComponent<eng::ui::Button>()) button->setInteractable(false);
+                if (auto* sprite = key->getComponent<eng::ui::Sprite>()) sprite->alpha = kFaded;
+                for (eng::Object* part : key->children())
+                    if (auto* label = part->getComponent<eng::ui::Label>()) label->alpha = kFaded;
+            }
+        setText(question, "Too many wrong answers.");
+        setText(display, "");
+    }
+    setText(hint, "Try again in " + std::to_string(seconds) + (seconds == 1 ? " second." : " seconds."));
+    secondsShown_ = seconds;
+}
+
+void GrownUpGatePanel::onUpdate() {
+    if (GrownUpGate* g = world().service<GrownUpGate>()) g->tick();
 }
 
 void GrownUpGatePanel::Close() {

@@ -32,23 +32,25 @@ Object& buildGrownUpGate(World& world, const GrownUpGate::Question& q) {
                        .fontSize = 60,
                        .color = kInk,
                        .depth = 2});
-    ui::label(dialog, {.name = "Question",
-                       .text = q.text,
-                       .position = {0, 200, 0},
-                       .fontSize = 56,
-                       .color = kInk,
-                       .depth = 2});
-    ui::label(dialog, {.name = "Hint",
-                       .text = "Type the answer in two digits to go on.",
-                       .position = {0, 110, 0},
-                       .fontSize = 40,
-                       .color = {0.45f, 0.35f, 0.5f, 1},
-                       .depth = 2});
+    auto* panel = root.getComponent<GrownUpGatePanel>();
+    panel->question = &ui::label(dialog, {.name = "Question",
+                                          .text = q.text,
+                                          .position = {0, 200, 0},
+                                          .fontSize = 56,
+                                          .color = kInk,
+                                          .depth = 2});
+    panel->hint = &ui::label(dialog, {.name = "Hint",
+                                      .text = "Type the answer in two digits to go on.",
+                                      .position = {0, 110, 0},
+                                      .fontSize = 40,
+                                      .color = {0.45f, 0.35f, 0.5f, 1},
+                                      .depth = 2});
     Object& typed = ui::label(
         dialog,
         {.name = "Typed", .text = "_ _", .position = {0, 10, 0}, .fontSize = 72, .color = kInk, .depth = 2});
-    root.getComponent<GrownUpGatePanel>()->display = &typed;
+    panel->display = &typed;
     Object& keys = world.create("Keys", &dialog);
+    panel->keys = &keys;
     keys.setLocalPosition({0, -175, 0});
     for (int digit = 0; digit <= 9; ++digit) {
         float x = static_cast<float>(digit % 5 - 2) * 150;

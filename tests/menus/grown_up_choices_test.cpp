@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/ui/button.hpp"
+#include "engine/ui/touch_dispatch.hpp"
+#include "engine/ui/widget.hpp"
 #include "game/platform/grown_up_gate.hpp"
 #include "game/scene/grown_up_gate_layout.hpp"
 #include "game/screens/menus/rate_script.hpp"
@@ -119,4 +123,98 @@ TEST_F(GrownUpChoice, MoreGamesLeadsThroughTheGateToTheSetLink) {
                                                       "https://games.example.org/varnique",
                                                       "https://varnique.example/more-games"}));
     EXPECT_TRUE(log.contains("The setting moreGamesLink is not a well-formed https link"));
+}
+
+// A child at the gate: she opens it from the main menu, taps its keys at random until it closes
+// (40 taps at most, then the back key), wanders off a while, and opens it again. However she
+// paces it, at most one opening in a hundred lets her through.
+TEST_F(GrownUpChoice, TappingAtRandomPassesAtMostOneOpeningInAHundred) {
+    struct Pace {
+        const char* name;
+        float leastPause, mostPause;  // seconds between openings
+    };
+    std::mt19937 child(2024);
+    for (const Pace pace : {Pace{"eager", 0, 3}, Pace{"dawdling", 5, 40}}) {
+        const std::size_t linksBefore = links.opened.size();
+        const int openings = 300;
+        for (int i = 0; i < openings; ++i) {
+            click("MainMenuPanel/BottomRight/MoreGamesButton");
+            ASSERT_TRUE(gate->isOpen());
+            for (int tap = 0; tap < 40 && gate->isOpen(); ++tap) {
+                std::vector<eng::Vec2> keys;
+                for (const eng::ui::TouchTarget& t : eng::ui::touchTargets(*world))
+                    if (t.path.find("GrownUpGate/") != std::string::npos &&
+                        t.path.find("/Keys/") != std::string::npos)
+                        keys.push_back(t.screen.center());
+                ASSERT_EQ(keys.size(), 10u);
+                const eng::Vec2 at = keys[std::uniform_int_distribution<std::size_t>(0, 9)(child)];
+                // About five taps a second.
+                world->input().push({eng::InputEvent::Type::FingerDown, 0, at});
+                world->frame(0.1f);
+                world->input().push({eng::InputEvent::Type::FingerUp, 0, at});
+                world->frame(0.1f);
+            }
+            if (gate->isOpen()) back();
+            const float pause = std::uniform_real_distribution<float>(pace.leastPause, pace.mostPause)(child);
+            for (float t = 0; t < pause; t += 0.5f) world->frame(0.5f);
+        }
+        const std::size_t passes = links.opened.size() - linksBefore;
+        EXPECT_LE(passes, openings / 100u) << pace.name;
+    }
+}
+
+// Three wrong answers close the gate and lock it, longer with each lock after; while locked it
+// opens with its keys switched off, says how long to wait, and asks once the wait is over.
+TEST_F(GrownUpChoice, WrongAnswersLockTheGateForLongerEachTime) {
+    auto wrong = [&] { gate->answer(gate->question().answer() == 10 ? 11 : 10); };
+    auto openIt = [&] {
+        click("MainMenuPanel/BottomRight/MoreGamesButton");
+        frames(1);
+    };
+    openIt();
+    wrong();
+    wrong();
+    EXPECT_TRUE(gate->isOpen() && !gate->locked()) << "two wrong answers only ask again";
+    wrong();
+    EXPECT_FALSE(gate->isOpen()) << "the third closes the gate";
+
+    for (double lock : {15.0, 30.0, 60.0, 60.0}) {
+        SCOPED_TRACE(lock);
+        EXPECT_TRUE(gate->locked());
+        EXPECT_NEAR(gate->secondsLocked(), lock, 0.1);
+        openIt();
+        ASSERT_TRUE(gate->isOpen());
+        for (int digit = 0; digit <= 9; ++digit) {
+            auto* key = component<eng::ui::Button>("GrownUpGate/Layer/Dialog/Keys/" + std::to_string(digit));
+            ASSERT_TRUE(key);
+            EXPECT_FALSE(key->interactable());
+            EXPECT_LT(key->object().getComponent<eng::ui::Sprite>()->alpha, 1.0f) << "a locked key looks it";
+        }
+        EXPECT_EQ(component<eng::ui::Label>("GrownUpGate/Layer/Dialog/Hint")->text,
+                  "Try again in " + std::to_string(static_cast<int>(lock)) + " seconds.");
+        gate->answerCorrectly();
+        for (char digit : std::to_string(100 + gate->question().answer()).substr(1))
+            gate->typeDigit(digit - '0');
+        EXPECT_TRUE(links.opened.empty()) << "nothing answers while locked";
+        back();
+        EXPECT_FALSE(gate->isOpen()) << "the back key closes a locked gate";
+        // Opened again just before the lock ends: it turns into a question, and one wrong answer locks.
+        seconds(static_cast<float>(lock) - 1);
+        openIt();
+        seconds(1.1f);
+        EXPECT_TRUE(gate->isOpen() && !gate->locked());
+        EXPECT_TRUE(component<eng::ui::Button>("GrownUpGate/Layer/Dialog/Keys/0")->interactable());
+        if (lock == 60.0) break;
+        wrong();
+        EXPECT_FALSE(gate->isOpen());
+    }
+    gate->answerCorrectly();
+    EXPECT_EQ(links.opened, std::vector<std::string>{"https://varnique.example/more-games"});
+    // A grown-up through: three tries again, and the first lock the shortest.
+    openIt();
+    wrong();
+    wrong();
+    EXPECT_TRUE(gate->isOpen() && !gate->locked());
+    wrong();
+    EXPECT_NEAR(gate->secondsLocked(), 15.0, 0.1);
 }
