@@ -51,9 +51,10 @@ constexpr float kTouchSide = 140 / kSmallestHand + 1;
 constexpr Vec2 kFrameBox{1230, 1140};
 constexpr Vec2 kFrameCentre{kHandPosition.x, 500};
 constexpr ui::Insets kBesidePhoto{.left = 340, .right = 330};
-constexpr float kCellPitch = 200;
-// Five whole cells, clear of the bottom edge.
-constexpr float kListHeight = 5 * kCellPitch;
+constexpr float kCellPitch = 180;
+constexpr float kCellSide = 170;
+// Five whole cells and half of a sixth, which shows that the list scrolls; clear of the bottom edge.
+constexpr float kListHeight = 1000;
 constexpr float kListY = 30;
 
 struct Pin {
@@ -104,8 +105,8 @@ Object& itemCell(Object& list, Object& screen, const std::string& folder, const 
                  Vec2 pictureSize) {
     World& w = list.world();
     Object& cell = w.create(key, &list);
-    cell.addComponent<phys::TouchArea>()->size = {180, 180};
-    ui::sprite(cell, {.name = "Frame", .sprite = "cell_frame", .size = {180, 180}, .depth = 3});
+    cell.addComponent<phys::TouchArea>()->size = {kCellSide, kCellSide};
+    ui::sprite(cell, {.name = "Frame", .sprite = "cell_frame", .size = {kCellSide, kCellSide}, .depth = 3});
     Object& picture = ui::texture(cell, {.name = "Picture",
                                          .texture = w.resources().loadTexture(folder + "/" + key),
                                          .size = pictureSize,

@@ -42,19 +42,28 @@ namespace {
 // Fingers/FingerLayout.txt when it is there.
 constexpr Vec2 kFingerPicture{520, 1080};
 constexpr float kFingerScale = 0.85f;
-// The finger kept beside the nail when the room between the bars is narrow, in picture pixels.
-constexpr float kFingerRim = 40;
+// The finger's width at its widest, the bottom edge, outline included, in picture pixels.
+constexpr float kFingerWidth = 488;
 constexpr int kPaintLayer = 8;
 constexpr float kCell = 150;
-// Five whole rows, under the settings gear and clear of the bottom edge: no cell is cut off.
-constexpr float kListHeight = 5 * kCell;
-constexpr float kListY = -95;
-// The right bar's two columns, from the screen's right edge: the lists, then the polish bottles
-// or the gem controls. The left bar holds the tabs, the nail's buttons and the brush's tools.
-constexpr float kOuterColumn = 200;
-constexpr float kInnerColumn = 450;
-// The same on both sides, so the nail stands at the screen's middle.
-constexpr ui::Insets kBesideTools{.left = 560, .right = 560};
+// Five whole rows and the top of a sixth, which shows that the list scrolls; the top row stands
+// below the settings gear.
+constexpr float kListTop = 310;
+constexpr float kListHeight = 5 * kCell + 50;
+constexpr float kListY = kListTop - kListHeight / 2;
+// Three groups, each in one place: painting (the brushes, their sizes, fill and undo) and decorating
+// (gems, patterns) on the left; finishing the nail under the settings gear at the right edge; and
+// between it and the nail the lists of what the open tab offers. Columns from the bars' edges:
+constexpr float kLeftColumns[] = {0, 155};
+constexpr float kFinishColumn = 140;
+constexpr float kListColumn = 530;   // the lists: polish palette, gems, patterns
+constexpr float kInnerColumn = 305;  // the polish bottles or the gem controls
+// Rows of the painting group, and the decorating group's row below it.
+constexpr float kPaintRows[] = {400, 240, 80, -80};
+constexpr float kDecorateRow = -320;
+constexpr float kToolSize = 150;
+// The bars' widths: the whole finger stands between them at every shape from 4:3.
+constexpr ui::Insets kBesideTools{.left = 335, .right = 690};
 constexpr int kPaletteCells = IsolatedFingerPanel::kPaletteEnd + 1;
 
 struct NailBox {
@@ -272,17 +281,17 @@ EnlargedNail fingerAndNail(Object& root, const NailBox& box, const TexturePtr& b
     auto* fit = stage.addComponent<ui::ScreenFit>();
     fit->anchor = {0, -1};
     fit->margins = kBesideTools;
-    // Fitted by the nail and a rim of finger around it, not the whole finger: where the room between
-    // the bars is narrow (4:3) the nail stays as large as on a wide screen and the finger's sides
-    // pass under the bars. On wider screens the whole finger fits and nothing changes.
-    const float nailSpan = box.size.x + 2 * std::abs(box.centre.x - kFingerPicture.x / 2);
-    fit->contain = {(nailSpan + 2 * kFingerRim) * kFingerScale, kFingerPicture.y * kFingerScale};
+    // The whole finger fits between the bars: nothing stands over its edges.
+    fit->contain = {kFingerWidth * kFingerScale, kFingerPicture.y * kFingerScale};
     Object& fingerGroup = w.create("FingerGroup", &stage);
     fingerGroup.setLocalScale({kFingerScale, kFingerScale, 1});
     fingerGroup.setLocalPosition({0, kFingerPicture.y * kFingerScale / 2, 0});
     Object& finger = ui::texture(
         fingerGroup,
         {.name = "Finger", .texture = res.loadTexture("Fingers/1"), .size = kFingerPicture, .depth = 1});
+    // It takes the touches around the nail, and shows where the finger is to what checks that no
+    // control covers it.
+    finger.addComponent<phys::TouchArea>()->size = {kFingerWidth, kFingerPicture.y};
     const Vec3 nailCentre{box.centre.x - kFingerPicture.x / 2, kFingerPicture.y / 2 - box.centre.y, 0};
     Object& clip = ui::panel(fingerGroup, {.name = "PaintNailPanel",
                                            .position = nailCentre,
@@ -306,16 +315,28 @@ EnlargedNail fingerAndNail(Object& root, const NailBox& box, const TexturePtr& b
     return {&fingerGroup, &finger, &clip, &paint, &pattern, &gemHolder, nailCentre};
 }
 
-// The four tabs at the left edge: broad brush, fine brush, gems, patterns.
+// A rounded board behind a group of controls, so that the group reads as one place.
+void groupBoard(Object& parent, const std::string& name, Vec3 centre, Vec2 size) {
+    ui::sprite(parent,
+               {.name = name, .sprite = "panel_strip_v", .position = centre, .size = size, .depth = 1});
+}
+
+// The four tabs: the broad and the fine brush head the painting group, the gems and the patterns
+// make the decorating group below it.
 Object& toolTabs(Object& left, Object& root) {
     Object& tabs = left.world().create("FingerTabs", &left);
     tabs.addComponent<CategoryTabs>();
     const char* tabSprites[] = {"tab_broad_brush", "tab_fine_brush", "tab_gems", "tab_patterns"};
+    const Vec3 places[] = {{kLeftColumns[0], kPaintRows[0], 0},
+                           {kLeftColumns[0], kPaintRows[1], 0},
+                           {kLeftColumns[0], kDecorateRow, 0},
+                           {kLeftColumns[1], kDecorateRow, 0}};
     for (int k = 0; k < 4; ++k) {
         const std::string name = std::to_string(k);
         Object& t = iconButton(tabs, {.name = name,
                                       .sprite = tabSprites[k],
-                                      .position = {0, 330 - 220.0f * k, 0},
+                                      .position = places[k],
+                                      .size = kToolSize,
                                       .onClick = {ui::bind(root, "TableItemListner", {name}),
                                                   ui::bind(tabs, "Select", {name})}});
         if (auto* b = t.getComponent<ui::Button>()) {
@@ -326,53 +347,55 @@ Object& toolTabs(Object& left, Object& root) {
     return tabs;
 }
 
-// The nail's own buttons beside the tabs: reset, remove the pattern, apply to one or to all.
-void nailButtons(Object& left, Object& root) {
-    Object& actions = left.world().create("NailButtons", &left);
-    actions.setLocalPosition({190, 0, 0});
-    iconButton(actions, {.name = "ResetFingerButton",
-                         .sprite = "button_reset",
-                         .position = {0, 330, 0},
-                         .size = 150,
-                         .onClick = {ui::bind(root, "OnResetFingerClicked")}});
-    iconButton(actions, {.name = "RemovePatternButton",
-                         .sprite = "button_remove_pattern",
-                         .position = {0, 110, 0},
-                         .size = 150,
-                         .onClick = {ui::bind(root, "RemoveNailPattern")}});
+// Finishing the nail, under the settings gear at the right edge: apply to this nail or to all,
+// then, apart, start this nail again and take its pattern off.
+Object& nailButtons(Object& root) {
+    Object& bar = pinnedGroup(root, "FinishBar", {1, 0}, {kFinishColumn, 0});
+    groupBoard(bar, "Board", {0, -45, 0}, {200, 700});
+    Object& actions = root.world().create("NailButtons", &bar);
     iconButton(actions, {.name = "ApplyOneButton",
                          .sprite = "button_apply_one",
-                         .position = {0, -110, 0},
-                         .size = 150,
+                         .position = {0, 225, 0},
+                         .size = kToolSize,
                          .onClick = {ui::bind(root, "ApplyOnOne")}});
     Object& applyAll = iconButton(actions, {.name = "ApplyAllButton",
                                             .sprite = "button_apply_all",
-                                            .position = {0, -330, 0},
-                                            .size = 150,
+                                            .position = {0, 60, 0},
+                                            .size = kToolSize,
                                             .onClick = {ui::bind(root, "ApplyDecoration")}});
     addPulse(applyAll, 0.05f);
+    iconButton(actions, {.name = "ResetFingerButton",
+                         .sprite = "button_reset",
+                         .position = {0, -145, 0},
+                         .size = kToolSize,
+                         .onClick = {ui::bind(root, "OnResetFingerClicked")}});
+    iconButton(actions, {.name = "RemovePatternButton",
+                         .sprite = "button_remove_pattern",
+                         .position = {0, -310, 0},
+                         .size = kToolSize,
+                         .onClick = {ui::bind(root, "RemoveNailPattern")}});
+    return bar;
 }
 
 // The brush's own tools, where the gem controls stand on the gem tab: three sizes, fill, undo.
 Object& paintTools(Object& left, Object& root, Object& tabs) {
     World& w = left.world();
     Object& tools = w.create("PaintTools", &left);
-    tools.setLocalPosition({370, 0, 0});
     // The sizes, named by their radius in canvas pixels; the chosen one keeps its golden look.
     Object& brushSizes = w.create("BrushSizes", &tools);
     brushSizes.addComponent<CategoryTabs>();
     const struct {
         int radius;
         const char* sprite;
-    } sizes[] = {{IsolatedFingerPanel::kFineBrush, "button_brush_small"},
+    } sizes[] = {{IsolatedFingerPanel::kBroadBrush, "button_brush_large"},
                  {28, "button_brush_medium"},
-                 {IsolatedFingerPanel::kBroadBrush, "button_brush_large"}};
+                 {IsolatedFingerPanel::kFineBrush, "button_brush_small"}};
     for (int k = 0; k < 3; ++k) {
         const std::string name = std::to_string(sizes[k].radius);
         Object& b = iconButton(brushSizes, {.name = name,
                                             .sprite = sizes[k].sprite,
-                                            .position = {0, 380 - 160.0f * k, 0},
-                                            .size = 150,
+                                            .position = {kLeftColumns[1], kPaintRows[k], 0},
+                                            .size = kToolSize,
                                             .onClick = {ui::bind(root, "OnBrushSizeClicked", {name}),
                                                         ui::bind(brushSizes, "Select", {name})}});
         if (auto* button = b.getComponent<ui::Button>()) {
@@ -393,13 +416,13 @@ Object& paintTools(Object& left, Object& root, Object& tabs) {
     brushSizes.getComponent<CategoryTabs>()->Select(std::to_string(IsolatedFingerPanel::kBroadBrush));
     iconButton(tools, {.name = "FillButton",
                        .sprite = "button_fill",
-                       .position = {0, -130, 0},
-                       .size = 150,
+                       .position = {kLeftColumns[0], kPaintRows[2], 0},
+                       .size = kToolSize,
                        .onClick = {ui::bind(root, "OnFillClicked")}});
     iconButton(tools, {.name = "UndoButton",
                        .sprite = "button_undo",
-                       .position = {0, -300, 0},
-                       .size = 150,
+                       .position = {kLeftColumns[0], kPaintRows[3], 0},
+                       .size = kToolSize,
                        .onClick = {ui::bind(root, "OnUndoClicked")}});
     return tools;
 }
@@ -446,7 +469,7 @@ Object& colourList(Object& right, Object& root) {
         f.setLocalPosition({0, 20 + 3 * 140.0f - 140.0f * k, 0});
     }
     Object& palette = scrollGrid(colours, "PaletteList", "Palette", 2, 2 * kCell + 20);
-    palette.setLocalPosition({-kOuterColumn, kListY, 0});
+    palette.setLocalPosition({-kListColumn, kListY, 0});
     Object& paletteCells = *palette.child(0)->child(0);
     for (int k = 0; k < kPaletteCells; ++k)
         tint(cell(paletteCells, std::to_string(k), "palette_cell", 140,
@@ -458,13 +481,13 @@ Object& colourList(Object& right, Object& root) {
 // The shades of the chosen family stand over the palette, two columns of four.
 Object& shadeGrid(Object& right, Object& root, IsolatedFingerPanel& screen) {
     Object& grid =
-        ui::panel(right, {.name = "ColorShadesGrid", .position = {-kOuterColumn, kListY, 0}, .depth = 10});
+        ui::panel(right, {.name = "ColorShadesGrid", .position = {-kListColumn, kListY, 0}, .depth = 10});
     // The board covers the whole palette, its last row too (the board's picture has a wide shadow
     // below), and takes the touches between the shades.
     Object& backing = ui::sprite(grid, {.name = "Backing",
                                         .sprite = "dialog_panel",
-                                        .position = {0, -10, 0},
-                                        .size = {340, 830},
+                                        .position = {0, -40, 0},
+                                        .size = {340, 890},
                                         .depth = 1});
     backing.addComponent<phys::TouchArea>();
     for (int f = 0; f < 7; ++f) {
@@ -540,26 +563,29 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     coverTexture(root, res.loadTexture(HandDecorationPanel::kPlainBackground), -9, "FingerBackground");
     const EnlargedNail nail = fingerAndNail(root, box, blankNail, roundNail, painter);
 
-    // The tools on the left: the four tabs, the nail's own buttons, the brush's tools.
-    Object& left = pinnedGroup(root, "FingerLeftBar", {-1, 0}, {120, 0});
+    // On the left, painting above decorating; finishing at the right edge.
+    Object& left = pinnedGroup(root, "FingerLeftBar", {-1, 0}, {90, 0});
+    const float across = kLeftColumns[1] - kLeftColumns[0] + 170;
+    const float middle = (kLeftColumns[0] + kLeftColumns[1]) / 2;
+    groupBoard(left, "PaintBoard", {middle, (kPaintRows[0] + kPaintRows[3]) / 2, 0},
+               {across, kPaintRows[0] - kPaintRows[3] + 200});
+    groupBoard(left, "DecorateBoard", {middle, kDecorateRow, 0}, {across, 200});
     Object& tabs = toolTabs(left, root);
-    nailButtons(left, root);
+    nailButtons(root);
     Object& tools = paintTools(left, root, tabs);
 
     // The lists on the right: colours (the bottles and the palette), gems, patterns; and the shades.
     Object& right = pinnedGroup(root, "FingerRightBar", {1, 0}, {0, 0});
-    ui::sprite(right, {.name = "Strip",
-                       .sprite = "panel_strip_v",
-                       .position = {-280, 0, 0},
-                       .size = {540, 1040},
-                       .depth = 1});
+    // Clear of the settings gear above the finishing group.
+    const float outer = kListColumn + kCell / 2 + 85, inner = kInnerColumn - 77;
+    groupBoard(right, "Strip", {-(outer + inner) / 2, 0, 0}, {outer - inner, 1040});
     Object* preview = nullptr;
     Object& controls = gemControls(right, root, preview);
     Object& colours = colourList(right, root);
     Object& gems = pictureList(right, root, "GemList", "Gems", "Gem", {110, 110});
     Object& patterns = pictureList(right, root, "PatternList", "Pattrens", "Pattren", {70, 130});
-    gems.setLocalPosition({-kOuterColumn, kListY, 0});
-    patterns.setLocalPosition({-kOuterColumn, kListY, 0});
+    gems.setLocalPosition({-kListColumn, kListY, 0});
+    patterns.setLocalPosition({-kListColumn, kListY, 0});
     gems.setActive(false);
     patterns.setActive(false);
     Object& shades = shadeGrid(right, root, *screen);

@@ -86,8 +86,8 @@ class GemsOnTheHand : public MenuRun {
         ASSERT_TRUE(b) << name;
         tapAt(onScreen(*b));
     }
-    void applyAll() { click(kFinger + "FingerLeftBar/NailButtons/ApplyAllButton"); }
-    void applyOne() { click(kFinger + "FingerLeftBar/NailButtons/ApplyOneButton"); }
+    void applyAll() { click(kFinger + "FinishBar/NailButtons/ApplyAllButton"); }
+    void applyOne() { click(kFinger + "FinishBar/NailButtons/ApplyOneButton"); }
     float widthOnScreen(const eng::Object& o) {
         const auto* w = o.getComponent<eng::ui::Widget>();
         return w ? w->size.x * o.worldScale().x : 0;
@@ -268,7 +268,7 @@ TEST_F(GemsOnTheHand, APatternRemovedOrResetOnTheNailIsGoneFromTheHand) {
 
     openNail(1);
     ASSERT_TRUE(finger->Pattren->texture());
-    click(kFinger + "FingerLeftBar/NailButtons/RemovePatternButton");
+    click(kFinger + "FinishBar/NailButtons/RemovePatternButton");
     applyOne();
     seconds(1.1f);
     EXPECT_FALSE(hand->PattrenTexture[1]->texture());
@@ -276,7 +276,7 @@ TEST_F(GemsOnTheHand, APatternRemovedOrResetOnTheNailIsGoneFromTheHand) {
 
     openNail(3);
     chooseGem("Gem2");
-    click(kFinger + "FingerLeftBar/NailButtons/ResetFingerButton");
+    click(kFinger + "FinishBar/NailButtons/ResetFingerButton");
     frames(1);
     eng::Object* popup = find("ResetFingerConfirmationPopup");
     ASSERT_TRUE(popup);
@@ -292,7 +292,7 @@ TEST_F(GemsOnTheHand, APatternRemovedOrResetOnTheNailIsGoneFromTheHand) {
 
     // Nothing on the nail, applied to all five: all five are bare.
     openNail(4);
-    click(kFinger + "FingerLeftBar/NailButtons/RemovePatternButton");
+    click(kFinger + "FinishBar/NailButtons/RemovePatternButton");
     applyAll();
     seconds(1.1f);
     for (int k = 0; k < 5; ++k) {

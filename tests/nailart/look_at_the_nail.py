@@ -60,30 +60,31 @@ def near(a, b, levels):
 def main(folder):
     faults = []
     shot = lambda name: Shot(f"{folder}/{name}.png")
-    # The enlarged nail spans 564..717 x 253..554; its highlight and tip shine stay left of 616 and above 350,
-    # its half-moon below 515. The broad strokes went down x = 630 (slow) and x = 690 (fast).
-    base = shot("finger_opened").at(690, 430)
+    # The enlarged nail spans L..L+153 x 253..554; its highlight and tip shine stay left of L+52 and
+    # above 350, its half-moon below 515. The broad strokes went down x = L+66 (slow) and L+126 (fast).
+    L = 445
+    base = shot("finger_opened").at(L + 126, 430)
     strokes = shot("strokes_slow_fast")
     for y in range(360, 500, 4):
-        slow, fast = strokes.at(630, y), strokes.at(690, y)
+        slow, fast = strokes.at(L + 66, y), strokes.at(L + 126, y)
         if near(slow, base, 20) or not near(slow, fast, 4):
             faults.append(f"strokes: at y {y} slow {slow} and fast {fast} are not one coat (bare nail {base})")
             break
     undone = shot("undo_took_the_fast_one")
-    if not near(undone.at(690, 430), base, 3) or near(undone.at(630, 430), base, 20):
+    if not near(undone.at(L + 126, 430), base, 3) or near(undone.at(L + 66, 430), base, 20):
         faults.append("undo: it did not take back only the last stroke")
     filled = shot("filled")
-    colour = filled.at(640, 430)
+    colour = filled.at(L + 76, 430)
     if near(colour, base, 20):
         faults.append("fill: the nail is still bare")
-    for x in range(620, 700, 10):
+    for x in range(L + 56, L + 136, 10):
         for y in range(370, 510, 10):
             if not near(filled.at(x, y), colour, 3):
                 faults.append(f"fill: ({x}, {y}) is {filled.at(x, y)}, not the fill colour {colour}")
                 break
     # The fine zigzag at 60 px a frame: every point of its centre line differs from the fill.
     zig = shot("fine_zigzag")
-    points = [(590, 300), (650, 330), (590, 360), (650, 390), (590, 420), (650, 450), (590, 480)]
+    points = [(L + a, y) for a, y in ((26, 300), (86, 330), (26, 360), (86, 390), (26, 420), (86, 450), (26, 480))]
     for (x0, y0), (x1, y1) in zip(points, points[1:]):
         for k in range(0, 41):
             x, y = round(x0 + (x1 - x0) * k / 40), round(y0 + (y1 - y0) * k / 40)

@@ -9,8 +9,8 @@ Each control a finger can reach, the nails and fingers of the hand among them, n
 at least MIN_SIDE design units on its shorter side, stays MIN_BOTTOM units clear of the bottom
 edge, overlaps no other control, and lies neither over the enlarged nail (the painting surface)
 nor over the hand (the washing hand's rubbing layers; on the decorated hand, its nails' and
-fingers' own areas, which no other control may overlap), nor over the photo view's frame, which
-lies whole on the screen. The enlarged nail is as wide at every shape as on a wide screen, with the
+fingers' own areas, which no other control may overlap), nor over the enlarged finger, nor over the
+photo view's frame, which lies whole on the screen. The enlarged nail is as wide at every shape as on a wide screen, with the
 painting surface exactly over it. Placed gems and the washing hand's rubbing layers are not controls; a
 veil ("Backdrop") or board ("Backing") takes the touches of what lies under it, which a finger
 cannot reach. Prints every fault with its screen, and exits 1 when there is one.
@@ -67,6 +67,10 @@ def is_hand_surface(path):
     return "/HandWashPanel/" in path and "/Stage/Hand/" in path
 
 
+def is_enlarged_finger(path):
+    return path.endswith("/FingerGroup/Finger")
+
+
 def is_photo_frame(path):
     return path.endswith("/PhotoFrame")
 
@@ -108,7 +112,7 @@ def faults_of(name, targets, width, height):
         elif is_canvas(path):
             canvas.append(r)
             canvas_paths.append((path, r))
-        elif is_hand_surface(path):
+        elif is_hand_surface(path) or is_enlarged_finger(path):
             hand.append(r)
         elif is_photo_frame(path):
             frames.append(r)
@@ -139,7 +143,7 @@ def faults_of(name, targets, width, height):
         if not is_hand_part(path):
             for h in hand:
                 if overlap(r, h):
-                    faults.append(f"{path}: over the hand")
+                    faults.append(f"{path}: over the hand or the finger")
         for f in frames:
             if overlap(r, f):
                 faults.append(f"{path}: over the photo frame")

@@ -138,8 +138,9 @@ def nail(cx, cy, w, h, color=st.NAIL_PINK, outline=W, width=5):
 
 
 def reset(edge):
-    return (nail(-8, -4, 46, 70, st.NAIL_PINK)
-            + st.badge(26, 26, 20, st.FACE["orange"], circular_arrow(0, 0, 9, 5, W, start=-60, sweep=280, head=0.9)))
+    """Start this nail again: a bare nail inside a big turning arrow."""
+    return (circular_arrow(0, 2, 40, 11, W, start=-70, sweep=290, head=0.8)
+            + nail(0, 4, 30, 44, "#fde4d8"))
 
 
 def ok(edge):
@@ -187,18 +188,22 @@ def fingertip(x, y, w, h, polish):
             + nail(x, y - h / 2 + w * 0.66, w * 0.8, w * 1.08, polish, W, w * 0.06))
 
 
+GLYPH_TICK = st.stroke_glyph("M-10,1 L-3,8 L10,-7", 8)
+
+
 def apply_one(edge):
+    """This nail is done: one painted fingertip and a tick."""
     return (f'<clipPath id="tips"><rect x="-60" y="-60" width="120" height="104"/></clipPath>'
-            f'<g clip-path="url(#tips)">{fingertip(-4, 14, 42, 84, st.NAIL_PINK)}</g>'
-            + sparkle(30, -32, 20) + sparkle(-34, -24, 10))
+            f'<g clip-path="url(#tips)">{fingertip(-12, 14, 42, 84, st.NAIL_PINK)}</g>'
+            + st.badge(28, -22, 21, st.FACE["green"], GLYPH_TICK))
 
 
 def apply_all(edge):
-    colours = [st.NAIL_PINK, st.CANDY["lilac"], st.CANDY["aqua"], st.CANDY["mint"], st.GOLD]
-    tips = "".join(fingertip(x, y, 19, 70, colours[i])
-                   for i, (x, y) in enumerate([(-40, 22), (-20, 6), (0, 0), (20, 6), (40, 24)]))
+    """Every nail alike: five painted fingertips and a tick."""
+    tips = "".join(fingertip(x, y, 19, 70, st.NAIL_PINK)
+                   for x, y in [(-40, 22), (-20, 6), (0, 0), (20, 6), (40, 24)])
     return (f'<clipPath id="tips"><rect x="-60" y="-60" width="120" height="104"/></clipPath>'
-            f'<g clip-path="url(#tips)">{tips}</g>' + sparkle(38, -36, 14))
+            f'<g clip-path="url(#tips)">{tips}</g>' + st.badge(34, -34, 19, st.FACE["green"], GLYPH_TICK))
 
 
 def gem(x, y, s, color=st.GEM_BLUE):
@@ -344,14 +349,14 @@ BUTTONS = {
     "button_rate": (F["magenta"], rate, "round", 180, 1.0),
     "button_notnow": (F["slate"], clock, "round", 180, 1.0),
     "button_menu": (F["purple"], gear, "round", 170, 1.0),
-    "button_apply_one": (F["pink"], apply_one, "square", 170, 1.0),
-    "button_apply_all": (F["magenta"], apply_all, "square", 170, 1.05),
+    "button_apply_one": (F["pink"], apply_one, "round", 170, 1.0),
+    "button_apply_all": (F["green"], apply_all, "square", 170, 1.05),
     "button_delete_gem": (F["red"], delete_gem, "square", 160, 1.0),
     "button_shrink": (F["blue"], shrink, "square", 160, 1.0),
     "button_enlarge": (F["blue"], enlarge, "square", 160, 1.0),
     "button_rotate_left": (F["teal"], rotate(False), "square", 160, 1.0),
     "button_rotate_right": (F["teal"], rotate(True), "square", 160, 1.0),
-    "button_remove_pattern": (F["purple"], remove_pattern, "square", 160, 1.0),
+    "button_remove_pattern": (F["slate"], remove_pattern, "square", 160, 1.0),
     "button_remove_rings": (F["orange"], remove_rings, "square", 160, 1.0),
     "button_remove_background": (F["blue"], remove_background, "square", 160, 1.0),
     "button_next_character": (F["pink"], next_character, "round", 170, 1.0),
