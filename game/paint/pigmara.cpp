@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/log.hpp"
@@ -157,13 +158,15 @@ void Pigmara::InitializeEverything() {
         material->setTexture(targetTexture, tex);
     }
 
-    ClearImage();
+    forgetUndo();
+    clearCanvas();
     tex->filter = filterMode;
     tex->wrap = eng::WrapMode::Clamp;
 
     if (useMaskImage) ReadMaskImage();
     if (undoEnabled) undoPixels = pixels;
-    if (compositeStrokesOnce) strokeBase = pixels;
+    // A base of the old canvas's size would only be refused; each stroke takes a new one.
+    for (paint::Buffer& base : strokeBases) base.clear();
     if (useLockArea) lockMaskPixels = paint::newBuffer(texWidth, texHeight);
     if (!customPatterns.empty()) ReadCurrentCustomPattern();
 }
@@ -225,7 +228,11 @@ void Pigmara::upload(const paint::Buffer& bytes) {
 }
 
 void Pigmara::ClearImage() {
-    if (undoEnabled && undoPixels.size() == pixels.size()) paint::copyPixels(pixels, undoPixels);
+    beginStep();
+    clearCanvas();
+}
+
+void Pigmara::clearCanvas() {
     if (usingClearingImage) {
         ClearImageWithImage();
         return;
@@ -245,9 +252,53 @@ void Pigmara::UpdateTexture() {
     upload(pixels);
 }
 
+void Pigmara::beginStep() {
+    if (!undoEnabled) return;
+    closeStep();
+    // The open step counts among those kept.
+    while (int(undoSteps_.size()) >= kUndoSteps) undoSteps_.pop_front();
+    undoPixels = pixels;
+    stepOpen_ = true;
+    ++stepsBegun_;
+}
+
+void Pigmara::closeStep() {
+    if (!stepOpen_) return;
+    stepOpen_ = false;
+    UndoStep step;
+    const std::size_t row = std::size_t(std::max(texWidth, 0)) * 4;
+    if (row > 0 && undoPixels.size() == pixels.size() && pixels.size() % row == 0) {
+        const int rows = int(pixels.size() / row);
+        auto same = [&](int y) { return std::memcmp(&undoPixels[y * row], &pixels[y * row], row) == 0; };
+        int first = 0, last = rows - 1;
+        while (first < rows && same(first)) ++first;
+        while (last > first && same(last)) --last;
+        step.firstRow = first;
+        if (first < rows)
+            step.rows.assign(undoPixels.begin() + std::ptrdiff_t(first * row),
+                             undoPixels.begin() + std::ptrdiff_t((last + 1) * row));
+    }
+    // A step that changed nothing is still one press of undo, as she counts them.
+    undoSteps_.push_back(std::move(step));
+    while (int(undoSteps_.size()) > kUndoSteps) undoSteps_.pop_front();
+}
+
+void Pigmara::forgetUndo() {
+    undoSteps_.clear();
+    stepOpen_ = false;
+}
+
 void Pigmara::DoUndo() {
     if (!undoEnabled) return;
-    paint::copyPixels(undoPixels, pixels);
+    closeStep();
+    if (undoSteps_.empty()) return;
+    const UndoStep step = std::move(undoSteps_.back());
+    undoSteps_.pop_back();
+    const std::size_t at = std::size_t(step.firstRow) * std::size_t(std::max(texWidth, 0)) * 4;
+    if (at + step.rows.size() <= pixels.size())
+        std::copy(step.rows.begin(), step.rows.end(), pixels.begin() + std::ptrdiff_t(at));
+    undoPixels = pixels;
+    for (paint::Buffer& base : strokeBases) base.clear();
     upload(pixels);
 }
 
@@ -356,12 +407,12 @@ std::optional<eng::Vec2> Pigmara::hitTest(eng::Vec2 screenPoint) {
     return eng::Vec2{found->uv.x * float(texWidth), found->uv.y * float(texHeight)};
 }
 
-void Pigmara::dab(eng::Vec2 position) {
+void Pigmara::dab(eng::Vec2 position, int finger) {
     const int x = toPixel(position.x), y = toPixel(position.y);
     switch (drawMode) {
         case DrawMode::Default:
             if (compositeStrokesOnce) {
-                paint::drawCircleOver(canvas(), strokeBase, brush(), lock(), x, y);
+                paint::drawCircleOver(canvas(), strokeBaseOf(finger), brush(), lock(), x, y);
             } else {
                 DrawCircle(x, y);
             }
@@ -379,11 +430,12 @@ void Pigmara::dab(eng::Vec2 position) {
     }
 }
 
-void Pigmara::line(eng::Vec2 start, eng::Vec2 end) {
+void Pigmara::line(eng::Vec2 start, eng::Vec2 end, int finger) {
     switch (drawMode) {
         case DrawMode::Default:
             if (compositeStrokesOnce) {
-                paint::drawLineOver(canvas(), strokeBase, brush(), lock(), point(start), point(end));
+                paint::drawLineOver(canvas(), strokeBaseOf(finger), brush(), lock(), point(start),
+                                    point(end));
             } else {
                 DrawLine(start, end);
             }
@@ -436,28 +488,39 @@ void Pigmara::TouchPaint() {
                 // the nail, must not cost the last stroke its undo.
                 if (!strokeOnCanvas_[f]) {
                     strokeOnCanvas_[f] = true;
-                    beginStroke();
+                    beginStroke(f);
                     pixelUVs[f] = *at;  // a stroke that slid in starts here, not at the last one's end
                 }
                 pixelUVOlds[f] = pixelUVs[f];
                 pixelUVs[f] = *at;
-                dab(*at);
+                dab(*at, f);
                 textureNeedsUpdate = true;
             }
         }
         if (began) pixelUVOlds[f] = pixelUVs[f];
         if (connectBrushStokes && (pixelUVs[f] - pixelUVOlds[f]).length() > float(brushSize)) {
-            line(pixelUVOlds[f], pixelUVs[f]);
+            line(pixelUVOlds[f], pixelUVs[f], f);
             textureNeedsUpdate = true;
             pixelUVOlds[f] = pixelUVs[f];
         }
     }
 }
 
-void Pigmara::beginStroke() {
-    if (undoEnabled) undoPixels = pixels;
-    // Copied into the buffer it already has: no allocation once the canvas is set up.
-    if (compositeStrokesOnce) strokeBase = pixels;
+void Pigmara::beginStroke(int finger) {
+    beginStep();
+    if (!compositeStrokesOnce) return;
+    // Copied into the buffer it already has: no allocation once the finger has painted. Each finger
+    // keeps its own, so another finger's new stroke never deepens this one where it crosses itself.
+    if (strokeBases.size() != kFingers + 1) strokeBases.resize(kFingers + 1);
+    strokeBases[finger] = pixels;
+}
+
+const paint::Buffer& Pigmara::strokeBaseOf(int finger) {
+    if (strokeBases.size() != kFingers + 1) strokeBases.resize(kFingers + 1);
+    paint::Buffer& base = strokeBases[finger];
+    // A stroke still going when undo or a new canvas took its base goes on from the picture now.
+    if (base.size() != pixels.size()) base = pixels;
+    return base;
 }
 
 void Pigmara::FillWholeCanvas() {
@@ -469,7 +532,7 @@ void Pigmara::FillWholeCanvas() {
            p[seed + 2] == paintColor.b && p[seed + 3] == paintColor.a)
         seed += 4;
     if (seed + 4 > pixels.size()) return;  // already all of that colour
-    beginStroke();
+    beginStep();
     const std::uint8_t threshold = paintThreshold;
     paintThreshold = 255;
     const int at = int(seed / 4);
@@ -486,7 +549,7 @@ void Pigmara::MousePaint() {
     if (input.keyPressed(eng::Key::U)) DoUndo();
 
     if (input.mousePressedThisFrame()) {
-        if (hitTest(mouse)) beginStroke();
+        if (hitTest(mouse)) beginStroke(kFingers);
         if (useLockArea) {
             const auto at = hitTest(mouse);
             if (!at) return;
@@ -507,7 +570,7 @@ void Pigmara::MousePaint() {
         }
         const eng::Vec2 d = pixelUV - pixelUVOld;
         // A held, unmoved pointer fills once.
-        if (drawMode != DrawMode::FloodFill || d.x * d.x + d.y * d.y >= 1e-10f) dab(pixelUV);
+        if (drawMode != DrawMode::FloodFill || d.x * d.x + d.y * d.y >= 1e-10f) dab(pixelUV, kFingers);
         textureNeedsUpdate = true;
     }
     if (input.mousePressedThisFrame()) {
@@ -515,7 +578,7 @@ void Pigmara::MousePaint() {
         pixelUVOld = pixelUV;
     }
     if (connectBrushStokes && (pixelUV - pixelUVOld).length() > float(brushSize)) {
-        line(pixelUVOld, pixelUV);
+        line(pixelUVOld, pixelUV, kFingers);
         textureNeedsUpdate = true;
         pixelUVOld = pixelUV;
     }

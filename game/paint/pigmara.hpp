@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,14 +94,16 @@ class Pigmara : public eng::ComponentOf<Pigmara> {
     // The circle brush composites each stroke once: its dabs and lines blend over the picture as the
     // stroke began, so one stroke is one even coat at any speed and only a new stroke deepens it.
     bool compositeStrokesOnce = false;
-    // The picture as the last stroke began.
-    paint::Buffer strokeBase;
+    // The picture as each finger's stroke began (the last entry is the mouse's); made on first use.
+    std::vector<paint::Buffer> strokeBases;
 
     // The nail a reset paints on again: bare, over its whole box (the nail's mask gives the shape).
     static constexpr const char* kBlankNail = "NailShapes/NailBlank";
     static constexpr int kDefaultWidth = 222;
     static constexpr int kDefaultHeight = 436;
     static constexpr int kFingers = 20;
+    // Strokes and fills that undo takes back, one at a time, the oldest forgotten first.
+    static constexpr int kUndoSteps = 24;
 
     // Canvas set-up, clearing, undo, export.
     void InitializeEverything();
@@ -110,7 +113,13 @@ class Pigmara : public eng::ComponentOf<Pigmara> {
     void ClearImage();
     void ClearImageWithImage();
     void UpdateTexture();
+    // Takes back the last stroke, fill or clear; with nothing left, nothing happens.
     void DoUndo();
+    // Steps that undo can still take back, and how many were ever begun (a step's number).
+    int undoStepsLeft() const { return int(undoSteps_.size()) + (stepOpen_ ? 1 : 0); }
+    std::uint64_t stepsBegun() const { return stepsBegun_; }
+    // A new nail: nothing of the last one can be undone onto it.
+    void forgetUndo();
     eng::TexturePtr GetCanvasAsTexture() const;
     eng::TexturePtr GetScreenshot();
     void SetDrawModeBrush() { drawMode = DrawMode::Default; }
@@ -174,11 +183,26 @@ class Pigmara : public eng::ComponentOf<Pigmara> {
     void runRegion(paint::Region op, int x, int y);
     eng::Material* canvasMaterial();
     std::optional<eng::Vec2> hitTest(eng::Vec2 screenPoint);
-    void dab(eng::Vec2 position);
-    void beginStroke();
-    void line(eng::Vec2 start, eng::Vec2 end);
+    void dab(eng::Vec2 position, int finger);
+    void beginStroke(int finger);
+    const paint::Buffer& strokeBaseOf(int finger);
+    void line(eng::Vec2 start, eng::Vec2 end, int finger);
+    // An undo step: the picture as it is now is what undo comes back to.
+    void beginStep();
+    // The open step is kept as the rows it changed.
+    void closeStep();
+    void clearCanvas();
     void upload(const paint::Buffer& bytes);
 
+    // Steps back, oldest first: the rows each step changed, as they were before it. A step stays open
+    // (its picture before in undoPixels) until the next one begins or undo is pressed.
+    struct UndoStep {
+        int firstRow = 0;
+        paint::Buffer rows;
+    };
+    std::deque<UndoStep> undoSteps_;
+    bool stepOpen_ = false;
+    std::uint64_t stepsBegun_ = 0;
     // Whether each finger's stroke has reached the canvas yet (and taken its snapshot).
     std::array<bool, kFingers> strokeOnCanvas_{};
     // The size adjustment as the scene set it, before any screen factor.

@@ -310,3 +310,70 @@ TEST_F(Touches, CompositedStrokesLayOneEvenCoatAtAnySpeed) {
     EXPECT_EQ(at(40, 150), coat);
     EXPECT_EQ(at(150, 150), coat);
 }
+
+// Two fingers at once: each stroke keeps the picture as it began, so a stroke that comes back over
+// itself stays one even coat even where another finger began a stroke of its own meanwhile; undo then
+// walks the two strokes back one at a time.
+TEST_F(Touches, EachFingersStrokeStaysOneEvenCoatWhileAnotherPaints) {
+    Pigmara& p = makeCanvas([](Pigmara& q, eng::Material&) {
+        q.compositeStrokesOnce = true;
+        q.undoEnabled = true;
+    });
+    p.brushSize = 12;
+    const paint::Buffer bare = p.pixels;
+    down(0, px(40, 40));
+    frame();
+    move(0, px(40, 120));
+    frame();
+    const paint::Buffer firstAlone = p.pixels;
+    down(1, px(170, 300));
+    frame();
+    move(0, px(40, 60));
+    move(1, px(170, 360));
+    frame();
+    move(0, px(40, 200));
+    frame();
+    up(0, px(40, 200));
+    up(1, px(170, 360));
+    frame();
+    const paint::Color coat{255, 127, 127, 255};
+    for (int y = 40; y <= 200; ++y) ASSERT_EQ(at(40, y), coat) << "first finger at y " << y;
+    for (int y = 300; y <= 360; ++y) ASSERT_EQ(at(170, y), coat) << "second finger at y " << y;
+
+    EXPECT_EQ(p.undoStepsLeft(), 2);
+    p.DoUndo();
+    // The second stroke's step also holds what the first finger painted after it began.
+    EXPECT_EQ(at(170, 330), kWhite);
+    EXPECT_EQ(p.pixels, firstAlone);
+    p.DoUndo();
+    EXPECT_EQ(p.pixels, bare);
+    p.DoUndo();
+    EXPECT_EQ(p.pixels, bare);
+    EXPECT_EQ(p.undoStepsLeft(), 0);
+}
+
+// Undo keeps a bounded number of steps, the oldest forgotten first, each only the rows it changed.
+TEST_F(Touches, UndoKeepsTheLastStepsOnly) {
+    Pigmara& p = makeCanvas([](Pigmara& q, eng::Material&) { q.undoEnabled = true; });
+    p.brushSize = 3;
+    std::vector<paint::Buffer> pictures{p.pixels};
+    for (int k = 0; k < Pigmara::kUndoSteps + 6; ++k) {
+        down(0, px(10 + 6 * k, 20 + 12 * k));
+        frame();
+        up(0, px(10 + 6 * k, 20 + 12 * k));
+        frame();
+        pictures.push_back(p.pixels);
+    }
+    EXPECT_EQ(p.undoStepsLeft(), Pigmara::kUndoSteps);
+    for (int k = 0; k < Pigmara::kUndoSteps; ++k) p.DoUndo();
+    EXPECT_EQ(p.pixels, pictures[6]);
+    p.DoUndo();
+    EXPECT_EQ(p.pixels, pictures[6]) << "the oldest steps are gone";
+    // A new canvas brings no steps of the last one.
+    down(0, px(100, 100));
+    frame();
+    up(0, px(100, 100));
+    frame();
+    p.InitializeEverything();
+    EXPECT_EQ(p.undoStepsLeft(), 0);
+}
