@@ -16,6 +16,7 @@
 #include "game/scene/photo_reward_layout.hpp"
 #include "game/scene/screen_panels.hpp"
 #include "game/screens/decoration/category_tabs.hpp"
+#include "game/screens/decoration/choice_marks.hpp"
 #include "game/screens/decoration/hand_decoration_panel.hpp"
 #include "game/screens/nailart/isolated_finger_panel.hpp"
 
@@ -114,7 +115,7 @@ Object& itemCell(Object& list, Object& screen, const std::string& folder, const 
     addClickSpring(picture);
     auto* b = cell.addComponent<ui::Button>();
     b->onClick = {ui::bind(picture, "ResetToBeginning"), ui::bind(picture, "PlayForward"),
-                  ui::bindSenderAndParentName(screen, "OnItemClicked")};
+                  ui::bindSenderAndParentName(screen, "OnItemClicked"), ui::bindSender(list, "Choose")};
     addClickSound(cell);
     return cell;
 }
@@ -138,6 +139,8 @@ Object& itemList(Object& strip, Object& screen, const Category& c) {
     grid->arrangement = ui::Grid::Arrangement::Vertical;
     grid->cellWidth = 200;
     grid->cellHeight = kCellPitch;
+    // The item tapped last shows it is the chosen one.
+    content.addComponent<ChoiceMarks>();
     for (const auto& [key, item] : c.items) itemCell(content, screen, c.folder, key, c.picture);
     return holder;
 }
@@ -491,6 +494,8 @@ BasePanel& buildHandDecorationPanel(World& w) {
     screen->subItemsGrid = left.grid;
     screen->finalButtons = photo.buttons;
     screen->logos = photo.logos;
+    if (Object* removeRings = right.findChild("RemoveRingsButton"))
+        screen->removeRingsButton = removeRings->getComponent<ui::Button>();
     return *screen;
 }
 

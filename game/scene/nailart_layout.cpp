@@ -26,6 +26,7 @@
 #include "game/paint/pigmara.hpp"
 #include "game/scene/menu_layout_kit.hpp"
 #include "game/screens/decoration/category_tabs.hpp"
+#include "game/screens/decoration/choice_marks.hpp"
 #include "game/screens/decoration/hand_decoration_panel.hpp"
 #include "game/screens/nailart/gem_adjustment.hpp"
 #include "game/screens/nailart/isolated_finger_panel.hpp"
@@ -512,8 +513,8 @@ Object& gemTemplate(Object& root) {
     gem.setActive(false);
     auto* gemPicture = gem.addComponent<ui::TextureWidget>();
     gemPicture->setTexture(w.resources().loadTexture("Gems/Gem1"));
-    // Over the paint and the pattern, on the enlarged nail and on the hand's.
-    gemPicture->depth = 3;
+    // Over the paint, the pattern and the gloss, on the enlarged nail and on the hand's.
+    gemPicture->depth = 7;
     // Its whole picture takes the finger, at every size; dragged, it stays on the nail.
     gem.addComponent<phys::TouchArea>();
     auto* follow = gem.addComponent<ui::DragFollow>();
@@ -522,6 +523,9 @@ Object& gemTemplate(Object& root) {
     auto* tapGem = gem.addComponent<ui::Button>();
     tapGem->onClick = {ui::bindSender(root, "OngemClicked")};
     tapGem->onRelease = {ui::bindSender(root, "OnGemDropped")};
+    // A drag is one step back for undo.
+    tapGem->onPress.push_back(ui::bind(root, "NoteNailBefore"));
+    tapGem->onRelease.push_back(ui::bind(root, "KeepNailChange"));
     return gem;
 }
 
@@ -542,6 +546,61 @@ Object& paintCue(const EnlargedNail& nail, Vec2 nailSize, Pigmara& painter) {
     painter.swipeTxt = &hintFinger;
     cue.setActive(false);
     return cue;
+}
+
+ui::Button* buttonNamed(Object& root, const char* name) {
+    Object* o = root.findDescendant(name);
+    return o ? o->getComponent<ui::Button>() : nullptr;
+}
+
+// Every cell of `lists` shows it is chosen when tapped; the marks live on `holder`.
+void markChoices(Object& holder, const std::vector<Object*>& lists) {
+    auto* marks = holder.addComponent<ChoiceMarks>();
+    for (Object* list : lists) {
+        if (!list) continue;
+        marks->lists.emplace_back(list);
+        for (Object* c : list->children())
+            if (auto* b = c->getComponent<ui::Button>())
+                b->onClick.push_back(ui::bindSender(holder, "Choose"));
+    }
+}
+
+// What shows a choice or a button with nothing to do, found by name wherever the layout puts it.
+void wireLooks(Object& root, IsolatedFingerPanel& screen, const EnlargedNail& nail, Object& shades) {
+    screen.undoButton = buttonNamed(root, "UndoButton");
+    screen.removePatternButton = buttonNamed(root, "RemovePatternButton");
+    if (ui::Button* b = buttonNamed(root, "DeleteGemButton")) screen.gemButtons.emplace_back(b);
+    for (const char* name : {"ShrinkButton", "EnlargeButton", "RotateLeftButton", "RotateRightButton"}) {
+        ui::Button* b = buttonNamed(root, name);
+        if (!b) continue;
+        screen.gemButtons.emplace_back(b);
+        // A hold is one step back for undo.
+        b->onPress.insert(b->onPress.begin(), ui::bind(root, "NoteNailBefore"));
+        b->onRelease.push_back(ui::bind(root, "KeepNailChange"));
+        if (auto* adjust = b->object().getComponent<GemAdjustment>()) adjust->gemHolder = nail.gemHolder;
+    }
+    // The brush tabs' tips wear the paint colour.
+    for (const char* tab : {"0", "1"}) {
+        Object* t =
+            root.findDescendant("FingerTabs") ? root.findDescendant("FingerTabs")->findChild(tab) : nullptr;
+        Object* icon = t ? t->findChild("Icon") : nullptr;
+        if (!icon) continue;
+        const std::string sprite = tab[0] == '0' ? "tab_broad_brush_tip" : "tab_fine_brush_tip";
+        const auto* look = icon->getComponent<ui::Sprite>();
+        const Vec2 size = look ? look->size : Vec2{150, 150};
+        Object& tip = ui::sprite(*icon, {.name = "BrushTip", .sprite = sprite, .size = size, .depth = 6});
+        screen.brushTips.emplace_back(tip.getComponent<ui::Widget>());
+    }
+    Object* colours = root.findDescendant("ColorList");
+    if (colours) markChoices(*colours, {colours->findChild("Families"), root.findDescendant("Palette")});
+    std::vector<Object*> shadeLists;
+    for (const char* family : kFamilyNames) shadeLists.push_back(shades.findChild(family));
+    markChoices(shades, shadeLists);
+    if (Object* gems = root.findDescendant("Gems")) {
+        markChoices(*gems, {gems});
+        screen.gemCells = gems;
+    }
+    if (Object* patterns = root.findDescendant("Pattrens")) markChoices(*patterns, {patterns});
 }
 
 }  // namespace
@@ -610,6 +669,7 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     screen->handDecorationPanel = &handContent;
     screen->pigmaraing = &painter;
     screen->paintTools = &tools;
+    wireLooks(root, *screen, nail, shades);
 
     hand.isolatedFingerScene = &root;
     hand.paintNailPanel = nail.clip->getComponent<ui::Panel>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/widget.hpp"
 #include "game/capture/screenshot_sharer.hpp"
 #include "game/screens/decoration/hand_decoration_panel.hpp"
+#include "game/screens/decoration/kept_hand.hpp"
 #include "game/screens/nailart/isolated_finger_panel.hpp"
 #include "tests/support/menu_fixture.hpp"
 
@@ -122,35 +124,56 @@ TEST_F(GemsOnTheHand, ThreeGemsChosenAndTappedOntoTheNailLandWhereTheyWereTapped
     EXPECT_NEAR(placed[0]->localPosition().x, -40, 1);
 }
 
-TEST_F(GemsOnTheHand, AGemNotTappedDownSitsOnTheNailCoveringNoOther) {
+// Fourteen taps on the gem list: twelve gems, each whole on the nail and covering no other, none wider
+// than a third of the nail; then the list looks full and a tap on it shakes the cell instead of silence.
+TEST_F(GemsOnTheHand, FourteenGemTapsLeaveEveryGemWholeOnTheNailAndApart) {
     openNail(1);
-    chooseGem("Gem1");
-    chooseGem("Gem2");
-    chooseGem("Gem3");
+    for (int k = 1; k <= 14; ++k) chooseGem("Gem" + std::to_string(k));
     const eng::ui::Panel* nail = eng::ui::confiningPanelOf(*gems());
     ASSERT_TRUE(nail);
+    const eng::Rect region =
+        eng::ui::boundsOf(nail->clipRegion(), gems()->worldMatrix().inverse() * nail->object().worldMatrix());
     std::vector<eng::Object*> all = gems()->children();
-    ASSERT_EQ(all.size(), 3u);
-    for (std::size_t a = 0; a < all.size(); ++a) {
-        EXPECT_TRUE(eng::ui::panelAllows(nail, all[a]->worldPosition().xy())) << a;
-        for (std::size_t b = a + 1; b < all.size(); ++b) {
-            const Vec2 d = all[a]->localPosition().xy() - all[b]->localPosition().xy();
-            EXPECT_GE(std::max(std::fabs(d.x), std::fabs(d.y)), 128) << a << " and " << b << " overlap";
-        }
-    }
-
-    // Up to the most the nail takes, each gem is still the one a finger finds at its centre.
-    for (int k = 3; k < IsolatedFingerPanel::kMostGems; ++k) chooseGem("Gem" + std::to_string(k + 1));
-    all = gems()->children();
     ASSERT_EQ(int(all.size()), IsolatedFingerPanel::kMostGems);
-    for (eng::Object* g : all) {
-        eng::Object* top = eng::ui::touchTargetAt(*world, onScreen(*g));
-        EXPECT_EQ(top, g) << g->localPosition().x << ", " << g->localPosition().y << " under "
-                          << (top ? top->path() : std::string("nothing"));
+    for (std::size_t a = 0; a < all.size(); ++a) {
+        SCOPED_TRACE(a);
+        const Vec2 c = all[a]->localPosition().xy();
+        const Vec2 size = all[a]->getComponent<eng::ui::Widget>()->size;
+        EXPECT_LE(size.x, region.w / 3) << "wider than a third of the nail";
+        // The rectangle it is drawn in lies on the nail, its rim on the nail's shape.
+        EXPECT_GE(c.x - size.x / 2, region.x);
+        EXPECT_LE(c.x + size.x / 2, region.x + region.w);
+        EXPECT_GE(c.y - size.y / 2, region.y);
+        EXPECT_LE(c.y + size.y / 2, region.y + region.h);
+        for (int k = 0; k < 8; ++k) {
+            const float t = 6.2831853f * k / 8;
+            const Vec2 rim = c + Vec2{std::cos(t), std::sin(t)} * (std::max(size.x, size.y) / 2 - 1);
+            EXPECT_TRUE(eng::ui::panelAllows(nail, gems()->worldMatrix().apply(rim)))
+                << "cut at its rim " << k;
+        }
+        for (std::size_t b = a + 1; b < all.size(); ++b) {
+            const Vec2 d = c - all[b]->localPosition().xy();
+            const Vec2 other = all[b]->getComponent<eng::ui::Widget>()->size;
+            EXPECT_GE(std::max(std::fabs(d.x), std::fabs(d.y)) + 0.5f,
+                      (std::max(size.x, size.y) + std::max(other.x, other.y)) / 2)
+                << a << " and " << b << " overlap";
+        }
+        // Each is still the one a finger finds at its centre.
+        EXPECT_EQ(eng::ui::touchTargetAt(*world, onScreen(*all[a])), all[a]);
     }
-    chooseGem("Gem20");
-    EXPECT_EQ(int(gems()->childCount()), IsolatedFingerPanel::kMostGems);
     EXPECT_TRUE(log.contains("the nail holds 12 gems already"));
+    // The list says it is full: its cells dimmed, the tapped one shaking.
+    eng::Object* cell = find(kGemCells + "Gem14");
+    ASSERT_TRUE(cell);
+    seconds(0.5f);
+    EXPECT_LT(cell->findChild("Icon")->getComponent<eng::ui::Widget>()->alpha, 1);
+    const float home = cell->localPosition().x;
+    chooseGem("Gem14");
+    frames(2);
+    EXPECT_NE(cell->localPosition().x, home);
+    seconds(0.5f);
+    EXPECT_EQ(cell->localPosition().x, home);
+    EXPECT_EQ(int(gems()->childCount()), IsolatedFingerPanel::kMostGems);
 }
 
 TEST_F(GemsOnTheHand, ADraggedGemFollowsTheFingerAndStaysOnTheNail) {
@@ -208,6 +231,51 @@ TEST_F(GemsOnTheHand, EightTapsOfGrowScaleWidthAndHeightByTheSameFactor) {
     EXPECT_NEAR(picture->size.x / before.x, picture->size.y / before.y, 1e-4);
     tapButton("RotateLeftButton");
     EXPECT_FLOAT_EQ(newestGem().localRotation(), 8);
+}
+
+// A gem put on one nail and applied is out of the gem buttons' reach once a nail without gems opens:
+// the buttons look disabled, and held they leave every nail as it was, in the kept hand too.
+TEST_F(GemsOnTheHand, GemButtonsOnANailWithoutGemsLeaveEveryOtherNailAsItWas) {
+    openNail(1);
+    chooseGem("Gem4");
+    tapAt(onEnlargedNail({0, 40}));
+    applyOne();
+    seconds(1.1f);
+    eng::Object* onHand = hand->gemParent[1]->child(0);
+    ASSERT_TRUE(onHand && onHand->childCount() == 1);
+    const eng::Object& gem = *onHand->child(0);
+    const Vec2 size = gem.getComponent<TextureWidget>()->size;
+    const float turn = gem.localRotation();
+    // What the hand keeps between runs.
+    const std::optional<KeptHand> keptBefore = hand->captureHand();
+
+    openNail(3);
+    ASSERT_EQ(gems()->childCount(), 0);
+    for (const char* name :
+         {"ShrinkButton", "EnlargeButton", "RotateLeftButton", "RotateRightButton", "DeleteGemButton"}) {
+        SCOPED_TRACE(name);
+        eng::Object* b = find(kFinger + "FingerRightBar/GemControls/" + name);
+        ASSERT_TRUE(b);
+        EXPECT_FALSE(b->getComponent<eng::ui::Button>()->interactable()) << "looks disabled";
+        push(eng::InputEvent::Type::FingerDown, 0, onScreen(*b));
+        frames(10);
+        push(eng::InputEvent::Type::FingerUp, 0, onScreen(*b));
+        frames(1);
+    }
+    hand->CloseNailUnapplied();
+    frames(2);
+    ASSERT_EQ(onHand->childCount(), 1);
+    EXPECT_EQ(gem.getComponent<TextureWidget>()->size, size);
+    EXPECT_EQ(gem.localRotation(), turn);
+    const std::optional<KeptHand> keptAfter = hand->captureHand();
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(keptAfter->nails[k].gems.size(), keptBefore->nails[k].gems.size());
+        for (std::size_t g = 0; g < keptAfter->nails[k].gems.size(); ++g) {
+            EXPECT_EQ(keptAfter->nails[k].gems[g].width, keptBefore->nails[k].gems[g].width);
+            EXPECT_EQ(keptAfter->nails[k].gems[g].rotation, keptBefore->nails[k].gems[g].rotation);
+        }
+    }
 }
 
 TEST_F(GemsOnTheHand, AppliedToAllEveryNailShowsTheGemsInProportionAndItsCentreStillOpensIt) {

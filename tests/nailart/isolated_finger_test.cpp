@@ -31,27 +31,25 @@ class FingerScreen : public FingerScene {
     }
 };
 
-TEST_F(FingerScreen, ShowsTheCharactersFingerAndPaintsNothingUntilAColourIsChosen) {
+TEST_F(FingerScreen, ShowsTheCharactersFingerReadyToPaintAtOnce) {
     auto* finger = screen->fingerTxt->getComponent<TextureWidget>();
     const eng::TexturePtr picture = texture("Fingers/3");
     ASSERT_TRUE(picture);
     EXPECT_EQ(finger->texture(), picture);
     EXPECT_EQ(finger->size, eng::Vec2(float(picture->width()), float(picture->height())));
-    EXPECT_FALSE(painting()) << "the engine's own colour is not one she chose";
+    EXPECT_TRUE(painting()) << "her first rub paints";
     EXPECT_EQ(engine->brushSize, IsolatedFingerPanel::kBroadBrush)
         << "the first tab's brush from the first touch";
     EXPECT_TRUE(shown(screen->visualCue));
     seconds(0.4f);
-    EXPECT_FALSE(painting());
-    // The reset question's answers switch painting on only once a colour was chosen.
-    screen->EnablePigmaraScript();
-    EXPECT_FALSE(painting());
+    EXPECT_TRUE(painting());
 
-    // Shown again later, the screen does not set itself up again.
-    screen->BaseColorItemClicked("green");
+    // Off on the gems; the nail opened again on a brush paints again.
+    screen->TableItemListner("2");
+    EXPECT_FALSE(painting());
+    screen->TableItemListner("0");
     screen->object().setActive(false);
     screen->object().setActive(true);
-    seconds(0.5f);
     EXPECT_TRUE(painting());
     EXPECT_TRUE(log.texts(eng::LogLevel::Error).empty());
 }
@@ -148,23 +146,31 @@ TEST_F(FingerScreen, TabsSetTheBrushShowTheirListAndOnlyTheGemTabShowsTheGemCont
     EXPECT_TRUE(log.contains("IsolatedFingerPanel: no tab \"x\""));
 }
 
-TEST_F(FingerScreen, EveryColourTapSwitchesPaintingOnAndOnlyTheGemAndPatternTabsOff) {
+// The brush tabs paint with the colour loaded, so the hint finger over the nail never invites a rub
+// that does nothing; the gem and pattern tabs switch painting off; every colour tap switches it on.
+TEST_F(FingerScreen, EveryColourTapAndBrushTabSwitchesPaintingOnAndOnlyTheGemAndPatternTabsOff) {
     const std::function<void()> taps[] = {
         [&] { screen->BaseColorItemClicked("green"); },
-        [&] { screen->OnItemClicked("4", "Palette"); },
+        // The palette answers on the brush tabs only: as if the list stayed out with the tab switched.
+        [&] {
+            screen->i = 1;
+            screen->OnItemClicked("4", "Palette");
+        },
         [&] { screen->ColorShadesItemClicked(screen->colorsShades[4]->findChild("0")); },
+        [&] { screen->TableItemListner("0"); },
+        [&] { screen->TableItemListner("1"); },
     };
     for (const char* tab : {"2", "3"}) {
         for (const auto& tap : taps) {
             screen->TableItemListner(tab);
             EXPECT_FALSE(painting()) << tab;
-            screen->TableItemListner("0");
-            screen->TableItemListner("1");
-            EXPECT_FALSE(painting()) << tab;
+            EXPECT_FALSE(shown(screen->visualCue)) << tab;
             tap();
             EXPECT_TRUE(painting()) << tab;
         }
     }
+    screen->TableItemListner("1");
+    EXPECT_TRUE(shown(screen->visualCue)) << "the hint shows only where a rub paints";
     // A family tap paints with the family's bottle shade.
     screen->BaseColorItemClicked("green");
     EXPECT_EQ(engine->paintColor, converted(manager->greenPolishColor[IsolatedFingerPanel::kFamilyShade]));
@@ -295,14 +301,14 @@ TEST_F(FingerScreen, ANailArrivesWithItsGemsAtFullSizeAndItsLastGemCurrent) {
     EXPECT_EQ(current(), other.child(1));
     EXPECT_EQ(screen->preview->texture(), texture("Gems/Gem8"));
 
-    // An empty container leaves the current gem as it was.
+    // A nail with no gems has no current gem: nothing of another nail's stays in the gem buttons' reach.
     eng::Object& empty = world->create("GemContainer", &nail);
     world->destroyNow(other);
-    eng::Object& kept = world->create("Kept");
-    manager->currentlyClickedGem = &kept;
+    eng::Object& elsewhere = world->create("Kept");
+    manager->currentlyClickedGem = &elsewhere;
     screen->ChangeGemContainerParent(&empty);
-    EXPECT_EQ(current(), &kept);
-    EXPECT_EQ(screen->preview->texture(), texture("Gems/Gem8"));
+    EXPECT_EQ(current(), nullptr);
+    EXPECT_FALSE(screen->preview->texture());
 }
 
 TEST_F(FingerScreen, TheNailsOwnPatternIsShownAndNoneClearsTheLayer) {

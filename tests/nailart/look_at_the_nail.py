@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Looks at the screenshots of scripts/strokes_and_shapes.txt (1280 x 720) as a child would see them:
-python3 look_at_the_nail.py SHOTS_DIR. Exits 1 with one line per fault."""
+"""Looks at the screenshots of a nail script (1280 x 720) as a child would see them:
+python3 look_at_the_nail.py SHOTS_DIR [strokes|first_rubs]: scripts/strokes_and_shapes.txt (the default)
+or scripts/first_rubs_paint.txt. Exits 1 with one line per fault."""
 import struct
 import sys
 import zlib
@@ -57,6 +58,22 @@ def near(a, b, levels):
     return all(abs(p - q) <= levels for p, q in zip(a, b))
 
 
+def first_rubs(folder):
+    """Two rubs on a freshly opened nail, applied: the hand shows paint that was not there before."""
+    before, after = Shot(f"{folder}/hand_before.png"), Shot(f"{folder}/hand_after.png")
+    painted = 0
+    for y in range(0, before.h, 2):
+        for x in range(0, before.w, 2):
+            b, a = before.at(x, y), after.at(x, y)
+            # Polish on a bare nail: far more saturated than the nail, the skin or the background was.
+            if (max(a) - min(a)) - (max(b) - min(b)) > 80:
+                painted += 1
+    if painted < 40:
+        print(f"look_at_the_nail: the hand's nail shows no paint after two rubs ({painted} points changed)")
+        return 1
+    return 0
+
+
 def main(folder):
     faults = []
     shot = lambda name: Shot(f"{folder}/{name}.png")
@@ -97,4 +114,5 @@ def main(folder):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    look = sys.argv[2] if len(sys.argv) > 2 else "strokes"
+    sys.exit(first_rubs(sys.argv[1]) if look == "first_rubs" else main(sys.argv[1]))

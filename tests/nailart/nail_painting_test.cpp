@@ -16,6 +16,7 @@
 #include "engine/ui/touch_dispatch.hpp"
 #include "engine/ui/widget.hpp"
 #include "game/paint/pigmara.hpp"
+#include "game/screens/decoration/choice_marks.hpp"
 #include "game/screens/decoration/hand_decoration_panel.hpp"
 #include "game/screens/nailart/isolated_finger_panel.hpp"
 #include "tests/support/menu_fixture.hpp"
@@ -279,12 +280,33 @@ TEST(FingerPictures, TheNailBoxSitsOnTheDrawnNail) {
     }
 }
 
-// Undo takes back the last stroke or fill and nothing more, however often it is pressed; a fill covers
-// the nail, a second fill of that colour changes nothing; a stroke that slides in from off the nail is
-// one stroke of its own; two fingers paint at once.
-TEST_P(NailPainting, UndoFillAndUnrulyFingers) {
-    chooseRedShade();
+// Undo walks back stroke by stroke, fill and pattern and gem alike, and looks disabled with nothing left;
+// a fill covers the nail, a second fill of that colour changes nothing; a stroke that slides in from off
+// the nail is one stroke of its own; two fingers paint at once.
+TEST_P(NailPainting, UndoWalksBackEveryStepFillAndUnrulyFingers) {
+    eng::ui::Button* undo = component<eng::ui::Button>(
+        "HandDecorationPanel/IsolatedFingerScene/FingerLeftBar/PaintTools/UndoButton");
+    ASSERT_TRUE(undo);
+    frames(1);
+    EXPECT_FALSE(undo->interactable()) << "nothing to undo on a fresh nail";
     const paint::Buffer bare = painter->pixels;
+    std::vector<paint::Buffer> after;
+    for (float fx : {0.2f, 0.4f, 0.6f, 0.8f}) {
+        drag(steps(onNail(fx, 0.8f), onNail(fx, 0.2f), 8));
+        after.push_back(painter->pixels);
+    }
+    EXPECT_TRUE(undo->interactable());
+    tap("UndoButton");
+    EXPECT_EQ(painter->pixels, after[2]) << "one undo after four strokes leaves three";
+    for (int k = 0; k < 3; ++k) tap("UndoButton");
+    EXPECT_EQ(painter->pixels, bare) << "four undos after four strokes leave the bare nail";
+    frames(1);
+    EXPECT_FALSE(undo->interactable());
+    audio.clearEvents();
+    tap("UndoButton");
+    EXPECT_EQ(painter->pixels, bare);
+    EXPECT_TRUE(audio.events().empty()) << "a disabled undo is silent";
+
     const eng::Vec2 a = onNail(0.3f, 0.7f), b = onNail(0.3f, 0.3f);
     drag(steps(a, b, 8));
     const paint::Buffer oneStroke = painter->pixels;
@@ -292,8 +314,8 @@ TEST_P(NailPainting, UndoFillAndUnrulyFingers) {
     // From the left of the nail, off it, across to its right.
     drag(steps(onNail(-0.4f, 0.5f), onNail(0.8f, 0.5f), 8));
     EXPECT_NE(pixelAt(onNail(0.7f, 0.5f)), basePixelAt(onNail(0.7f, 0.5f)));
-    for (int k = 0; k < 20; ++k) tap("UndoButton");
-    EXPECT_EQ(painter->pixels, oneStroke) << "undo takes back only the last stroke";
+    tap("UndoButton");
+    EXPECT_EQ(painter->pixels, oneStroke) << "the stroke that slid in is one step";
 
     tap("FillButton");
     for (float fx : {0.1f, 0.5f, 0.9f})
@@ -301,8 +323,25 @@ TEST_P(NailPainting, UndoFillAndUnrulyFingers) {
     const paint::Buffer filled = painter->pixels;
     tap("FillButton");
     EXPECT_EQ(painter->pixels, filled);
+    // A pattern and a gem are steps too, taken back in their order.
+    tap("FingerTabs/3");
+    tap("Pattrens/Pattren2");
+    tap("FingerTabs/2");
+    tap("Gems/Gem4");
+    auto* screen = component<IsolatedFingerPanel>("HandDecorationPanel/IsolatedFingerScene");
+    ASSERT_TRUE(screen && screen->Pattren->texture());
+    eng::Object* gems = screen->gemContainerParent->child(0);
+    ASSERT_EQ(gems->childCount(), 1);
+    tap("FingerTabs/0");
     tap("UndoButton");
-    EXPECT_EQ(painter->pixels, oneStroke) << "undo takes back the fill";
+    frames(1);
+    EXPECT_EQ(gems->childCount(), 0) << "the gem goes first";
+    EXPECT_TRUE(screen->Pattren->texture());
+    tap("UndoButton");
+    EXPECT_FALSE(screen->Pattren->texture()) << "then the pattern";
+    EXPECT_EQ(painter->pixels, filled);
+    tap("UndoButton");
+    EXPECT_EQ(painter->pixels, oneStroke) << "then the fill";
 
     // Two fingers down together, each drawing its own line.
     const eng::Vec2 l0 = onNail(0.25f, 0.8f), r0 = onNail(0.75f, 0.8f);
@@ -344,6 +383,100 @@ TEST_P(NailPainting, BrushSizeButtonsSetTheBrushAndShowTheChosenOne) {
     EXPECT_EQ(painter->brushSize, IsolatedFingerPanel::kFineBrush);
     EXPECT_TRUE(chosen("10"));
     EXPECT_FALSE(chosen("28"));
+}
+
+// A freshly opened nail has a colour loaded: the first family's middle shade, worn by the brush tab's
+// tip, and her first rub paints with it; the colour she chose last is the one the next nail opens with.
+TEST_P(NailPainting, AFreshNailPaintsAtOnceWithTheColourTheBrushTabWears) {
+    const GameManager* manager = GameManager::Instance();
+    ASSERT_FALSE(manager->redPolishColor.empty());
+    EXPECT_EQ(painter->paintColor, bytes(manager->redPolishColor[IsolatedFingerPanel::kFamilyShade]));
+    auto tip = [&] {
+        eng::Object* t = world->findByPath(
+            "Main Camera/HandDecorationPanel/IsolatedFingerScene/FingerLeftBar/FingerTabs/0/Icon/BrushTip");
+        return t ? bytes(t->getComponent<eng::ui::Widget>()->color) : paint::Color{};
+    };
+    frames(1);
+    EXPECT_EQ(tip(), painter->paintColor);
+    const eng::Vec2 p = onNail(0.5f, 0.5f);
+    drag(steps(onNail(0.3f, 0.5f), onNail(0.7f, 0.5f), 6));
+    EXPECT_NE(pixelAt(p), basePixelAt(p)) << "the first rub paints";
+
+    tap("Families/blue");
+    frames(1);
+    EXPECT_EQ(tip(), painter->paintColor);
+    const paint::Color blue = painter->paintColor;
+    auto* hand = component<HandDecorationPanel>("HandDecorationPanel");
+    hand->CloseNailUnapplied();
+    frames(2);
+    tap("Nails/3/NailContainer");
+    seconds(1.2f);
+    EXPECT_EQ(painter->paintColor, blue);
+}
+
+// A tapped choice shows it at a glance: the bottle wears the golden frame and stands lifted, the others
+// do not; a palette cell takes the mark from the bottle, a gem cell and a pattern cell wear their own.
+TEST_P(NailPainting, ATappedBottleLooksDifferentFromTheOthers) {
+    auto cellOf = [&](const std::string& tail) -> eng::Object* {
+        for (const auto& t : eng::ui::touchTargets(*world))
+            if (endsWithPath(t.path, tail)) return t.object.get();
+        return nullptr;
+    };
+    eng::Object* red = cellOf("Families/red");
+    eng::Object* blue = cellOf("Families/blue");
+    ASSERT_TRUE(red && blue);
+    const float restY = red->findChild("Icon")->localPosition().y;
+    tap("Families/red");
+    EXPECT_TRUE(ChoiceMarks::isChosen(*red));
+    EXPECT_FALSE(ChoiceMarks::isChosen(*blue));
+    EXPECT_GT(red->findChild("Icon")->localPosition().y, restY) << "lifted";
+    tap("Families/blue");
+    EXPECT_FALSE(ChoiceMarks::isChosen(*red));
+    EXPECT_TRUE(ChoiceMarks::isChosen(*blue));
+    EXPECT_EQ(red->findChild("Icon")->localPosition().y, restY) << "settled back";
+    tap("FingerTabs/0");  // the shades give way to the palette
+    tap("Palette/4");
+    EXPECT_FALSE(ChoiceMarks::isChosen(*blue)) << "one colour is chosen at a time";
+    EXPECT_TRUE(ChoiceMarks::isChosen(*cellOf("Palette/4")));
+    tap("FingerTabs/2");
+    tap("Gems/Gem2");
+    EXPECT_TRUE(ChoiceMarks::isChosen(*cellOf("Gems/Gem2")));
+    tap("FingerTabs/3");
+    tap("Pattrens/Pattren3");
+    EXPECT_TRUE(ChoiceMarks::isChosen(*cellOf("Pattrens/Pattren3")));
+}
+
+// After the darkest skin shade is chosen on the hand, the enlarged finger wears it: the two skins'
+// typical luminance lies within a few levels.
+TEST_P(NailPainting, TheEnlargedFingerWearsTheHandsSkinShade) {
+    auto* hand = component<HandDecorationPanel>("HandDecorationPanel");
+    auto* screen = component<IsolatedFingerPanel>("HandDecorationPanel/IsolatedFingerScene");
+    ASSERT_TRUE(hand && screen);
+    hand->CloseNailUnapplied();
+    frames(2);
+    hand->TableItemListner("1");
+    hand->OnItemClicked("SkinShade4", "SkinShades");
+    tap("Nails/2/NailContainer");
+    seconds(1.2f);
+    // The median luminance of a picture's opaque pixels: its skin, which covers most of it.
+    auto skin = [](const eng::TexturePtr& t) {
+        std::vector<int> l;
+        for (int y = 0; y < t->height(); y += 3)
+            for (int x = 0; x < t->width(); x += 3) {
+                const eng::Color32 c = t->pixel32(x, y);
+                if (c.a == 255) l.push_back((299 * c.r + 587 * c.g + 114 * c.b) / 1000);
+            }
+        std::nth_element(l.begin(), l.begin() + l.size() / 2, l.end());
+        return l.empty() ? -1 : l[l.size() / 2];
+    };
+    const eng::TexturePtr handSkin = hand->screenTextures[1]->texture();
+    const eng::TexturePtr fingerSkin = screen->fingerTxt->getComponent<eng::ui::TextureWidget>()->texture();
+    ASSERT_TRUE(handSkin && fingerSkin);
+    EXPECT_EQ(handSkin->name(), "SkinShade4");
+    EXPECT_LE(std::abs(skin(handSkin) - skin(fingerSkin)), 4)
+        << "hand " << skin(handSkin) << ", finger " << skin(fingerSkin);
+    EXPECT_GT(std::abs(skin(fingerSkin) - skin(world->resources().loadTexture("Fingers/SkinShade1"))), 30)
+        << "not the light finger";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NailPainting,

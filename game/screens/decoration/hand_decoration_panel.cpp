@@ -101,6 +101,19 @@ void HandDecorationPanel::onCreate() {
     world().resources().releaseUnused();
 }
 
+void HandDecorationPanel::onLateUpdate() {
+    refreshButtons();
+}
+
+void HandDecorationPanel::refreshButtons() {
+    if (eng::ui::Button* b = removeRingsButton.get()) {
+        bool rings = false;
+        for (const eng::Ref<eng::ui::TextureWidget>& slot : fingerContainer)
+            rings = rings || (slot && slot->texture());
+        b->setInteractable(rings);
+    }
+}
+
 void HandDecorationPanel::TableItemListner(std::string name) {
     int category = 0;
     if (!readCellNumber(name, category) || category < 0 ||
@@ -173,6 +186,7 @@ void HandDecorationPanel::FingerListner(std::string fingerName) {
     // Before any ring is chosen the path names nothing, which clears the slot.
     if (eng::ui::TextureWidget* slot = fingerContainer[fingerNumber].get())
         slot->setTexture(load(tempParentName + "/" + tempitemName));
+    refreshButtons();
     keepHand();
 }
 
@@ -294,6 +308,10 @@ void HandDecorationPanel::NailListner(std::string nailObject, eng::Object* nailT
     finger->setActive(true);
     eng::ui::TweenAlpha::start(*finger, kFingerFadeIn, 1);
     setShown(CompletePanelThings, false);
+    // The enlarged finger wears the hand's skin: its own, or the plain shade she chose.
+    if (const eng::ui::TextureWidget* skin = element(screenTextures, 1); skin && skin->texture())
+        if (auto* screen = finger->getComponent<IsolatedFingerPanel>())
+            screen->WearFinger("Fingers/" + skin->texture()->name());
     // The finger screen works on a copy of the nail's gems; the hand keeps its own until the
     // design is applied, so leaving the nail unapplied loses nothing.
     if (eng::Object* holder = element(gemParent, k); holder && holder->childCount() > 0) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/panel.hpp"
 #include "engine/ui/widget.hpp"
 #include "game/core/base_panel.hpp"
@@ -53,6 +54,8 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     eng::Ref<eng::Object> subItemsGrid;
     eng::Ref<eng::Object> finalButtons;
     eng::Ref<eng::Object> logos;
+    // Looks disabled while no finger wears a ring.
+    eng::Ref<eng::ui::Button> removeRingsButton;
 
     static constexpr const char* kPlainBackground = "Backgrounds/Background0";
     static constexpr float kShineDelay = 1.0f;
@@ -88,6 +91,7 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     static constexpr float kFingerFadeIn = 1.0f;
 
     void onCreate() override;
+    void onLateUpdate() override;
     static void registerHandlers(eng::Handlers<HandDecorationPanel>& h);
 
     // The hand as it is now, and a kept one put back on it.
@@ -96,6 +100,8 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
 
   private:
     void setHandTouchable(bool on);
+    // Buttons with nothing to do look disabled.
+    void refreshButtons();
     void closePhotoView();
     // Stores the hand after every change, so it outlives the screen and the game.
     void keepHand();

@@ -6,16 +6,11 @@
 #include "engine/core/object.hpp"
 #include "engine/ui/widget.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/screens/nailart/nail_outline.hpp"
 
 namespace varnique {
 
 namespace {
-
-eng::Object* currentGem() {
-    GameManager* manager = GameManager::Instance();
-    eng::Object* gem = manager ? manager->currentlyClickedGem.get() : nullptr;
-    return gem && !gem->doomed() ? gem : nullptr;
-}
 
 int height(const eng::ui::Widget& w) {
     return static_cast<int>(std::lround(w.size.y));
@@ -34,8 +29,17 @@ void setHeight(eng::ui::ImageWidget& w, int h) {
 
 }  // namespace
 
+eng::Object* GemAdjustment::gem() const {
+    GameManager* manager = GameManager::Instance();
+    eng::Object* g = manager ? manager->currentlyClickedGem.get() : nullptr;
+    if (!g || g->doomed()) return nullptr;
+    if (const eng::Object* holder = gemHolder.get(); holder && g->parent() != holder->child(0))
+        return nullptr;
+    return g;
+}
+
 void GemAdjustment::OnPress(bool press) {
-    eng::Object* gem = currentGem();
+    eng::Object* gem = this->gem();
     auto* picture = gem ? gem->getComponent<eng::ui::ImageWidget>() : nullptr;
     const bool found = setting.change == GemChange::Size ? picture != nullptr : gem != nullptr;
     // A press with nothing to act on is told once, not every frame.
@@ -52,8 +56,11 @@ void GemAdjustment::OnPress(bool press) {
 
 void GemAdjustment::onUpdate() {
     if (!changing) return;
-    eng::Object* gem = currentGem();
-    if (!gem) return;
+    eng::Object* gem = this->gem();
+    if (!gem) {
+        changing = false;
+        return;
+    }
     if (setting.change == GemChange::Turn) {
         gem->setLocalRotation(gem->localRotation() + setting.step);
         if (gem->localRotation() * std::copysign(1.0f, setting.step) >= setting.limit)
@@ -62,7 +69,18 @@ void GemAdjustment::onUpdate() {
     }
     auto* picture = gem->getComponent<eng::ui::ImageWidget>();
     if (!picture) return;
-    setHeight(*picture, height(*picture) + static_cast<int>(setting.step));
+    const int next = height(*picture) + static_cast<int>(setting.step);
+    // Growing stops where the gem would pass its nail's width.
+    if (setting.step > 0 && gem->parent()) {
+        const float nailWidth = outlineFor(*gem->parent(), nullptr).region.w;
+        const float width = picture->size.y > 0 ? picture->size.x * float(next) / picture->size.y : 0;
+        if (nailWidth > 0 && width > nailWidth) {
+            changing = false;
+            afterPressed = true;
+            return;
+        }
+    }
+    setHeight(*picture, next);
     // Tested after the change, so the gem ends one step past the limit.
     if (setting.step * (height(*picture) - setting.limit) > 0) {
         changing = false;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/ref.hpp"
 
 namespace varnique {
 
@@ -28,14 +30,19 @@ inline constexpr GemAdjustSetting ApplyRightRotation{"ApplyRightRotation", GemCh
 }  // namespace gem_buttons
 
 // A press-and-hold button that shrinks, enlarges or turns the current gem. With no current gem
-// (none placed yet, or the one chosen is gone) a press does nothing.
+// (none placed yet, the one chosen is gone, or it sits on another nail than the open one) a press
+// does nothing. A gem never grows wider than its nail.
 class GemAdjustment : public eng::ComponentOf<GemAdjustment> {
   public:
     GemAdjustSetting setting;
+    // Holds the open nail's gem container as its first child: only its gems are changed.
+    eng::Ref<eng::Object> gemHolder;
     bool changing = false;      // the change runs this frame
     bool afterPressed = false;  // stopped at its limit; a press re-arms only inside it
 
     void OnPress(bool press);
+    // The current gem when it is one this button may change.
+    eng::Object* gem() const;
     void onUpdate() override;
     static void registerHandlers(eng::Handlers<GemAdjustment>& h);
 };

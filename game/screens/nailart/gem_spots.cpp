@@ -19,16 +19,12 @@ float chebyshev(eng::Vec2 a, eng::Vec2 b) {
 // Gems closer than this share of their two half sizes hide too much of each other.
 constexpr float kApart = 0.7f;
 
-// Its centre and the points `share` of its half size to each side (and, with `corners`, towards
-// each corner) lie on the nail.
-bool sitsOnNail(eng::Vec2 c, float half, float share, bool corners, const OnNail& onNail) {
-    const float s = half * share, d = s * 0.7f;
+// Its centre and the points `share` of its half size to each side lie on the nail.
+bool sitsOnNail(eng::Vec2 c, float half, float share, const OnNail& onNail) {
+    const float s = half * share;
     for (eng::Vec2 o :
          {eng::Vec2{0, 0}, eng::Vec2{s, 0}, eng::Vec2{-s, 0}, eng::Vec2{0, s}, eng::Vec2{0, -s}})
         if (!onNail(c + o)) return false;
-    if (corners)
-        for (eng::Vec2 o : {eng::Vec2{d, d}, eng::Vec2{-d, d}, eng::Vec2{d, -d}, eng::Vec2{-d, -d}})
-            if (!onNail(c + o)) return false;
     return true;
 }
 
@@ -48,17 +44,31 @@ std::vector<eng::Vec2> candidates(eng::Rect region, float half, eng::Vec2 from) 
 
 }  // namespace
 
+bool gemStandsWhole(eng::Vec2 c, float half, eng::Rect region, const OnNail& onNail) {
+    if (c.x - half < region.x || c.x + half > region.x + region.w || c.y - half < region.y ||
+        c.y + half > region.y + region.h)
+        return false;
+    if (!onNail(c)) return false;
+    // Gem pictures are round at most: their rim stands for them.
+    constexpr int kRim = 16;
+    for (int k = 0; k < kRim; ++k) {
+        const float a = 6.2831853f * float(k) / kRim;
+        if (!onNail(c + eng::Vec2{std::cos(a) * half, std::sin(a) * half})) return false;
+    }
+    return true;
+}
+
 eng::Vec2 freeGemSpot(eng::Rect region, eng::Vec2 from, float half, const std::vector<GemFootprint>& others,
                       const OnNail& onNail) {
     eng::Vec2 best = from;
     float bestGap = -std::numeric_limits<float>::infinity();
     for (eng::Vec2 c : candidates(region, half, from)) {
-        // A full nail still takes a gem with its middle on it.
-        if (!sitsOnNail(c, half, 0.5f, false, onNail)) continue;
+        if (!gemStandsWhole(c, half, region, onNail)) continue;
         // How far it stays from touching the nearest gem, in parts of their sizes.
         float gap = std::numeric_limits<float>::infinity();
         for (const GemFootprint& o : others) gap = std::min(gap, chebyshev(c, o.centre) / (half + o.half));
-        if (gap >= 1 && sitsOnNail(c, half, 0.85f, true, onNail)) return c;
+        if (gap >= 1) return c;
+        // A full nail still takes it whole, where it hides the least.
         if (gap > bestGap) {
             bestGap = gap;
             best = c;
@@ -73,7 +83,7 @@ eng::Vec2 gemSpotApart(eng::Vec2 wanted, eng::Rect region, float half,
         for (const GemFootprint& o : others)
             if (chebyshev(c, o.centre) < kApart * (half + o.half)) return false;
         // As far onto the nail as a drag lets a gem go.
-        return sitsOnNail(c, half, 0.6f, false, onNail);
+        return sitsOnNail(c, half, 0.6f, onNail);
     };
     if (apart(wanted)) return wanted;
     for (eng::Vec2 c : candidates(region, half, wanted))

@@ -16,8 +16,12 @@ struct GemFootprint {
 
 using OnNail = std::function<bool(eng::Vec2)>;
 
-// The spot nearest `from` on the nail where a gem of `half` covers no other gem at all; when the
-// nail is too full for that, the one farthest from the others (never on the last).
+// Whether a gem of `half` around `c` stands whole on the nail: inside its region, its rim on it.
+bool gemStandsWhole(eng::Vec2 c, float half, eng::Rect region, const OnNail& onNail);
+
+// The spot nearest `from` where a gem of `half` stands whole on the nail and covers no other gem at
+// all; when the nail is too full for that, the whole one farthest from the others. With no spot
+// where it stands whole (a gem wider than the nail), `from`.
 eng::Vec2 freeGemSpot(eng::Rect region, eng::Vec2 from, float half, const std::vector<GemFootprint>& others,
                       const OnNail& onNail);
 

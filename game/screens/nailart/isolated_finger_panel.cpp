@@ -16,8 +16,11 @@
 #include "game/catalogue/cell_number.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/game_navigation_controller.hpp"
+#include "game/core/sound_manager.hpp"
 #include "game/paint/pigmara.hpp"
+#include "game/screens/nailart/cell_shake.hpp"
 #include "game/screens/nailart/gem_spots.hpp"
+#include "game/screens/nailart/nail_outline.hpp"
 
 namespace varnique {
 
@@ -40,40 +43,10 @@ std::vector<eng::Object*> gemsOf(const eng::Object* container) {
     return gems;
 }
 
-float halfOf(const eng::Object& gem) {
-    const auto* w = gem.getComponent<eng::ui::Widget>();
-    return w ? std::max(w->size.x, w->size.y) / 2 : 0;
-}
-
 std::vector<GemFootprint> footprintsBut(const eng::Object* container, const eng::Object* but) {
     std::vector<GemFootprint> out;
     for (eng::Object* g : gemsOf(container))
-        if (g != but) out.push_back({g->localPosition().xy(), halfOf(*g)});
-    return out;
-}
-
-// The nail as the gem container sees it: the region its panel cuts, and whether a point is on it.
-// With no panel cutting the nail, the pattern layer (the nail's size) stands for it.
-struct NailOutline {
-    eng::Rect region;
-    OnNail onNail;
-};
-
-NailOutline outlineFor(const eng::Object& container, const eng::ui::Widget* nailLayer) {
-    NailOutline out;
-    const eng::ui::Panel* panel = eng::ui::confiningPanelOf(container);
-    const eng::Affine2 toWorld = container.worldMatrix();
-    if (panel) {
-        const eng::Affine2 panelToHere = toWorld.inverse() * panel->object().worldMatrix();
-        out.region = eng::ui::boundsOf(panel->clipRegion(), panelToHere);
-    } else if (nailLayer) {
-        const eng::Affine2 layerToHere = toWorld.inverse() * nailLayer->object().worldMatrix();
-        out.region = eng::ui::boundsOf(nailLayer->localRect(), layerToHere);
-    }
-    if (panel)
-        out.onNail = [panel, toWorld](eng::Vec2 p) { return eng::ui::panelAllows(panel, toWorld.apply(p)); };
-    else
-        out.onNail = [region = out.region](eng::Vec2 p) { return region.contains(p); };
+        if (g != but) out.push_back({g->localPosition().xy(), gemHalf(*g)});
     return out;
 }
 
@@ -121,6 +94,9 @@ void IsolatedFingerPanel::registerHandlers(eng::Handlers<IsolatedFingerPanel>& h
     h.on("OnResetFingerClicked", &IsolatedFingerPanel::OnResetFingerClicked);
     h.on("ResetFinger", &IsolatedFingerPanel::ResetFinger);
     h.on("DiscardNail", &IsolatedFingerPanel::DiscardNail);
+    h.on("NoteNailBefore", &IsolatedFingerPanel::NoteNailBefore);
+    h.on("KeepNailChange", &IsolatedFingerPanel::KeepNailChange);
+    h.on("WearFinger", &IsolatedFingerPanel::WearFinger);
 }
 
 eng::TexturePtr IsolatedFingerPanel::load(const std::string& path) {
@@ -142,11 +118,77 @@ void IsolatedFingerPanel::onCreate() {
         finger->setTexture(load("Fingers/" + character));
         finger->makePixelPerfect();
     }
-    // No paint before a colour is chosen; an engine that has not started yet is switched off once it has.
-    if (manager && manager->pigmara) DisablePigmara();
     setShown(visualCue, i == 0 || i == 1);
-    invoke("DisablePigmara", kPaintingOffDelay);
     setBrushSize(i == 1 ? kFineBrush : kBroadBrush);
+}
+
+void IsolatedFingerPanel::onEnable() {
+    forgetSteps();
+    // A gem of the nail opened before is not this nail's: the gem buttons leave it alone.
+    chooseGem(nullptr);
+    waitingGem = nullptr;
+    loadColour();
+    // Her first rub paints: the brush tabs open ready.
+    if (i == 0 || i == 1) {
+        EnablePigmaraScript();
+        setShown(visualCue, true);
+    }
+    refreshLooks();
+}
+
+void IsolatedFingerPanel::loadColour() {
+    if (colourChosen_) return;
+    GameManager* manager = GameManager::Instance();
+    if (!manager) return;
+    // The painter may not have started yet the first time the screen shows.
+    if (!manager->pigmara && pigmaraing) manager->pigmara = pigmaraing;
+    (manager->*kFamilies[0].setter)(kFamilyShade);
+    colourChosen_ = true;
+}
+
+void IsolatedFingerPanel::onLateUpdate() {
+    refreshLooks();
+}
+
+void IsolatedFingerPanel::refreshLooks() {
+    auto allow = [](const eng::Ref<eng::ui::Button>& b, bool on) {
+        if (eng::ui::Button* button = b.get()) button->setInteractable(on);
+    };
+    allow(undoButton, canUndo());
+    allow(removePatternButton, Pattren && Pattren->texture());
+    const bool gem = gemHere() != nullptr;
+    for (const eng::Ref<eng::ui::Button>& b : gemButtons) allow(b, gem);
+    if (Pigmara* painter = engine()) {
+        const paint::Color c = painter->paintColor;
+        for (const eng::Ref<eng::ui::Widget>& tip : brushTips)
+            if (eng::ui::Widget* w = tip.get()) w->color = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1};
+    }
+    if (eng::Object* cells = gemCells.get()) {
+        const bool full = static_cast<int>(gemsOf(gemContainer()).size()) >= kMostGems;
+        for (eng::Object* c : cells->children())
+            for (eng::Object* part : c->children())
+                if (auto* w = part->getComponent<eng::ui::Widget>()) w->alpha = full ? kFullListAlpha : 1;
+    }
+}
+
+eng::Object* IsolatedFingerPanel::gemHere() const {
+    GameManager* manager = GameManager::Instance();
+    eng::Object* g = manager ? manager->currentlyClickedGem.get() : nullptr;
+    const eng::Object* container = gemContainer();
+    return g && !g->doomed() && container && g->parent() == container ? g : nullptr;
+}
+
+void IsolatedFingerPanel::WearFinger(std::string path) {
+    eng::ui::TextureWidget* finger = fingerTxt ? fingerTxt->getComponent<eng::ui::TextureWidget>() : nullptr;
+    if (!finger) return;
+    eng::TexturePtr picture = load(path);
+    if (!picture) {
+        eng::logWarning("IsolatedFingerPanel: no finger picture \"" + path + "\"; the finger stays as it is");
+        return;
+    }
+    if (finger->texture() == picture) return;
+    finger->setTexture(std::move(picture));
+    finger->makePixelPerfect();
 }
 
 Pigmara* IsolatedFingerPanel::engine() const {
@@ -192,7 +234,9 @@ void IsolatedFingerPanel::TableItemListner(std::string name) {
             setBrushSize(kBroadBrush);
             hideShades();
             if (i == 1) setBrushSize(kFineBrush);
-            // The hint finger over the nail stays until the first dab hides it.
+            // A colour is always loaded: the hint finger over the nail invites a rub that paints, and
+            // stays until the first dab hides it.
+            EnablePigmaraScript();
             setShown(visualCue, true);
             setShown(paintTools, true);
             break;
@@ -273,10 +317,13 @@ void IsolatedFingerPanel::OnItemClicked(std::string itemName, std::string parent
             break;
         case 3:
             setShown(panningObject, false);
-            if (!screenTextures.empty() && screenTextures[0])
-                screenTextures[0]->setTexture(load(path));
-            else
+            if (!screenTextures.empty() && screenTextures[0]) {
+                eng::TexturePtr pattern = load(path);
+                if (pattern != screenTextures[0]->texture()) rememberNow();
+                screenTextures[0]->setTexture(std::move(pattern));
+            } else {
                 eng::logError("IsolatedFingerPanel: there is no pattern layer to print on");
+            }
             break;
         default:
             break;
@@ -304,16 +351,108 @@ void IsolatedFingerPanel::OnBrushSizeClicked(std::string size) {
 void IsolatedFingerPanel::OnFillClicked() {
     Pigmara* painter = engine();
     if (!painter) return;
-    // Before any colour is chosen there is nothing of hers to fill with.
-    if (!colourChosen_) return;
+    loadColour();
     painter->FillWholeCanvas();
     // Painting is off on the gem and pattern tabs; the fill is uploaded at once all the same.
     painter->UpdateTexture();
     if (eng::Object* hint = painter->swipeTxt.get()) hint->setActive(false);
 }
 
+static_assert(IsolatedFingerPanel::kUndoSteps == Pigmara::kUndoSteps, "the painter keeps as many steps");
+
+void IsolatedFingerPanel::takePaintSteps() {
+    Pigmara* painter = pigmaraing.get();
+    if (!painter) return;
+    const std::uint64_t begun = painter->stepsBegun();
+    // Only the last ones can still be taken back; the painter forgets the same older ones.
+    const std::uint64_t fresh = std::min<std::uint64_t>(begun - paintStepsSeen_, kUndoSteps);
+    paintStepsSeen_ = begun;
+    for (std::uint64_t k = 0; k < fresh; ++k) steps_.push_back({.paint = true, .look = {}});
+    if (static_cast<int>(steps_.size()) > kUndoSteps) steps_.erase(steps_.begin(), steps_.end() - kUndoSteps);
+}
+
+void IsolatedFingerPanel::forgetSteps() {
+    steps_.clear();
+    before_.reset();
+    if (Pigmara* painter = pigmaraing.get()) {
+        painter->forgetUndo();
+        paintStepsSeen_ = painter->stepsBegun();
+    }
+}
+
+bool IsolatedFingerPanel::canUndo() const {
+    if (!steps_.empty()) return true;
+    const Pigmara* painter = pigmaraing.get();
+    return painter && painter->stepsBegun() != paintStepsSeen_ && painter->undoStepsLeft() > 0;
+}
+
+IsolatedFingerPanel::NailLook IsolatedFingerPanel::lookNow() const {
+    NailLook look;
+    if (const eng::ui::TextureWidget* layer = Pattren.get()) look.pattern = layer->texture();
+    for (const eng::Object* g : gemsOf(gemContainer())) {
+        const auto* picture = g->getComponent<eng::ui::TextureWidget>();
+        look.gems.push_back({g->name(), picture ? picture->texture() : nullptr, g->localPosition(),
+                             g->localRotation(), picture ? picture->size : eng::Vec2{}});
+    }
+    return look;
+}
+
+void IsolatedFingerPanel::remember(NailLook look) {
+    takePaintSteps();
+    steps_.push_back({.paint = false, .look = std::move(look)});
+    if (static_cast<int>(steps_.size()) > kUndoSteps) steps_.erase(steps_.begin());
+}
+
+void IsolatedFingerPanel::restore(const NailLook& look) {
+    if (eng::ui::TextureWidget* layer = Pattren.get()) {
+        if (look.pattern)
+            layer->setTexture(look.pattern);
+        else
+            layer->clearTexture();
+    }
+    eng::Object* container = gemContainer();
+    if (!container) return;
+    const NailLook now = lookNow();
+    if (now.gems == look.gems) return;
+    waitingGem = nullptr;
+    for (eng::Object* g : gemsOf(container)) world().destroyNow(*g);
+    eng::Object* last = nullptr;
+    for (const GemLook& g : look.gems) {
+        eng::Object* made = makeGem(*container, g.name, g.picture);
+        if (!made) break;
+        made->setLocalPosition(g.position);
+        made->setLocalRotation(g.rotation);
+        if (auto* picture = made->getComponent<eng::ui::TextureWidget>()) picture->size = g.size;
+        last = made;
+    }
+    chooseGem(last);
+}
+
 void IsolatedFingerPanel::OnUndoClicked() {
-    if (Pigmara* painter = engine()) painter->DoUndo();
+    takePaintSteps();
+    if (steps_.empty()) return;
+    const Step step = std::move(steps_.back());
+    steps_.pop_back();
+    if (step.paint) {
+        if (Pigmara* painter = pigmaraing.get()) {
+            painter->DoUndo();
+            paintStepsSeen_ = painter->stepsBegun();
+        }
+    } else {
+        restore(step.look);
+    }
+    refreshLooks();
+}
+
+void IsolatedFingerPanel::NoteNailBefore() {
+    before_ = lookNow();
+}
+
+void IsolatedFingerPanel::KeepNailChange() {
+    if (!before_) return;
+    NailLook was = std::move(*before_);
+    before_.reset();
+    if (!(was == lookNow())) remember(std::move(was));
 }
 
 void IsolatedFingerPanel::EnableGridWrap(eng::Object* gridWrap) {
@@ -350,7 +489,10 @@ void IsolatedFingerPanel::ChangeGemContainerParent(eng::Object* container) {
     container->setLocalRotation(0);
     setGemsTouchable(*container, true);
     waitingGem = nullptr;
-    if (std::vector<eng::Object*> gems = gemsOf(gemContainer()); !gems.empty()) chooseGem(gems.back());
+    // No gem of another nail stays current: with none here, the gem buttons have nothing to change.
+    std::vector<eng::Object*> gems = gemsOf(gemContainer());
+    chooseGem(gems.empty() ? nullptr : gems.back());
+    forgetSteps();
 }
 
 void IsolatedFingerPanel::ApplyPattren() {
@@ -363,6 +505,36 @@ void IsolatedFingerPanel::ApplyPattren() {
     layer->setTexture(manager ? manager->unDecoratedPattren : nullptr);
 }
 
+eng::Object* IsolatedFingerPanel::makeGem(eng::Object& container, const std::string& name,
+                                          const eng::TexturePtr& texture) {
+    const eng::Object* source = gem.get();
+    if (!source || !source->getComponent<eng::ui::TextureWidget>()) {
+        eng::logError("IsolatedFingerPanel: the gem template is missing or shows no picture");
+        return nullptr;
+    }
+    eng::Object& made = world().instantiate(*source, &container);
+    made.setLocalPosition({0, 0, 0});
+    made.setLocalRotation(0);
+    made.setLocalScale({1, 1, 1});
+    made.setName(name);
+    auto* picture = made.getComponent<eng::ui::TextureWidget>();
+    // Every gem starts at the size of the template's picture.
+    picture->makePixelPerfect();
+    made.setActive(true);
+    picture->setTexture(texture);
+    return &made;
+}
+
+void IsolatedFingerPanel::shakeCell(const std::string& itemName) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayPopUpSound();
+    eng::Object* cells = gemCells.get();
+    eng::Object* c = cells ? cells->findChild(itemName) : nullptr;
+    if (!c) return;
+    auto* shake = c->getComponent<CellShake>();
+    if (!shake) shake = c->addComponent<CellShake>();
+    shake->start();
+}
+
 void IsolatedFingerPanel::placeGem(const std::string& path) {
     setShown(panningObject, true);
     eng::Object* container = gemContainer();
@@ -370,43 +542,41 @@ void IsolatedFingerPanel::placeGem(const std::string& path) {
         eng::logWarning("IsolatedFingerPanel: no gem container on the nail; the gem is not placed");
         return;
     }
-    const eng::Object* source = gem.get();
-    if (!source || !source->getComponent<eng::ui::TextureWidget>()) {
-        eng::logError("IsolatedFingerPanel: the gem template is missing or shows no picture");
-        return;
-    }
+    const std::string name = path.substr(path.find_last_of('/') + 1);
     if (static_cast<int>(gemsOf(container).size()) >= kMostGems) {
+        // The list looks full; a tap on it says so instead of silence.
         eng::logInfo("IsolatedFingerPanel: the nail holds " + std::to_string(kMostGems) +
                      " gems already; no more are placed");
+        shakeCell(name);
         return;
     }
-    eng::Object& made = world().instantiate(*source, container);
-    made.setLocalPosition({0, 0, 0});
-    made.setLocalRotation(0);
-    made.setLocalScale({1, 1, 1});
-    gemCreated = &made;
+    const NailLook was = lookNow();
     // Named by its picture, as the gem list names it.
-    made.setName(path.substr(path.find_last_of('/') + 1));
-    auto* picture = made.getComponent<eng::ui::TextureWidget>();
-    // Every gem starts at the size of the template's picture.
-    picture->makePixelPerfect();
-    made.setActive(true);
-    picture->setTexture(load(path));
-    // Seen at once beside the others; the next touch on the nail puts it there instead.
+    eng::Object* made = makeGem(*container, name, load(path));
+    if (!made) return;
+    remember(was);
+    gemCreated = made;
     const NailOutline nail = outlineFor(*container, Pattren.get());
+    // Small enough that twelve stand apart on the nail.
+    if (auto* picture = made->getComponent<eng::ui::TextureWidget>();
+        picture && nail.region.w > 0 && picture->size.x > nail.region.w * kNewGemShare) {
+        const float k = nail.region.w * kNewGemShare / picture->size.x;
+        picture->size = {std::floor(picture->size.x * k), std::floor(picture->size.y * k)};
+    }
+    // Seen at once beside the others; the next touch on the nail puts it there instead.
     // Towards the base of the nail, where gems usually sit, leaving its middle free to be touched.
     const eng::Vec2 from{nail.region.center().x, nail.region.y + nail.region.h * kFirstGemHeight};
     const eng::Vec2 spot =
-        freeGemSpot(nail.region, from, halfOf(made), footprintsBut(container, &made), nail.onNail);
-    made.setLocalPosition({spot.x, spot.y, 0});
-    waitingGem = &made;
-    chooseGem(&made);
+        freeGemSpot(nail.region, from, gemHalf(*made), footprintsBut(container, made), nail.onNail);
+    made->setLocalPosition({spot.x, spot.y, 0});
+    waitingGem = made;
+    chooseGem(made);
 }
 
 eng::Vec2 IsolatedFingerPanel::spotApart(const eng::Object& g, eng::Vec2 wanted) const {
     const eng::Object* container = g.parent();
     const NailOutline nail = outlineFor(*container, Pattren.get());
-    return gemSpotApart(wanted, nail.region, halfOf(g), footprintsBut(container, &g), nail.onNail);
+    return gemSpotApart(wanted, nail.region, gemHalf(g), footprintsBut(container, &g), nail.onNail);
 }
 
 void IsolatedFingerPanel::PutGemAt(float x, float y) {
@@ -416,6 +586,7 @@ void IsolatedFingerPanel::PutGemAt(float x, float y) {
     waitingGem = nullptr;
     const eng::Vec2 wanted = container->worldMatrix().inverse().apply({x, y});
     const eng::Vec2 spot = spotApart(*g, wanted);
+    if (spot.x != g->localPosition().x || spot.y != g->localPosition().y) rememberNow();
     g->setLocalPosition({spot.x, spot.y, 0});
     chooseGem(g);
 }
@@ -444,6 +615,7 @@ void IsolatedFingerPanel::OnDeleteclicked() {
     eng::Object* current = manager ? manager->currentlyClickedGem.get() : nullptr;
     // Only a gem of the nail being edited is deleted here.
     if (current && current->parent() == container) {
+        rememberNow();
         world().destroyNow(*current);
     } else {
         eng::logInfo("IsolatedFingerPanel: the current gem is not on this nail; nothing is deleted");
@@ -457,7 +629,9 @@ void IsolatedFingerPanel::OnDeleteclicked() {
 }
 
 void IsolatedFingerPanel::RemoveNailPattern() {
-    if (!screenTextures.empty() && screenTextures[0]) screenTextures[0]->clearTexture();
+    if (screenTextures.empty() || !screenTextures[0] || !screenTextures[0]->texture()) return;
+    rememberNow();
+    screenTextures[0]->clearTexture();
 }
 
 void IsolatedFingerPanel::ApplyDecoration() {
@@ -470,6 +644,9 @@ void IsolatedFingerPanel::ApplyOnOne() {
 
 void IsolatedFingerPanel::apply(bool editedNailOnly) {
     waitingGem = nullptr;
+    forgetSteps();
+    // Back on the hand, its gems are out of the gem buttons' reach.
+    chooseGem(nullptr);
     if (GameManager* manager = GameManager::Instance()) {
         manager->decoratedNail = nailPanelTexture ? &nailPanelTexture->object() : nullptr;
         manager->decoratedPattren = Pattren ? &Pattren->object() : nullptr;
@@ -503,6 +680,7 @@ void IsolatedFingerPanel::OnResetFingerClicked() {
 }
 
 void IsolatedFingerPanel::ResetFinger() {
+    forgetSteps();
     for (eng::Object* g : gemsOf(gemContainer())) world().destroy(*g);
     if (eng::ui::TextureWidget* layer = Pattren.get()) layer->clearTexture();
     if (Pigmara* engine = pigmaraing.get())
@@ -512,6 +690,8 @@ void IsolatedFingerPanel::ResetFinger() {
 }
 
 void IsolatedFingerPanel::DiscardNail() {
+    forgetSteps();
+    chooseGem(nullptr);
     if (eng::Object* container = gemContainer()) world().destroyNow(*container);
     if (eng::ui::TextureWidget* layer = Pattren.get()) layer->clearTexture();
     hideShades();

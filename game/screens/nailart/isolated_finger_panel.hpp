@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/texture.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/widget.hpp"
 #include "game/core/base_panel.hpp"
 
@@ -46,6 +49,15 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     eng::Ref<eng::Object> paintTools;
     // The gem chosen last, until it lands where she next touches the nail.
     eng::Ref<eng::Object> waitingGem;
+    // Buttons that look disabled while they have nothing to do.
+    eng::Ref<eng::ui::Button> undoButton;
+    eng::Ref<eng::ui::Button> removePatternButton;
+    // Delete and the hold-to-change buttons: they work on a gem of the open nail only.
+    std::vector<eng::Ref<eng::ui::Button>> gemButtons;
+    // The tips of the brush tabs, wearing the paint colour.
+    std::vector<eng::Ref<eng::ui::Widget>> brushTips;
+    // The gem list's cells, dimmed while the nail holds all the gems it takes.
+    eng::Ref<eng::Object> gemCells;
 
     static constexpr int kBroadBrush = 55;
     static constexpr int kFineBrush = 10;
@@ -58,6 +70,11 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     static constexpr int kMostGems = 12;
     // Where a gem not yet put down first shows: this share of the nail's height above its base.
     static constexpr float kFirstGemHeight = 0.3f;
+    // A new gem is drawn at most this share of the nail's width, so twelve stand apart on it.
+    static constexpr float kNewGemShare = 0.25f;
+    // Steps back on the open nail: strokes, fills, patterns and gems alike.
+    static constexpr int kUndoSteps = 24;
+    static constexpr float kFullListAlpha = 0.4f;
 
     void TableItemListner(std::string name);
     void BaseColorItemClicked(std::string index);
@@ -72,6 +89,12 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     void OnBrushSizeClicked(std::string size);
     void OnFillClicked();
     void OnUndoClicked();
+    bool canUndo() const;
+    // Around a drag or a held gem button: the nail as it was, kept as an undo step if it changed.
+    void NoteNailBefore();
+    void KeepNailChange();
+    // The enlarged finger wears this picture: the hand's skin.
+    void WearFinger(std::string path);
 
     void ChangeGemContainerParent(eng::Object* gemContainer);
     void ApplyPattren();
@@ -90,6 +113,9 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     void DiscardNail();
 
     void onCreate() override;
+    // A nail opens: its own history, its own gems, and a colour ready to paint with.
+    void onEnable() override;
+    void onLateUpdate() override;
     static void registerHandlers(eng::Handlers<IsolatedFingerPanel>& h);
 
   private:
@@ -106,7 +132,43 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     // A colour was tapped: painting goes on and the gem controls go away.
     void colourChosen();
 
+    // The pattern and the gems as undo brings them back.
+    struct GemLook {
+        std::string name;
+        eng::TexturePtr picture;
+        eng::Vec3 position;
+        float rotation = 0;
+        eng::Vec2 size;
+        bool operator==(const GemLook&) const = default;
+    };
+    struct NailLook {
+        eng::TexturePtr pattern;
+        std::vector<GemLook> gems;
+        bool operator==(const NailLook&) const = default;
+    };
+    // One step back: the painter's own, or the pattern and gems as they were.
+    struct Step {
+        bool paint = false;
+        NailLook look;
+    };
+    NailLook lookNow() const;
+    void restore(const NailLook& look);
+    void remember(NailLook look);
+    void rememberNow() { remember(lookNow()); }
+    // The painter's steps since the last look become steps of the nail's history, in their order.
+    void takePaintSteps();
+    void forgetSteps();
+    eng::Object* makeGem(eng::Object& container, const std::string& name, const eng::TexturePtr& picture);
+    // The current gem when it is on the open nail.
+    eng::Object* gemHere() const;
+    void refreshLooks();
+    void loadColour();
+    void shakeCell(const std::string& itemName);
+
     bool colourChosen_ = false;
+    std::vector<Step> steps_;
+    std::uint64_t paintStepsSeen_ = 0;
+    std::optional<NailLook> before_;
 };
 
 }  // namespace varnique

@@ -61,6 +61,9 @@ def finger_svg(skin):
 def main(out):
     for n, look in hands.CHARACTERS.items():
         style.write(out, f"Fingers/{n}", finger_svg(style.SKIN[look["skin"]]))
+    # The finger in each plain skin shade of the hand screen, so the enlarged finger matches the hand.
+    for k, skin in enumerate(style.SKIN, 1):
+        style.write(out, f"Fingers/SkinShade{k}", finger_svg(skin))
     style.write_text(f"{out}/Fingers/FingerLayout.txt",
                      "# The enlarged finger: its nail box (centre x y from the top-left, width height),\n"
                      "# the box the 222 x 436 nail canvas is scaled into.\n"

@@ -72,6 +72,27 @@ def brush(tip_w, tip_h, paint, stroke_w):
             f'fill="{paint}" stroke="{st.darker(paint, 0.3)}" stroke-width="4" stroke-linejoin="round"/></g>')
 
 
+def brush_tip(tip_w, tip_h, stroke_w):
+    """The paint of a brush tab alone, white to take the chosen colour as a tint, placed as in the tab."""
+    paint, edge = "#ffffff", "#9a9a9a"
+    icon = (f'<path d="M-44,40 Q-10,{40 - stroke_w} 40,36" fill="none" stroke="{paint}" stroke-width="{stroke_w}" stroke-linecap="round"/>'
+            f'<g transform="rotate(35)">'
+            f'<path d="M{f(-tip_w / 2)},4 L{f(tip_w / 2)},4 L{f(tip_w / 2)},{f(4 + tip_h * 0.6)} Q0,{f(4 + tip_h * 1.2)} {f(-tip_w / 2)},{f(4 + tip_h * 0.6)} Z" '
+            f'fill="{paint}" stroke="{edge}" stroke-width="4" stroke-linejoin="round"/></g>')
+    return st.svg(170, 170, f'<g transform="translate(85,84) scale(1.05)">{icon}</g>')
+
+
+def chosen_frame():
+    """Around a chosen cell: a thick golden frame and a tick, seen at a glance whatever the colour."""
+    s = 180
+    body = (f'<rect x="7" y="7" width="166" height="166" rx="38" fill="none" stroke="{OUT}" stroke-width="14"/>'
+            f'<rect x="7" y="7" width="166" height="166" rx="38" fill="none" stroke="{st.GOLD}" stroke-width="9"/>'
+            f'<circle cx="150" cy="30" r="24" fill="#3fbf6a" stroke="#ffffff" stroke-width="5"/>'
+            f'<path d="M138,30 L147,39 L163,21" fill="none" stroke="#ffffff" stroke-width="7" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>')
+    return st.svg(s, s, body)
+
+
 def broad_brush(edge):
     return brush(34, 30, st.CANDY["rose"], 16)
 
@@ -179,6 +200,9 @@ def main(out):
         st.write(out, f"UI/tab_{name}_selected", tab(icon, True))
     for name, colour in FAMILIES.items():
         st.write(out, f"UI/family_{name}", family(colour))
+    st.write(out, "UI/tab_broad_brush_tip", brush_tip(34, 30, 16))
+    st.write(out, "UI/tab_fine_brush_tip", brush_tip(12, 34, 6))
+    st.write(out, "UI/chosen_frame", chosen_frame())
     st.write(out, "UI/shade_cell", shade_cell())
     st.write(out, "UI/palette_cell", palette_cell())
     st.write(out, "UI/swatch_ring", swatch_ring())
