@@ -28,7 +28,8 @@ class CellShake : public eng::ComponentOf<CellShake> {
         }
         const float t = seconds - left_;
         const float fade = left_ / seconds;
-        object().setLocalPosition(home_ + eng::Vec3{amplitude * fade * std::sin(6.2831853f * perSecond * t), 0, 0});
+        object().setLocalPosition(home_ +
+                                  eng::Vec3{amplitude * fade * std::sin(6.2831853f * perSecond * t), 0, 0});
     }
     void onDisable() override {
         if (left_ > 0) object().setLocalPosition(home_);
