@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/capture/gallery_saver.hpp"
+#include "game/core/hint.hpp"
 
 namespace varnique {
 
@@ -27,6 +28,10 @@ std::string pictureBaseName(const std::tm& t) {
 }
 
 void CaptureGalleryScreenshot::TakeScreenshot() {
+    TakeScreenshotThen({});
+}
+
+void CaptureGalleryScreenshot::TakeScreenshotThen(std::function<void(const eng::Image&)> taken) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -35,7 +40,8 @@ void CaptureGalleryScreenshot::TakeScreenshot() {
         eng::logWarning("No gallery to save the picture in");
         return;
     }
-    startRoutine(saver->SaveScreenshotToGallery(pictureBaseName(local), kAlbum, true));
+    Hint::keepOutOfPicture(world());
+    startRoutine(saver->SaveScreenshotToGallery(pictureBaseName(local), kAlbum, true, std::move(taken)));
 }
 
 void CaptureGalleryScreenshot::ScreenshotSaved() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
 #include <string>
 
+#include "engine/core/png.hpp"
 #include "game/core/singleton.hpp"
 
 namespace varnique {
@@ -15,7 +17,9 @@ class CaptureGalleryScreenshot : public Singleton<CaptureGalleryScreenshot> {
     static void registerHandlers(eng::Handlers<CaptureGalleryScreenshot>& h);
     void onCreate() override;
 
+    // The screen at the end of this frame, without the hints; `taken` sees the picture too.
     void TakeScreenshot();
+    void TakeScreenshotThen(std::function<void(const eng::Image&)> taken);
     void ScreenshotSaved();
     void ImageSaved();
 };

@@ -5,13 +5,15 @@
 
 namespace varnique {
 
-eng::Routine GallerySaver::SaveScreenshotToGallery(std::string fileName, std::string album, bool notify) {
+eng::Routine GallerySaver::SaveScreenshotToGallery(std::string fileName, std::string album, bool notify,
+                                                   std::function<void(const eng::Image&)> taken) {
     co_await eng::waitEndOfFrame();
     std::optional<eng::Image> shot = capture_.captureScreen();
     if (!shot) {
         eng::logWarning("The screen could not be captured for the gallery");
         co_return;
     }
+    if (taken) taken(*shot);
     std::optional<std::string> path = store_.save(*shot, fileName, album);
     if (!path) co_return;
     saved_.push_back(*path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,10 @@ class GallerySaver {
     GallerySaver(eng::ScreenCapture& capture, eng::PictureStore& store) : capture_(capture), store_(store) {}
 
     // A routine for the caller to run on its own object: at the end of the frame it runs in,
-    // it captures the finished screen and stores it as a picture whose name begins with `fileName`.
-    eng::Routine SaveScreenshotToGallery(std::string fileName, std::string album, bool notify);
+    // it captures the finished screen and stores it as a picture whose name begins with `fileName`;
+    // `taken`, when given, sees the picture as it was captured.
+    eng::Routine SaveScreenshotToGallery(std::string fileName, std::string album, bool notify,
+                                         std::function<void(const eng::Image&)> taken = {});
 
     // Subscribers are named operations of components; a gone component is skipped.
     void subscribeScreenshotSaved(eng::Component& c, std::string handler);

@@ -9,6 +9,7 @@
 #include "engine/platform/services.hpp"
 #include "game/capture/native_share.hpp"
 #include "game/core/app_links.hpp"
+#include "game/core/hint.hpp"
 
 namespace varnique {
 
@@ -17,6 +18,7 @@ void ScreenshotSharer::registerHandlers(eng::Handlers<ScreenshotSharer>& h) {
 }
 
 void ScreenshotSharer::OnShare() {
+    Hint::keepOutOfPicture(world());
     startRoutine(TakeSSAndShare());
 }
 

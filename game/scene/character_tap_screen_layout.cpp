@@ -2,6 +2,7 @@
 
 #include "engine/core/resources.hpp"
 #include "engine/ui/screen_fit.hpp"
+#include "game/core/hint.hpp"
 #include "game/scene/menu_bars_layout.hpp"
 #include "game/scene/menu_layout_kit.hpp"
 #include "game/scene/screen_panels.hpp"
@@ -58,6 +59,7 @@ BasePanel& buildCharacterTapScreen(World& w) {
                                       .size = {220, 260},
                                       .rotation = 25,
                                       .depth = 6});
+    hint.addComponent<Hint>();
     auto* bob = hint.addComponent<ui::TweenPosition>();
     bob->from = {330, -300, 0};
     bob->to = {290, -250, 0};

@@ -2,10 +2,13 @@
 #include <string>
 
 #include "engine/core/camera.hpp"
+#include "engine/core/png.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/sound/sound_source.hpp"
 #include "engine/ui/screen_fit.hpp"
 #include "game/capture/capture_screen_shot.hpp"
 #include "game/catalogue/data_provider.hpp"
+#include "game/core/hint.hpp"
 #include "game/fx/emit_shine_particles.hpp"
 #include "game/fx/nail_gloss.hpp"
 #include "game/paint/pigmara.hpp"
@@ -90,6 +93,7 @@ Object& hintFinger(Object& parent, const std::string& name, Vec3 fingertip, floa
                                        .size = Vec2{220, 260} * scale,
                                        .rotation = rotation,
                                        .depth = 8});
+    hint.addComponent<Hint>();
     Vec2 back = turn.applyVector({0, -36});
     auto* bob = hint.addComponent<ui::TweenPosition>();
     bob->from = centre;
@@ -276,6 +280,7 @@ struct LeftBar {
     Object* grid;
     Object* tabCue;
     Object* shapeCue;
+    Object* cues;
 };
 
 LeftBar leftBar(Object& content, Object& root, HandDecorationPanel& screen) {
@@ -319,7 +324,7 @@ LeftBar leftBar(Object& content, Object& root, HandDecorationPanel& screen) {
     Object& tabCue = hintFinger(cues, "NailTabCue", kTabCue, 90, kCueScale);
     Object& shapeCue = hintFinger(*screen.SubScrollViews[0], "FirstShapeCue", kFirstItemCue, 90, kCueScale);
     shapeCue.addComponent<ui::Panel>()->depth = 4;
-    return {&left, &grid, &tabCue, &shapeCue};
+    return {&left, &grid, &tabCue, &shapeCue, &cues};
 }
 
 // The right bar: reset the hand, take off the rings, take away the background.
@@ -424,14 +429,25 @@ Object& photoButtons(Object& photo, Object& root, Object& logos) {
                       .onClick = {ui::bind(root, "MorefunButtonClicked")}});
 
     Object& flash = ui::sprite(
-        photo, {.name = "CameraFlash", .sprite = "camera_flash", .size = {1920, 1080}, .depth = 9});
+        photo, {.name = "CameraFlash", .sprite = "camera_flash", .size = {1920, 1080}, .depth = 10});
     flash.addComponent<ui::ScreenFit>()->cover = {1920, 1080};  // the flash picture's size
     flash.setActive(false);
-    auto* snap = camera.addComponent<CaptureScreenShot>();
+    // The picture just taken, on a white card like a printed photo, under the flash, on its way to
+    // the camera.
+    Object& snapshot = ui::texture(photo, {.name = "Snapshot", .depth = 9});
+    ui::texture(snapshot, {.name = "Card",
+                           .texture = textureFromImage(Image{1, 1, 4, {255, 255, 255, 255}}, "SnapshotCard"),
+                           .depth = 8});
+    snapshot.setActive(false);
+    // On the photo view, not on the button it hides: the picture flies while the buttons are away.
+    auto* snap = photo.addComponent<CaptureScreenShot>();
     snap->cameraFlashObject = &flash;
     snap->buttons = {&buttons};
     snap->logos = &logos;
-    if (auto* b = camera.getComponent<ui::Button>()) b->onClick.push_back(ui::bind(camera, "CameraBtnClick"));
+    snap->snapshot = &snapshot;
+    snap->snapshotTarget = &camera;
+    photo.addComponent<SoundSource>()->setClip(loadClip(w, "Sounds/camera_click"));
+    if (auto* b = camera.getComponent<ui::Button>()) b->onClick.push_back(ui::bind(photo, "CameraBtnClick"));
     return buttons;
 }
 
@@ -486,7 +502,7 @@ BasePanel& buildHandDecorationPanel(World& w) {
     screen->guid = hand.tapFinger;
     screen->nailsGuid = hand.tapNail;
     screen->CompletePanelThings = &content;
-    screen->itemsToTurnOff = {left.bar, &right, hand.hints, &settings};
+    screen->itemsToTurnOff = {left.bar, left.cues, &right, hand.hints, &settings};
     screen->photoPanel = photo.panel;
     screen->nextBtn = &corner;
     screen->visualCue1 = left.tabCue;

@@ -4,6 +4,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/fx/emitter.hpp"
 #include "engine/ui/screen_fit.hpp"
+#include "game/core/hint.hpp"
 #include "game/fx/emit_shine_particles.hpp"
 #include "game/scene/menu_bars_layout.hpp"
 #include "game/scene/menu_layout_kit.hpp"
@@ -138,19 +139,20 @@ Object& tableSlot(Object& table, HandWashPanel& screen, int i) {
 }
 
 // A tool on the screen, hidden until its button is tapped: it follows the finger that holds it,
-// and a finger beside it shows the way to the hand.
+// and a finger that goes with it, wherever she left it, shows the way to the hand.
 Object& screenTool(Object& stage, HandWashPanel& screen, int i) {
     World& w = stage.world();
     const Tool& tool = kTools[std::size_t(i)];
     Object& group = w.create(std::string(tool.name) + "OnScreen", &stage);
     group.setLocalPosition(kToolAt);
 
-    Object& hint = ui::sprite(group, {.name = "Hint",
-                                      .sprite = "hint_finger",
-                                      .position = {20, -190, 0},
-                                      .size = {150, 177},
-                                      .rotation = 35,
-                                      .depth = 29});
+    Object& o = texturePicture(group, tool.name, picture(w, tool.name), {}, {300, 300}, 30);
+    Object& hint = ui::sprite(o, {.name = "Hint",
+                                  .sprite = "hint_finger",
+                                  .position = {20, -190, 0},
+                                  .size = {150, 177},
+                                  .rotation = 35,
+                                  .depth = 29});
     auto* way = hint.addComponent<ui::TweenPosition>();
     way->from = {20, -190, 0};
     way->to = {-230, -120, 0};
@@ -164,8 +166,8 @@ Object& screenTool(Object& stage, HandWashPanel& screen, int i) {
     fade->to = 0;
     fade->duration = 0.25f;
     fade->setEnabled(false);
+    hint.addComponent<Hint>();
 
-    Object& o = texturePicture(group, tool.name, picture(w, tool.name), {}, {300, 300}, 30);
     o.setTag(tool.toolTag);
     auto* area = o.addComponent<phys::TouchArea>();
     area->size = {220, 220};

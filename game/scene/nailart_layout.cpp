@@ -22,6 +22,7 @@
 #include "engine/ui/toolkit.hpp"
 #include "engine/ui/widget.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/hint.hpp"
 #include "game/fx/nail_gloss.hpp"
 #include "game/paint/pigmara.hpp"
 #include "game/scene/menu_layout_kit.hpp"
@@ -535,6 +536,7 @@ Object& paintCue(const EnlargedNail& nail, Vec2 nailSize, Pigmara& painter) {
     const Vec2 cueSize{220, 260};  // its fingertip at the top centre
     Object& hintFinger =
         ui::sprite(cue, {.name = "HintFinger", .sprite = "hint_finger", .size = cueSize, .depth = 1});
+    hintFinger.addComponent<Hint>();
     auto* slide = hintFinger.addComponent<ui::TweenPosition>();
     slide->from = {-nailSize.x * 0.22f, -cueSize.y / 2 + nailSize.y * 0.2f, 0};
     slide->to = {nailSize.x * 0.22f, -cueSize.y / 2 - nailSize.y * 0.05f, 0};

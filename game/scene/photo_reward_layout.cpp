@@ -15,10 +15,8 @@ using namespace eng;
 
 namespace {
 
-constexpr float kPortraitSize = 250;
-// From the frame's bottom-left corner to the portrait's centre: on the frame's wide bottom edge,
-// clear of the fingers and of the buttons beside the frame.
-constexpr Vec2 kPortraitInset{165, 195};
+// Her whole figure, 700 x 1000 pixels, at 46% of the screen's height whatever the screen.
+constexpr Vec2 kFigureSize{336, 480};
 constexpr std::array<Color, 4> kConfetti{{
     {1.0f, 0.45f, 0.7f, 1},
     {1.0f, 0.85f, 0.3f, 1},
@@ -60,12 +58,12 @@ Object& addPhotoReward(Object& stage, Object& frame, Object& buttons) {
     const Vec3 centre = frame.localPosition();
     Vec2 half{0, 0};
     if (auto* s = frame.getComponent<ui::Sprite>()) half = s->size * 0.5f;
-    Object& portrait = ui::texture(
-        reward, {.name = "CheeringPortrait",
-                 .position = {centre.x - half.x + kPortraitInset.x, centre.y - half.y + kPortraitInset.y, 0},
-                 .size = {kPortraitSize, kPortraitSize},
-                 .depth = 6});
-    r->portrait = &portrait;
+    // Outside the stage, which shrinks the frame to the screen: she keeps her size.
+    Object& photo = stage.parent() ? *stage.parent() : stage;
+    Object& figure = ui::texture(photo, {.name = "CheeringFigure", .size = kFigureSize, .depth = 7});
+    figure.getComponent<ui::TextureWidget>()->pivot = {0.5f, 0.02f};  // her feet, over the picture's margin
+    r->portrait = &figure;
+    r->frame = &frame;
 
     // From both sides of the frame, high up: up and inwards, then falling over the hand.
     int k = 0;

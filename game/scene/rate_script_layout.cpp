@@ -8,7 +8,7 @@ namespace varnique {
 using namespace eng;
 using namespace menu_layout;
 
-// Opens over the finished hand, which must survive it.
+// Opens over the finished hand on its way out, which must survive it.
 BasePanel& buildRateScript(World& w) {
     Object& root = screenRoot(w, "RateScript", 30);
     auto* popup = root.addComponent<RateScript>();
@@ -54,6 +54,14 @@ BasePanel& buildRateScript(World& w) {
                      .position = {330, -190, 0},
                      .size = 180,
                      .onClick = {ui::bind(root, "SendEmail")}});
+
+    // A cross a child knows without reading, on the board's corner.
+    iconButton(fit, {.name = "CloseButton",
+                     .sprite = "button_close",
+                     .position = {590, 340, 0},
+                     .size = 150,
+                     .onClick = {ui::bind(root, "btnClose")},
+                     .clickSound = false});
 
     popup->starsRoot = &starsRoot;
     return *popup;

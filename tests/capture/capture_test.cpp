@@ -9,6 +9,7 @@
 #include "engine/core/settings.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/services.hpp"
+#include "engine/ui/widget.hpp"
 #include "game/capture/capture_gallery_screenshot.hpp"
 #include "game/capture/capture_screen_shot.hpp"
 #include "game/capture/gallery_saver.hpp"
@@ -71,31 +72,57 @@ TEST(PictureName, DateAndTimeAfterThePrefix) {
     EXPECT_EQ(pictureBaseName(t), "Varnique 2024-03-05_14-07-09");
 }
 
-TEST_F(CaptureFixture, CameraButtonShootsWithLogosAndWithoutButtons) {
+struct CameraScreen {
+    Object* screen;
+    Object *flash, *logos, *share, *snapshot;
+    CaptureScreenShot* camera;
+};
+
+CameraScreen cameraScreen(World& world, FakeScreen& fake) {
     Object& screenObj = world.create("HandDecoration");
-    Object& flash = world.create("Flash", &screenObj);
-    Object& logos = world.create("Logos", &screenObj);
-    Object& share = world.create("Share", &screenObj);
-    flash.setActive(false);
-    logos.setActive(false);
-    auto* cam = screenObj.addComponent<CaptureScreenShot>();
-    cam->cameraFlashObject = &flash;
-    cam->logos = &logos;
-    cam->buttons = {Ref<Object>(&share)};
-    screen.describe = [&] {
-        return std::string(flash.activeSelf() ? "flash " : "") + (logos.activeSelf() ? "logos " : "") +
-               (share.activeSelf() ? "buttons" : "");
+    CameraScreen c{&screenObj,
+                   &world.create("Flash", &screenObj),
+                   &world.create("Logos", &screenObj),
+                   &world.create("Share", &screenObj),
+                   &world.create("Snapshot", &screenObj),
+                   screenObj.addComponent<CaptureScreenShot>()};
+    c.flash->addComponent<ui::Sprite>();
+    c.snapshot->addComponent<ui::TextureWidget>();
+    for (Object* o : {c.flash, c.logos, c.snapshot}) o->setActive(false);
+    c.camera->cameraFlashObject = c.flash;
+    c.camera->logos = c.logos;
+    c.camera->buttons = {Ref<Object>(c.share)};
+    c.camera->snapshot = c.snapshot;
+    c.camera->snapshotTarget = c.share;
+    fake.describe = [c] {
+        return std::string(c.flash->activeSelf() ? "flash " : "") + (c.logos->activeSelf() ? "logos " : "") +
+               (c.share->activeSelf() ? "buttons" : "");
     };
+    return c;
+}
+
+// The picture is the screen of the tap, with the logos and without the buttons; then the flash,
+// and the picture flies off while the buttons come back.
+TEST_F(CaptureFixture, CameraButtonShootsAtOnceWithLogosAndWithoutButtons) {
+    world.create("Gallery").addComponent<CaptureGalleryScreenshot>();
+    CameraScreen c = cameraScreen(world, screen);
     world.frame(kFrame);
-    cam->CameraBtnClick();
-    EXPECT_TRUE(flash.activeSelf() && logos.activeSelf() && !share.activeSelf());
-    run(0.25f);
+    c.camera->CameraBtnClick();
+    EXPECT_TRUE(c.logos->activeSelf() && !c.share->activeSelf());
+    world.frame(kFrame);
     EXPECT_EQ(screen.seen, (std::vector<std::string>{"logos "}));
-    EXPECT_FALSE(share.activeSelf());
+    EXPECT_TRUE(c.flash->activeSelf()) << "the flash answers the picture";
+    EXPECT_TRUE(c.snapshot->activeSelf()) << "the picture shows on its way";
+    EXPECT_TRUE(c.snapshot->getComponent<ui::TextureWidget>()->texture());
+    run(0.25f);
+    EXPECT_FALSE(c.flash->activeSelf());
+    EXPECT_FALSE(c.share->activeSelf());
     run(0.15f);
-    EXPECT_TRUE(share.activeSelf() && !logos.activeSelf());
+    EXPECT_TRUE(c.share->activeSelf() && !c.logos->activeSelf());
+    run(0.5f);
+    EXPECT_FALSE(c.snapshot->activeSelf()) << "it has landed";
     // Two saves in the same second keep both pictures.
-    cam->CameraBtnClick();
+    c.camera->CameraBtnClick();
     run(0.5f);
     ASSERT_EQ(saver.savedFiles().size(), 2u);
     EXPECT_EQ(log.count("Screenshot finished saving"), 2);
@@ -104,6 +131,33 @@ TEST_F(CaptureFixture, CameraButtonShootsWithLogosAndWithoutButtons) {
         EXPECT_EQ(fs::path(f).filename().string().rfind("Varnique 20", 0), 0u);
     }
     EXPECT_NE(saver.savedFiles()[0], saver.savedFiles()[1]);
+}
+
+// The screen closed just after the tap (the back key): the picture taken is still the one of the
+// tap, and nothing of the camera is left on when the screen comes back.
+TEST_F(CaptureFixture, ClosingTheScreenAfterTheTapKeepsThePictureOfTheTap) {
+    world.create("Gallery").addComponent<CaptureGalleryScreenshot>();
+    CameraScreen c = cameraScreen(world, screen);
+    world.frame(kFrame);
+    c.camera->CameraBtnClick();
+    world.frame(kFrame);
+    c.screen->setActive(false);
+    screen.describe = [] { return std::string("the screen under it"); };
+    run(0.5f);
+    EXPECT_EQ(screen.seen, (std::vector<std::string>{"logos "}));
+    EXPECT_EQ(saver.savedFiles().size(), 1u);
+    c.screen->setActive(true);
+    EXPECT_FALSE(c.flash->activeSelf() || c.logos->activeSelf() || c.snapshot->activeSelf());
+    EXPECT_TRUE(c.share->activeSelf());
+}
+
+TEST(ShrunkPicture, EachPixelIsTheMeanOfItsBlock) {
+    Image big{4, 2, 1, {0, 10, 20, 30, 40, 50, 60, 70}};
+    const Image small = shrunkPicture(big, 2);
+    EXPECT_EQ(small.width, 2);
+    EXPECT_EQ(small.height, 1);
+    EXPECT_EQ(small.data, (std::vector<std::uint8_t>{25, 45}));
+    EXPECT_EQ(shrunkPicture(big, 8).data, big.data) << "a small picture stays as it is";
 }
 
 TEST_F(CaptureFixture, ShareWritesTheScreenWithoutAlphaAndHandsItOver) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/resources.hpp"
 #include "engine/fx/emitter.hpp"
+#include "engine/platform/services.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "game/capture/gallery_saver.hpp"
 #include "game/capture/screenshot_sharer.hpp"
+#include "game/core/hint.hpp"
 #include "game/fx/emit_shine_particles.hpp"
 #include "game/screens/decoration/hand_decoration_panel.hpp"
 #include "tests/support/menu_fixture.hpp"
@@ -186,35 +190,62 @@ TEST_F(HandRun, FinishingShowsThePhotoAndTheShineASecondLater) {
 }
 
 struct RatingCase {
+    const char* name;
     int stored;
+    float photoSeconds;  // how long she looks at her finished hand before leaving
+    const char* leaveBy;
+    GameState to;
     bool offered;
 };
 
 class RatingOffer : public HandRun, public ::testing::WithParamInterface<RatingCase> {};
 
-TEST_P(RatingOffer, IsMadeOncePerRunAndOnlyToPlayersWhoHaveNotRated) {
-    settings->setInt("isRateDone", GetParam().stored);
+// Her finished hand comes first: nothing over the photo view while she looks at it; the rating is
+// offered once a run as she leaves it, a cross closes it and she goes on to where she was going.
+TEST_P(RatingOffer, ComesOnceARunAsSheLeavesThePhotoView) {
+    const RatingCase& c = GetParam();
+    settings->setInt("isRateDone", c.stored);
     hand().OnNextButtonClicked();
-    EXPECT_EQ(top(), GetParam().offered ? GameState::Rateus : GameState::HandDecorationPanel);
-    EXPECT_EQ(settings->getInt("isRateDone", -1), GetParam().stored) << "finishing never stores the rating";
     seconds(1.05f);
-    auto* shine = EmitShineParticles::Instance();
-    ASSERT_TRUE(shine);
-    EXPECT_TRUE(shine->getComponent<eng::fx::Emitter>()->emitting());
+    EXPECT_TRUE(EmitShineParticles::Instance()->getComponent<eng::fx::Emitter>()->emitting());
+    seconds(c.photoSeconds - 1.05f);
+    EXPECT_EQ(top(), GameState::HandDecorationPanel) << "nothing stands over her finished hand";
+    EXPECT_TRUE(shown("HandDecorationPanel/PhotoPanel"));
+    click(std::string("HandDecorationPanel/PhotoPanel/FinalButtons/Right/") + c.leaveBy);
+    frames(1);
+    EXPECT_EQ(settings->getInt("isRateDone", -1), c.stored) << "offering never stores the rating";
+    if (c.offered) {
+        ASSERT_EQ(top(), GameState::Rateus);
+        click("RateScript/Dialog/CloseButton");
+        frames(1);
+    }
+    EXPECT_EQ(top(), c.to);
+    EXPECT_EQ(settings->getInt("isRateDone", -1), c.stored) << "the cross stores nothing";
 
-    // The next hand of the same run is finished without the offer.
-    if (GetParam().offered) nav().PopMenu();
+    // The next hand of the same run is left without the offer, unless it was never made.
     nav().PopMenuToState(GameState::MainMenu);
     frames(1);
     openHand("1");
     hand().OnNextButtonClicked();
-    EXPECT_EQ(top(), GameState::HandDecorationPanel);
-    seconds(1.05f);
-    EXPECT_TRUE(EmitShineParticles::Instance()->getComponent<eng::fx::Emitter>()->emitting());
+    seconds(HandDecorationPanel::kRatingNotBefore + 0.5f);
+    click("HandDecorationPanel/PhotoPanel/FinalButtons/Right/HomeButton");
+    frames(1);
+    const bool offeredNow = !c.offered && c.stored == 0;
+    EXPECT_EQ(top(), offeredNow ? GameState::Rateus : GameState::MainMenu);
+    if (offeredNow) {
+        EXPECT_TRUE(nav().createdPanels[GameState::Rateus]->TakeBackKey()) << "the back key is a no";
+        EXPECT_EQ(top(), GameState::MainMenu);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stored, RatingOffer, ::testing::Values(RatingCase{0, true}, RatingCase{1, false}),
-                         [](const auto& info) { return info.param.stored ? "AlreadyRated" : "NotRatedYet"; });
+INSTANTIATE_TEST_SUITE_P(
+    Stored, RatingOffer,
+    ::testing::Values(RatingCase{"NotRatedLeavesHome", 0, 6, "HomeButton", GameState::MainMenu, true},
+                      RatingCase{"NotRatedNextCharacter", 0, 6, "NextCharacterButton",
+                                 GameState::SelectionScene, true},
+                      RatingCase{"NotRatedLeavesAtOnce", 0, 3, "HomeButton", GameState::MainMenu, false},
+                      RatingCase{"AlreadyRated", 1, 6, "HomeButton", GameState::MainMenu, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HandRun, SharingHidesThePhotoButtonsForThePictureAndBringsThemBack) {
     hand().OnNextButtonClicked();
@@ -313,4 +344,94 @@ TEST(BareHandScreen, EveryOperationOnAnEmptySceneLogsAndGoesOn) {
     EXPECT_TRUE(log.contains("HandDecorationPanel: nail 4 is not inside a clipping panel"));
     EXPECT_TRUE(log.contains("HandDecorationPanel: no ring slot for the finger \"0\""));
     EXPECT_TRUE(log.contains("HandDecorationPanel: the scene has no shine effect"));
+}
+
+namespace {
+
+// A screen that says, when it is captured, whether the photo view was up and which hints were drawn.
+struct SeenScreen : eng::ScreenCapture {
+    eng::World* world = nullptr;
+    std::vector<std::string> seen;
+    std::optional<eng::Image> captureScreen() override {
+        std::string what =
+            world->findByPath("Main Camera/HandDecorationPanel/PhotoPanel")->activeInHierarchy()
+                ? "photo view"
+                : "dressing";
+        world->forEachLive([&](eng::Object& o) {
+            if (auto* hint = o.getComponent<Hint>()) {
+                const auto* w = o.getComponent<eng::ui::Widget>();
+                if (w && w->visible) what += " + hint " + o.name();
+            }
+            return true;
+        });
+        seen.push_back(what);
+        return eng::Image{4, 2, 4, std::vector<std::uint8_t>(32, 90)};
+    }
+};
+
+}  // namespace
+
+class HandPictures : public HandRun {
+  protected:
+    void beforeScene() override {
+        screen.world = world.get();
+        world->setService<eng::ScreenCapture>(&screen);
+        world->setService<GallerySaver>(&saver);
+    }
+    void TearDown() override {
+        HandRun::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(pictures, ec);
+    }
+    void backKey() { world->input().push({.type = eng::InputEvent::Type::KeyDown, .key = eng::Key::Back}); }
+
+    std::filesystem::path pictures = testFolder("hand-pictures");
+    SeenScreen screen;
+    eng::PictureStore store{pictures.string()};
+    GallerySaver saver{screen, store};
+};
+
+// The camera tapped and the back key a moment after: the picture kept is the finished hand.
+TEST_F(HandPictures, TheCameraThenTheBackKeyKeepsThePhotoViewsPicture) {
+    hand().OnNextButtonClicked();
+    seconds(2);
+    click("HandDecorationPanel/PhotoPanel/FinalButtons/Left/CameraButton");
+    frames(1);
+    backKey();
+    frames(2);
+    ASSERT_FALSE(shown("HandDecorationPanel/PhotoPanel")) << "back closed the photo view";
+    seconds(1);
+    EXPECT_EQ(screen.seen, (std::vector<std::string>{"photo view"}));
+    EXPECT_EQ(saver.savedFiles().size(), 1u);
+    EXPECT_FALSE(shown("HandDecorationPanel/PhotoPanel/CameraFlash"));
+}
+
+// Hints on the hand, from the settings row's camera, from the share and on the photo view: none is
+// ever in a picture, and the screen shows one hint at a time.
+TEST_F(HandPictures, NoPictureHoldsAHintAndOneHintShowsAtATime) {
+    tab(1);  // the tab's cue now points at the open list
+    tab(2);
+    item("RingsList", "Rings", "Ring3");  // asks for a finger
+    frames(2);
+    auto drawn = [&] {
+        int n = 0;
+        world->forEachLive([&](eng::Object& o) {
+            const auto* w = o.getComponent<eng::ui::Widget>();
+            n += o.getComponent<Hint>() && w && w->visible;
+            return true;
+        });
+        return n;
+    };
+    EXPECT_EQ(drawn(), 1);
+    click("HandDecorationPanel/SettingMenu/MenuButton");
+    click("HandDecorationPanel/SettingMenu/CameraButton");
+    frames(1);
+    ScreenshotSharer::Instance()->OnShare();
+    frames(1);
+    hand().OnNextButtonClicked();
+    seconds(2);
+    EXPECT_EQ(drawn(), 0) << "the photo view is her hand alone";
+    click("HandDecorationPanel/PhotoPanel/FinalButtons/Left/CameraButton");
+    frames(2);
+    EXPECT_EQ(screen.seen, (std::vector<std::string>{"dressing", "dressing", "photo view"}));
 }

@@ -256,12 +256,15 @@ TEST_F(SafeHand, InThePhotoViewNothingOnTheHandReacts) {
     EXPECT_EQ(look(), finished);
 }
 
-TEST_F(SafeHand, BackOnAPopupOverThePhotoClosesOnlyThePopup) {
+TEST_F(SafeHand, BackOnThePopupOverThePhotoClosesOnlyThePopup) {
     decorate();
     click(kContent + "FinishCorner/NextButton");
+    seconds(2);
+    gate->open("https://varnique.example/store");  // as a share or a link from the photo view opens it
     frames(1);
-    ASSERT_EQ(top(), GameState::Rateus);
+    ASSERT_TRUE(gate->isOpen());
     back();
+    EXPECT_FALSE(gate->isOpen());
     EXPECT_EQ(top(), GameState::HandDecorationPanel);
     EXPECT_TRUE(shown("HandDecorationPanel/PhotoPanel"));
     EXPECT_FALSE(hand().nextBtn->activeSelf());
@@ -287,8 +290,6 @@ TEST_F(SafeHand, BackInThePhotoViewReturnsToDressingTheSameHand) {
     ASSERT_FALSE(stored.empty());
     click(kContent + "FinishCorner/NextButton");
     frames(1);
-    ASSERT_EQ(top(), GameState::Rateus);
-    back();  // the rating offer first, then the photo view
     ASSERT_TRUE(shown(kScreen + "PhotoPanel"));
     seconds(0.5f);
     back();

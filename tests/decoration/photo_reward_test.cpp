@@ -16,7 +16,7 @@ using namespace varnique;
 namespace {
 
 const std::string kReward = "HandDecorationPanel/PhotoPanel/Stage/Reward";
-const std::string kPortrait = "HandDecorationPanel/PhotoPanel/Stage/Reward/CheeringPortrait";
+const std::string kPortrait = "HandDecorationPanel/PhotoPanel/CheeringFigure";
 const std::string kCharacter = "3";
 const std::string kButtons = "HandDecorationPanel/PhotoPanel/FinalButtons";
 
@@ -53,7 +53,7 @@ TEST_F(Cheer, SheCheersWithConfettiAndATaDaBeforeThePhotoButtonsCome) {
     ASSERT_EQ(top(), GameState::HandDecorationPanel);
     EXPECT_FALSE(shown(kButtons));
     EXPECT_EQ(portrait().getComponent<eng::ui::TextureWidget>()->texture(),
-              world->resources().loadTexture("Characters/Cheer" + kCharacter));
+              world->resources().loadTexture("Characters/Figure" + kCharacter));
     frames(1);
     EXPECT_GT(confettiInTheAir(), 50);
     EXPECT_TRUE(find(kReward)->getComponent<eng::SoundSource>()->isPlaying());
@@ -69,22 +69,31 @@ TEST_F(Cheer, SheCheersWithConfettiAndATaDaBeforeThePhotoButtonsCome) {
     EXPECT_EQ(portrait().localScale().x, 1);
     EXPECT_EQ(portrait().localRotation(), 0);
     EXPECT_TRUE(shown(kPortrait)) << "she stays in the picture";
+
+    // Large, on the screen's bottom edge, over the frame's left edge.
+    auto onScreen = [](const eng::ui::Widget& w) {
+        const eng::Rect r = w.localRect();
+        const eng::Vec3 at = w.object().worldPosition();
+        const eng::Vec2 s = w.object().worldScale();
+        return eng::Rect{at.x + r.x * s.x, at.y + r.y * s.y, r.w * s.x, r.h * s.y};
+    };
+    const eng::Rect her = onScreen(*portrait().getComponent<eng::ui::TextureWidget>());
+    const eng::Rect frame =
+        onScreen(*component<eng::ui::Sprite>("HandDecorationPanel/PhotoPanel/Stage/PhotoFrame"));
+    EXPECT_GE(her.h, 1080.0f / 3);
+    EXPECT_NEAR(her.y, -540, 0.05f * her.h);
+    EXPECT_LT(her.x, frame.x);
+    EXPECT_GT(her.x + her.w, frame.x);
 }
 
-TEST_F(Cheer, TheCheerWaitsUntilTheRatingOfferIsAnswered) {
+TEST_F(Cheer, SheCheersAtOnceEvenBeforeSheHasRated) {
     finish(false);
-    ASSERT_EQ(top(), GameState::Rateus);
-    seconds(3);
-    EXPECT_EQ(reward().elapsed(), 0);
-    EXPECT_EQ(confettiInTheAir(), 0);
-    EXPECT_EQ(portrait().localScale().x, 0);
-    EXPECT_FALSE(shown(kButtons));
-
-    click("RateScript/Dialog/NotNowButton");
+    ASSERT_EQ(top(), GameState::HandDecorationPanel);
     frames(1);
     EXPECT_GT(confettiInTheAir(), 0);
     seconds(PhotoReward::kButtonsAfter + 0.1f);
     EXPECT_TRUE(shown(kButtons));
+    EXPECT_EQ(top(), GameState::HandDecorationPanel);
 }
 
 TEST(PhotoRewardPose, PopsHopsAndComesToRest) {

@@ -37,7 +37,7 @@ const washing = ["soap", "shower", "towel", "cream"].flatMap((tool, i) => [
   { rub: `${tool}OnScreen/${tool}`, to: "Hand/Dirt", hold: 4.3, wait: 0.5 },
 ]);
 const painting = [0.3, 0.5, 0.7].map((x) => ({ stroke: "NailTouch", from: [x, 0.15], to: [x, 0.85], wait: 0.1 }));
-// The first round asks for a rating once the hand is finished; later ones go straight to the photo.
+// Each round goes straight to the photo; leaving it within its first seconds asks nothing.
 const rounds = ["mouse", "finger"];
 const roundOf = (name) => [
   { tap: "CharacterGrid/3", wait: 0.5 },
@@ -55,9 +55,7 @@ const roundOf = (name) => [
   { tap: "Fingers/1", wait: 0.3 },
   { tap: "Tabs/3", wait: 0.3 },
   { tap: "Backgrounds/Background2", wait: 0.3 },
-  ...(name === rounds[0]
-    ? [{ tap: "FinishCorner/NextButton", then: "Rateus", wait: 0.3 }, { tap: "RateScript/Dialog/NotNowButton", wait: 1.8 }]
-    : [{ tap: "FinishCorner/NextButton", wait: 1.8 }]),
+  { tap: "FinishCorner/NextButton", wait: 1.8 },
   { shot: "photo" },
   { tap: "Left/CameraButton", webGate: true, wait: 0.8 },
   { tap: "Left/ShareButton", gate: true, wait: 0.8 },

@@ -82,10 +82,45 @@ Clip tada() {
     return c;
 }
 
+Clip cameraClick() {
+    // a toy camera: the shutter's two quick snaps, then a bright little bell that says "kept"
+    Clip c = makeClip("Sounds/camera_click", at(0.7f), 1, false);
+    mixInto(c, snap(3), at(0.002f), 1.0f);
+    mixInto(c, snap(9), at(0.07f), 0.7f);
+    mixInto(c, bubblePop(900.0f, 1700.0f, 0.04f), at(0.004f), 0.35f);
+    mixInto(c, bell(88, 0.5f), at(0.16f), 0.3f);
+    soften(c, 8000.0f);
+    return c;
+}
+
+Clip stepDone() {
+    // a washing step done: a quick happy "ding-ding" up a fifth, short enough for four in a row
+    Clip c = makeClip("Sounds/step_done", at(0.9f), 1, false);
+    mixInto(c, marimba(76, 0.5f, 0.8f), at(0.005f), 0.7f);
+    mixInto(c, marimba(83, 0.6f, 0.8f), at(0.11f), 0.8f);
+    mixInto(c, chime(88, 0.6f), at(0.11f), 0.25f);
+    soften(c, 6500.0f);
+    return c;
+}
+
+Clip washDone() {
+    // the whole wash done: a skipping run up to a held bright chord, sparkles over it
+    Clip c = makeClip("Sounds/wash_done", at(1.8f), 1, false);
+    const float run[] = {67, 72, 76, 79};
+    for (int i = 0; i < 4; ++i) mixInto(c, marimba(run[i], 0.35f, 0.8f), at(0.01f + 0.09f * i), 0.6f);
+    for (float n : {72.0f, 76.0f, 79.0f, 84.0f}) mixInto(c, marimba(n, 1.3f, 0.6f), at(0.38f), 0.38f);
+    mixInto(c, softBass(48.0f, 1.3f), at(0.38f), 0.45f);
+    const int penta[] = {0, 2, 4, 7, 9, 12};
+    for (int i = 0; i < 6; ++i) mixInto(c, chime(84.0f + penta[i], 0.6f), at(0.45f + 0.05f * i), 0.16f);
+    soften(c, 6500.0f);
+    return c;
+}
+
 }  // namespace
 
 std::vector<Clip> effects() {
-    return {buttonClick(), popup(), levelSuccess(), levelFailed(), shine(), tada()};
+    return {buttonClick(), popup(),       levelSuccess(), levelFailed(), shine(),
+            tada(),        cameraClick(), stepDone(),     washDone()};
 }
 
 }  // namespace sound

@@ -17,6 +17,7 @@
 #include "game/core/sound_manager.hpp"
 #include "game/fx/emit_shine_particles.hpp"
 #include "game/paint/pigmara.hpp"
+#include "game/screens/menus/rate_script.hpp"
 #include "game/screens/nailart/isolated_finger_panel.hpp"
 
 namespace varnique {
@@ -227,13 +228,22 @@ void HandDecorationPanel::OnNextButtonClicked() {
         }
     setShown(nextBtn, false);
     setShown(photoPanel, true);
-    GameManager* manager = GameManager::Instance();
-    if (manager && !manager->isRateDone && world().settings().getInt("isRateDone", 0) == 0) {
-        manager->isRateDone = true;
-        if (GameNavigationController* nav = GameNavigationController::Instance())
-            nav->PushPanel(GameState::Rateus);
-    }
+    photoShownAt_ = world().clock().time;
     invoke("ShowMyParticles", kShineDelay);
+}
+
+// Her moment comes first: the rating is offered once a run as she leaves the photo view, and only
+// once the photo view has been hers alone for a while.
+void HandDecorationPanel::leavePhotoView(GameState to) {
+    GameManager* manager = GameManager::Instance();
+    const bool herMomentOver = finished_ && world().clock().time - photoShownAt_ >= kRatingNotBefore;
+    if (manager && herMomentOver && !manager->isRateDone &&
+        world().settings().getInt(RateScript::kRateDoneKey, 0) == 0) {
+        manager->isRateDone = true;
+        RateScript::offerOnTheWayTo(to);
+        return;
+    }
+    navigateTo(to);
 }
 
 void HandDecorationPanel::ShowMyParticles() {
@@ -257,13 +267,13 @@ void HandDecorationPanel::OnButtonEnable() {
 
 void HandDecorationPanel::OnClickHomeButton() {
     world().resources().releaseUnused();
-    navigateTo(GameState::MainMenu);
+    leavePhotoView(GameState::MainMenu);
 }
 
 void HandDecorationPanel::NextCharacterClicked() {
     // The finished hand stays in the photo only; the next character starts a fresh one.
     kept_hand::drop(world());
-    navigateTo(GameState::SelectionScene);
+    leavePhotoView(GameState::SelectionScene);
 }
 
 void HandDecorationPanel::NavigateToSelection() {

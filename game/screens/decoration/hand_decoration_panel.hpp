@@ -60,6 +60,8 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     static constexpr const char* kPlainBackground = "Backgrounds/Background0";
     static constexpr float kShineDelay = 1.0f;
     static constexpr float kButtonsBackDelay = 0.7f;
+    // How long the photo view is hers alone before the rating may be offered on leaving it.
+    static constexpr float kRatingNotBefore = 5.0f;
 
     void TableItemListner(std::string name);
     void OnItemClicked(std::string itemName, std::string parentName);
@@ -103,6 +105,8 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     // Buttons with nothing to do look disabled.
     void refreshButtons();
     void closePhotoView();
+    void leavePhotoView(GameState to);
+    double photoShownAt_ = 0;
     // Stores the hand after every change, so it outlives the screen and the game.
     void keepHand();
     void applyShape(const eng::TexturePtr& shape);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/camera.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
@@ -49,16 +50,31 @@ void PhotoReward::onEnable() {
     if (eng::Object* b = buttons.get()) b->setActive(false);
     eng::Object* p = portrait.get();
     if (!p) return;
-    if (!restKnown_) {
-        rest_ = p->localPosition();
-        restKnown_ = true;
-    }
     if (auto* w = p->getComponent<eng::ui::TextureWidget>()) {
         GameManager* manager = GameManager::Instance();
-        w->setTexture(world().resources().loadTexture("Characters/Cheer" +
+        w->setTexture(world().resources().loadTexture("Characters/Figure" +
                                                       (manager ? manager->characterIndex : std::string())));
     }
     show(-1);
+}
+
+// On the screen's bottom edge, over the frame's left edge: the frame is scaled to each screen, she is not.
+void PhotoReward::standBesideTheFrame() {
+    eng::Object* p = portrait.get();
+    eng::Object* f = frame.get();
+    const auto* figure = p ? p->getComponent<eng::ui::TextureWidget>() : nullptr;
+    const auto* picture = f ? f->getComponent<eng::ui::Widget>() : nullptr;
+    if (!figure || !picture || !p->parent()) return;
+    const eng::Vec3 centre = f->worldPosition();
+    const float halfWidth = picture->size.x * 0.5f * f->worldScale().x;
+    eng::Camera* camera = eng::mainCamera(world());
+    const float bottom =
+        (camera ? camera->object().worldPosition().y : 0) - eng::viewOf(world()).designSize.y / 2;
+    const float width = figure->size.x, height = figure->size.y;
+    const eng::Vec3 at{centre.x - halfWidth + width * (figure->pivot.x - 0.5f) + standInset,
+                       bottom + height * figure->pivot.y, 0};
+    const eng::Vec2 local = p->parent()->worldMatrix().inverse().apply(at.xy());
+    rest_ = {local.x, local.y, 0};
 }
 
 void PhotoReward::onUpdate() {
@@ -84,6 +100,7 @@ void PhotoReward::onUpdate() {
 void PhotoReward::show(float t) {
     eng::Object* p = portrait.get();
     if (!p) return;
+    standBesideTheFrame();
     const Pose pose = poseAt(t);
     p->setLocalScale({pose.scale, pose.scale, 1});
     p->setLocalPosition({rest_.x, rest_.y + pose.lift, rest_.z});

@@ -9,13 +9,17 @@
 
 namespace varnique {
 
-// The moment of pride when the finished hand is shown: her cheering portrait pops up and hops,
-// confetti bursts and a ta-da sounds (a sound source on this object); the photo view's buttons
-// come once it is over. It waits while a popup, the rating offer, covers the photo view.
+// The moment of pride when the finished hand is shown: she herself, large, stands beside the frame
+// on the screen's bottom edge, pops up and hops, confetti bursts and a ta-da sounds (a sound source
+// on this object); the photo view's buttons come once it is over. It waits while a popup covers
+// the photo view.
 class PhotoReward : public eng::ComponentOf<PhotoReward> {
   public:
-    eng::Ref<eng::Object> portrait;  // a texture widget; shows "Characters/Cheer" + the character
+    eng::Ref<eng::Object> portrait;  // a texture widget; shows "Characters/Figure" + the character
     eng::Ref<eng::Object> buttons;   // hidden until the reward is over
+    // The photo frame: she stands over its lower left corner, whatever its size on this screen.
+    eng::Ref<eng::Object> frame;
+    float standInset = 40;  // design units of the frame's width she stands inside it
     std::vector<eng::Ref<eng::fx::Emitter>> bursts;
 
     static constexpr float kPopTime = 0.35f;
@@ -36,10 +40,10 @@ class PhotoReward : public eng::ComponentOf<PhotoReward> {
 
   private:
     void show(float t);
+    void standBesideTheFrame();
 
     float t_ = 0;
     bool started_ = false, over_ = false;
-    bool restKnown_ = false;
     eng::Vec3 rest_{};
 };
 

@@ -53,14 +53,47 @@ void RateScript::btnStarClicked(eng::Object* star) {
     currentStars = n;
 }
 
+void RateScript::offerOnTheWayTo(GameState then) {
+    GameNavigationController* nav = GameNavigationController::Instance();
+    if (!nav) return;
+    nav->PushPanel(GameState::Rateus);
+    auto it = nav->createdPanels.find(GameState::Rateus);
+    RateScript* popup = it == nav->createdPanels.end() || !it->second
+                            ? nullptr
+                            : it->second->object().getComponent<RateScript>();
+    if (popup && nav->NavigationStackPeek() == GameState::Rateus)
+        popup->leadsTo = then;
+    else
+        nav->PopMenuToState(then);  // no popup to ask with: straight on
+}
+
+void RateScript::close() {
+    GameNavigationController* nav = GameNavigationController::Instance();
+    if (!nav) return;
+    const std::optional<GameState> then = leadsTo;
+    leadsTo.reset();
+    nav->PopMenu();
+    if (then) nav->PopMenuToState(*then);
+}
+
 void RateScript::btnNotNow() {
     playClick();
-    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
+    close();
+}
+
+void RateScript::btnClose() {
+    playClick();
+    close();
+}
+
+bool RateScript::TakeBackKey() {
+    btnClose();
+    return true;
 }
 
 void RateScript::btnRate() {
     playClick();
-    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
+    close();
     eng::LinkOpener* links = world().service<eng::LinkOpener>();
     if (!links) {
         eng::logWarning("RateScript: no link handler in this build; not opened: " + rateUsURL);
@@ -106,6 +139,7 @@ void RateScript::registerHandlers(eng::Handlers<RateScript>& h) {
     h.on("btnNotNow", &RateScript::btnNotNow);
     h.on("btnRate", &RateScript::btnRate);
     h.on("SendEmail", &RateScript::SendEmail);
+    h.on("btnClose", &RateScript::btnClose);
 }
 
 }  // namespace varnique

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,11 @@
 
 namespace varnique {
 
-// The rating popup: stars to fill, the store page, not now, and a feedback mail.
+// The rating popup: stars to fill, the store page, not now, and a feedback mail; a cross closes it.
+// Offered on the way out of a screen, it leads on to where the player was going once closed.
 class RateScript : public eng::ComponentOf<RateScript, BasePanel> {
   public:
+    std::optional<GameState> leadsTo;
     eng::TexturePtr emptyStar;
     eng::TexturePtr fullStar;
     std::vector<eng::Ref<eng::Object>> stars;
@@ -30,6 +33,11 @@ class RateScript : public eng::ComponentOf<RateScript, BasePanel> {
     void btnNotNow();
     void btnRate();
     void SendEmail();
+    void btnClose();
+    bool TakeBackKey() override;
+
+    // Opens the popup over the current screen; closed, it goes on to `then`.
+    static void offerOnTheWayTo(GameState then);
 
     // The mailto link of the feedback mail to `recipient`.
     static std::string feedbackMailLink(const std::string& recipient);
@@ -38,6 +46,7 @@ class RateScript : public eng::ComponentOf<RateScript, BasePanel> {
     static void registerHandlers(eng::Handlers<RateScript>& h);
 
   private:
+    void close();
     void openLink(const std::string& url);
 };
 
