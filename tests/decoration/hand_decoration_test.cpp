@@ -358,7 +358,7 @@ struct SeenScreen : eng::ScreenCapture {
                 ? "photo view"
                 : "dressing";
         world->forEachLive([&](eng::Object& o) {
-            if (auto* hint = o.getComponent<Hint>()) {
+            if (o.getComponent<Hint>()) {
                 const auto* w = o.getComponent<eng::ui::Widget>();
                 if (w && w->visible) what += " + hint " + o.name();
             }
@@ -383,7 +383,7 @@ class HandPictures : public HandRun {
         std::error_code ec;
         std::filesystem::remove_all(pictures, ec);
     }
-    void backKey() { world->input().push({.type = eng::InputEvent::Type::KeyDown, .key = eng::Key::Back}); }
+    void backKey() { world->input().push({eng::InputEvent::Type::KeyDown, 0, {}, eng::Key::Back}); }
 
     std::filesystem::path pictures = testFolder("hand-pictures");
     SeenScreen screen;
