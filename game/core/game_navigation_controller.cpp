@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/check.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
@@ -149,11 +150,9 @@ void GameNavigationController::HideMenuAtState(GameState g) {
 
 void GameNavigationController::PushPanel(GameState g) {
     BasePanel* target = GetMenuForState(g);
-    if (!target) {
-        eng::logError(std::string("GameNavigationController: no screen is registered for ") +
-                      gameStateName(g));
+    if (!ENG_VERIFY(target,
+                    std::string("GameNavigationController: no screen is registered for ") + gameStateName(g)))
         return;
-    }
     eng::Ref<BasePanel> t = target;
     if (!t->isPopup && !navigationStack.empty()) HideMenuAtState(navigationStack.back());
     navigationStack.push_back(g);
@@ -162,10 +161,9 @@ void GameNavigationController::PushPanel(GameState g) {
 }
 
 void GameNavigationController::PopMenu() {
-    if (navigationStack.size() < 2) {
-        eng::logError("GameNavigationController: PopMenu needs two states on the stack");
+    if (!ENG_VERIFY(navigationStack.size() >= 2,
+                    "GameNavigationController: PopMenu needs two states on the stack"))
         return;
-    }
     HideMenuAtState(navigationStack.back());
     navigationStack.pop_back();
     GameState s = navigationStack.back();
@@ -174,10 +172,9 @@ void GameNavigationController::PopMenu() {
 }
 
 void GameNavigationController::PopMenuToState(GameState g) {
-    if (std::find(navigationStack.begin(), navigationStack.end(), g) == navigationStack.end()) {
-        eng::logError(std::string("GameNavigationController: ") + gameStateName(g) + " is not on the stack");
+    if (!ENG_VERIFY(std::find(navigationStack.begin(), navigationStack.end(), g) != navigationStack.end(),
+                    std::string("GameNavigationController: ") + gameStateName(g) + " is not on the stack"))
         return;
-    }
     HideMenuAtState(navigationStack.back());
     while (navigationStack.back() != g) {
         navigationStack.pop_back();
@@ -189,10 +186,8 @@ void GameNavigationController::PopMenuToState(GameState g) {
 }
 
 GameState GameNavigationController::NavigationStackPeek() const {
-    if (navigationStack.empty()) {
-        eng::logError("GameNavigationController: the stack is empty");
+    if (!ENG_VERIFY(!navigationStack.empty(), "GameNavigationController: the stack is empty"))
         return initialState;
-    }
     return navigationStack.back();
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/check.hpp"
 #include "engine/core/log.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/paint/pigmara.hpp"
@@ -15,7 +16,8 @@ paint::Byte toByte(float v) {
     return paint::Byte(c * 255.0f);
 }
 
-// The engine's paint colour := palette[index], converted; a bad index or a missing engine is logged.
+// The engine's paint colour := palette[index], converted; a missing engine is logged, a shade the
+// palette does not have is a broken contract.
 void setPaintColor(GameManager& manager, const std::vector<eng::Color>& palette, int index,
                    const char* setter) {
     Pigmara* engine = manager.pigmara.get();
@@ -23,11 +25,10 @@ void setPaintColor(GameManager& manager, const std::vector<eng::Color>& palette,
         eng::logWarning(std::string(setter) + ": the painting engine has not started");
         return;
     }
-    if (index < 0 || std::size_t(index) >= palette.size()) {
-        eng::logWarning(std::string(setter) + ": no colour " + std::to_string(index) + " in a palette of " +
-                        std::to_string(palette.size()));
+    if (!ENG_VERIFY(index >= 0 && std::size_t(index) < palette.size(),
+                    std::string(setter) + ": no colour " + std::to_string(index) + " in a palette of " +
+                        std::to_string(palette.size())))
         return;
-    }
     const eng::Color c = palette[std::size_t(index)];
     engine->paintColor = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/screens/decoration/hand_decoration_panel.hpp"
+#include "tests/support/broken_contracts.hpp"
 #include "tests/support/finger_fixture.hpp"
 
 using eng::ui::TextureWidget;
@@ -78,11 +79,12 @@ TEST_F(NailJourney, ATappedNailOpensOnTheFingerWithItsPaintPatternAndGems) {
     EXPECT_EQ(screen->nailPanelTexture->texture(), engine->tex);
     EXPECT_TRUE(log.texts(eng::LogLevel::Error).empty()) << log.texts(eng::LogLevel::Error).front();
 
-    // A nail that is not one of the five opens nothing.
+    // A nail that is not one of the five is a broken contract; where the build goes on it opens nothing.
     screen->object().setActive(false);
+    RecordBrokenContracts contracts;
     deco->NailListner("5", nullptr);
     EXPECT_FALSE(shown(&screen->object()));
-    EXPECT_TRUE(log.contains("HandDecorationPanel: no nail \"5\""));
+    EXPECT_EQ(contracts.messages(), std::vector<std::string>{"HandDecorationPanel: no nail \"5\""});
 }
 
 TEST_F(NailJourney, ApplyingToOneNailGivesItACopyOfThePaintAndTheEditedGems) {

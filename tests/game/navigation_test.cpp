@@ -6,6 +6,7 @@
 #include "game/scene/main_scene.hpp"
 #include "game/scene/screen_panels.hpp"
 #include "game_fixture.hpp"
+#include "tests/support/broken_contracts.hpp"
 
 using namespace varnique;
 
@@ -274,6 +275,38 @@ TEST_F(Navigation, BackOnTheMainMenuWithConsentStoredEndsOnAFreshMainMenu) {
     EXPECT_FALSE(firstMenu);
     EXPECT_NE(live(kMenu), nullptr);
     EXPECT_EQ(journal, (std::vector<std::string>{"create MainMenu", "create MainMenu"}));
+}
+
+// Moves the code must never make; where the build goes on, each leaves the stack as it was.
+TEST_F(Navigation, MovesOffTheStackAreBrokenContractsThatChangeNothing) {
+    screen(kConsent, false);
+    screen(kMenu, false);
+    start();
+    struct Move {
+        void (*go)(GameNavigationController&);
+        const char* broken;
+    };
+    const Move moves[] = {
+        {[](GameNavigationController& n) { n.PopMenu(); },
+         "GameNavigationController: PopMenu needs two states on the stack"},
+        {[](GameNavigationController& n) { n.PopMenuToState(kHand); },
+         "GameNavigationController: HandDecorationPanel is not on the stack"},
+        {[](GameNavigationController& n) { n.PushPanel(GameState::Rateus); },
+         "GameNavigationController: no screen is registered for Rateus"},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.broken);
+        RecordBrokenContracts contracts;
+        events.clear();
+        m.go(*nav);
+        EXPECT_EQ(contracts.messages(), std::vector<std::string>{m.broken});
+        EXPECT_EQ(nav->navigationStack, Stack{kConsent});
+        EXPECT_TRUE(events.empty());
+    }
+    RecordBrokenContracts contracts;
+    nav->PurgeNavigationStack();
+    EXPECT_EQ(nav->NavigationStackPeek(), kConsent) << "the initial state where the build goes on";
+    EXPECT_EQ(contracts.messages(), std::vector<std::string>{"GameNavigationController: the stack is empty"});
 }
 
 TEST_F(Navigation, BackButtonOfAScreenPopsOneLevel) {

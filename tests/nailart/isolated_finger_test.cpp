@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/scroll_view.hpp"
+#include "tests/support/broken_contracts.hpp"
 #include "tests/support/finger_fixture.hpp"
 
 using namespace varnique;
@@ -71,10 +72,15 @@ TEST_F(FingerScreen, AShadeSwitchesPaintingOnAndTakesItsColourFromItsOwnFamily) 
     EXPECT_FALSE(shown(screen->panningObject));
     EXPECT_EQ(engine->paintColor, converted(manager->greenPolishColor[3]));
 
-    // A family whose palette is empty is logged by its setter; nothing breaks.
-    screen->ColorShadesItemClicked(screen->colorsShades[0]->findChild("2"));
+    // A shade its family does not have is a broken contract; where the build goes on, nothing changes.
+    manager->redPolishColor.clear();
+    {
+        RecordBrokenContracts contracts;
+        screen->ColorShadesItemClicked(screen->colorsShades[0]->findChild("2"));
+        EXPECT_EQ(contracts.messages(),
+                  std::vector<std::string>{"SetRedShadeColor: no colour 2 in a palette of 0"});
+    }
     EXPECT_EQ(engine->paintColor, converted(manager->greenPolishColor[3]));
-    EXPECT_TRUE(log.contains("SetRedShadeColor: no colour 2"));
     screen->ColorShadesItemClicked(nullptr);
     EXPECT_TRUE(log.contains("IsolatedFingerPanel: a shade was chosen without its cell"));
 }

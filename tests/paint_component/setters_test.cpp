@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "fixture.hpp"
+#include "tests/support/broken_contracts.hpp"
 
 using namespace varnique;
 
@@ -69,12 +70,16 @@ TEST_F(Setters, BrushSizeIsStoredWithoutLimits) {
     }
 }
 
-TEST_F(Setters, AnIndexOffThePaletteOrAMissingEngineIsReportedAndChangesNothing) {
+TEST_F(Setters, AShadeOffThePaletteBreaksAContractAMissingEngineIsLoggedNeitherChangesAnything) {
     manager->redPolishColor = std::vector<eng::Color>(8, eng::Color{0, 1, 0, 1});
-    for (int index : {-1, 8}) manager->SetRedShadeColor(index);
+    {
+        RecordBrokenContracts contracts;
+        for (int index : {-1, 8}) manager->SetRedShadeColor(index);
+        EXPECT_EQ(contracts.messages(),
+                  (std::vector<std::string>{"SetRedShadeColor: no colour -1 in a palette of 8",
+                                            "SetRedShadeColor: no colour 8 in a palette of 8"}));
+    }
     EXPECT_EQ(pig->paintColor, kRed);
-    EXPECT_EQ(log.count("SetRedShadeColor: no colour -1 in a palette of 8"), 1);
-    EXPECT_EQ(log.count("SetRedShadeColor: no colour 8 in a palette of 8"), 1);
 
     world->destroyNow(pig->object());
     manager->SetRedShadeColor(0);

@@ -64,6 +64,11 @@ class FingerScene : public ::testing::Test {
         manager = m.addComponent<varnique::GameManager>();
         manager->characterIndex = "3";
         for (int k = 0; k < 32; ++k) manager->nailPolishColor.push_back({k / 31.0f, 0, 0, 1});
+        // Every family has its eight shades, as the catalogue gives them; green's are told apart.
+        for (std::vector<eng::Color>* family :
+             {&manager->redPolishColor, &manager->pinkPolishColor, &manager->orangePolishColor,
+              &manager->yellowPolishColor, &manager->brownPolishColor, &manager->bluePolishColor})
+            family->assign(8, eng::Color{1, 1, 1, 1});
         for (int k = 0; k < 8; ++k) manager->greenPolishColor.push_back({0, k / 7.0f, 0, 1});
 
         eng::Object& s = world->create("SoundManager");

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/check.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/png.hpp"
 #include "engine/core/resources.hpp"
@@ -294,9 +295,8 @@ void HandDecorationPanel::EnableGridWrap(eng::Object* gridWrap) {
 }
 
 bool HandDecorationPanel::nailNumber(const std::string& text, int& k) const {
-    if (readCellNumber(text, k) && k >= 0 && k < 5) return true;
-    eng::logError("HandDecorationPanel: no nail \"" + text + "\"");
-    return false;
+    return ENG_VERIFY(readCellNumber(text, k) && k >= 0 && k < 5,
+                      "HandDecorationPanel: no nail \"" + text + "\"");
 }
 
 void HandDecorationPanel::NailListner(std::string nailObject, eng::Object* nailTex) {
@@ -339,10 +339,9 @@ void HandDecorationPanel::NailListner(std::string nailObject, eng::Object* nailT
 
 void HandDecorationPanel::SetNailNumber(std::string nailNumber) {
     int k = 0;
-    if (!readCellNumber(nailNumber, k)) {
-        eng::logError("HandDecorationPanel: no nail \"" + nailNumber + "\"");
+    if (!ENG_VERIFY(readCellNumber(nailNumber, k) && k >= 0 && k < 5,
+                    "HandDecorationPanel: no nail \"" + nailNumber + "\""))
         return;
-    }
     if (GameManager* manager = GameManager::Instance()) manager->previousTappedNail = k;
     setShown(nailsGuid, false);
 }
@@ -390,10 +389,9 @@ void HandDecorationPanel::PlaceDecoratedNails(bool paintOne) {
 
     if (paintOne) {
         const int k = manager->previousTappedNail;
-        if (k < 0 || k >= 5) {
-            eng::logError("HandDecorationPanel: no nail " + std::to_string(k) + " to place the design on");
+        if (!ENG_VERIFY(k >= 0 && k < 5,
+                        "HandDecorationPanel: no nail " + std::to_string(k) + " to place the design on"))
             return;
-        }
         paintNail(k, paint, false);
         if (paintLayer) paintLayer->clearTexture();
         world().resources().releaseUnused();
