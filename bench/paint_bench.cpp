@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "alloc_counter.hpp"
 #include "game/paint/kernel/canvas.hpp"
 #include "game/paint/kernel/lines.hpp"
 #include "game/paint/kernel/regions.hpp"
 #include "game/paint/kernel/stamps.hpp"
 #include "game/paint/kernel/stroke.hpp"
+#include "tests/support/alloc_counter.hpp"
 
 using namespace varnique;
 

@@ -14,8 +14,7 @@
 
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/backend/sdl/sdl_text.hpp"
-
-extern std::atomic<long> gAllocations;  // alloc_count.cpp
+#include "tests/support/alloc_counter.hpp"
 
 namespace {
 
@@ -151,14 +150,14 @@ void frames(benchmark::State& state, eng::RenderChoice choice, bool finish, bool
     for (int i = 0; i < 150; ++i) frame();  // uploads, and a whole scroll cycle to size the buffers
     std::vector<double> ms;
     ms.reserve(state.max_iterations);
-    const long allocationsBefore = gAllocations.load();
+    const long long allocationsBefore = allocationCount();
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         frame();
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
-    state.counters["allocs_per_frame"] = double(gAllocations.load() - allocationsBefore) / double(ms.size());
+    state.counters["allocs_per_frame"] = double(allocationCount() - allocationsBefore) / double(ms.size());
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];

@@ -1,8 +1,8 @@
-// Heap allocations of the kernel's operations, counted by the benchmarks' replaced operator new.
+// Heap allocations of the kernel's operations, counted by the tests' replaced operator new.
 #include <gtest/gtest.h>
 
-#include "bench/alloc_counter.hpp"
 #include "helpers.hpp"
+#include "tests/support/alloc_counter.hpp"
 
 using namespace painttest;
 

@@ -1,4 +1,4 @@
-#include "alloc_counter.hpp"
+#include "tests/support/alloc_counter.hpp"
 
 #include <atomic>
 #include <cstdlib>
@@ -12,6 +12,7 @@ long long allocationCount() {
     return allocations.load(std::memory_order_relaxed);
 }
 
+// Kept in a file of its own so the replaced operators are never inlined into their callers.
 void* operator new(std::size_t n) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;

@@ -5,26 +5,8 @@
 #include <new>
 
 #include "engine/fx/emitter.hpp"
+#include "tests/support/alloc_counter.hpp"
 #include "tests/ui/ui_fixture.hpp"
-
-// Counts every allocation of the program; the test looks at a window of steady frames.
-namespace {
-std::atomic<long> g_allocations{0};
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 using namespace eng;
 using uitest::Scene;
@@ -70,9 +52,9 @@ TEST(Frame, ASteadyBusyFrameAllocatesNothing) {
     t->to = {2, 2, 1};
     t->style = ui::TweenStyle::PingPong;
     s.frames(120);
-    long before = g_allocations.load();
+    long long before = allocationCount();
     s.frames(30);
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(allocationCount() - before, 0);
     EXPECT_GT(e->aliveCount(), 0);
 }
 
