@@ -182,181 +182,12 @@ std::uint8_t threshold(Random& rnd) {
     return rnd.chance(30) ? rnd.byte() : std::uint8_t(choices[rnd.uni(0, 7)]);
 }
 
-}  // namespace
-
-TEST(Equivalence, CircleDabs) {
-    Random rnd(101);
-    for (int c = 0; c < 400; ++c) {
-        SCOPED_TRACE(c);
-        ref::Engine k = randomCanvas(rnd, rnd.uni(1, 40), rnd.uni(1, 40));
-        rnd.brushFields(k);
-        ref::Engine r = k;
-        for (int d = 0; d < 3; ++d) {
-            const int x = rnd.coordinate(k.texWidth, k.brushSize),
-                      y = rnd.coordinate(k.texHeight, k.brushSize);
-            kCircle(k, x, y);
-            r.DrawCircle(x, y);
-            expectSame(k, r);
-        }
-    }
-}
-
-TEST(Equivalence, CircleDabsOnTheFullCanvas) {
-    Random rnd(102);
-    for (int c = 0; c < 12; ++c) {
-        SCOPED_TRACE(c);
-        ref::Engine k = randomCanvas(rnd, 222, 436);
-        rnd.brushFields(k);
-        const int sizes[] = {10, 24, 55, 64};
-        k.brushSize = sizes[c % 4];
-        ref::Engine r = k;
-        const int x = rnd.uni(-60, 282), y = rnd.uni(-60, 496);
-        kCircle(k, x, y);
-        r.DrawCircle(x, y);
-        expectSame(k, r);
-    }
-}
-
-TEST(Equivalence, PatternDabs) {
-    Random rnd(103);
-    for (int c = 0; c < 300; ++c) {
-        SCOPED_TRACE(c);
-        ref::Engine k = randomCanvas(rnd, rnd.uni(1, 40), rnd.uni(1, 40));
-        rnd.brushFields(k);
-        k.useAdditiveColors = rnd.chance(15);
-        setPattern(rnd, k);
-        ref::Engine r = k;
-        for (int d = 0; d < 2; ++d) {
-            const int x = rnd.coordinate(k.texWidth, k.brushSize),
-                      y = rnd.coordinate(k.texHeight, k.brushSize);
-            kPattern(k, x, y);
-            r.DrawPatternCircle(x, y);
-            expectSame(k, r);
-        }
-    }
-}
-
-TEST(Equivalence, CustomBrushStamps) {
-    Random rnd(104);
-    for (int c = 0; c < 300; ++c) {
-        SCOPED_TRACE(c);
-        ref::Engine k = randomCanvas(rnd, rnd.uni(1, 40), rnd.uni(1, 40));
-        rnd.brushFields(k);
-        setBrush(rnd, k);
-        ref::Engine r = k;
-        for (int d = 0; d < 2; ++d) {
-            const int x = rnd.uni(-30, k.texWidth + 30), y = rnd.uni(-30, k.texHeight + 30);
-            kBrush(k, x, y);
-            r.DrawCustomBrush(x, y);
-            expectSame(k, r);
-        }
-    }
-}
-
-TEST(Equivalence, Lines) {
-    Random rnd(105);
-    for (int c = 0; c < 300; ++c) {
-        SCOPED_TRACE(c);
-        ref::Engine k = randomCanvas(rnd, rnd.uni(1, 40), rnd.uni(1, 40));
-        rnd.brushFields(k);
-        if (k.brushSize > 45) k.brushSize = rnd.uni(-2, 30);
-        setPattern(rnd, k);
-        setBrush(rnd, k);
-        ref::Engine r = k;
-        const paint::Point a{rnd.real(-20, k.texWidth + 20.0f), rnd.real(-20, k.texHeight + 20.0f)};
-        const paint::Point b{rnd.real(-20, k.texWidth + 20.0f), rnd.real(-20, k.texHeight + 20.0f)};
-        switch (c % 3) {
-            case 0:
-                paint::drawLine(canvasOf(k), brushOf(k), lockOf(k), a, b);
-                r.DrawLine(a.x, a.y, b.x, b.y);
-                break;
-            case 1:
-                k.useAdditiveColors = r.useAdditiveColors = rnd.chance(15);
-                paint::drawLineWithPattern(canvasOf(k), brushOf(k), patternOf(k), lockOf(k), a, b);
-                r.DrawLineWithPattern(a.x, a.y, b.x, b.y);
-                break;
-            case 2:
-                paint::drawLineWithBrush(canvasOf(k), brushOf(k), customOf(k), a, b);
-                r.DrawLineWithBrush(a.x, a.y, b.x, b.y);
-                break;
-        }
-        expectSame(k, r);
-    }
-}
-
-TEST(Equivalence, LinesOnTheFullCanvas) {
-    Random rnd(106);
-    for (int c = 0; c < 6; ++c) {
-        SCOPED_TRACE(c);
-        ref::Engine k = randomCanvas(rnd, 222, 436);
-        rnd.brushFields(k);
-        k.brushSize = c % 2 ? 55 : 10;
-        ref::Engine r = k;
-        const paint::Point a{rnd.real(-40, 260), rnd.real(-40, 470)},
-            b{rnd.real(-40, 260), rnd.real(-40, 470)};
-        paint::drawLine(canvasOf(k), brushOf(k), lockOf(k), a, b);
-        r.DrawLine(a.x, a.y, b.x, b.y);
-        expectSame(k, r);
-    }
-}
-
-namespace {
-
 // The stroke's base: the canvas itself, another picture, or one too short to paint from.
 void strokeBase(Random& rnd, ref::Engine& e) {
     e.strokeBase = e.pixels;
     if (rnd.chance(50)) rnd.noise(e.strokeBase);
     if (rnd.chance(4) && !e.strokeBase.empty()) e.strokeBase.pop_back();
 }
-
-}  // namespace
-
-TEST(Equivalence, StrokesCompositedOnce) {
-    Random rnd(110);
-    for (int c = 0; c < 400; ++c) {
-        SCOPED_TRACE(c);
-        ref::Engine k = randomCanvas(rnd, rnd.uni(1, 40), rnd.uni(1, 40));
-        rnd.brushFields(k);
-        if (k.brushSize > 45) k.brushSize = rnd.uni(-2, 30);
-        strokeBase(rnd, k);
-        ref::Engine r = k;
-        for (int d = 0; d < 4; ++d) {
-            if (rnd.chance(50)) {
-                const int x = rnd.coordinate(k.texWidth, k.brushSize),
-                          y = rnd.coordinate(k.texHeight, k.brushSize);
-                kCircleOver(k, x, y);
-                r.DrawCircleOver(x, y);
-            } else {
-                const paint::Point a{rnd.real(-20, k.texWidth + 20.0f), rnd.real(-20, k.texHeight + 20.0f)};
-                const paint::Point b{rnd.real(-20, k.texWidth + 20.0f), rnd.real(-20, k.texHeight + 20.0f)};
-                kLineOver(k, a, b);
-                r.DrawLineOver(a.x, a.y, b.x, b.y);
-            }
-            expectSame(k, r);
-        }
-    }
-}
-
-TEST(Equivalence, StrokesOnTheFullCanvas) {
-    Random rnd(111);
-    for (int c = 0; c < 8; ++c) {
-        SCOPED_TRACE(c);
-        ref::Engine k = randomCanvas(rnd, 222, 436);
-        rnd.brushFields(k);
-        k.brushSize = c % 2 ? 55 : 10;
-        strokeBase(rnd, k);
-        ref::Engine r = k;
-        const paint::Point a{rnd.real(-40, 260), rnd.real(-40, 470)},
-            b{rnd.real(-40, 260), rnd.real(-40, 470)};
-        kCircleOver(k, int(a.x), int(a.y));
-        r.DrawCircleOver(int(a.x), int(a.y));
-        kLineOver(k, a, b);
-        r.DrawLineOver(a.x, a.y, b.x, b.y);
-        expectSame(k, r);
-    }
-}
-
-namespace {
 
 void regionCase(Random& rnd, int w, int h, int ops) {
     ref::Engine k = blankEngine(w, h);
@@ -388,40 +219,200 @@ void regionCase(Random& rnd, int w, int h, int ops) {
     }
 }
 
-}  // namespace
+// One case of each kind: both sides given the same canvas and operations, compared after each.
 
-TEST(Equivalence, Regions) {
-    Random rnd(107);
-    for (int c = 0; c < 500; ++c) {
-        SCOPED_TRACE(c);
-        regionCase(rnd, rnd.uni(1, 40), rnd.uni(1, 40), 4);
+void circleDabs(Random& rnd, int) {
+    ref::Engine k = randomCanvas(rnd, rnd.uni(1, 40), rnd.uni(1, 40));
+    rnd.brushFields(k);
+    ref::Engine r = k;
+    for (int d = 0; d < 3; ++d) {
+        const int x = rnd.coordinate(k.texWidth, k.brushSize), y = rnd.coordinate(k.texHeight, k.brushSize);
+        kCircle(k, x, y);
+        r.DrawCircle(x, y);
+        expectSame(k, r);
     }
 }
 
-TEST(Equivalence, RegionsOnTheFullCanvas) {
-    Random rnd(108);
-    for (int c = 0; c < 6; ++c) {
-        SCOPED_TRACE(c);
-        regionCase(rnd, 222, 436, 4);
+void circleDabsOnTheFullCanvas(Random& rnd, int c) {
+    ref::Engine k = randomCanvas(rnd, 222, 436);
+    rnd.brushFields(k);
+    const int sizes[] = {10, 24, 55, 64};
+    k.brushSize = sizes[c % 4];
+    ref::Engine r = k;
+    const int x = rnd.uni(-60, 282), y = rnd.uni(-60, 496);
+    kCircle(k, x, y);
+    r.DrawCircle(x, y);
+    expectSame(k, r);
+}
+
+void patternDabs(Random& rnd, int) {
+    ref::Engine k = randomCanvas(rnd, rnd.uni(1, 40), rnd.uni(1, 40));
+    rnd.brushFields(k);
+    k.useAdditiveColors = rnd.chance(15);
+    setPattern(rnd, k);
+    ref::Engine r = k;
+    for (int d = 0; d < 2; ++d) {
+        const int x = rnd.coordinate(k.texWidth, k.brushSize), y = rnd.coordinate(k.texHeight, k.brushSize);
+        kPattern(k, x, y);
+        r.DrawPatternCircle(x, y);
+        expectSame(k, r);
     }
 }
 
-TEST(Equivalence, RegionsOnEveryVariantOfOneCanvas) {
-    Random rnd(109);
-    for (int c = 0; c < 60; ++c) {
-        ref::Engine e = blankEngine(rnd.uni(4, 48), rnd.uni(4, 48));
-        const int w = e.texWidth, h = e.texHeight;
-        e.pixels = rnd.blocks(w, h, palette(rnd, e), rnd.uni(0, 20));
-        e.maskPixels = rnd.blocks(w, h, palette(rnd, e), rnd.uni(0, 20));
-        e.paintThreshold = threshold(rnd);
-        e.canDrawOnBlack = rnd.chance(50);
-        const int x = rnd.uni(0, w - 1), y = rnd.uni(0, h - 1);
-        for (Region op : kAllRegions) {
-            SCOPED_TRACE(testing::Message() << c << " op " << int(op));
-            ref::Engine k = e, r = e;
-            kRegion(op, k, x, y);
-            rRegion(op, r, x, y);
-            expectSame(k, r);
+void customBrushStamps(Random& rnd, int) {
+    ref::Engine k = randomCanvas(rnd, rnd.uni(1, 40), rnd.uni(1, 40));
+    rnd.brushFields(k);
+    setBrush(rnd, k);
+    ref::Engine r = k;
+    for (int d = 0; d < 2; ++d) {
+        const int x = rnd.uni(-30, k.texWidth + 30), y = rnd.uni(-30, k.texHeight + 30);
+        kBrush(k, x, y);
+        r.DrawCustomBrush(x, y);
+        expectSame(k, r);
+    }
+}
+
+// Plain, patterned and custom-brush lines in turn.
+void lines(Random& rnd, int c) {
+    ref::Engine k = randomCanvas(rnd, rnd.uni(1, 40), rnd.uni(1, 40));
+    rnd.brushFields(k);
+    if (k.brushSize > 45) k.brushSize = rnd.uni(-2, 30);
+    setPattern(rnd, k);
+    setBrush(rnd, k);
+    ref::Engine r = k;
+    const paint::Point a{rnd.real(-20, k.texWidth + 20.0f), rnd.real(-20, k.texHeight + 20.0f)};
+    const paint::Point b{rnd.real(-20, k.texWidth + 20.0f), rnd.real(-20, k.texHeight + 20.0f)};
+    switch (c % 3) {
+        case 0:
+            paint::drawLine(canvasOf(k), brushOf(k), lockOf(k), a, b);
+            r.DrawLine(a.x, a.y, b.x, b.y);
+            break;
+        case 1:
+            k.useAdditiveColors = r.useAdditiveColors = rnd.chance(15);
+            paint::drawLineWithPattern(canvasOf(k), brushOf(k), patternOf(k), lockOf(k), a, b);
+            r.DrawLineWithPattern(a.x, a.y, b.x, b.y);
+            break;
+        case 2:
+            paint::drawLineWithBrush(canvasOf(k), brushOf(k), customOf(k), a, b);
+            r.DrawLineWithBrush(a.x, a.y, b.x, b.y);
+            break;
+    }
+    expectSame(k, r);
+}
+
+void linesOnTheFullCanvas(Random& rnd, int c) {
+    ref::Engine k = randomCanvas(rnd, 222, 436);
+    rnd.brushFields(k);
+    k.brushSize = c % 2 ? 55 : 10;
+    ref::Engine r = k;
+    const paint::Point a{rnd.real(-40, 260), rnd.real(-40, 470)}, b{rnd.real(-40, 260), rnd.real(-40, 470)};
+    paint::drawLine(canvasOf(k), brushOf(k), lockOf(k), a, b);
+    r.DrawLine(a.x, a.y, b.x, b.y);
+    expectSame(k, r);
+}
+
+// Dabs and lines of one stroke, each blended from the picture as the stroke began.
+void strokesCompositedOnce(Random& rnd, int) {
+    ref::Engine k = randomCanvas(rnd, rnd.uni(1, 40), rnd.uni(1, 40));
+    rnd.brushFields(k);
+    if (k.brushSize > 45) k.brushSize = rnd.uni(-2, 30);
+    strokeBase(rnd, k);
+    ref::Engine r = k;
+    for (int d = 0; d < 4; ++d) {
+        if (rnd.chance(50)) {
+            const int x = rnd.coordinate(k.texWidth, k.brushSize),
+                      y = rnd.coordinate(k.texHeight, k.brushSize);
+            kCircleOver(k, x, y);
+            r.DrawCircleOver(x, y);
+        } else {
+            const paint::Point a{rnd.real(-20, k.texWidth + 20.0f), rnd.real(-20, k.texHeight + 20.0f)};
+            const paint::Point b{rnd.real(-20, k.texWidth + 20.0f), rnd.real(-20, k.texHeight + 20.0f)};
+            kLineOver(k, a, b);
+            r.DrawLineOver(a.x, a.y, b.x, b.y);
         }
+        expectSame(k, r);
     }
 }
+
+void strokesOnTheFullCanvas(Random& rnd, int c) {
+    ref::Engine k = randomCanvas(rnd, 222, 436);
+    rnd.brushFields(k);
+    k.brushSize = c % 2 ? 55 : 10;
+    strokeBase(rnd, k);
+    ref::Engine r = k;
+    const paint::Point a{rnd.real(-40, 260), rnd.real(-40, 470)}, b{rnd.real(-40, 260), rnd.real(-40, 470)};
+    kCircleOver(k, int(a.x), int(a.y));
+    r.DrawCircleOver(int(a.x), int(a.y));
+    kLineOver(k, a, b);
+    r.DrawLineOver(a.x, a.y, b.x, b.y);
+    expectSame(k, r);
+}
+
+void regions(Random& rnd, int) {
+    regionCase(rnd, rnd.uni(1, 40), rnd.uni(1, 40), 4);
+}
+
+void regionsOnTheFullCanvas(Random& rnd, int) {
+    regionCase(rnd, 222, 436, 4);
+}
+
+// Every fill and lock from the same point of one canvas.
+void regionsOnEveryVariantOfOneCanvas(Random& rnd, int) {
+    ref::Engine e = blankEngine(rnd.uni(4, 48), rnd.uni(4, 48));
+    const int w = e.texWidth, h = e.texHeight;
+    e.pixels = rnd.blocks(w, h, palette(rnd, e), rnd.uni(0, 20));
+    e.maskPixels = rnd.blocks(w, h, palette(rnd, e), rnd.uni(0, 20));
+    e.paintThreshold = threshold(rnd);
+    e.canDrawOnBlack = rnd.chance(50);
+    const int x = rnd.uni(0, w - 1), y = rnd.uni(0, h - 1);
+    for (Region op : kAllRegions) {
+        SCOPED_TRACE(testing::Message() << "op " << int(op));
+        ref::Engine k = e, r = e;
+        kRegion(op, k, x, y);
+        rRegion(op, r, x, y);
+        expectSame(k, r);
+        if (testing::Test::HasFatalFailure()) return;
+    }
+}
+
+struct EquivalenceCase {
+    const char* name;
+    unsigned seed;
+    int cases;  // random cases played from the seed
+    void (*play)(Random&, int);
+};
+
+void PrintTo(const EquivalenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const EquivalenceCase kCases[] = {
+    {"CircleDabs", 101, 400, circleDabs},
+    {"CircleDabsOnTheFullCanvas", 102, 12, circleDabsOnTheFullCanvas},
+    {"PatternDabs", 103, 300, patternDabs},
+    {"CustomBrushStamps", 104, 300, customBrushStamps},
+    {"Lines", 105, 300, lines},
+    {"LinesOnTheFullCanvas", 106, 6, linesOnTheFullCanvas},
+    {"Regions", 107, 500, regions},
+    {"RegionsOnTheFullCanvas", 108, 6, regionsOnTheFullCanvas},
+    {"RegionsOnEveryVariantOfOneCanvas", 109, 60, regionsOnEveryVariantOfOneCanvas},
+    {"StrokesCompositedOnce", 110, 400, strokesCompositedOnce},
+    {"StrokesOnTheFullCanvas", 111, 8, strokesOnTheFullCanvas},
+};
+
+class Equivalence : public testing::TestWithParam<EquivalenceCase> {};
+
+// Stops at the first difference: one case that differs says all there is to say.
+TEST_P(Equivalence, TheKernelMatchesTheReference) {
+    const EquivalenceCase& e = GetParam();
+    Random rnd(e.seed);
+    for (int c = 0; c < e.cases && !HasFatalFailure(); ++c) {
+        SCOPED_TRACE(testing::Message() << "case " << c << " of seed " << e.seed);
+        e.play(rnd, c);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernel, Equivalence, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<EquivalenceCase>& info) { return info.param.name; });
+
+}  // namespace
