@@ -31,6 +31,26 @@ function(varnique_test name)
   varnique_discover(${name})
 endfunction()
 
+# varnique_slow(TEST...): labels the tests `slow` (a minute or so each), so that `ctest -LE slow`
+# leaves them out and `ctest -L slow` runs only them. Call it in the folder that made the tests; a
+# GoogleTest case, listed only when ctest runs, is labelled then.
+function(varnique_slow)
+  set(listed)
+  foreach(name ${ARGN})
+    if(TEST ${name})
+      set_tests_properties(${name} PROPERTIES LABELS slow)
+    else()
+      list(APPEND listed ${name})
+    endif()
+  endforeach()
+  if(listed)
+    string(MD5 key "${listed}")
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/slow_${key}.cmake)
+    file(WRITE ${script} "set_tests_properties(${listed} PROPERTIES LABELS slow)\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+  endif()
+endfunction()
+
 # The shapes every played flow runs at: a 4:3 tablet, a 16:9 window and a 19.5:9 phone, each at about
 # a 720p frame's pixels, since every frame is drawn.
 set(VARNIQUE_FLOW_SHAPES 4x3=1024x768 16x9=1280x720 19x9=1560x720)
