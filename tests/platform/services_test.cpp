@@ -1,14 +1,15 @@
 #include "engine/platform/services.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/log.hpp"
 #include "engine/platform/process.hpp"
+#include "tests/support/test_folder.hpp"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -92,15 +93,20 @@ TEST(Links, OnlyKnownKindsReachTheHandler) {
 // A handler that takes its time never holds the game; a missing or failing one is logged.
 TEST(Process, StartedProgramsAreNeverWaitedForAndTheirFailuresAreLogged) {
     Log::Capture log;
-    auto before = std::chrono::steady_clock::now();
-    EXPECT_TRUE(startProgram({"sleep", "2"}, "slow handler"));
+    // The slow handler cannot end before the test lets it: were it waited for, the test would hang.
+    const fs::path folder = testFolder("services");
+    fs::create_directories(folder);
+    const fs::path gate = folder / "gate";
+    ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
+    EXPECT_TRUE(startProgram({"cat", gate.string()}, "slow handler"));
     EXPECT_TRUE(startProgram({"false"}, "link handler"));
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+    { std::ofstream{gate}; }  // opened and closed: the handler reads the end and finishes
     EXPECT_FALSE(startProgram({"varnique-no-such-program"}, "mail composer"));
     EXPECT_TRUE(log.contains("No mail composer: varnique-no-such-program could not be started"));
     waitForStartedPrograms();
     EXPECT_TRUE(log.contains("The link handler failed (status 1)"));
     EXPECT_FALSE(log.contains("slow handler"));
+    fs::remove_all(folder);
 }
 
 // Programs in turn: each next one after the one before, whatever its status; one that does not
