@@ -11,6 +11,7 @@
 #include "game/capture/screenshot_sharer.hpp"
 #include "game/core/hint.hpp"
 #include "game/fx/emit_shine_particles.hpp"
+#include "game/screens/decoration/choice_marks.hpp"
 #include "game/screens/decoration/hand_decoration_panel.hpp"
 #include "tests/support/menu_fixture.hpp"
 
@@ -110,6 +111,53 @@ TEST_F(HandRun, RemoveRingsEmptiesEveryFingerTheLittleOneToo) {
     for (int k = 0; k < 5; ++k) finger(k);
     click("HandDecorationPanel/CompletePanelThings/RightBar/RemoveRingsButton");
     for (int k = 0; k < 5; ++k) EXPECT_FALSE(ring(k)) << k;
+}
+
+// Every list of the hand shows the item chosen last, and only that one; a hand kept before comes back
+// with its choices shown; remove rings looks disabled while no finger wears one.
+TEST_F(HandRun, EachListShowsItsChoiceAndRemoveRingsLooksDisabledWithNoRing) {
+    const struct {
+        int tab;
+        const char *list, *folder, *first, *second;
+    } lists[] = {{0, "NailShapesList", "NailShapes", "NailShape1", "NailShape3"},
+                 {1, "SkinShadesList", "SkinShades", "SkinShade1", "SkinShade4"},
+                 {2, "RingsList", "Rings", "Ring1", "Ring2"},
+                 {3, "BackgroundsList", "Backgrounds", "Background1", "Background2"}};
+    auto chosen = [&](const char* list, const char* folder, const char* key) {
+        eng::Object* cell = find(kLists + list + "/Scroll/" + folder + "/" + key);
+        EXPECT_TRUE(cell) << key;
+        return cell && ChoiceMarks::isChosen(*cell);
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.folder);
+        tab(l.tab);
+        EXPECT_FALSE(chosen(l.list, l.folder, l.first));
+        item(l.list, l.folder, l.first);
+        EXPECT_TRUE(chosen(l.list, l.folder, l.first));
+        item(l.list, l.folder, l.second);
+        EXPECT_TRUE(chosen(l.list, l.folder, l.second));
+        EXPECT_FALSE(chosen(l.list, l.folder, l.first)) << "one choice at a time";
+    }
+    auto* removeRings =
+        component<eng::ui::Button>("HandDecorationPanel/CompletePanelThings/RightBar/RemoveRingsButton");
+    ASSERT_TRUE(removeRings);
+    frames(1);
+    EXPECT_FALSE(removeRings->interactable());
+    finger(3);
+    EXPECT_TRUE(removeRings->interactable());
+    click("HandDecorationPanel/CompletePanelThings/RightBar/RemoveRingsButton");
+    frames(1);
+    EXPECT_FALSE(removeRings->interactable());
+
+    // The hand as kept, put back on a fresh screen: its shape, skin and background show as chosen.
+    const KeptHand kept = hand().captureHand();
+    nav().PopMenuToState(GameState::MainMenu);
+    frames(1);
+    openHand("2");
+    hand().restoreHand(kept);
+    EXPECT_TRUE(chosen("NailShapesList", "NailShapes", "NailShape3"));
+    EXPECT_TRUE(chosen("SkinShadesList", "SkinShades", "SkinShade4"));
+    EXPECT_TRUE(chosen("BackgroundsList", "Backgrounds", "Background2"));
 }
 
 TEST_F(HandRun, ANailShapeCutsAllFiveNailsAndTheEnlargedNailAndAsksForANail) {

@@ -332,16 +332,27 @@ TEST_P(NailPainting, UndoWalksBackEveryStepFillAndUnrulyFingers) {
     ASSERT_TRUE(screen && screen->Pattren->texture());
     eng::Object* gems = screen->gemContainerParent->child(0);
     ASSERT_EQ(gems->childCount(), 1);
-    tap("FingerTabs/0");
+    // A held gem button is one step, taken back on the gem tab itself.
+    const eng::Vec2 size = gems->child(0)->getComponent<eng::ui::Widget>()->size;
+    const eng::Vec2 enlarge = rect("EnlargeButton").center();
+    finger(eng::InputEvent::Type::FingerDown, 5, enlarge);
+    frames(6);
+    finger(eng::InputEvent::Type::FingerUp, 5, enlarge);
+    frames(1);
+    ASSERT_GT(gems->child(0)->getComponent<eng::ui::Widget>()->size.y, size.y);
+    tap("UndoButton");
+    ASSERT_EQ(gems->childCount(), 1);
+    EXPECT_EQ(gems->child(0)->getComponent<eng::ui::Widget>()->size, size);
     tap("UndoButton");
     frames(1);
-    EXPECT_EQ(gems->childCount(), 0) << "the gem goes first";
+    EXPECT_EQ(gems->childCount(), 0) << "then the gem goes";
     EXPECT_TRUE(screen->Pattren->texture());
     tap("UndoButton");
     EXPECT_FALSE(screen->Pattren->texture()) << "then the pattern";
     EXPECT_EQ(painter->pixels, filled);
     tap("UndoButton");
     EXPECT_EQ(painter->pixels, oneStroke) << "then the fill";
+    tap("FingerTabs/0");
 
     // Two fingers down together, each drawing its own line.
     const eng::Vec2 l0 = onNail(0.25f, 0.8f), r0 = onNail(0.75f, 0.8f);

@@ -18,6 +18,7 @@
 #include "game/core/sound_manager.hpp"
 #include "game/fx/emit_shine_particles.hpp"
 #include "game/paint/pigmara.hpp"
+#include "game/screens/decoration/choice_marks.hpp"
 #include "game/screens/menus/rate_script.hpp"
 #include "game/screens/nailart/isolated_finger_panel.hpp"
 
@@ -200,6 +201,10 @@ void HandDecorationPanel::RemoveRings() {
 
 void HandDecorationPanel::RemoveBackground() {
     if (!screenTextures.empty() && screenTextures[0]) screenTextures[0]->setTexture(load(kPlainBackground));
+    // The plain background is none of the list's.
+    for (const eng::Ref<eng::Object>& list : SubScrollViews)
+        if (eng::Object* cells = list ? list->findDescendant("Backgrounds") : nullptr)
+            if (auto* marks = cells->getComponent<ChoiceMarks>()) marks->clear();
     keepHand();
 }
 
@@ -525,7 +530,22 @@ void HandDecorationPanel::keepHand() {
     kept_hand::store(world(), captureHand());
 }
 
+void HandDecorationPanel::markChosen(const std::string& path) {
+    const std::size_t slash = path.find('/');
+    if (slash == std::string::npos) return;
+    const std::string folder = path.substr(0, slash), key = path.substr(slash + 1);
+    for (const eng::Ref<eng::Object>& list : SubScrollViews) {
+        eng::Object* cells = list ? list->findDescendant(folder) : nullptr;
+        auto* marks = cells ? cells->getComponent<ChoiceMarks>() : nullptr;
+        if (!marks) continue;
+        if (eng::Object* cell = cells->findChild(key)) marks->Choose(cell);
+        return;
+    }
+}
+
 void HandDecorationPanel::restoreHand(const KeptHand& kept) {
+    // The kept choices show as chosen in their lists.
+    for (const std::string* path : {&kept.shape, &kept.skin, &kept.background}) markChosen(*path);
     if (!kept.shape.empty()) {
         applyShape(load(kept.shape));
         setShown(visualCue1, false);

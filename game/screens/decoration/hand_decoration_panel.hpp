@@ -104,6 +104,8 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     void setHandTouchable(bool on);
     // Buttons with nothing to do look disabled.
     void refreshButtons();
+    // The cell of a resource path ("NailShapes/NailShape3") wears the chosen look in its list.
+    void markChosen(const std::string& path);
     void closePhotoView();
     void leavePhotoView(GameState to);
     double photoShownAt_ = 0;

@@ -238,12 +238,12 @@ void IsolatedFingerPanel::TableItemListner(std::string name) {
             // stays until the first dab hides it.
             EnablePigmaraScript();
             setShown(visualCue, true);
-            setShown(paintTools, true);
+            showPaintTools(true);
             break;
         case 2:
             DisablePigmara();
             setShown(visualCue, false);
-            setShown(paintTools, false);
+            showPaintTools(false);
             setShown(panningObject, true);
             showOnly(SubScrollViews, 1);
             hideShades();
@@ -251,7 +251,7 @@ void IsolatedFingerPanel::TableItemListner(std::string name) {
         case 3:
             DisablePigmara();
             setShown(visualCue, false);
-            setShown(paintTools, false);
+            showPaintTools(false);
             setShown(panningObject, false);
             showOnly(SubScrollViews, 2);
             hideShades();
@@ -259,6 +259,15 @@ void IsolatedFingerPanel::TableItemListner(std::string name) {
         default:
             break;
     }
+}
+
+void IsolatedFingerPanel::showPaintTools(bool brushes) {
+    setShown(paintTools, true);
+    // Undo stays in reach on every tab: gems and patterns are steps too.
+    const eng::Object* undo = undoButton ? &undoButton->object() : nullptr;
+    if (eng::Object* tools = paintTools.get())
+        for (eng::Object* tool : tools->children())
+            if (tool != undo) tool->setActive(brushes);
 }
 
 void IsolatedFingerPanel::BaseColorItemClicked(std::string index) {

@@ -127,6 +127,8 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     eng::Vec2 spotApart(const eng::Object& gem, eng::Vec2 wanted) const;
     void apply(bool editedNailOnly);
     void hideShades();
+    // The brush's own tools show on the brush tabs only; undo shows on every tab.
+    void showPaintTools(bool brushes);
     void setBrushSize(int size);
     Pigmara* engine() const;
     // A colour was tapped: painting goes on and the gem controls go away.
