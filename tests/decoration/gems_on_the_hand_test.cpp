@@ -220,6 +220,28 @@ TEST_F(GemsOnTheHand, ADraggedGemFollowsTheFingerAndStaysOnTheNail) {
     EXPECT_EQ(eng::ui::touchTargetAt(*world, onScreen(other)), &other);
 }
 
+// Held long, enlarge stops where the gem would pass the nail's width; it starts at no more than a third.
+TEST_F(GemsOnTheHand, AGemNeverGrowsWiderThanItsNail) {
+    openNail(2);
+    chooseGem("Gem6");
+    tapAt(onEnlargedNail({0, 40}));
+    const eng::ui::Panel* nail = eng::ui::confiningPanelOf(*gems());
+    ASSERT_TRUE(nail);
+    const float nailWidth =
+        eng::ui::boundsOf(nail->clipRegion(), gems()->worldMatrix().inverse() * nail->object().worldMatrix())
+            .w;
+    auto* picture = newestGem().getComponent<TextureWidget>();
+    EXPECT_LE(picture->size.x, nailWidth / 3);
+    eng::Object* b = find(kFinger + "FingerRightBar/GemControls/EnlargeButton");
+    ASSERT_TRUE(b);
+    push(eng::InputEvent::Type::FingerDown, 0, onScreen(*b));
+    frames(200);
+    push(eng::InputEvent::Type::FingerUp, 0, onScreen(*b));
+    frames(1);
+    EXPECT_LE(picture->size.x, nailWidth);
+    EXPECT_GT(picture->size.x, nailWidth - 10) << "it grew as far as the nail lets it";
+}
+
 TEST_F(GemsOnTheHand, EightTapsOfGrowScaleWidthAndHeightByTheSameFactor) {
     openNail(3);
     chooseGem("Gem7");
