@@ -436,15 +436,17 @@ TEST_P(NailPainting, ATappedBottleLooksDifferentFromTheOthers) {
     eng::Object* red = cellOf("Families/red");
     eng::Object* blue = cellOf("Families/blue");
     ASSERT_TRUE(red && blue);
-    const float restY = red->findChild("Icon")->localPosition().y;
+    EXPECT_TRUE(ChoiceMarks::isChosen(*red)) << "the colour loaded on a first visit";
+    const float restY = blue->findChild("Icon")->localPosition().y;
+    tap("Families/blue");
+    EXPECT_TRUE(ChoiceMarks::isChosen(*blue));
+    EXPECT_FALSE(ChoiceMarks::isChosen(*red));
+    EXPECT_GT(blue->findChild("Icon")->localPosition().y, restY) << "lifted";
     tap("Families/red");
     EXPECT_TRUE(ChoiceMarks::isChosen(*red));
     EXPECT_FALSE(ChoiceMarks::isChosen(*blue));
-    EXPECT_GT(red->findChild("Icon")->localPosition().y, restY) << "lifted";
+    EXPECT_EQ(blue->findChild("Icon")->localPosition().y, restY) << "settled back";
     tap("Families/blue");
-    EXPECT_FALSE(ChoiceMarks::isChosen(*red));
-    EXPECT_TRUE(ChoiceMarks::isChosen(*blue));
-    EXPECT_EQ(red->findChild("Icon")->localPosition().y, restY) << "settled back";
     tap("FingerTabs/0");  // the shades give way to the palette
     tap("Palette/4");
     EXPECT_FALSE(ChoiceMarks::isChosen(*blue)) << "one colour is chosen at a time";

@@ -18,6 +18,7 @@
 #include "game/core/game_navigation_controller.hpp"
 #include "game/core/sound_manager.hpp"
 #include "game/paint/pigmara.hpp"
+#include "game/screens/decoration/choice_marks.hpp"
 #include "game/screens/nailart/cell_shake.hpp"
 #include "game/screens/nailart/gem_spots.hpp"
 #include "game/screens/nailart/nail_outline.hpp"
@@ -144,6 +145,10 @@ void IsolatedFingerPanel::loadColour() {
     if (!manager->pigmara && pigmaraing) manager->pigmara = pigmaraing;
     (manager->*kFamilies[0].setter)(kFamilyShade);
     colourChosen_ = true;
+    // Its bottle shows it is the one loaded.
+    eng::Object* colours = SubScrollViews.empty() ? nullptr : SubScrollViews[0].get();
+    if (auto* marks = colours ? colours->getComponent<ChoiceMarks>() : nullptr)
+        marks->Choose(colours->findDescendant(kFamilies[0].name));
 }
 
 void IsolatedFingerPanel::onLateUpdate() {
@@ -167,7 +172,9 @@ void IsolatedFingerPanel::refreshLooks() {
         const bool full = static_cast<int>(gemsOf(gemContainer()).size()) >= kMostGems;
         for (eng::Object* c : cells->children())
             for (eng::Object* part : c->children())
-                if (auto* w = part->getComponent<eng::ui::Widget>()) w->alpha = full ? kFullListAlpha : 1;
+                if (auto* w = part->getComponent<eng::ui::Widget>();
+                    w && part->name() != ChoiceMarks::kMarkName)
+                    w->alpha = full ? kFullListAlpha : 1;
     }
 }
 
