@@ -26,6 +26,7 @@ namespace {
 struct Finished {
     struct Report {
         std::string what, program;
+        std::chrono::milliseconds waited{};
         int status = 0;  // exit status; -1: killed; or one of these
     };
     static constexpr int kLeft = -2, kNotStarted = -3;
@@ -113,7 +114,7 @@ bool startProgramsInTurn(const std::vector<std::vector<std::string>>& steps, con
         ++f.running;
     }
     std::thread([first, at, steps, what, timeLimit, nameOf] {
-        Finished::Report report{what, nameOf(steps[at]), 0};
+        Finished::Report report{what, nameOf(steps[at]), timeLimit, 0};
         pid_t pid = first;
         for (std::size_t i = at;; ++i) {
             report.program = nameOf(steps[i]);
@@ -144,8 +145,9 @@ void reportFinishedPrograms() {
     }
     for (const Finished::Report& r : ended) {
         if (r.status == Finished::kLeft)
-            logWarning("The " + r.what + " did not answer (" + r.program +
-                       " still runs): the game no longer waits for it");
+            logWarning("The " + r.what + " has not ended after " +
+                       std::to_string((r.waited.count() + 999) / 1000) + " s (" + r.program +
+                       "): the game no longer waits for it");
         else if (r.status == Finished::kNotStarted)
             logWarning("No " + r.what + ": " + r.program + " could not be started");
         else if (r.status != 0)

@@ -134,6 +134,14 @@ TEST_F(GrownUpChoice, TappingAtRandomPassesAtMostOneOpeningInAHundred) {
         float leastPause, mostPause;  // seconds between openings
     };
     std::mt19937 child(2024);
+    // Where the keys are: the same on every panel the gate shows.
+    click("MainMenuPanel/BottomRight/MoreGamesButton");
+    std::vector<eng::Vec2> keys;
+    for (const eng::ui::TouchTarget& t : eng::ui::touchTargets(*world))
+        if (t.path.find("GrownUpGate/") != std::string::npos && t.path.find("/Keys/") != std::string::npos)
+            keys.push_back(t.screen.center());
+    ASSERT_EQ(keys.size(), 10u);
+    back();
     for (const Pace pace : {Pace{"eager", 0, 3}, Pace{"dawdling", 5, 40}}) {
         const std::size_t linksBefore = links.opened.size();
         const int openings = 300;
@@ -141,12 +149,6 @@ TEST_F(GrownUpChoice, TappingAtRandomPassesAtMostOneOpeningInAHundred) {
             click("MainMenuPanel/BottomRight/MoreGamesButton");
             ASSERT_TRUE(gate->isOpen());
             for (int tap = 0; tap < 40 && gate->isOpen(); ++tap) {
-                std::vector<eng::Vec2> keys;
-                for (const eng::ui::TouchTarget& t : eng::ui::touchTargets(*world))
-                    if (t.path.find("GrownUpGate/") != std::string::npos &&
-                        t.path.find("/Keys/") != std::string::npos)
-                        keys.push_back(t.screen.center());
-                ASSERT_EQ(keys.size(), 10u);
                 const eng::Vec2 at = keys[std::uniform_int_distribution<std::size_t>(0, 9)(child)];
                 // About five taps a second.
                 world->input().push({eng::InputEvent::Type::FingerDown, 0, at});

@@ -122,7 +122,7 @@ TEST(Process, ProgramsInTurnGoOnAfterAFailureAndAreLeftWhenTheyDoNotAnswer) {
     const Case cases[] = {
         {{{"false"}, {"touch", marker}}, true, nullptr},
         {{{"varnique-no-such-program"}, {"touch", marker}}, true, nullptr},
-        {{{"sleep", "1"}, {"touch", marker}}, false, "The scheduler did not answer (sleep still runs)"},
+        {{{"sleep", "1"}, {"touch", marker}}, false, "The scheduler has not ended after 1 s (sleep)"},
         {{{"true"}, {"false"}}, false, "The scheduler failed (status 1)"},
         {{{"true"}, {"varnique-no-such-program"}},
          false,
