@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <mutex>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/log.hpp"
@@ -113,7 +114,7 @@ bool startProgramsInTurn(const std::vector<std::vector<std::string>>& steps, con
         std::lock_guard<std::mutex> lock(f.guard);
         ++f.running;
     }
-    std::thread([first, at, steps, what, timeLimit, nameOf] {
+    auto waiting = [first, at, steps, what, timeLimit, nameOf] {
         Finished::Report report{what, nameOf(steps[at]), timeLimit, 0};
         pid_t pid = first;
         for (std::size_t i = at;; ++i) {
@@ -131,7 +132,15 @@ bool startProgramsInTurn(const std::vector<std::vector<std::string>>& steps, con
         }
         // Collected whenever it ends, so that it never lingers as a zombie; nobody waits for this.
         if (report.status == Finished::kLeft) waitFor(pid);
-    }).detach();
+    };
+    try {
+        std::thread(std::move(waiting)).detach();
+    } catch (const std::system_error&) {
+        // Never waited for here: with no thread to wait on, the first runs on its own, and alone.
+        std::lock_guard<std::mutex> lock(f.guard);
+        --f.running;
+        f.ended.push_back({what, nameOf(steps[at]), timeLimit, Finished::kLeft});
+    }
     return true;
 }
 
