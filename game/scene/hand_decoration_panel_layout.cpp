@@ -6,6 +6,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/sound/sound_source.hpp"
 #include "engine/ui/screen_fit.hpp"
+#include "engine/ui/upright_layout.hpp"
 #include "game/capture/capture_screen_shot.hpp"
 #include "game/catalogue/data_provider.hpp"
 #include "game/core/hint.hpp"
@@ -80,28 +81,34 @@ struct Category {
     Vec2 picture;  // the size of an item's picture in its cell
 };
 
-// A pointing finger that bobs towards what it points at; rotated 90 it points left. Its size is
-// `scale` of the full picture's.
-Object& hintFinger(Object& parent, const std::string& name, Vec3 fingertip, float rotation, float scale = 1) {
+// Turns a hint finger to point at `fingertip` (rotated 90 it points left), bobbing towards it.
+void aimHint(Object& hint, Vec3 fingertip, float rotation) {
+    auto* picture = hint.getComponent<ui::Sprite>();
+    const float scale = picture ? picture->size.x / 220 : 1;
     // The fingertip is at the top centre of the picture, 130 above its middle.
     Affine2 turn = Affine2::trs({0, 0}, rotation, {scale, scale});
     Vec2 down = turn.applyVector({0, -130});
     Vec3 centre{fingertip.x + down.x, fingertip.y + down.y, 0};
-    Object& hint = ui::sprite(parent, {.name = name,
-                                       .sprite = "hint_finger",
-                                       .position = centre,
-                                       .size = Vec2{220, 260} * scale,
-                                       .rotation = rotation,
-                                       .depth = 8});
-    hint.addComponent<Hint>();
+    hint.setLocalPosition(centre);
+    hint.setLocalRotation(rotation);
     Vec2 back = turn.applyVector({0, -36});
+    if (auto* bob = hint.getComponent<ui::TweenPosition>()) {
+        bob->from = centre;
+        bob->to = {centre.x + back.x, centre.y + back.y, 0};
+    }
+}
+
+// A pointing finger that bobs towards what it points at. Its size is `scale` of the full picture's.
+Object& hintFinger(Object& parent, const std::string& name, Vec3 fingertip, float rotation, float scale = 1) {
+    Object& hint = ui::sprite(
+        parent, {.name = name, .sprite = "hint_finger", .size = Vec2{220, 260} * scale, .depth = 8});
+    hint.addComponent<Hint>();
     auto* bob = hint.addComponent<ui::TweenPosition>();
-    bob->from = centre;
-    bob->to = {centre.x + back.x, centre.y + back.y, 0};
     bob->duration = 0.55f;
     bob->curve = ui::Ease::InOut;
     bob->style = ui::TweenStyle::PingPong;
     restBetweenRounds(*bob);
+    aimHint(hint, fingertip, rotation);
     return hint;
 }
 
@@ -461,6 +468,102 @@ PhotoView photoView(Object& root, Object& handStage) {
     return {&photo, &buttons, logos};
 }
 
+// Held upright (a phone): the tabs in a row at the top with the open list across the screen under
+// them, the hand in the middle, and its buttons and the finish arrow in a row at the bottom.
+constexpr float kUprightTabs = 120;                 // the tabs' row, from the top edge
+constexpr float kUprightList = kUprightTabs + 230;  // the list's middle, from the top edge
+constexpr float kUprightButtons = 170;              // the bottom row, from the bottom edge
+constexpr ui::Insets kUprightBands{.top = kUprightList + 125, .bottom = kUprightButtons + 60};
+constexpr float kUprightListWidth = 1040;
+
+void turnList(Object& holder, bool upright) {
+    holder.setLocalPosition({0, upright ? 0 : kListY, 0});
+    Object* scroll = holder.findChild("Scroll");
+    if (!scroll) return;
+    auto* clip = scroll->getComponent<ui::Panel>();
+    auto* sv = scroll->getComponent<ui::ScrollView>();
+    if (auto* spring = scroll->getComponent<ui::SpringMotion>()) spring->setEnabled(false);
+    if (sv) {
+        const Vec3 at = scroll->localPosition();
+        sv->moveBy({-at.x, -at.y});
+        sv->axes = upright ? ui::ScrollAxes::Horizontal : ui::ScrollAxes::Vertical;
+    }
+    if (clip) clip->clipSize = upright ? Vec2{kUprightListWidth, kCellPitch + 20} : Vec2{250, kListHeight};
+    if (scroll->childCount() == 0) return;
+    Object& content = *scroll->child(0);
+    auto* grid = content.getComponent<ui::Grid>();
+    if (!grid) return;
+    grid->arrangement = upright ? ui::Grid::Arrangement::Horizontal : ui::Grid::Arrangement::Vertical;
+    grid->cellWidth = upright ? kCellPitch : 200;
+    content.setLocalPosition(upright ? Vec3{-kUprightListWidth / 2 + kCellPitch / 2, 0, 0}
+                                     : Vec3{0, kListHeight / 2 - kCellPitch / 2, 0});
+    grid->reposition();
+}
+
+struct Turned {
+    Ref<Object> handStage, leftBar, tabs, grid, strip, right, corner, tabCue, shapeCue;
+    std::vector<Ref<Object>> lists;
+};
+
+void arrange(const Turned& t, bool upright) {
+    if (Object* o = t.handStage.get()) {
+        auto* fit = o->getComponent<ui::ScreenFit>();
+        fit->margins = upright ? kUprightBands : kBesideTools;
+        fit->largest = upright ? 2 : kHandGrowth;
+    }
+    if (Object* o = t.leftBar.get()) {
+        auto* fit = o->getComponent<ui::ScreenFit>();
+        fit->anchor = upright ? Vec2{0, 1} : kLeftBarPin.anchor;
+        fit->offset = upright ? Vec2{0, kUprightTabs} : kLeftBarPin.offset;
+    }
+    if (Object* o = t.tabs.get()) {
+        for (int k = 0; k < o->childCount(); ++k)
+            o->child(k)->setLocalPosition(upright ? Vec3{-420 + 180.0f * k, 0, 0}
+                                                  : Vec3{0, 330 - 220.0f * k, 0});
+    }
+    if (Object* o = t.grid.get())
+        o->setLocalPosition(upright ? Vec3{0, kUprightTabs - kUprightList, 0} : Vec3{230, 0, 0});
+    if (auto* strip = t.strip.get() ? t.strip->getComponent<ui::Sprite>() : nullptr) {
+        strip->setSpriteName(upright ? "panel_strip" : "panel_strip_v");
+        strip->size = upright ? Vec2{kUprightListWidth + 20, kCellPitch + 40} : Vec2{260, kListHeight + 20};
+        strip->object().setLocalPosition({0, upright ? 0 : kListY, 0});
+    }
+    for (const Ref<Object>& l : t.lists)
+        if (Object* o = l.get()) turnList(*o, upright);
+    if (Object* o = t.right.get()) {
+        auto* fit = o->getComponent<ui::ScreenFit>();
+        fit->anchor = upright ? Vec2{0, -1} : Vec2{1, 0};
+        fit->offset = upright ? Vec2{0, kUprightButtons} : Vec2{130, 0};
+        const float landscapeY[] = {220, 40, -140};
+        for (int k = 0; k < o->childCount() && k < 3; ++k)
+            o->child(k)->setLocalPosition(upright ? Vec3{-400 + 180.0f * k, 0, 0}
+                                                  : Vec3{0, landscapeY[k], 0});
+    }
+    if (Object* o = t.corner.get()) {
+        auto* fit = o->getComponent<ui::ScreenFit>();
+        fit->offset = upright ? Vec2{150, kUprightButtons} : Vec2{130, 180};
+    }
+    // Beside the bar the cues point left at the first tab and the first item; upright, up at them
+    // from below, where the list opens under the tabs and the hand's top stands under the list.
+    if (Object* o = t.tabCue.get()) {
+        auto* fit = o->getComponent<ui::ScreenFit>();
+        fit->anchor = upright ? Vec2{0, 1} : kLeftBarPin.anchor;
+        fit->offset = upright ? Vec2{0, kUprightTabs} : kLeftBarPin.offset;
+        for (ui::ScreenFit::Alternative& a : fit->alternatives) {
+            a.anchor = fit->anchor;
+            // Once a list is open, under its first item, where the nail shapes' own cue stands.
+            a.pivot = upright ? Vec2{10, kUprightList - kUprightTabs}
+                              : Vec2{kTabCue.x - 230 - kFirstItemCue.x, kTabCue.y - kListY - kFirstItemCue.y};
+        }
+        if (Object* cue = o->childCount() > 0 ? o->child(0) : nullptr)
+            aimHint(*cue, upright ? Vec3{-420, -85, 0} : kTabCue, upright ? 0 : 90);
+    }
+    if (Object* cue = t.shapeCue.get())
+        aimHint(*cue,
+                upright ? Vec3{-kUprightListWidth / 2 + kCellPitch / 2, -kCellSide / 2, 0} : kFirstItemCue,
+                upright ? 0 : 90);
+}
+
 // Each nail's gems are the enlarged nail's, scaled to that nail's width.
 void scaleNailGems(HandDecorationPanel& screen, const IsolatedFingerPanel& finger) {
     const float enlargedWidth = finger.Pattren ? finger.Pattren->size.x : 0;
@@ -512,6 +615,19 @@ BasePanel& buildHandDecorationPanel(World& w) {
     screen->logos = photo.logos;
     if (Object* removeRings = right.findChild("RemoveRingsButton"))
         screen->removeRingsButton = removeRings->getComponent<ui::Button>();
+
+    Turned turned{.handStage = hand.stage,
+                  .leftBar = left.bar,
+                  .tabs = left.bar->findChild("Tabs"),
+                  .grid = left.grid,
+                  .strip = left.grid->findChild("Strip"),
+                  .right = &right,
+                  .corner = &corner,
+                  .tabCue = left.tabCue->parent(),
+                  .shapeCue = left.shapeCue,
+                  .lists = {}};
+    for (const Ref<Object>& l : screen->SubScrollViews) turned.lists.push_back(l);
+    root.addComponent<ui::UprightLayout>()->arrange = [turned](bool upright) { arrange(turned, upright); };
     return *screen;
 }
 

@@ -20,6 +20,7 @@
 #include "engine/ui/screen_fit.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/toolkit.hpp"
+#include "engine/ui/upright_layout.hpp"
 #include "engine/ui/widget.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/hint.hpp"
@@ -67,6 +68,38 @@ constexpr float kToolSize = 150;
 // The bars' widths: the whole finger stands between them at every shape from 4:3.
 constexpr ui::Insets kBesideTools{.left = 335, .right = 690};
 constexpr int kPaletteCells = IsolatedFingerPanel::kPaletteEnd + 1;
+
+// Held upright (a phone): the painting group in two rows at the top, decorating left of the finger
+// and finishing right of it, and at the bottom the polish bottles (or the gem controls) over the
+// open list, which scrolls across. The nail stands between the bands as large as the room allows.
+constexpr float kUprightPaintRows[] = {-110, -270};             // from the top edge
+constexpr float kUprightSideColumn = 455;                       // from the middle, either side
+constexpr float kUprightSideRows[] = {-450, -615, -800, -965};  // from the top edge
+constexpr float kUprightBottles = 460;                          // from the bottom edge
+constexpr float kUprightList = 225;                             // the list's middle, from the bottom edge
+constexpr float kUprightListWidth = 1000;
+constexpr ui::Insets kUprightBands{.left = 160, .right = 160, .top = 360, .bottom = 560};
+
+// Where something stands, and how large it is, on a wide screen and upright.
+struct Place {
+    Ref<Object> object;
+    Vec3 wide, upright;
+};
+struct Resize {
+    Ref<ui::Widget> widget;
+    Vec2 wide, upright;
+};
+struct Upright {
+    std::vector<Place> places;
+    std::vector<Resize> sizes;
+    std::vector<Ref<Object>> lists;
+    Ref<Object> leftBar, rightBar, finishBar, stage, finger, strip;
+    Vec2 nailCentre, nailSize;  // in the stage's space, on a wide screen
+    void place(Object& o, Vec3 upright) { places.push_back({&o, o.localPosition(), upright}); }
+    void resize(Object& o, Vec2 upright) {
+        if (auto* w = o.getComponent<ui::Widget>()) sizes.push_back({w, w->size, upright});
+    }
+};
 
 struct NailBox {
     Vec2 centre{260, 361};
@@ -605,6 +638,147 @@ void wireLooks(Object& root, IsolatedFingerPanel& screen, const EnlargedNail& na
     if (Object* patterns = root.findDescendant("Pattrens")) markChoices(*patterns, {patterns});
 }
 
+// Every place the upright layout moves, from the top edge for the bars at the top, from the bottom
+// edge for the bottom band and from the finishing column's top for that column.
+Upright uprightPlaces(Object& root, const EnlargedNail& nail, const NailBox& box, Object& tools, Object& tabs,
+                      Object& right, Object& shades, Object& controls, Object& colours, Object& gems,
+                      Object& patterns) {
+    Upright u;
+    Object& left = *tabs.parent();
+    u.leftBar = &left;
+    u.rightBar = &right;
+    u.finishBar = root.findChild("FinishBar");
+    u.stage = root.findChild("FingerStage");
+    u.finger = nail.finger;
+    u.strip = right.findChild("Strip");
+    const Vec3 group = nail.fingerGroup->localPosition();
+    u.nailCentre = {group.x + nail.centre.x * kFingerScale, group.y + nail.centre.y * kFingerScale};
+    u.nailSize = box.size * kFingerScale;
+
+    const Vec3 tabPlaces[] = {{-450, kUprightPaintRows[0], 0},
+                              {-300, kUprightPaintRows[0], 0},
+                              {-kUprightSideColumn, kUprightSideRows[0], 0},
+                              {-kUprightSideColumn, kUprightSideRows[1], 0}};
+    for (int k = 0; k < tabs.childCount() && k < 4; ++k) u.place(*tabs.child(k), tabPlaces[k]);
+    if (Object* fill = tools.findChild("FillButton")) u.place(*fill, {-150, kUprightPaintRows[0], 0});
+    if (Object* undo = tools.findChild("UndoButton")) u.place(*undo, {0, kUprightPaintRows[0], 0});
+    if (Object* sizes = tools.findChild("BrushSizes"))
+        for (int k = 0; k < sizes->childCount(); ++k)
+            u.place(*sizes->child(k), {-450 + 150.0f * k, kUprightPaintRows[1], 0});
+    if (Object* board = left.findChild("PaintBoard")) {
+        u.place(*board, {-225, (kUprightPaintRows[0] + kUprightPaintRows[1]) / 2, 0});
+        u.resize(*board, {620, 330});
+    }
+    if (Object* board = left.findChild("DecorateBoard")) {
+        u.place(*board, {-kUprightSideColumn, (kUprightSideRows[0] + kUprightSideRows[1]) / 2, 0});
+        u.resize(*board, {190, 360});
+    }
+    if (Object* finish = u.finishBar.get()) {
+        if (Object* board = finish->findChild("Board")) {
+            u.place(*board, {0, (kUprightSideRows[0] + kUprightSideRows[3]) / 2, 0});
+            u.resize(*board, {190, kUprightSideRows[0] - kUprightSideRows[3] + 180});
+        }
+        if (Object* buttons = finish->findChild("NailButtons"))
+            for (int k = 0; k < buttons->childCount() && k < 4; ++k)
+                u.place(*buttons->child(k), {0, kUprightSideRows[k], 0});
+    }
+
+    if (Object* strip = u.strip.get()) {
+        u.place(*strip, {0, 290, 0});
+        u.resize(*strip, {1080, 580});
+        // Over the finger, which passes under the bottom band.
+        strip->getComponent<ui::Widget>()->depth = 2;
+    }
+    u.place(controls, {0, 0, 0});
+    for (int k = 0; k < controls.childCount(); ++k) {
+        Object& c = *controls.child(k);
+        const bool preview = c.name() == "PreviewFrame" || c.name() == "Preview";
+        u.place(c, {preview ? -375 : -225 + 150.0f * (k - 2), kUprightBottles, 0});
+    }
+    if (Object* families = colours.findChild("Families")) {
+        u.place(*families, {0, 0, 0});
+        for (int k = 0; k < families->childCount(); ++k)
+            u.place(*families->child(k), {-450 + 150.0f * k, kUprightBottles, 0});
+    }
+    for (Object* list : {colours.findChild("PaletteList"), &gems, &patterns}) {
+        if (!list) continue;
+        u.place(*list, {0, kUprightList, 0});
+        u.lists.push_back(list);
+    }
+    u.place(shades, {0, kUprightList, 0});
+    for (int f = 0; f < shades.childCount(); ++f) {
+        Object& part = *shades.child(f);
+        if (part.name() == "Backing") {
+            u.place(part, {0, 0, 0});
+            u.resize(part, {kUprightListWidth + 40, 340});
+            continue;
+        }
+        for (int k = 0; k < part.childCount(); ++k)
+            u.place(*part.child(k), {-225 + 150.0f * (k % 4), 75 - 150.0f * (k / 4), 0});
+    }
+    return u;
+}
+
+void pin(Object* o, bool upright, Vec2 anchor, Vec2 offset, Vec2 uprightAnchor, Vec2 uprightOffset) {
+    if (!o) return;
+    auto* fit = o->getComponent<ui::ScreenFit>();
+    fit->anchor = upright ? uprightAnchor : anchor;
+    fit->offset = upright ? uprightOffset : offset;
+}
+
+// A list of two columns going down, or upright, of two rows going across.
+void turnList(Object& holder, bool upright) {
+    Object* scroll = holder.findChild("Scroll");
+    if (!scroll || scroll->childCount() == 0) return;
+    if (auto* spring = scroll->getComponent<ui::SpringMotion>()) spring->setEnabled(false);
+    if (auto* sv = scroll->getComponent<ui::ScrollView>()) {
+        const Vec3 at = scroll->localPosition();
+        sv->moveBy({-at.x, -at.y});
+        sv->axes = upright ? ui::ScrollAxes::Horizontal : ui::ScrollAxes::Vertical;
+    }
+    if (auto* clip = scroll->getComponent<ui::Panel>())
+        clip->clipSize =
+            upright ? Vec2{kUprightListWidth, 2 * kCell + 10} : Vec2{2 * kCell + 20, kListHeight};
+    Object& content = *scroll->child(0);
+    content.setLocalPosition(upright ? Vec3{-kUprightListWidth / 2 + kCell / 2, kCell / 2, 0}
+                                     : Vec3{-kCell / 2, kListHeight / 2 - kCell / 2, 0});
+    if (auto* grid = content.getComponent<ui::Grid>()) {
+        grid->arrangement = upright ? ui::Grid::Arrangement::Vertical : ui::Grid::Arrangement::Horizontal;
+        grid->reposition();
+    }
+}
+
+void arrange(const Upright& u, bool upright) {
+    for (const Place& p : u.places)
+        if (Object* o = p.object.get()) o->setLocalPosition(upright ? p.upright : p.wide);
+    for (const Resize& r : u.sizes)
+        if (ui::Widget* w = r.widget.get()) w->size = upright ? r.upright : r.wide;
+    for (const Ref<Object>& l : u.lists)
+        if (Object* o = l.get()) turnList(*o, upright);
+    pin(u.leftBar.get(), upright, {-1, 0}, {90, 0}, {0, 1}, {0, 0});
+    pin(u.rightBar.get(), upright, {1, 0}, {0, 0}, {0, -1}, {0, 0});
+    pin(u.finishBar.get(), upright, {1, 0}, {kFinishColumn, 0}, {1, 1}, {540 - kUprightSideColumn, 0});
+    if (Object* o = u.strip.get())
+        if (auto* strip = o->getComponent<ui::Sprite>())
+            strip->setSpriteName(upright ? "dialog_panel" : "panel_strip_v");
+    if (Object* o = u.stage.get()) {
+        auto* fit = o->getComponent<ui::ScreenFit>();
+        fit->margins = upright ? kUprightBands : kBesideTools;
+        fit->anchor = upright ? Vec2{0, 0} : Vec2{0, -1};
+        fit->pivot = upright ? u.nailCentre : Vec2{};
+        // Upright the nail fills the room between the bands, the finger passing under the bottom one.
+        fit->contain = upright ? Vec2{kFingerWidth * kFingerScale + 20, u.nailSize.y * 1.05f}
+                               : Vec2{kFingerWidth * kFingerScale, kFingerPicture.y * kFingerScale};
+        fit->largest = upright ? 3 : 1;
+    }
+    if (Object* o = u.finger.get())
+        if (auto* touch = o->getComponent<phys::TouchArea>()) {
+            // Upright, from the fingertip to just below the nail, where the bottom band begins.
+            touch->size = upright ? Vec2{kFingerWidth, 518} : Vec2{kFingerWidth, kFingerPicture.y};
+            touch->center = upright ? Vec2{0, 1} : Vec2{};
+        }
+}
+
 }  // namespace
 
 IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& hand, Object& handContent,
@@ -672,6 +846,10 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     screen->pigmaraing = &painter;
     screen->paintTools = &tools;
     wireLooks(root, *screen, nail, shades);
+
+    root.addComponent<ui::UprightLayout>()->arrange =
+        [u = uprightPlaces(root, nail, box, tools, tabs, right, shades, controls, colours, gems, patterns)](
+            bool upright) { arrange(u, upright); };
 
     hand.isolatedFingerScene = &root;
     hand.paintNailPanel = nail.clip->getComponent<ui::Panel>();

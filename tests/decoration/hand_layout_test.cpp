@@ -148,7 +148,8 @@ TEST_P(HandHints, NoPointingFingerCoversAListOrAButtonAtAnyStep) {
 INSTANTIATE_TEST_SUITE_P(Shapes, HandHints,
                          ::testing::Values(std::pair{2048, 1536}, std::pair{1920, 1200},
                                            std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{2340, 1080},
-                                           std::pair{2560, 1080}, std::pair{1024, 768}),
+                                           std::pair{2560, 1080}, std::pair{1024, 768},
+                                           std::pair{1080, 1920}),
                          [](const auto& info) {
                              return std::to_string(info.param.first) + "x" +
                                     std::to_string(info.param.second);

@@ -5,6 +5,11 @@
 
 A screen listed as NAME@WxH (after the runner's `size W H`) is checked at that size instead.
 
+A phone held upright (at most UPRIGHT wide for its height) shows the hand's decoration, its nail
+screen and what opens over them upright, 1080 design units across; there the hand's fingers, their
+nails included, span at least MIN_FINGERS and the enlarged nail at least MIN_UPRIGHT_NAIL of the screen's height. Other
+screens show the 4:3 layout in a band.
+
 Each control a finger can reach, the nails and fingers of the hand among them, needs a touch area
 at least MIN_SIDE design units on its shorter side, stays MIN_BOTTOM units clear of the bottom
 edge, overlaps no other control, and lies neither over the enlarged nail (the painting surface)
@@ -24,12 +29,22 @@ MIN_BOTTOM = 60
 # The enlarged nail's width on a 16:9 screen is 229.5 units; narrower screens once gave it 166.
 MIN_NAIL_WIDTH = 225
 NARROWEST = 4 / 3
+UPRIGHT = 0.6
+MIN_FINGERS = 0.35
+MIN_UPRIGHT_NAIL = 0.40
 # Rounding to whole pixels in the listing, in design units.
 SLACK = 1.5
 
 
-def design_scale(width, height):
-    """Design units per pixel: the height holds 1080 of them unless the screen is letterboxed."""
+def is_upright(width, height, targets):
+    return width / height <= UPRIGHT and any("/HandDecorationPanel/" in t[0] for t in targets)
+
+
+def design_scale(width, height, upright=False):
+    """Design units per pixel: the height holds 1080 of them unless the screen is letterboxed, or
+    upright, where the width does."""
+    if upright:
+        return DESIGN_HEIGHT / width
     if width / height < NARROWEST:
         return DESIGN_HEIGHT * NARROWEST / width
     return DESIGN_HEIGHT / height
@@ -97,9 +112,11 @@ def overlap(a, b):
 
 
 def faults_of(name, targets, width, height):
-    k = design_scale(width, height)
+    upright = is_upright(width, height, targets)
+    k = design_scale(width, height, upright)
     screen_w, screen_h = width * k, height * k
-    band_top = (screen_h - DESIGN_HEIGHT) / 2
+    view_h = screen_h if upright else DESIGN_HEIGHT
+    band_top = (screen_h - view_h) / 2
     controls, canvas, hand, blockers, frames = [], [], [], [], []
     canvas_paths = []
     # Topmost first: what a veil or board above covers is out of reach.
@@ -128,13 +145,13 @@ def faults_of(name, targets, width, height):
             if path.endswith("/PaintNailPanel/Canvas") and any(abs(a - b) > SLACK for a, b in zip(r, n)):
                 faults.append("the painting surface does not lie over the enlarged nail")
     for f in frames:
-        if f[0] < -SLACK or f[1] < -SLACK or f[0] + f[2] > screen_w + SLACK or f[1] + f[3] > DESIGN_HEIGHT + SLACK:
+        if f[0] < -SLACK or f[1] < -SLACK or f[0] + f[2] > screen_w + SLACK or f[1] + f[3] > view_h + SLACK:
             faults.append("the photo frame is cut off by the screen's edge")
     for path, r in controls:
         side = min(r[2], r[3])
         if side < MIN_SIDE - SLACK:
             faults.append(f"{path}: its touch area is {side:.0f} units on its shorter side")
-        clear = DESIGN_HEIGHT - (r[1] + r[3])
+        clear = view_h - (r[1] + r[3])
         if clear < MIN_BOTTOM - SLACK:
             faults.append(f"{path}: {clear:.0f} units from the bottom edge")
         for c in canvas:
@@ -147,6 +164,16 @@ def faults_of(name, targets, width, height):
         for f in frames:
             if overlap(r, f):
                 faults.append(f"{path}: over the photo frame")
+    if upright:
+        for n in nails:
+            if n[3] < MIN_UPRIGHT_NAIL * view_h - SLACK:
+                faults.append(f"the enlarged nail is {n[3] / view_h:.0%} of the screen's height")
+        # The fingers with their nails, from the highest nail's tip to the lowest finger's base.
+        fingers = [r for path, r in controls if "/Stage/Hand/Fingers/" in path or "/Stage/Hand/Nails/" in path]
+        if fingers and not frames:
+            span = max(r[1] + r[3] for r in fingers) - min(r[1] for r in fingers)
+            if span < MIN_FINGERS * view_h - SLACK:
+                faults.append(f"the fingers span {span / view_h:.0%} of the screen's height")
     for i, (pa, ra) in enumerate(controls):
         for pb, rb in controls[i + 1:]:
             o = overlap(ra, rb)

@@ -4,6 +4,7 @@
 
 #include "engine/physics/touch_area.hpp"
 #include "engine/ui/touch_dispatch.hpp"
+#include "engine/ui/upright_layout.hpp"
 #include "tests/ui/ui_fixture.hpp"
 
 using namespace eng;
@@ -155,6 +156,49 @@ TEST(Letterbox, APortraitScreenShowsTheNarrowestLayoutWholeInABandAndTouchesOuts
     // Landscape shapes are never letterboxed.
     s.world.setScreenSize(2048, 1536);
     EXPECT_FALSE(viewOf(s.world).letterboxed);
+}
+
+// While a screen with a layout of its own for a phone held upright shows, such a phone is laid out
+// upright, 1080 units across; the screen arranges itself again at every turn, and once it is gone
+// the phone shows the band again. A tablet held upright keeps its band.
+TEST(Upright, AScreenWithAnUprightLayoutTurnsTheViewAndIsArrangedAtEveryTurn) {
+    Scene s(1080, 1920);
+    Object& screen = s.world.create("Screen", s.root);
+    screen.setActive(false);
+    std::vector<bool> arranged;
+    auto* layout = screen.addComponent<ui::UprightLayout>();
+    layout->arrange = [&](bool upright) { arranged.push_back(upright); };
+    Object& bar = s.world.create("Bar", &screen);
+    auto* fit = bar.addComponent<ui::ScreenFit>();
+    fit->anchor = {0, 1};
+    EXPECT_TRUE(viewOf(s.world).letterboxed);
+
+    screen.setActive(true);
+    const View v = viewOf(s.world);
+    EXPECT_TRUE(v.upright);
+    EXPECT_FALSE(v.letterboxed);
+    EXPECT_FLOAT_EQ(v.designSize.x, 1080);
+    EXPECT_NEAR(v.designSize.y, 1920, 0.01f);
+    EXPECT_NEAR(v.pixelsPerUnit, 1, 1e-4f);
+    EXPECT_NEAR(bar.localPosition().y, 960, 0.01f);  // fitted in the same call, at the top edge
+    ASSERT_EQ(arranged, std::vector<bool>{true});
+
+    s.frames(3);
+    EXPECT_EQ(arranged.size(), 1u);  // nothing turned, nothing arranged
+    s.world.setScreenSize(1920, 1080);
+    s.frames();
+    EXPECT_EQ(arranged, (std::vector<bool>{true, false}));
+    EXPECT_NEAR(bar.localPosition().y, 540, 0.01f);
+    s.world.setScreenSize(1536, 2048);  // a tablet held upright
+    s.frames();
+    EXPECT_TRUE(viewOf(s.world).letterboxed);
+    EXPECT_EQ(arranged.size(), 2u);
+    s.world.setScreenSize(1080, 2340);
+    s.frames();
+    EXPECT_EQ(arranged.back(), true);
+
+    screen.setActive(false);
+    EXPECT_TRUE(viewOf(s.world).letterboxed);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "engine/ui/upright_layout.hpp"
+
+#include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/screen_fit.hpp"
+
+namespace eng::ui {
+
+namespace {
+
+void fitAll(Object& o) {
+    if (!o.activeInHierarchy()) return;
+    if (auto* fit = o.getComponent<ScreenFit>(); fit && fit->enabled()) fit->apply();
+    for (Object* k : o.children()) fitAll(*k);
+}
+
+}  // namespace
+
+void UprightLayout::onEnable() {
+    if (Camera* c = mainCamera(world())) {
+        ++c->uprightLayouts;
+        camera_ = c;
+    }
+    turn(true);
+}
+
+void UprightLayout::onDisable() {
+    if (Camera* c = camera_.get(); c && c->uprightLayouts > 0) --c->uprightLayouts;
+    camera_ = {};
+}
+
+void UprightLayout::turn(bool always) {
+    const int now = viewOf(world()).upright ? 1 : 0;
+    if (now == shown_ && !always) return;
+    shown_ = now;
+    if (arrange) arrange(now == 1);
+    fitAll(object());
+}
+
+}  // namespace eng::ui
