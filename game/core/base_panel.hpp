@@ -18,6 +18,8 @@ class BasePanel : public eng::ComponentOf<BasePanel> {
     // The device back key, offered to the top screen first: true when the screen closed
     // something of its own (an open nail, a question) and the navigation should not go back.
     virtual bool TakeBackKey() { return false; }
+    // True while leaving the screen (home, or starting it again) would throw away her work on it.
+    virtual bool holdsWork() const { return false; }
 
     // Screens do their set-up when created or switched on; the navigation never calls these.
     void MenuWillAppear() {}

@@ -6,7 +6,7 @@
 namespace varnique {
 
 namespace {
-constexpr std::array<std::pair<GameState, const char*>, 14> kNames{{
+constexpr std::array<std::pair<GameState, const char*>, 15> kNames{{
     {GameState::MainMenu, "MainMenu"},
     {GameState::HandWashPanel, "HandWashPanel"},
     {GameState::HandDecorationPanel, "HandDecorationPanel"},
@@ -21,6 +21,7 @@ constexpr std::array<std::pair<GameState, const char*>, 14> kNames{{
     {GameState::FingerResetPopup, "FingerResetPopup"},
     {GameState::GDPRConsentPopup, "GDPRConsentPopup"},
     {GameState::GDPRConsentWithdrawalPopup, "GDPRConsentWithdrawalPopup"},
+    {GameState::LeaveRoundPopup, "LeaveRoundPopup"},
 }};
 }  // namespace
 

@@ -21,6 +21,7 @@ enum class GameState {
     FingerResetPopup,
     GDPRConsentPopup,
     GDPRConsentWithdrawalPopup,
+    LeaveRoundPopup,
 };
 
 // The state's name exactly as declared ("MainMenu").

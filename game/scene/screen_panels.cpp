@@ -17,6 +17,7 @@ const std::vector<PanelLayout>& panelLayouts() {
         {GameState::FingerResetPopup, &buildResetFingerConfirmationPopup},
         {GameState::GDPRConsentPopup, &buildGDPRConsent},
         {GameState::GDPRConsentWithdrawalPopup, &buildGDPRConsentWithdrawal},
+        {GameState::LeaveRoundPopup, &buildLeaveRoundPopup},
     };
     return layouts;
 }

@@ -30,5 +30,6 @@ BasePanel& buildResetHandConfirmationPopup(eng::World& w);
 BasePanel& buildResetFingerConfirmationPopup(eng::World& w);
 BasePanel& buildGDPRConsent(eng::World& w);
 BasePanel& buildGDPRConsentWithdrawal(eng::World& w);
+BasePanel& buildLeaveRoundPopup(eng::World& w);
 
 }  // namespace varnique

@@ -179,25 +179,72 @@ TEST_F(WashScreen, AToolPushedPastAnEdgeStaysWithinReach) {
     }
 }
 
-TEST_F(WashScreen, RetryBringsBackAFreshWash) {
+struct LeaveCase {
+    const char* name;
+    const char* button;
+    const char* answer;  // "yes", "no" or "back"
+    GameState to;
+};
+
+class LeavingTheWash : public WashScreen, public ::testing::WithParamInterface<LeaveCase> {};
+
+// Home and retry from the settings row, in the middle of the wash: a picture question first; the
+// cross and the back key leave her wash as it was, the tick goes.
+TEST_P(LeavingTheWash, AsksBeforeTheDirtComesBack) {
+    const LeaveCase& c = GetParam();
+    auto* nav = GameNavigationController::Instance();
+    nav->PushPanel(GameState::MainMenu);  // the way she came
+    nav->PushPanel(GameState::SelectionScene);
     open("2");
     tapTable(0, "soap");
     eng::Object* soap = find("Stage/soapOnScreen/soap");
     hold(*soap, true);
     onTheHand(*soap);
     seconds(4.3f);
+    hold(*soap, false);
     ASSERT_EQ(sequence(), 1);
 
-    auto* retry = component<eng::ui::Button>("SettingMenu/RetryButton");
-    ASSERT_TRUE(retry);
-    retry->OnClick();
+    auto* leave = component<eng::ui::Button>(std::string("SettingMenu/") + c.button);
+    ASSERT_TRUE(leave);
+    leave->OnClick();
+    frames(1);
+    ASSERT_EQ(nav->NavigationStackPeek(), GameState::LeaveRoundPopup);
+    eng::Object* question = world->findByPath("Main Camera/LeaveRoundPopup/Dialog");
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->findChild("HomeIcon")->activeSelf(), std::string(c.button) == "HomeButton");
+    EXPECT_EQ(question->findChild("RetryIcon")->activeSelf(), std::string(c.button) == "RetryButton");
+    if (std::string(c.answer) == "back")
+        world->input().push({eng::InputEvent::Type::KeyDown, 0, {}, eng::Key::Back});
+    else
+        question->findChild(std::string(c.answer) == "yes" ? "YesButton" : "NoButton")
+            ->getComponent<eng::ui::Button>()
+            ->OnClick();
+    frames(2);
+    EXPECT_EQ(nav->NavigationStackPeek(), c.to);
+    if (c.to != GameState::HandWashPanel) return;
+    const bool fresh = std::string(c.answer) == "yes";
+    EXPECT_EQ(sequence(), fresh ? 0 : 1);
+    EXPECT_EQ(alpha("Dirt") == 1, fresh);
+    EXPECT_EQ(component<eng::ui::Button>("Stage/Table/0/soap")->interactable(), fresh);
+    EXPECT_EQ(component<eng::ui::Button>("Stage/Table/1/shower")->interactable(), !fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LeavingTheWash,
+    ::testing::Values(LeaveCase{"RetryYes", "RetryButton", "yes", GameState::HandWashPanel},
+                      LeaveCase{"RetryNo", "RetryButton", "no", GameState::HandWashPanel},
+                      LeaveCase{"RetryBack", "RetryButton", "back", GameState::HandWashPanel},
+                      LeaveCase{"HomeYes", "HomeButton", "yes", GameState::MainMenu},
+                      LeaveCase{"HomeNo", "HomeButton", "no", GameState::HandWashPanel}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Before she has taken a tool there is nothing to lose: retry starts again at once.
+TEST_F(WashScreen, RetryBeforeAnyToolStartsAgainAtOnce) {
+    open("2");
+    component<eng::ui::Button>("SettingMenu/RetryButton")->OnClick();
     frames(2);
     EXPECT_EQ(GameNavigationController::Instance()->NavigationStackPeek(), GameState::HandWashPanel);
-    EXPECT_EQ(sequence(), 0);
-    EXPECT_EQ(alpha("Foam"), 0);
-    EXPECT_EQ(alpha("Dirt"), 1);
     EXPECT_TRUE(component<eng::ui::Button>("Stage/Table/0/soap")->interactable());
-    EXPECT_FALSE(component<eng::ui::Button>("Stage/Table/1/shower")->interactable());
 }
 
 }  // namespace

@@ -527,7 +527,13 @@ KeptHand HandDecorationPanel::captureHand() {
 }
 
 void HandDecorationPanel::keepHand() {
+    dressed_ = true;
     kept_hand::store(world(), captureHand());
+}
+
+bool HandDecorationPanel::holdsWork() const {
+    const eng::Object* finger = isolatedFingerScene.get();
+    return dressed_ || (finger && finger->activeInHierarchy());
 }
 
 void HandDecorationPanel::markChosen(const std::string& path) {
@@ -544,6 +550,7 @@ void HandDecorationPanel::markChosen(const std::string& path) {
 }
 
 void HandDecorationPanel::restoreHand(const KeptHand& kept) {
+    dressed_ = true;
     // The kept choices show as chosen in their lists.
     for (const std::string* path : {&kept.shape, &kept.skin, &kept.background}) markChosen(*path);
     if (!kept.shape.empty()) {

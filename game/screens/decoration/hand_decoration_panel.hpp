@@ -89,6 +89,8 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     // Back on an open nail closes that nail only; back on the photo view closes it and the hand is
     // dressed on as it was.
     bool TakeBackKey() override;
+    // Anything dressed, or a nail open.
+    bool holdsWork() const override;
 
     static constexpr float kFingerFadeIn = 1.0f;
 
@@ -119,6 +121,7 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     };
     std::array<EncodedPaint, 5> encodedPaint_;
     bool finished_ = false;  // the photo view is shown
+    bool dressed_ = false;   // something of the hand differs from a fresh one
     // What the photo view switched off, to switch on again when back closes it.
     std::vector<eng::Ref<eng::Object>> hiddenForPhoto_;
     eng::TexturePtr load(const std::string& path);

@@ -64,6 +64,14 @@ void HandWashPanel::onCreate() {
     world().resources().releaseUnused();
 }
 
+bool HandWashPanel::holdsWork() const {
+    const GameManager* manager = GameManager::Instance();
+    if (manager && manager->washingTableSequence > 0) return true;
+    for (const eng::Ref<eng::Object>& tool : screenItems)
+        if (const eng::Object* t = tool.get(); t && t->activeSelf()) return true;
+    return false;
+}
+
 void HandWashPanel::EnableNextItem() {
     GameManager* manager = GameManager::Instance();
     const int s = manager ? manager->washingTableSequence : 0;

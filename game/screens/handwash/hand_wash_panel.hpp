@@ -26,6 +26,8 @@ class HandWashPanel : public eng::ComponentOf<HandWashPanel, BasePanel> {
     void EnableWrapeMode(eng::Object* grid);
 
     void onCreate() override;
+    // A tool taken from the table or a step done: leaving now would bring the dirt back.
+    bool holdsWork() const override;
     static void registerHandlers(eng::Handlers<HandWashPanel>& h);
 
   private:

@@ -8,6 +8,7 @@
 #include "game/core/game_manager.hpp"
 #include "game/core/game_navigation_controller.hpp"
 #include "game/screens/menus/global_volume.hpp"
+#include "game/screens/menus/leave_round_popup.hpp"
 
 namespace varnique {
 
@@ -39,16 +40,13 @@ void Setting::OnCameraButtonClicked() {
     if (CaptureGalleryScreenshot* capture = CaptureGalleryScreenshot::Instance()) capture->TakeScreenshot();
 }
 
+// One tap never throws away her work: over a half-washed or half-dressed hand, both ask first.
 void Setting::HomeBtnCallBack() {
-    world().resources().releaseUnused();
-    if (GameManager* manager = GameManager::Instance()) manager->washingTableSequence = 0;
-    if (GameNavigationController* nav = GameNavigationController::Instance())
-        nav->PopMenuToState(GameState::MainMenu);
+    LeaveRoundPopup::leave(LeaveRoundPopup::Way::Home);
 }
 
 void Setting::RetryBtnCallBack() {
-    if (GameNavigationController* nav = GameNavigationController::Instance())
-        nav->PopMenuToState(nav->NavigationStackPeek());
+    LeaveRoundPopup::leave(LeaveRoundPopup::Way::Retry);
 }
 
 void Setting::SoundOnBtnCallBack() {

@@ -1,0 +1,76 @@
+#include "game/screens/menus/leave_round_popup.hpp"
+
+#include "engine/core/resources.hpp"
+#include "engine/core/world.hpp"
+#include "game/core/game_manager.hpp"
+#include "game/core/game_navigation_controller.hpp"
+#include "game/core/sound_manager.hpp"
+
+namespace varnique {
+
+namespace {
+
+void playClick() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+}
+
+}  // namespace
+
+void LeaveRoundPopup::registerHandlers(eng::Handlers<LeaveRoundPopup>& h) {
+    h.on("OnYesButtonClicked", &LeaveRoundPopup::OnYesButtonClicked);
+    h.on("OnNoButtonClicked", &LeaveRoundPopup::OnNoButtonClicked);
+}
+
+void LeaveRoundPopup::leave(Way way) {
+    GameNavigationController* nav = GameNavigationController::Instance();
+    if (!nav) return;
+    auto shown = [nav](GameState s) -> BasePanel* {
+        auto it = nav->createdPanels.find(s);
+        return it == nav->createdPanels.end() ? nullptr : it->second.get();
+    };
+    const BasePanel* top = shown(nav->NavigationStackPeek());
+    if (!top || !top->holdsWork()) {
+        go(way);
+        return;
+    }
+    nav->PushPanel(GameState::LeaveRoundPopup);
+    BasePanel* asked = shown(GameState::LeaveRoundPopup);
+    auto* popup = asked ? asked->object().getComponent<LeaveRoundPopup>() : nullptr;
+    if (!popup || nav->NavigationStackPeek() != GameState::LeaveRoundPopup) return;  // logged by the push
+    popup->way = way;
+    if (eng::Object* home = popup->homeIcon.get()) home->setActive(way == Way::Home);
+    if (eng::Object* retry = popup->retryIcon.get()) retry->setActive(way == Way::Retry);
+}
+
+void LeaveRoundPopup::go(Way way) {
+    GameNavigationController* nav = GameNavigationController::Instance();
+    if (!nav) return;
+    if (way == Way::Home) {
+        if (eng::World* w = eng::World::current()) w->resources().releaseUnused();
+        if (GameManager* manager = GameManager::Instance()) manager->washingTableSequence = 0;
+        nav->PopMenuToState(GameState::MainMenu);
+    } else {
+        nav->PopMenuToState(nav->NavigationStackPeek());
+    }
+}
+
+void LeaveRoundPopup::OnYesButtonClicked() {
+    playClick();
+    GameNavigationController* nav = GameNavigationController::Instance();
+    if (!nav) return;
+    const Way chosen = way;
+    nav->PopMenu();
+    go(chosen);
+}
+
+void LeaveRoundPopup::OnNoButtonClicked() {
+    playClick();
+    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
+}
+
+bool LeaveRoundPopup::TakeBackKey() {
+    OnNoButtonClicked();
+    return true;
+}
+
+}  // namespace varnique
