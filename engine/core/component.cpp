@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <set>
 
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
@@ -53,6 +55,26 @@ void Component::setEnabled(bool on) {
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && object_ && object_->activeInHierarchy();
+}
+
+namespace {
+
+std::mutex handledMutex;
+std::set<std::string, std::less<>>& handledNames() {
+    static std::set<std::string, std::less<>> names;
+    return names;
+}
+
+}  // namespace
+
+void detail::noteHandlers(const HandlerTable& table) {
+    std::lock_guard lock(handledMutex);
+    table.forEachName([](const std::string& name) { handledNames().insert(name); });
+}
+
+bool someClassHandles(std::string_view name) {
+    std::lock_guard lock(handledMutex);
+    return handledNames().count(name) > 0;
 }
 
 bool Component::call(std::string_view name, const Args& args) {

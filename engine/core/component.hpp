@@ -73,6 +73,13 @@ class Component : public Trackable {
     bool startPending_ = false;
 };
 
+// Whether some component class of the program has an operation by that name.
+bool someClassHandles(std::string_view name);
+
+namespace detail {
+void noteHandlers(const HandlerTable& table);
+}
+
 template <class T>
 concept HasHandlers = requires(Handlers<T>& h) {
     T::registerHandlers(h);
@@ -87,7 +94,10 @@ class ComponentOf : public Base {
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
     std::string typeName() const override { return shortTypeName(typeid(T)); }
-    const HandlerTable* handlers() const override { return classHandlers(); }
+    const HandlerTable* handlers() const override {
+        (void)known_;
+        return classHandlers();
+    }
     // The operations of T and of every base class, T's winning on equal names.
     static const HandlerTable* classHandlers() {
         if constexpr (HasHandlers<T>) {
@@ -96,6 +106,7 @@ class ComponentOf : public Base {
                 if (const HandlerTable* base = Base::classHandlers()) t = *base;
                 Handlers<T> h(t);
                 T::registerHandlers(h);
+                detail::noteHandlers(t);
                 return t;
             }();
             return &table;
@@ -103,6 +114,11 @@ class ComponentOf : public Base {
             return Base::classHandlers();
         }
     }
+
+  private:
+    // Builds the class's table as the program starts, so someClassHandles knows every class the
+    // program can make, made yet or not.
+    static inline const bool known_ = (classHandlers(), true);
 };
 
 }  // namespace eng

@@ -70,6 +70,10 @@ class HandlerTable {
         auto it = fns_.find(std::string(name));
         return it == fns_.end() ? nullptr : &it->second;
     }
+    template <class F>
+    void forEachName(F&& fn) const {
+        for (const auto& [name, f] : fns_) fn(name);
+    }
 
   private:
     std::unordered_map<std::string, Fn> fns_;

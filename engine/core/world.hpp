@@ -70,6 +70,7 @@ class World {
     void keepAcrossLoads(Object& o);
 
     const std::vector<Object*>& roots() const { return roots_; }
+    const std::vector<Object*>& templates() const { return templates_; }
     Object* findWithTag(std::string_view tag) const;
     std::vector<Object*> findAllWithTag(std::string_view tag) const;
     int countWithTag(std::string_view tag) const;
