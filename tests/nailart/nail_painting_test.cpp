@@ -423,6 +423,10 @@ TEST_P(NailPainting, AFreshNailPaintsAtOnceWithTheColourTheBrushTabWears) {
     tap("Nails/3/NailContainer");
     seconds(1.2f);
     EXPECT_EQ(painter->paintColor, blue);
+    // The rub on the nail closed before is not this nail's to undo.
+    EXPECT_FALSE(component<eng::ui::Button>(
+                     "HandDecorationPanel/IsolatedFingerScene/FingerLeftBar/PaintTools/UndoButton")
+                     ->interactable());
 }
 
 // A tapped choice shows it at a glance: the bottle wears the golden frame and stands lifted, the others
