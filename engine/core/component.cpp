@@ -7,6 +7,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/core/check.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/world.hpp"
@@ -23,9 +24,10 @@ std::string shortTypeName(const std::type_info& t) {
     return cut == std::string::npos ? name : name.substr(cut + 2);
 }
 
+// Arguments of the wrong number or kind come from the code (a binding or a send), never from a player.
 void reportBadArguments(std::string_view handler, std::size_t expected, const Args& given) {
-    logError(std::string(handler) + " expects " + std::to_string(expected) +
-             " argument(s) of other kinds, got " + std::to_string(given.size()));
+    ENG_ASSERT(false, std::string(handler) + " expects " + std::to_string(expected) +
+                          " argument(s) of other kinds, got " + std::to_string(given.size()));
 }
 
 namespace detail {

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "probe.hpp"
+#include "tests/support/broken_contracts.hpp"
 
 using namespace eng;
 
@@ -70,8 +71,12 @@ TEST(Messages, DeliveryToOneUpwardsAndBroadcast) {
     EXPECT_TRUE(w.sendMessageUpwards(leaf, "Ping"));
     w.broadcast("Named", {Ref<Object>(&mid)});
     w.sendMessage(leaf, "Pair", {std::string("Gems"), std::string("Gem3")});
-    w.sendMessage(leaf, "Count", {std::string("three")});  // wrong kind: reported, not called
-    EXPECT_TRUE(log.contains("Count expects 1 argument"));
+    {
+        RecordBrokenContracts contracts;
+        w.sendMessage(leaf, "Count", {std::string("three")});  // wrong kind: a broken contract, not called
+        EXPECT_EQ(contracts.messages(),
+                  std::vector<std::string>{"Count expects 1 argument(s) of other kinds, got 1"});
+    }
     EXPECT_EQ(lr->got, (std::vector<std::string>{"leaf:3", "leaf:ping", "mid", "Gems/Gem3"}));
     EXPECT_EQ(rr->got, (std::vector<std::string>{"root:ping", "mid"}));
     EXPECT_TRUE(offr->got.empty());
