@@ -31,6 +31,7 @@ std::optional<Image> decodeWebp(std::span<const std::uint8_t> bytes) {
     int w = 0, h = 0;
     if (!isWebp(bytes.data(), bytes.size()) || !WebPGetInfo(bytes.data(), bytes.size(), &w, &h))
         return std::nullopt;
+    if (w > kMostPictureSide || h > kMostPictureSide) return std::nullopt;
     Image out;
     out.width = w;
     out.height = h;

@@ -14,7 +14,8 @@ namespace eng {
 [[nodiscard]] std::optional<Image> readPictureFile(const std::string& path);
 // The size a picture file declares, from its header alone.
 bool readPictureSize(const std::string& path, int& width, int& height);
-// WebP bytes as RGBA with row 0 at the bottom, as decodePng gives them.
+// WebP bytes as RGBA with row 0 at the bottom, as decodePng gives them; nothing when damaged or
+// larger than kMostPictureSide on a side.
 [[nodiscard]] std::optional<Image> decodeWebp(std::span<const std::uint8_t> bytes);
 
 }  // namespace eng

@@ -2,18 +2,24 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
 namespace eng {
 
-std::optional<Image> decodePng(const std::vector<std::uint8_t>& bytes) {
+std::optional<Image> decodePng(const std::vector<std::uint8_t>& bytes, int mostWidth, int mostHeight) {
     if (bytes.empty()) return std::nullopt;
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&img, bytes.data(), bytes.size())) return std::nullopt;
+    if (img.width > static_cast<png_uint_32>(std::max(mostWidth, 0)) ||
+        img.height > static_cast<png_uint_32>(std::max(mostHeight, 0))) {
+        png_image_free(&img);
+        return std::nullopt;
+    }
     img.format = PNG_FORMAT_RGBA;
     Image out;
     out.width = static_cast<int>(img.width);
@@ -36,15 +42,32 @@ std::optional<Image> readPngFile(const std::string& path) {
     return decodePng(bytes);
 }
 
-bool readPngSize(const std::string& path, int& width, int& height) {
-    png_image img;
-    std::memset(&img, 0, sizeof img);
-    img.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&img, path.c_str())) return false;
+namespace {
+
+bool sizeOf(png_image& img, bool begun, int& width, int& height) {
+    if (!begun) return false;
+    // libpng refuses sides above a million, so both fit an int.
     width = static_cast<int>(img.width);
     height = static_cast<int>(img.height);
     png_image_free(&img);
     return width > 0 && height > 0;
+}
+
+}  // namespace
+
+bool readPngSize(const std::string& path, int& width, int& height) {
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    return sizeOf(img, png_image_begin_read_from_file(&img, path.c_str()), width, height);
+}
+
+bool readPngSize(const std::vector<std::uint8_t>& bytes, int& width, int& height) {
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    return !bytes.empty() &&
+           sizeOf(img, png_image_begin_read_from_memory(&img, bytes.data(), bytes.size()), width, height);
 }
 
 std::vector<std::uint8_t> encodePng(const Image& image) {

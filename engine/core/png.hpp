@@ -15,11 +15,18 @@ struct Image {
     std::vector<std::uint8_t> data;  // row 0 is the bottom row, as in Texture
 };
 
-// Decodes PNG bytes; nothing on damaged data.
-[[nodiscard]] std::optional<Image> decodePng(const std::vector<std::uint8_t>& bytes);
+// No picture of the game is near this on a side; one that claims more is refused before its
+// pixels are allocated.
+inline constexpr int kMostPictureSide = 8192;
+
+// Decodes PNG bytes; nothing on damaged data or on a picture wider or taller than the limits.
+[[nodiscard]] std::optional<Image> decodePng(const std::vector<std::uint8_t>& bytes,
+                                             int mostWidth = kMostPictureSide,
+                                             int mostHeight = kMostPictureSide);
 [[nodiscard]] std::optional<Image> readPngFile(const std::string& path);
 // The size a PNG file declares, read from its header alone; false when it is no PNG.
 bool readPngSize(const std::string& path, int& width, int& height);
+bool readPngSize(const std::vector<std::uint8_t>& bytes, int& width, int& height);
 // Encodes 3- or 4-channel pictures; empty on failure.
 std::vector<std::uint8_t> encodePng(const Image& image);
 TexturePtr textureFromImage(const Image& image, std::string name = {});

@@ -163,7 +163,7 @@ ReadResult StoredFolder::read(const std::string& name, std::size_t maxBytes) con
     }
     if (!S_ISREG(st.st_mode)) {
         r.status = ReadStatus::NotRegular;
-        r.error = "it is not a regular file";
+        r.error = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
         return r;
     }
     // Non-blocking and no-follow, in case it was swapped for a FIFO or a link since.

@@ -114,3 +114,36 @@ TEST(PictureFile, DamagedWebpIsRefused) {
             EXPECT_EQ(log.texts(eng::LogLevel::Warning).size(), 1u) << name;
     }
 }
+
+// No picture of the game is larger than kMostPictureSide on a side: one that is, PNG or WebP, is
+// refused before its pixels are allocated; one just within is read.
+TEST(PictureFile, PicturesLargerThanAnyOfTheGamesAreRefused) {
+    struct Case {
+        const char* what;
+        int width, height;
+        bool read;
+    };
+    const int most = eng::kMostPictureSide;
+    for (const Case& c : {Case{"widest", most, 1, true}, Case{"too wide", most + 1, 1, false},
+                          Case{"too tall", 1, most + 1, false}}) {
+        SCOPED_TRACE(c.what);
+        const eng::Image img{c.width, c.height, 4, Bytes(std::size_t(c.width) * c.height * 4, 90)};
+        const auto png = eng::decodePng(eng::encodePng(img));
+        EXPECT_EQ(bool(png), c.read);
+        const auto webp = eng::decodeWebp(webpOf(img));
+        EXPECT_EQ(bool(webp), c.read);
+        if (png && webp) {
+            EXPECT_EQ(png->data, webp->data);
+        }
+    }
+    // A caller's own limit, for pictures it knows the size of.
+    const Bytes small = eng::encodePng(testImage(7, 5));
+    EXPECT_TRUE(eng::decodePng(small, 7, 5));
+    EXPECT_FALSE(eng::decodePng(small, 6, 5));
+    EXPECT_FALSE(eng::decodePng(small, 7, 4));
+    int w = 0, h = 0;
+    ASSERT_TRUE(eng::readPngSize(small, w, h));
+    EXPECT_EQ(w, 7);
+    EXPECT_EQ(h, 5);
+    EXPECT_FALSE(eng::readPngSize(Bytes(small.begin(), small.begin() + 20), w, h));
+}

@@ -6,12 +6,14 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/png.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/physics/touch_area.hpp"
 #include "game/capture/screenshot_sharer.hpp"
 #include "game/platform/grown_up_gate.hpp"
 #include "game/scene/grown_up_gate_layout.hpp"
 #include "game/screens/decoration/hand_decoration_panel.hpp"
+#include "game/screens/decoration/kept_hand.hpp"
 #include "game/screens/nailart/isolated_finger_panel.hpp"
 #include "tests/support/menu_fixture.hpp"
 
@@ -413,6 +415,78 @@ TEST_F(SafeHand, ADamagedKeptHandIsKeptAsideWithOneWarningAndAFreshHand) {
     // The fresh hand is kept again as she plays on.
     item(3, "BackgroundsList", "Backgrounds", "Background2");
     EXPECT_TRUE(std::filesystem::exists(keptFile()));
+}
+
+// Paint of a size the game never keeps: refused from the picture's header (a claimed size is
+// never allocated), kept aside with one warning, and a fresh hand; a nail's own size comes back.
+TEST_F(SafeHand, APaintLargerThanANailIsKeptAsideAndTheNailsOwnSizeComesBack) {
+    const std::string fresh = look();
+    struct Size {
+        int width, height;
+        bool back;
+    };
+    for (const Size size : {Size{445, 1, false}, Size{1, 873, false}, Size{222, 436, true}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        const std::filesystem::path aside = folder / (std::string(kept_hand::kFileName) + ".unreadable");
+        std::filesystem::remove(aside);
+        KeptHand kept;
+        kept.character = "2";
+        eng::Image paint{size.width, size.height, 4,
+                         std::vector<std::uint8_t>(std::size_t(size.width) * size.height * 4, 200)};
+        kept.nails[0].paint = eng::encodePng(paint);
+        const std::string text = writeKeptHand(kept);
+        std::ofstream(keptFile(), std::ios::binary | std::ios::trunc) << text;
+        log.clear();
+        restart("2");
+        EXPECT_EQ(look() == fresh, !size.back);
+        EXPECT_EQ(std::filesystem::exists(aside), !size.back);
+        EXPECT_EQ(log.count("Kept hand: "), 1) << "one warning, or the hand is back";
+        if (size.back) continue;
+        EXPECT_EQ(log.count("more than a nail holds"), 1);
+        std::ifstream in(aside, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+    }
+}
+
+// A nail holds twelve gems at most; a hand stored with a hundred thousand comes back with twelve
+// and one warning, and plays on.
+TEST_F(SafeHand, AHandStoredWithMoreGemsThanANailHoldsComesBackWithTheMostItHolds) {
+    KeptHand kept;
+    kept.character = "2";
+    for (int g = 0; g < 100000; ++g)
+        kept.nails[2].gems.push_back({"Gems/Gem3", (g % 7) * 0.1f - 0.3f, (g % 5) * 0.1f - 0.2f, 0.3f, 0.2f});
+    kept.nails[3].gems = {{"Gems/Gem5", 0, 0, 0.3f, 0.2f}, {"Gems/Gem6", 0.1f, 0.1f, 0.3f, 0.2f}};
+    std::ofstream(keptFile(), std::ios::binary | std::ios::trunc) << writeKeptHand(kept);
+    log.clear();
+    restart("2");
+    EXPECT_EQ(gemsOnNail(2), IsolatedFingerPanel::kMostGems);
+    EXPECT_EQ(gemsOnNail(3), 2);
+    EXPECT_EQ(log.count("Kept hand: 99988 gems beyond the 12 a nail holds are left out"), 1);
+    // What is kept from now on is what she sees.
+    item(3, "BackgroundsList", "Backgrounds", "Background2");
+    std::ifstream in(keptFile(), std::ios::binary);
+    std::string why;
+    std::optional<KeptHand> stored = readKeptHand(std::string(std::istreambuf_iterator<char>(in), {}), why);
+    ASSERT_TRUE(stored) << why;
+    EXPECT_EQ(stored->nails[2].gems.size(), std::size_t(IsolatedFingerPanel::kMostGems));
+}
+
+// A folder where the hand is kept cannot be moved aside: said once, the hand is fresh, and she
+// plays on without another word.
+TEST_F(SafeHand, AKeptHandThatIsAFolderIsSaidOnce) {
+    const std::string fresh = look();
+    std::filesystem::create_directories(keptFile() / "inside");
+    log.clear();
+    restart("2");
+    EXPECT_EQ(look(), fresh);
+    decorate();
+    hand().OnClickHomeButton();
+    frames(1);
+    enter("2");
+    ASSERT_EQ(log.count("Kept hand: "), 1);
+    EXPECT_EQ(log.count("it is a folder"), 1);
+    EXPECT_EQ(log.count("no hand is kept this run"), 1);
+    EXPECT_TRUE(std::filesystem::exists(keptFile() / "inside"));
 }
 
 TEST_F(SafeHand, ASkinShadeKeepsTheCharactersSleeveAndBracelet) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -396,6 +397,96 @@ TEST_F(Runner, LinksAndFifosPlantedInTheDataFolderAreNeverFollowedNorOpened) {
     EXPECT_EQ(again.status, 0) << again.err;
     for (const char* name : {"settings.txt.tmp", ".Varnique.png.part", "Varnique.png.part"})
         EXPECT_FALSE(fs::exists(fs::symlink_status(data / name))) << name;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// A PNG that claims `width`x`height` pixels but holds one: a few dozen bytes whose decoding would
+// ask for the whole claimed picture.
+std::vector<std::uint8_t> pngClaiming(std::uint32_t width, std::uint32_t height) {
+    std::vector<std::uint8_t> png = eng::encodePng({1, 1, 4, {10, 20, 30, 255}});
+    // The header chunk's size fields, then its check sum over its type and data.
+    auto put = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) png[at + i] = std::uint8_t(v >> (24 - 8 * i));
+    };
+    put(16, width);
+    put(20, height);
+    std::uint32_t crc = 0xffffffffu;
+    for (std::size_t i = 12; i < 29; ++i) {
+        crc ^= png[i];
+        for (int k = 0; k < 8; ++k) crc = crc & 1 ? 0xedb88320u ^ (crc >> 1) : crc >> 1;
+    }
+    put(29, ~crc);
+    return png;
+}
+
+std::string base64(const std::vector<std::uint8_t>& bytes) {
+    static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        std::uint32_t n = std::uint32_t(bytes[i]) << 16;
+        if (i + 1 < bytes.size()) n |= std::uint32_t(bytes[i + 1]) << 8;
+        if (i + 2 < bytes.size()) n |= bytes[i + 2];
+        out += digits[(n >> 18) & 63];
+        out += digits[(n >> 12) & 63];
+        out += i + 1 < bytes.size() ? digits[(n >> 6) & 63] : '=';
+        out += i + 2 < bytes.size() ? digits[n & 63] : '=';
+    }
+    return out;
+}
+
+// A stored nail whose paint claims 32767x32767 pixels (4 GB to decode) is refused from its
+// header: under a 4 GB limit of memory the game starts, keeps the file aside, and starts again.
+TEST_F(Runner, APaintClaimingAHugePictureIsKeptAsideUnderALimitOfMemory) {
+    fs::create_directories(data);
+    std::ofstream(data / "settings.txt") << "varnique-settings 1\nint ADS_ENABLED 1\n";
+    const std::string kept =
+        "Varnique kept hand 1\ncharacter 3\npaint 0 png " + base64(pngClaiming(32767, 32767)) + "\nend\n";
+    std::ofstream(data / "KeptHand.txt") << kept;
+    // The way to the hand: the wash of character 3, as a child plays it.
+    std::string script = slurp(VARNIQUE_SOURCE_DIR "/tests/decoration/scripts/keep_across_starts_2.txt");
+    script = script.substr(0, script.find("expect log")) + "expect state HandDecorationPanel\n";
+    fs::path file = dir / "play.txt";
+    std::ofstream(file) << script;
+    const std::vector<std::string> args = {VARNIQUE_BINARY, "--headless", "--data",
+                                           data.string(),   "--script",   file.string()};
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        fs::path out = dir / "stdout", err = dir / "stderr";
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            // The sanitizers reserve far more address space than this; the limit is the real game's.
+            const rlimit most{4294967296ull, 4294967296ull};
+            if (!kSanitized && ::setrlimit(RLIMIT_AS, &most) != 0) _exit(120);
+            int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(o, 1);
+            ::dup2(e, 2);
+            ::execv(argv[0], argv.data());
+            _exit(121);
+        }
+        int ws = 0;
+        waitpid(pid, &ws, 0);
+        const std::string log = slurp(err);
+        ASSERT_TRUE(WIFEXITED(ws)) << "ended by signal " << WTERMSIG(ws) << "\n" << log;
+        EXPECT_EQ(WEXITSTATUS(ws), 0) << log;
+        std::size_t warnings = 0;
+        for (std::size_t at = log.find("warning: Kept hand: "); at != std::string::npos;
+             at = log.find("warning: Kept hand: ", at + 1))
+            ++warnings;
+        EXPECT_EQ(warnings, run == 1 ? 1u : 0u) << log;
+        EXPECT_EQ(slurp(data / "KeptHand.txt.unreadable"), kept);
+    }
 }
 
 // A data folder that can be read but not written keeps the stored consent; pictures and the

@@ -10,12 +10,19 @@
 #include "engine/core/png.hpp"
 #include "engine/core/stored_file.hpp"
 #include "engine/core/world.hpp"
+#include "game/paint/pigmara.hpp"
+#include "game/screens/nailart/isolated_finger_panel.hpp"
 
 namespace varnique {
 
 namespace {
 
 constexpr const char* kHeader = "Varnique kept hand 1";
+constexpr std::size_t kMostGemsOnANail = IsolatedFingerPanel::kMostGems;
+// A nail's paint is its canvas, as large as the nail shapes; a stored picture larger than twice
+// that on a side is none the game kept.
+constexpr int kMostPaintWidth = 2 * Pigmara::kDefaultWidth;
+constexpr int kMostPaintHeight = 2 * Pigmara::kDefaultHeight;
 constexpr const char* kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::string base64(const std::vector<std::uint8_t>& bytes) {
@@ -131,6 +138,7 @@ std::optional<KeptHand> readKeptHand(std::string_view text, std::string& why) {
     std::string line;
     int number = 0;
     bool ended = false;
+    long gemsLeftOut = 0;
     auto fail = [&](const std::string& what) {
         why = "line " + std::to_string(number) + ": " + what;
         return std::nullopt;
@@ -164,6 +172,9 @@ std::optional<KeptHand> readKeptHand(std::string_view text, std::string& why) {
             std::optional<std::vector<std::uint8_t>> png = unbase64(w[3]);
             if (!png || png->empty()) return fail("the paint of nail " + w[1] + " is damaged");
             hand.nails[k].paint = std::move(*png);
+        } else if (kind == "gem" && w.size() == 10 && readNail(w[1], k) &&
+                   hand.nails[k].gems.size() >= kMostGemsOnANail) {
+            ++gemsLeftOut;
         } else if (kind == "gem" && w.size() == 10 && readNail(w[1], k)) {
             KeptGem g;
             g.picture = w[2];
@@ -180,6 +191,9 @@ std::optional<KeptHand> readKeptHand(std::string_view text, std::string& why) {
     }
     if (!ended) return fail("the hand ends early");
     if (hand.character.empty()) return fail("no character");
+    if (gemsLeftOut > 0)
+        eng::logWarning("Kept hand: " + std::to_string(gemsLeftOut) + " gems beyond the " +
+                        std::to_string(kMostGemsOnANail) + " a nail holds are left out");
     return hand;
 }
 
@@ -187,9 +201,19 @@ namespace kept_hand {
 
 namespace {
 
-bool warnedStore = false;
-// An unreadable hand that could not be moved aside is never written over.
-bool keptOut = false;
+// What this run found of the hand in a data folder: told once, and never written over when it
+// could not be moved aside. A run on another folder (a test's next world) starts afresh.
+struct RunState {
+    std::string folder;
+    bool warnedStore = false;
+    bool keptOut = false;
+};
+
+RunState& runState(const eng::World& world) {
+    static RunState state;
+    if (state.folder != world.dataFolder()) state = {world.dataFolder()};
+    return state;
+}
 
 std::optional<eng::StoredFolder> folderOf(eng::World& world, bool create) {
     if (world.dataFolder().empty()) return std::nullopt;
@@ -200,18 +224,31 @@ std::optional<eng::StoredFolder> folderOf(eng::World& world, bool create) {
 }  // namespace
 
 std::optional<KeptHand> load(eng::World& world) {
+    RunState& state = runState(world);
     std::optional<eng::StoredFolder> folder = folderOf(world, false);
-    if (!folder) return std::nullopt;
+    if (!folder || state.keptOut) return std::nullopt;
     eng::ReadResult r = folder->read(kFileName, kMaxFileBytes);
     if (r.status == eng::ReadStatus::Missing) return std::nullopt;
     std::string why = r.error;
     if (r.status == eng::ReadStatus::Ok) {
         std::optional<KeptHand> hand = readKeptHand(r.bytes, why);
-        for (int k = 0; hand && k < 5; ++k)
-            if (!hand->nails[k].paint.empty() && !eng::decodePng(hand->nails[k].paint)) {
+        for (int k = 0; hand && k < 5; ++k) {
+            const std::vector<std::uint8_t>& paint = hand->nails[k].paint;
+            int width = 0, height = 0;
+            if (paint.empty()) continue;
+            // The size first: a claimed size alone must not make the game allocate it.
+            if (!eng::readPngSize(paint, width, height)) {
                 why = "the paint of nail " + std::to_string(k) + " is no picture";
-                hand.reset();
+            } else if (width > kMostPaintWidth || height > kMostPaintHeight) {
+                why = "the paint of nail " + std::to_string(k) + " claims " + std::to_string(width) + "x" +
+                      std::to_string(height) + " pixels, more than a nail holds";
+            } else if (!eng::decodePng(paint, kMostPaintWidth, kMostPaintHeight)) {
+                why = "the paint of nail " + std::to_string(k) + " is no picture";
+            } else {
+                continue;
             }
+            hand.reset();
+        }
         if (hand) return hand;
     }
     std::optional<std::string> aside;
@@ -219,24 +256,25 @@ std::optional<KeptHand> load(eng::World& world) {
     eng::logWarning("Kept hand: " + folder->pathOf(kFileName) + " could not be read (" + why +
                     "); a fresh hand is shown" +
                     (aside ? " and the file is kept as " + folder->pathOf(*aside)
-                           : std::string(" and the file is left where it is")));
-    if (!aside) keptOut = true;
+                           : std::string(", the file is left where it is and no hand is kept this run")));
+    if (!aside) state.keptOut = true;
     return std::nullopt;
 }
 
 void store(eng::World& world, const KeptHand& hand) {
-    if (keptOut) return;
+    RunState& state = runState(world);
+    if (state.keptOut) return;
     std::string error = "no data folder";
     std::optional<eng::StoredFolder> folder;
     if (!world.dataFolder().empty()) folder = eng::StoredFolder::open(world.dataFolder(), true, error);
     bool ok = folder && folder->replace(kFileName, writeKeptHand(hand), error);
-    if (!ok && !warnedStore && !world.dataFolder().empty())
+    if (!ok && !state.warnedStore && !world.dataFolder().empty())
         eng::logWarning("Kept hand: the hand could not be stored in " + world.dataFolder() + ": " + error);
-    warnedStore = !ok;
+    state.warnedStore = !ok;
 }
 
 void drop(eng::World& world) {
-    if (keptOut) return;
+    if (runState(world).keptOut) return;
     std::optional<eng::StoredFolder> folder = folderOf(world, false);
     if (!folder) return;
     std::error_code ec;

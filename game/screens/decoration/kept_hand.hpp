@@ -37,7 +37,8 @@ struct KeptHand {
     std::array<KeptNail, 5> nails;
 };
 
-// The text of a kept hand, and back; a text that is not one gives nothing and says where.
+// The text of a kept hand, and back; a text that is not one gives nothing and says where. Gems
+// beyond the most a nail holds are left out, with one warning.
 std::string writeKeptHand(const KeptHand& hand);
 std::optional<KeptHand> readKeptHand(std::string_view text, std::string& why);
 
