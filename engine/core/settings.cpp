@@ -69,55 +69,57 @@ Settings::Settings(std::string folder, Access access) : readOnly_(access == Acce
     load();
 }
 
-void Settings::load() {
-    ReadResult r = folder_->read(kFileName, kMaxFileBytes);
-    if (r.status == ReadStatus::Missing) return;
-    if (r.status == ReadStatus::NotRegular) {
-        // Never opened, never followed: the next save puts a regular file in its place.
-        logWarning("Settings file " + path_ + " is not a regular file; it is treated as missing");
-        return;
-    }
-    bool ok = r.status == ReadStatus::Ok;
-    std::map<std::string, Value> loaded;
-    std::istringstream in(r.bytes);
+namespace {
+
+bool parse(const std::string& bytes, std::map<std::string, std::variant<int, float, std::string>>& loaded) {
+    std::istringstream in(bytes);
     std::string line;
-    if (ok) ok = static_cast<bool>(std::getline(in, line)) && line == kHeader;
-    while (ok && std::getline(in, line)) {
+    if (!std::getline(in, line) || line != kHeader) return false;
+    while (std::getline(in, line)) {
         if (line.empty()) continue;
         std::istringstream ls(line);
         std::string type, rawKey, key, raw, value;
-        if (!(ls >> type >> rawKey) || !unescape(rawKey, key)) {
-            ok = false;
-            break;
-        }
+        if (!(ls >> type >> rawKey) || !unescape(rawKey, key)) return false;
         ls >> raw;  // an empty string has no value token
-        if (!unescape(raw, value)) {
-            ok = false;
-            break;
-        }
+        if (!unescape(raw, value)) return false;
         try {
             std::size_t used = 0;
             if (type == "int") {
-                int v = std::stoi(value, &used);
-                ok = used == value.size();
-                loaded[key] = v;
+                loaded[key] = std::stoi(value, &used);
             } else if (type == "float") {
-                float v = std::stof(value, &used);
-                ok = used == value.size();
-                loaded[key] = v;
+                loaded[key] = std::stof(value, &used);
             } else if (type == "string") {
                 loaded[key] = value;
+                used = value.size();
             } else {
-                ok = false;
+                return false;
             }
+            if (used != value.size()) return false;
         } catch (const std::exception&) {
-            ok = false;
+            return false;
         }
     }
-    if (ok) {
-        values_ = std::move(loaded);
-        return;
+    return true;
+}
+
+}  // namespace
+
+bool Settings::readStored(Values& out, bool& found, bool atStart) {
+    out.clear();
+    found = false;
+    ReadResult r = folder_->read(kFileName, kMaxFileBytes);
+    if (r.status == ReadStatus::Missing) return true;
+    if (r.status == ReadStatus::NotRegular) {
+        // Never opened, never followed: the next save puts a regular file in its place.
+        if (atStart)
+            logWarning("Settings file " + path_ + " is not a regular file; it is treated as missing");
+        return true;
     }
+    if (r.status == ReadStatus::Ok && parse(r.bytes, out)) {
+        found = true;
+        return true;
+    }
+    out.clear();
     std::optional<std::string> aside;
     if (!readOnly_ && r.status != ReadStatus::Failed) aside = folder_->keepUnreadable(kFileName);
     logWarning("Settings file " + path_ + " could not be read" +
@@ -125,13 +127,41 @@ void Settings::load() {
                (aside ? " (kept as " + folder_->pathOf(*aside) + ")"
                       : std::string(" (it could not be moved aside)")));
     if (!aside) readOnly_ = true;  // never overwrite what could not be moved aside
+    return false;
+}
+
+void Settings::load() {
+    bool found = false;
+    readStored(values_, found, true);
+}
+
+void Settings::change(const std::string& key, std::optional<Value> v) {
+    if (v)
+        values_[key] = *v;
+    else
+        values_.erase(key);
+    if (path_.empty() || readOnly_) return;
+    unsaved_[key] = std::move(v);
+    save();
 }
 
 void Settings::save() {
-    if (path_.empty() || readOnly_) return;
+    // Another game's read-then-write of the same file waits for this one, and this for it.
+    StoredFolder::Hold hold = folder_->hold();
+    Values stored;
+    bool found = false;
+    // What cannot be read is kept aside and this store's own copy is written in its place.
+    if (!readStored(stored, found, false) && readOnly_) return;
+    Values merged = found ? std::move(stored) : values_;
+    for (const auto& [key, v] : unsaved_) {
+        if (v)
+            merged[key] = *v;
+        else
+            merged.erase(key);
+    }
     std::ostringstream out;
     out << kHeader << '\n';
-    for (const auto& [key, v] : values_) {
+    for (const auto& [key, v] : merged) {
         if (const int* i = std::get_if<int>(&v)) {
             out << "int " << escape(key) << ' ' << *i << '\n';
         } else if (const float* f = std::get_if<float>(&v)) {
@@ -146,9 +176,12 @@ void Settings::save() {
     if (!folder_->replace(kFileName, out.str(), error)) {
         if (!warnedWrite_) logWarning("Settings could not be written to " + path_ + ": " + error);
         warnedWrite_ = true;
-    } else {
-        warnedWrite_ = false;
+        return;
     }
+    warnedWrite_ = false;
+    // What the other game stored is this one's to read from now on.
+    values_ = std::move(merged);
+    unsaved_.clear();
 }
 
 int Settings::getInt(const std::string& key, int fallback) const {
@@ -173,19 +206,17 @@ std::string Settings::getString(const std::string& key, const std::string& fallb
 }
 
 void Settings::setInt(const std::string& key, int v) {
-    values_[key] = v;
-    save();
+    change(key, Value(v));
 }
 void Settings::setFloat(const std::string& key, float v) {
-    values_[key] = v;
-    save();
+    change(key, Value(v));
 }
 void Settings::setString(const std::string& key, const std::string& v) {
-    values_[key] = v;
-    save();
+    change(key, Value(v));
 }
 void Settings::deleteKey(const std::string& key) {
-    if (values_.erase(key)) save();
+    // Written even when this store does not hold it: another game may have stored it since.
+    change(key, std::nullopt);
 }
 
 }  // namespace eng

@@ -11,7 +11,9 @@ namespace eng {
 
 // The key-value store of settings (int, float, string), kept in a file of the data folder.
 // Every change is written at once and atomically (a new temporary file, synced, then moved into
-// place), so a crash in the middle of a write never loses what was stored. A file that cannot be
+// place), so a crash in the middle of a write never loses what was stored. A write puts only this
+// store's own changes on top of what the file holds then: another game on the same folder keeps
+// what it stored meanwhile (a consent withdrawn there is never brought back from here). A file that cannot be
 // read gives the defaults and one warning, and is kept aside under another name, never
 // overwritten; one that is not a regular file (a link, a FIFO) is reported and treated as missing.
 // Without a folder (empty path) the store lives in memory only; read-only, it reads what is
@@ -38,12 +40,19 @@ class Settings {
 
   private:
     using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value>;
     void load();
+    void change(const std::string& key, std::optional<Value> v);
     void save();
+    // What the file holds now; false (kept aside, with a warning) when it is damaged, and then
+    // `readOnly_` when it could not be kept aside. What is no regular file is told at the start.
+    bool readStored(Values& out, bool& found, bool atStart);
     std::optional<StoredFolder> folder_;
     bool readOnly_ = false;
     std::string path_;
-    std::map<std::string, Value> values_;
+    Values values_;
+    // Changes not yet written: a value, or nothing for a removed key.
+    std::map<std::string, std::optional<Value>> unsaved_;
     bool warnedWrite_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -315,6 +316,23 @@ int StoredFolder::removeLeftovers() const {
 
 bool StoredFolder::writable() const {
     return ::faccessat(fd_, ".", W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+StoredFolder::Hold::Hold(int fd) {
+    // A game that holds it longer than this is stuck or hostile: go on without.
+    constexpr int kTries = 50;
+    for (int i = 0; i < kTries && fd >= 0; ++i) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            fd_ = fd;
+            return;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) return;
+        ::usleep(2000);
+    }
+}
+
+StoredFolder::Hold::~Hold() {
+    if (fd_ >= 0) ::flock(fd_, LOCK_UN);
 }
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {

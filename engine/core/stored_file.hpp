@@ -60,6 +60,21 @@ class StoredFolder {
     // Whether files can be made here (a read-only mount or folder says no).
     bool writable() const;
 
+    // While it lives, other holds on this folder (another game's) wait: a read, then a write, of
+    // a file is not interleaved with another's. Advisory, and given up after a moment rather than
+    // waited for without end.
+    class Hold {
+      public:
+        explicit Hold(int fd);
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold();
+
+      private:
+        int fd_ = -1;
+    };
+    Hold hold() const { return Hold(fd_); }
+
     const std::string& path() const { return path_; }
     std::string pathOf(const std::string& name) const;
 

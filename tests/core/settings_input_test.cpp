@@ -56,6 +56,39 @@ TEST(Settings, UnreadableFileGivesDefaultsAndIsKeptAside) {
     EXPECT_TRUE(fs::exists(dir.path / "settings.txt.unreadable.1"));
 }
 
+// Two games on one data folder: each save writes only its own changes over what is stored then,
+// so a consent withdrawn in one never comes back from the other's older copy.
+TEST(Settings, TwoGamesOnOneFolderKeepEachOthersChanges) {
+    TempDir dir;
+    Settings(dir.path.string()).setInt("ADS_ENABLED", 1);
+    Settings first(dir.path.string()), second(dir.path.string());
+    first.setInt("ADS_ENABLED", 0);
+    second.setInt("isRateDone", 1);
+    EXPECT_EQ(Settings(dir.path.string()).getInt("ADS_ENABLED", 7), 0);
+    EXPECT_EQ(second.getInt("ADS_ENABLED", 7), 0) << "what the other stored is read after a save";
+    // A removed key stays removed, whatever the other writes next.
+    first.deleteKey("isRateDone");
+    second.setString("link", "b");
+    first.setFloat("volume", 0.5f);
+    Settings now(dir.path.string());
+    EXPECT_FALSE(now.hasKey("isRateDone"));
+    EXPECT_EQ(now.getString("link"), "b");
+    EXPECT_FLOAT_EQ(now.getFloat("volume"), 0.5f);
+    EXPECT_EQ(now.getInt("ADS_ENABLED", 7), 0);
+    // Its own change wins, the newest over older.
+    second.setInt("ADS_ENABLED", 1);
+    EXPECT_EQ(Settings(dir.path.string()).getInt("ADS_ENABLED"), 1);
+    // A file the other damaged is kept aside; this store's copy takes its place.
+    { std::ofstream(dir.path / "settings.txt") << "not settings"; }
+    Log::Capture log;
+    first.setInt("isRateDone", 2);
+    EXPECT_EQ(log.texts(LogLevel::Warning).size(), 1u);
+    EXPECT_TRUE(fs::exists(dir.path / "settings.txt.unreadable"));
+    Settings after(dir.path.string());
+    EXPECT_EQ(after.getInt("isRateDone"), 2);
+    EXPECT_EQ(after.getString("link"), "b");
+}
+
 TEST(Settings, UnwritableFolderKeepsValuesInMemory) {
     Log::Capture log;
     Settings s("/proc/varnique-cannot-be-here");
