@@ -6,6 +6,7 @@
 #include "engine/core/settings.hpp"
 #include "engine/platform/services.hpp"
 #include "game/core/app_links.hpp"
+#include "game/core/global_volume.hpp"
 #include "game/core/notifications.hpp"
 
 namespace varnique {
@@ -61,6 +62,7 @@ void GameManager::onCreate() {
         world().destroy(object());
     } else {
         world().keepAcrossLoads(object());
+        restoreGlobalVolume(world());
     }
     if (GameManager* manager = Instance()) manager->isSoundPaused = false;
 

@@ -2,8 +2,8 @@
 
 #include "game/core/game_manager.hpp"
 #include "game/core/game_navigation_controller.hpp"
+#include "game/core/global_volume.hpp"
 #include "game/core/sound_manager.hpp"
-#include "game/screens/menus/global_volume.hpp"
 
 namespace varnique {
 

@@ -7,7 +7,7 @@
 #include "game/capture/capture_gallery_screenshot.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/game_navigation_controller.hpp"
-#include "game/screens/menus/global_volume.hpp"
+#include "game/core/global_volume.hpp"
 #include "game/screens/menus/leave_round_popup.hpp"
 
 namespace varnique {
