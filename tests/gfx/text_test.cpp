@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "engine/backend/sdl/sdl_text.hpp"
 #include "engine/core/log.hpp"
+#include "tests/support/test_folder.hpp"
 
 namespace {
 
@@ -94,19 +98,62 @@ TEST_F(Text, MeasureMatchesRenderAndWrapsAndAligns) {
     EXPECT_GT(firstInkColumn(*centred, 0, bottomLine), left->width() / 4);
 }
 
-TEST(TextFonts, AMissingFontWarnsOnceAndDrawsNothing) {
+struct BadFont {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;  // leaves this at the font's path
+};
+
+class TextFontsBad : public ::testing::TestWithParam<BadFont> {};
+
+// A font that cannot be read warns once, draws nothing, and never blocks (a FIFO nobody writes).
+TEST_P(TextFontsBad, WarnsOnceAndDrawsNothing) {
+    const std::filesystem::path dir = testFolder("text_fonts");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path bad = dir / "font.otf";
+    GetParam().make(bad);
     eng::Log::Capture log;
-    eng::SdlTextRasterizer text("/no/such/font.otf", fontPath("ComicNeue-Bold.otf"));
+    eng::SdlTextRasterizer text(bad.string(), fontPath("ComicNeue-Bold.otf"));
     eng::TextStyle style;
     EXPECT_FALSE(text.render("Play", style));
     EXPECT_EQ(text.measure("Play", style), (eng::Vec2{}));
+    style.pixelSize = 50;
     EXPECT_FALSE(text.render("Again", style));
     EXPECT_EQ(log.texts(eng::LogLevel::Warning).size(), 1u);
-    EXPECT_TRUE(log.contains("/no/such/font.otf"));
+    EXPECT_TRUE(log.contains(bad.string()));
     style.bold = true;
     EXPECT_TRUE(text.render("Play", style));  // the other face still works
     EXPECT_FALSE(text.render("", style));
     EXPECT_EQ(log.texts(eng::LogLevel::Warning).size(), 1u);
+    std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TextFontsBad,
+    ::testing::Values(BadFont{"Missing", [](const auto&) {}},
+                      BadFont{"Folder", [](const auto& p) { std::filesystem::create_directory(p); }},
+                      BadFont{"Fifo", [](const auto& p) { ::mkfifo(p.c_str(), 0644); }},
+                      BadFont{"Empty", [](const auto& p) { std::ofstream{p}; }},
+                      BadFont{"NotAFont", [](const auto& p) { std::ofstream{p} << "not a font at all"; }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A program the game starts inherits none of its font files: none stays open once text is drawn.
+TEST(TextFonts, NoFontFileStaysOpen) {
+    const std::filesystem::path regular = std::filesystem::canonical(fontPath("ComicNeue-Regular.otf"));
+    const std::filesystem::path bold = std::filesystem::canonical(fontPath("ComicNeue-Bold.otf"));
+    eng::SdlTextRasterizer text(regular.string(), bold.string());
+    eng::TextStyle style;
+    for (bool b : {false, true})
+        for (float size : {20.f, 41.f, 90.f}) {
+            style.bold = b;
+            style.pixelSize = size;
+            ASSERT_TRUE(text.render("Play", style));
+        }
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        const std::filesystem::path target = std::filesystem::read_symlink(fd.path(), ec);
+        EXPECT_TRUE(ec || (target != regular && target != bold)) << fd.path() << " -> " << target;
+    }
 }
 
 }  // namespace

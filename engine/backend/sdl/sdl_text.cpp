@@ -2,9 +2,14 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/log.hpp"
@@ -23,13 +28,51 @@ SdlTextRasterizer::~SdlTextRasterizer() {
     if (ttf_) TTF_Quit();
 }
 
+bool SdlTextRasterizer::read(int face) {
+    // Far above any font of the game; a larger file is not one.
+    constexpr std::size_t kMostBytes = 16u << 20;
+    std::string problem;
+    int fd = ::open(paths_[face].c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    struct stat st {};
+    if (fd < 0) {
+        problem = std::strerror(errno);
+    } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        problem = "it is not a regular file";
+    } else if (st.st_size <= 0 || std::uint64_t(st.st_size) > kMostBytes) {
+        problem = "it is empty or larger than " + std::to_string(kMostBytes) + " bytes";
+    } else {
+        std::vector<unsigned char> bytes(std::size_t(st.st_size));
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += std::size_t(n);
+        }
+        if (done == bytes.size())
+            bytes_[face] = std::move(bytes);
+        else
+            problem = "it could not be read whole";
+    }
+    if (fd >= 0) ::close(fd);
+    if (bytes_[face].empty()) {
+        logWarning("text: cannot open the font '" + paths_[face] + "' (" + problem +
+                   "), its text is not drawn");
+        failed_[face] = true;
+        return false;
+    }
+    return true;
+}
+
 TTF_Font* SdlTextRasterizer::font(const TextStyle& style) {
     const int face = style.bold ? 1 : 0;
     if (!ttf_ || failed_[face] || !std::isfinite(style.pixelSize)) return nullptr;
     const int size = std::clamp(int(std::lround(style.pixelSize)), 1, 1000);
     auto key = std::make_pair(style.bold, size);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(paths_[face].c_str(), size);
+    if (bytes_[face].empty() && !read(face)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes_[face].data(), int(bytes_[face].size()));
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
     if (!f) {
         logWarning("text: cannot open the font '" + paths_[face] + "' (" + TTF_GetError() +
                    "), its text is not drawn");
