@@ -280,20 +280,6 @@ std::string where(const std::string& file, int line) {
 
 }  // namespace
 
-std::string printable(std::string_view text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if (c < 0x20 || c == 0x7f) {
-            char buf[5];
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
 std::optional<Script> parseScript(const std::string& file, const std::string& source, std::string& error) {
     Script script{file, {}};
     std::size_t at = 0;

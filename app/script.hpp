@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/outcome.hpp"
+#include "engine/core/log.hpp"
 
 class Session;
 class ScreenDriver;
@@ -32,8 +33,7 @@ inline constexpr std::size_t kMaxScriptLine = 4096;
 std::optional<Script> loadScript(const std::string& file, std::string& error);
 std::optional<Script> parseScript(const std::string& file, const std::string& source, std::string& error);
 
-// The text with control characters written as \xNN, so that nothing reaches the terminal raw.
-std::string printable(std::string_view text);
+using eng::printable;
 
 // The frames the script plays before it does anything else (its first line's `frames` or `wait`),
 // with no input given: 0 when it begins otherwise.

@@ -14,6 +14,11 @@ struct LogLine {
     std::string text;
 };
 
+// The text with what a terminal would act on written as \xNN: control characters, bytes that are
+// no UTF-8, and the characters that break or turn lines. Every log line goes through it, so bytes
+// echoed from a damaged file never reach the terminal raw.
+std::string printable(std::string_view text);
+
 // The game's log: every line goes to the current sink (standard error by default, as
 // "info: TEXT", "warning: TEXT" or "error: TEXT") and to every active capture.
 class Log {
