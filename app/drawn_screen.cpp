@@ -129,10 +129,12 @@ Outcome DrawnScreen::shot(Session& s, const std::string& name) {
     std::error_code ec;
     std::filesystem::create_directories(shotsDir_, ec);
     std::string path = (std::filesystem::path(shotsDir_) / (name + ".png")).string();
+    if (ec) return Outcome::refused("the screenshot could not be written to " + path + ": " + ec.message());
     eng::Image img = services_.drawNow(s.world());
     std::vector<std::uint8_t> png = eng::encodePng(img);
-    if (png.empty() || !eng::writeFileAtomically(path, png))
-        return Outcome::refused("the screenshot could not be written to " + path);
+    std::string why = "the frame could not be encoded";
+    if (png.empty() || !eng::writeFileAtomically(path, png, &why))
+        return Outcome::refused("the screenshot could not be written to " + path + ": " + why);
     std::fprintf(stderr, "varnique: screenshot %s\n", path.c_str());
     return Outcome::next();
 }

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -6,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -71,13 +75,20 @@ std::unique_ptr<eng::Settings> openDataFolder(std::string& folder) {
 }
 
 // One line for whoever waits for the first frame (a benchmark reading a pipe): written and closed
-// at once, so that it arrives when the frame is shown.
+// at once, so that it arrives when the frame is shown. Never waited for: a FIFO nobody reads is
+// refused at once.
 void noteFirstFrame(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "a");
-    bool written = f && std::fputs("shown\n", f) >= 0;
-    if (f && std::fclose(f) != 0) written = false;
+    constexpr std::string_view kLine = "shown\n";
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    bool written = fd >= 0 && ::write(fd, kLine.data(), kLine.size()) == ssize_t(kLine.size());
+    int problem = errno;
+    if (fd >= 0 && ::close(fd) != 0 && written) {
+        problem = errno;
+        written = false;
+    }
     if (!written)
-        eng::logWarning("The first frame could not be noted in " + path + " (" + std::strerror(errno) + ")");
+        eng::logWarning("The first frame could not be noted in " + path + " (" +
+                        (problem == ENXIO ? std::string("nothing reads it") : std::strerror(problem)) + ")");
 }
 
 // Real time in the window: frames of 1/60 s of game time paced by the clock, each drawn only when

@@ -489,6 +489,60 @@ TEST_F(Runner, APaintClaimingAHugePictureIsKeptAsideUnderALimitOfMemory) {
     }
 }
 
+// The first frame's note never waits for a reader: a FIFO nobody reads is refused with a line and
+// the run goes on; a pipe that is read (as the start-up bench passes) gets its line.
+TEST_F(Runner, TheFirstFrameNoteNeverWaitsForAReader) {
+    const fs::path fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::fcntl(ends[0], F_SETFD, FD_CLOEXEC);
+    const std::string pipe = "/dev/fd/" + std::to_string(ends[1]);
+    for (const std::string& note : {fifo.string(), pipe}) {
+        SCOPED_TRACE(note);
+        const fs::path err = dir / "stderr";
+        const pid_t pid = spawn({VARNIQUE_BINARY, "--headless", "--data", data.string(), "--seconds", "0.2",
+                                 "--draw-every-frame", "--note-first-frame", note},
+                                err);
+        ASSERT_NE(pid, 0);
+        int ws = 0;
+        bool ended = false;
+        for (int i = 0; i < 1200 && !ended; ++i) {
+            ended = waitpid(pid, &ws, WNOHANG) == pid;
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (!ended) {
+            ::kill(pid, SIGKILL);
+            waitpid(pid, &ws, 0);
+        }
+        ASSERT_TRUE(ended) << "still waiting a minute on";
+        EXPECT_TRUE(WIFEXITED(ws) && WEXITSTATUS(ws) == 0) << slurp(err);
+        if (note == pipe) {
+            ::close(ends[1]);
+            char got[16] = {};
+            EXPECT_EQ(::read(ends[0], got, sizeof got), 6);
+            EXPECT_STREQ(got, "shown\n");
+            EXPECT_EQ(slurp(err).find("could not be noted"), std::string::npos) << slurp(err);
+        } else {
+            EXPECT_NE(
+                slurp(err).find("The first frame could not be noted in " + note + " (nothing reads it)"),
+                std::string::npos)
+                << slurp(err);
+        }
+    }
+    ::close(ends[0]);
+}
+
+TEST_F(Runner, ScreenshotsThatCannotBeWrittenSayWhy) {
+    std::ofstream(dir / "a-file") << "x";
+    Played r = play("frames 2\nshot first\n", {"--shots", (dir / "a-file" / "shots").string()});
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.err.find("the screenshot could not be written to " +
+                         (dir / "a-file" / "shots" / "first.png").string() + ": Not a directory"),
+              std::string::npos)
+        << r.err;
+}
+
 // A data folder that can be read but not written keeps the stored consent; pictures and the
 // shared image are refused with a line each, and nothing lands in the working folder.
 TEST_F(Runner, AReadOnlyDataFolderKeepsTheStoredConsentAndWritesNowhereElse) {
