@@ -81,7 +81,7 @@ BIND ?= 127.0.0.1
 PORT ?= 8080
 web:
 	@tools/install-deps.sh build run web
-	BUILD=$(BUILD) WEB_BUILD=$(WEB_BUILD) tools/web/build.sh
+	BUILD=$(BUILD) WEB_BUILD=$(WEB_BUILD) JOBS=$(JOBS) tools/web/build.sh
 
 web-serve: web
 	tools/web/serve.py $(WEB_BUILD) --bind $(BIND) --port $(PORT)

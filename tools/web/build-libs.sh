@@ -5,15 +5,10 @@
 # Usage: tools/web/build-libs.sh [PREFIX]   (prints the prefix on its last line)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# Pinned: the same sources give the same libraries on every machine.
-sources=(
-  "zlib=1:1.2.13.dfsg-1"
-  "libpng1.6=1.6.39-2+deb12u5"
-  "freetype=2.12.1+dfsg-5+deb12u4"
-  "libsdl2=2.26.5+dfsg-1"
-  "libsdl2-ttf=2.20.1+dfsg-2"
-  "libwebp=1.2.4-0.2+deb12u1"
-)
+# Debian's current source of each library: a machine builds whatever its archive serves now (a pinned
+# point release disappears from the archive at the next one); the versions used are written to the
+# build's log and to sources.txt in the prefix.
+sources=(zlib libpng1.6 freetype libsdl2 libsdl2-ttf libwebp)
 key=$(printf '%s\n' "${sources[@]}" | cat - "$here/build-libs.sh" | sha256sum | cut -c1-12)
 prefix=${1:-${VARNIQUE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/varnique/web-libs}/$key}
 if [ -f "$prefix/.complete" ]; then
@@ -49,16 +44,20 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 echo "varnique: fetching the web libraries' Debian sources" >&2
 apt-get source -q --download-only "${sources[@]}" >&2
+ls ./*.dsc | sed 's|^\./||; s|\.dsc$||' >sources.txt
+echo "varnique: the web libraries' sources: $(tr '\n' ' ' <sources.txt)" >&2
 mkdir src
 for t in zlib_*.orig.tar.* libpng1.6_*.orig.tar.* freetype_*dfsg.orig.tar.xz libsdl2_*.orig.tar.* libsdl2-ttf_*.orig.tar.* \
   libwebp_*.orig.tar.gz; do
   tar -xf "$t" -C src
 done
 ls src >&2
-staging="$prefix.part"
-rm -rf "$staging"
-mkdir -p "$staging"
-jobs=$(nproc 2>/dev/null || echo 2)
+# Each build stages in a folder of its own beside the prefix, so two builds at once do not meet.
+mkdir -p "$(dirname "$prefix")"
+staging=$(mktemp -d "$prefix.part.XXXXXX")
+chmod 755 "$staging"
+trap 'rm -rf "$work" "$staging"' EXIT
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 build() { # NAME SOURCE-DIR CMAKE-ARGS...
   local name=$1 dir=$2
   shift 2
@@ -100,7 +99,9 @@ build sdl2 src/SDL2-* -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THRE
 build sdl2_ttf src/SDL2_ttf-* -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF \
   -DSDL2_DIR="$staging/lib/cmake/SDL2" -DFREETYPE_LIBRARY="$staging/lib/libfreetype.a" \
   -DFREETYPE_INCLUDE_DIRS="$staging/include/freetype2"
+cp sources.txt "$staging/sources.txt"
 touch "$staging/.complete"
-rm -rf "$prefix"
-mv "$staging" "$prefix"
+# The first build to finish puts its libraries in place; a later one keeps those and drops its own.
+mv -T "$staging" "$prefix" 2>/dev/null || [ -f "$prefix/.complete" ] ||
+  { echo "varnique: could not put the web libraries in $prefix" >&2; exit 1; }
 echo "$prefix"

@@ -8,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 native=${BUILD:-build}
 out=${WEB_BUILD:-build-web}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+export JOBS=$jobs
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 [ -f "$native/CMakeCache.txt" ] ||
   cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DVARNIQUE_TESTS=OFF -DVARNIQUE_BENCH=OFF >/dev/null
