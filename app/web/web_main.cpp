@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -36,10 +37,19 @@ struct WebGame {
 };
 
 // clang-format off
-// The page's size in CSS pixels; the window's drawable takes the screen's pixel ratio on top.
+// The visible viewport in CSS pixels (without the browser's bars); the canvas is laid out at the
+// same size, and its drawable takes the screen's pixel ratio on top.
 EM_JS(void, varniquePageSize, (int* width, int* height), {
-    HEAP32[width >> 2] = Math.max(1, window.innerWidth);
-    HEAP32[height >> 2] = Math.max(1, window.innerHeight);
+    const v = window.visualViewport;
+    const w = Math.max(1, Math.floor(v ? v.width : window.innerWidth));
+    const h = Math.max(1, Math.floor(v ? v.height : window.innerHeight));
+    const style = Module.canvas && Module.canvas.style;
+    if (style && (style.width !== w + "px" || style.height !== h + "px")) {
+        style.width = w + "px";
+        style.height = h + "px";
+    }
+    HEAP32[width >> 2] = w;
+    HEAP32[height >> 2] = h;
 });
 EM_JS(void, varniqueStored, (), {
     if (Module.varniqueStore) Module.varniqueStore();
@@ -47,14 +57,37 @@ EM_JS(void, varniqueStored, (), {
 EM_JS(void, varniqueStarted, (), {
     if (Module.varniqueStarted) Module.varniqueStarted();
 });
-// How many frames the game has played: its clock, which a test of the page waits on.
-EM_JS(void, varniqueCountFrame, (), {
-    Module.varniqueFrames = (Module.varniqueFrames || 0) + 1;
+// Set by the page while it is hidden or frozen.
+EM_JS(int, varniquePaused, (), {
+    return Module.varniquePaused ? 1 : 0;
+});
+// How many steps the game has played: its clock (a step is a sixtieth of a second), which a test of
+// the page waits on.
+EM_JS(void, varniqueCountSteps, (int steps), {
+    Module.varniqueFrames = (Module.varniqueFrames || 0) + steps;
 });
 // clang-format on
 
+// The game steps at its own 60 a second whatever the display's rate: a frame of the browser plays
+// as many steps as the real clock has passed, at most a few (a slow or paused page does not race to
+// catch up), and draws only when a step was played. Half a step is kept in hand, so that a display at
+// 60 Hz whose frames come a little early or late still plays one step each.
+constexpr double kStepMs = 1000.0 / Session::kFramesPerSecond;
+constexpr int kMostSteps = 4;
+
 void frame(void* arg) {
     auto& g = *static_cast<WebGame*>(arg);
+    static double last = emscripten_get_now(), owed = 1.5 * kStepMs;
+    const double now = emscripten_get_now();
+    if (varniquePaused()) {
+        last = now;
+        return;
+    }
+    owed = std::min(owed + (now - last), (kMostSteps + 0.5) * kStepMs);
+    last = now;
+    const int steps = int(owed / kStepMs);
+    if (steps == 0) return;
+    owed -= steps * kStepMs;
     eng::SdlPlatform& platform = g.services->platform();
     int width = 0, height = 0;
     varniquePageSize(&width, &height);
@@ -63,13 +96,16 @@ void frame(void* arg) {
     if (platform.takeExposed()) g.services->renderSystem()->invalidate();
     eng::ScreenSize size = platform.screenSize();
     g.world->setScreenSize(size.width, size.height);
-    g.world->frame(1.0f / Session::kFramesPerSecond);
+    for (int i = 0; i < steps; ++i) g.world->frame(1.0f / Session::kFramesPerSecond);
     g.services->present();
-    varniqueCountFrame();
+    varniqueCountSteps(steps);
     // The browser writes the data folder to its storage when the page asks; asking once a
     // second is cheap and loses at most a second of play if the tab is killed.
     static int frames = 0;
-    if (++frames % Session::kFramesPerSecond == 0) varniqueStored();
+    if ((frames += steps) >= Session::kFramesPerSecond) {
+        frames = 0;
+        varniqueStored();
+    }
     static bool started = false;
     if (!started) varniqueStarted();
     started = true;
