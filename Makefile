@@ -86,10 +86,12 @@ web:
 web-serve: web
 	tools/web/serve.py $(WEB_BUILD) --bind $(BIND) --port $(PORT)
 
-# The page played in headless Chromium beside the native game; shots in $(WEB_BUILD)/shots.
+# The page played in headless Chromium beside the native game (shots in $(WEB_BUILD)/shots), then
+# as a tablet app: installed, offline, failing, put away, at other display rates.
 web-test: game web
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	node tests/web/browser_test.mjs $(BUILD)/varnique $(WEB_BUILD) $(WEB_BUILD)/shots
+	node tests/web/tablet_test.mjs $(WEB_BUILD)
 
 format:
 	@tools/format.sh

@@ -1,8 +1,8 @@
 // Measures the page's time to its first frame for one or more builds side by side: each build is
 // served as make web-serve serves it and loaded RUNS times in turn with the others, every load in
 // a fresh browser context (nothing cached), so that all see the same load of a shared machine.
-// With --mbit N the page's network is held to N Mbit/s each way (20 ms latency); the server sends
-// the files uncompressed.
+// With --mbit N the page's network is held to N Mbit/s each way (20 ms latency, Chromium's own
+// network emulation); the server sends a build's gzip copies where it has them, as make web-serve does.
 //
 // Usage: node first_frame.mjs RUNS WEB_FOLDER... [--mbit N]   (prints the median and every time)
 import { spawn } from "node:child_process";
@@ -35,11 +35,22 @@ const flags = ["--headless=new", "--enable-unsafe-swiftshader", "--use-angle=swi
   "--disable-background-networking", "--disable-component-update"];
 if (process.getuid?.() === 0) flags.push("--no-sandbox");
 const browser = await puppeteer.launch({ executablePath: chromium, args: flags, headless: true });
+// This Chromium now and then refuses a new context just after another closed: asked again, it gives one.
+const newContext = async () => {
+  for (let tries = 1; ; tries++) {
+    try {
+      return await browser.createBrowserContext();
+    } catch (e) {
+      if (tries === 3) throw e;
+      await new Promise((r) => setTimeout(r, 500));
+    }
+  }
+};
 const times = folders.map(() => []);
 try {
   for (let run = 0; run < runs; run++) {
     for (const [i, address] of addresses.entries()) {
-      const context = await browser.createBrowserContext();
+      const context = await newContext();
       const page = await context.newPage();
       await page.setViewport({ width: 1280, height: 720 });
       if (mbit) {
