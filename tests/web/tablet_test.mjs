@@ -167,8 +167,16 @@ await run("device pixels", async () => {
   for (const [name, viewport] of [
     ["a tablet at a pixel ratio of 2", { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true }],
     ["a phone held upright at 3", { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false }],
+    // The address bar showing: the visible viewport is shorter than the page's layout height.
+    ["a phone in landscape under its address bar", { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true, bar: 56 }],
   ]) {
     const t = await open(viewport);
+    if (viewport.bar) {
+      await t.page.evaluateOnNewDocument((bar) => {
+        const height = Object.getOwnPropertyDescriptor(VisualViewport.prototype, "height").get;
+        Object.defineProperty(VisualViewport.prototype, "height", { get() { return height.call(this) - bar; } });
+      }, viewport.bar);
+    }
     await t.page.goto(server.address, { waitUntil: "load" });
     await t.waitFor("varnique: first frame");
     await t.frames();
@@ -179,7 +187,8 @@ await run("device pixels", async () => {
     });
     const dpr = viewport.deviceScaleFactor;
     check(`${name}: the canvas fills the visible viewport at the device's pixels`,
-      got.cw === got.vw && got.ch === got.vh && got.w === got.cw * dpr && got.h === got.ch * dpr, JSON.stringify(got));
+      got.cw === got.vw && got.ch === got.vh && got.ch === viewport.height - (viewport.bar || 0) &&
+      got.w === got.cw * dpr && got.h === got.ch * dpr, JSON.stringify(got));
     await t.close();
   }
 });
