@@ -61,6 +61,15 @@ EM_JS(void, varniqueStarted, (), {
 EM_JS(int, varniquePaused, (), {
     return Module.varniquePaused ? 1 : 0;
 });
+// The steps a test of the page still grants the game, or -1 when the clock alone leads: held to
+// its grants, the page plays a round step for step as the headless runner's script does.
+EM_JS(int, varniqueStepsGranted, (), {
+    const n = Module.varniqueStepBudget;
+    return typeof n === "number" && n >= 0 ? n : -1;
+});
+EM_JS(void, varniqueSpendSteps, (int steps), {
+    if (typeof Module.varniqueStepBudget === "number") Module.varniqueStepBudget -= steps;
+});
 // How many steps the game has played: its clock (a step is a sixtieth of a second), which a test of
 // the page waits on.
 EM_JS(void, varniqueCountSteps, (int steps), {
@@ -85,9 +94,10 @@ void frame(void* arg) {
     }
     owed = std::min(owed + (now - last), (kMostSteps + 0.5) * kStepMs);
     last = now;
-    const int steps = int(owed / kStepMs);
-    if (steps == 0) return;
+    int steps = int(owed / kStepMs);
     owed -= steps * kStepMs;
+    if (int granted = varniqueStepsGranted(); granted >= 0) steps = std::min(steps, granted);
+    if (steps == 0) return;
     eng::SdlPlatform& platform = g.services->platform();
     int width = 0, height = 0;
     varniquePageSize(&width, &height);
@@ -99,6 +109,7 @@ void frame(void* arg) {
     for (int i = 0; i < steps; ++i) g.world->frame(1.0f / Session::kFramesPerSecond);
     g.services->present();
     varniqueCountSteps(steps);
+    varniqueSpendSteps(steps);
     // The browser writes the data folder to its storage when the page asks; asking once a
     // second is cheap and loses at most a second of play if the tab is killed.
     static int frames = 0;

@@ -145,9 +145,14 @@ try {
   page.on("pageerror", (e) => log.push("page error: " + e.message));
   await page.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: true, isLandscape: true });
   const seen = (text, from = 0) => log.slice(from).some((l) => l.includes(text));
+  // While the rounds hold the game to the steps the test grants, waiting for the log grants one
+  // a poll, so that the game goes on (slower than its clock) to what is awaited.
+  let grant = null;
   const waitFor = async (text, from = 0, ms = 20000) => {
-    for (const end = Date.now() + ms; Date.now() < end; await new Promise((r) => setTimeout(r, 50)))
+    for (const end = Date.now() + ms; Date.now() < end; await new Promise((r) => setTimeout(r, 50))) {
       if (seen(text, from)) return true;
+      if (grant) await grant(1);
+    }
     return false;
   };
   const sameAsNative = async (name) => {
@@ -187,14 +192,23 @@ try {
   check("and goes to the main menu without asking for consent again",
     (await waitFor("varnique: screen MainMenu", mark)) && !seen("varnique: screen GDPRConsentPopup", mark));
 
-  // The rounds: the game's clock is its frame count, read without a gesture's rights.
+  // The rounds: the game's clock is its count of steps (a sixtieth of a second each), read without
+  // a gesture's rights. The rounds hold the game to the steps the test grants, as the native
+  // script's waits do, so that the page's game time does not depend on how fast this machine is.
   const cdp = await page.createCDPSession();
   const inPage = async (expression) =>
     (await cdp.send("Runtime.evaluate", { expression, returnByValue: true, awaitPromise: true })).result.value;
   const waitFrames = async (n) => {
-    const until = (await inPage("Module.varniqueFrames || 0")) + Math.max(1, Math.round(n));
-    for (const end = Date.now() + 20000 + 100 * n; Date.now() < end; await new Promise((r) => setTimeout(r, 15)))
-      if ((await inPage("Module.varniqueFrames || 0")) >= until) return;
+    n = Math.max(1, Math.round(n));
+    if (grant) {
+      await grant(n);
+      for (const end = Date.now() + 20000 + 100 * n; Date.now() < end; await new Promise((r) => setTimeout(r, 15)))
+        if ((await inPage("Module.varniqueStepBudget")) <= 0) return;
+    } else {
+      const until = (await inPage("Module.varniqueFrames || 0")) + n;
+      for (const end = Date.now() + 20000 + 100 * n; Date.now() < end; await new Promise((r) => setTimeout(r, 15)))
+        if ((await inPage("Module.varniqueFrames || 0")) >= until) return;
+    }
     throw new Error(`the page did not play ${n} frames`);
   };
   const downloads = join(scratch, "downloads");
@@ -306,6 +320,8 @@ try {
   await page.mouse.click(play.x, play.y);
   check("mouse: the play button reaches the characters", await waitFor("varnique: screen SelectionScene", mark));
   await waitFrames(30);
+  await inPage("Module.varniqueStepBudget = 0");
+  grant = (n) => inPage(`Module.varniqueStepBudget += ${n}`);
   const roundsFrom = { frames: await inPage("Module.varniqueFrames"), time: Date.now() };
   await playRound("mouse");
   await inPage(`Object.defineProperty(navigator, 'canShare', { value: (d) => !!(d && d.files && d.files.length), configurable: true });
