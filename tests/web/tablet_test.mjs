@@ -153,14 +153,19 @@ await run("offline", async () => {
   const cachesNow = await t.page.evaluate(() => caches.keys());
   check("a new build is found and waits while she plays", found && t.count("varnique: first frame", mark) === 0 &&
     cachesNow.length === 2, cachesNow.join(", "));
-  mark = t.log.length;
-  await t.page.reload({ waitUntil: "load" });
-  await t.waitFor("varnique: first frame", mark);
-  const after = await t.page.evaluate(async () => ({ keys: await caches.keys(), next: (await navigator.serviceWorker.getRegistration()).active?.scriptURL }));
+  // The next start: the app closed and opened again.
+  await t.page.close();
+  const again = await open(undefined, t.context);
+  await again.page.goto(own.address, { waitUntil: "load" });
+  await again.waitFor("varnique: first frame");
+  const keys = await again.page.evaluate(async () => {
+    for (let i = 0; i < 100 && (await caches.keys()).length > 1; i++) await new Promise((d) => setTimeout(d, 100));
+    return caches.keys();
+  });
   check("at the next start the new build is taken and the old copy dropped",
-    after.keys.length === 1 && after.keys[0].endsWith("next"), after.keys.join(", "));
+    keys.length === 1 && keys[0].endsWith("next"), keys.join(", "));
   own.kill();
-  await t.close();
+  await t.context.close();
 });
 
 await run("device pixels", async () => {
