@@ -1,5 +1,6 @@
 #include "engine/platform/services.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -157,4 +158,17 @@ TEST(Process, StatusOfProgramsStartedWithoutAShell) {
     fs::path marker = dir.path / "ran";
     EXPECT_EQ(runProgram({"echo", "; touch " + marker.string()}), 0);
     EXPECT_FALSE(fs::exists(marker));
+}
+
+// A file the game has open, even one opened without close-on-exec (a read on another thread as
+// the program starts), is not open in the program.
+TEST(Process, AStartedProgramInheritsNoOpenFileOfTheGame) {
+    TempDir dir;
+    const fs::path file = dir.path / "being-read";
+    std::ofstream(file) << "x";
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 3);
+    EXPECT_EQ(runProgram({"test", "-e", "/proc/self/fd/" + std::to_string(fd)}), 1);
+    EXPECT_EQ(runProgram({"test", "-e", "/proc/self/fd/2"}), 0) << "what the program is given stays";
+    ::close(fd);
 }
