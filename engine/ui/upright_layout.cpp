@@ -21,7 +21,8 @@ void UprightLayout::onEnable() {
         ++c->uprightLayouts;
         camera_ = c;
     }
-    turn(true);
+    // Shown again as it was left (a nail opened again), it keeps its lists where they were.
+    turn();
 }
 
 void UprightLayout::onDisable() {
@@ -29,9 +30,9 @@ void UprightLayout::onDisable() {
     camera_ = {};
 }
 
-void UprightLayout::turn(bool always) {
+void UprightLayout::turn() {
     const int now = viewOf(world()).upright ? 1 : 0;
-    if (now == shown_ && !always) return;
+    if (now == shown_) return;
     shown_ = now;
     if (arrange) arrange(now == 1);
     fitAll(object());

@@ -17,10 +17,10 @@ class UprightLayout : public ComponentOf<UprightLayout> {
 
     void onEnable() override;
     void onDisable() override;
-    void onLateUpdate() override { turn(false); }
+    void onLateUpdate() override { turn(); }
 
   private:
-    void turn(bool always);
+    void turn();
     Ref<Camera> camera_;
     int shown_ = -1;  // the orientation arranged last: 0 landscape, 1 upright
 };

@@ -500,9 +500,28 @@ void turnList(Object& holder, bool upright) {
     grid->reposition();
 }
 
+// Where something stands on a wide screen (as it was built) and upright.
+struct Place {
+    Ref<Object> object;
+    Vec3 wide, upright;
+};
+// A fitted group's pin on a wide screen (as it was built) and upright.
+struct Pinned {
+    Ref<Object> object;
+    Vec2 anchor, offset, uprightAnchor, uprightOffset;
+};
+
 struct Turned {
-    Ref<Object> handStage, leftBar, tabs, grid, strip, right, corner, tabCue, shapeCue;
+    Ref<Object> handStage, strip, tabCue, shapeCue;
     std::vector<Ref<Object>> lists;
+    std::vector<Place> places;
+    std::vector<Pinned> pins;
+    Vec2 cuePivot;  // where the bar's cue goes once a list is open, on a wide screen
+    void place(Object& o, Vec3 upright) { places.push_back({&o, o.localPosition(), upright}); }
+    void pin(Object& o, Vec2 anchor, Vec2 offset) {
+        const auto* fit = o.getComponent<ui::ScreenFit>();
+        pins.push_back({&o, fit->anchor, fit->offset, anchor, offset});
+    }
 };
 
 void arrange(const Turned& t, bool upright) {
@@ -511,18 +530,14 @@ void arrange(const Turned& t, bool upright) {
         fit->margins = upright ? kUprightBands : kBesideTools;
         fit->largest = upright ? 2 : kHandGrowth;
     }
-    if (Object* o = t.leftBar.get()) {
-        auto* fit = o->getComponent<ui::ScreenFit>();
-        fit->anchor = upright ? Vec2{0, 1} : kLeftBarPin.anchor;
-        fit->offset = upright ? Vec2{0, kUprightTabs} : kLeftBarPin.offset;
-    }
-    if (Object* o = t.tabs.get()) {
-        for (int k = 0; k < o->childCount(); ++k)
-            o->child(k)->setLocalPosition(upright ? Vec3{-420 + 180.0f * k, 0, 0}
-                                                  : Vec3{0, 330 - 220.0f * k, 0});
-    }
-    if (Object* o = t.grid.get())
-        o->setLocalPosition(upright ? Vec3{0, kUprightTabs - kUprightList, 0} : Vec3{230, 0, 0});
+    for (const Place& p : t.places)
+        if (Object* o = p.object.get()) o->setLocalPosition(upright ? p.upright : p.wide);
+    for (const Pinned& p : t.pins)
+        if (Object* o = p.object.get()) {
+            auto* fit = o->getComponent<ui::ScreenFit>();
+            fit->anchor = upright ? p.uprightAnchor : p.anchor;
+            fit->offset = upright ? p.uprightOffset : p.offset;
+        }
     if (auto* strip = t.strip.get() ? t.strip->getComponent<ui::Sprite>() : nullptr) {
         strip->setSpriteName(upright ? "panel_strip" : "panel_strip_v");
         strip->size = upright ? Vec2{kUprightListWidth + 20, kCellPitch + 40} : Vec2{260, kListHeight + 20};
@@ -530,30 +545,14 @@ void arrange(const Turned& t, bool upright) {
     }
     for (const Ref<Object>& l : t.lists)
         if (Object* o = l.get()) turnList(*o, upright);
-    if (Object* o = t.right.get()) {
-        auto* fit = o->getComponent<ui::ScreenFit>();
-        fit->anchor = upright ? Vec2{0, -1} : Vec2{1, 0};
-        fit->offset = upright ? Vec2{0, kUprightButtons} : Vec2{130, 0};
-        const float landscapeY[] = {220, 40, -140};
-        for (int k = 0; k < o->childCount() && k < 3; ++k)
-            o->child(k)->setLocalPosition(upright ? Vec3{-400 + 180.0f * k, 0, 0}
-                                                  : Vec3{0, landscapeY[k], 0});
-    }
-    if (Object* o = t.corner.get()) {
-        auto* fit = o->getComponent<ui::ScreenFit>();
-        fit->offset = upright ? Vec2{150, kUprightButtons} : Vec2{130, 180};
-    }
     // Beside the bar the cues point left at the first tab and the first item; upright, up at them
     // from below, where the list opens under the tabs and the hand's top stands under the list.
     if (Object* o = t.tabCue.get()) {
         auto* fit = o->getComponent<ui::ScreenFit>();
-        fit->anchor = upright ? Vec2{0, 1} : kLeftBarPin.anchor;
-        fit->offset = upright ? Vec2{0, kUprightTabs} : kLeftBarPin.offset;
         for (ui::ScreenFit::Alternative& a : fit->alternatives) {
             a.anchor = fit->anchor;
             // Once a list is open, under its first item, where the nail shapes' own cue stands.
-            a.pivot = upright ? Vec2{10, kUprightList - kUprightTabs}
-                              : Vec2{kTabCue.x - 230 - kFirstItemCue.x, kTabCue.y - kListY - kFirstItemCue.y};
+            a.pivot = upright ? Vec2{10, kUprightList - kUprightTabs} : t.cuePivot;
         }
         if (Object* cue = o->childCount() > 0 ? o->child(0) : nullptr)
             aimHint(*cue, upright ? Vec3{-420, -85, 0} : kTabCue, upright ? 0 : 90);
@@ -616,17 +615,22 @@ BasePanel& buildHandDecorationPanel(World& w) {
     if (Object* removeRings = right.findChild("RemoveRingsButton"))
         screen->removeRingsButton = removeRings->getComponent<ui::Button>();
 
-    Turned turned{.handStage = hand.stage,
-                  .leftBar = left.bar,
-                  .tabs = left.bar->findChild("Tabs"),
-                  .grid = left.grid,
-                  .strip = left.grid->findChild("Strip"),
-                  .right = &right,
-                  .corner = &corner,
-                  .tabCue = left.tabCue->parent(),
-                  .shapeCue = left.shapeCue,
-                  .lists = {}};
+    Turned turned;
+    turned.handStage = hand.stage;
+    turned.strip = left.grid->findChild("Strip");
+    turned.tabCue = left.tabCue->parent();
+    turned.shapeCue = left.shapeCue;
     for (const Ref<Object>& l : screen->SubScrollViews) turned.lists.push_back(l);
+    if (Object* tabs = left.bar->findChild("Tabs"))
+        for (int k = 0; k < tabs->childCount(); ++k) turned.place(*tabs->child(k), {-420 + 180.0f * k, 0, 0});
+    turned.place(*left.grid, {0, kUprightTabs - kUprightList, 0});
+    for (int k = 0; k < right.childCount(); ++k) turned.place(*right.child(k), {-400 + 180.0f * k, 0, 0});
+    turned.pin(*left.bar, {0, 1}, {0, kUprightTabs});
+    turned.pin(*turned.tabCue, {0, 1}, {0, kUprightTabs});
+    turned.pin(right, {0, -1}, {0, kUprightButtons});
+    turned.pin(corner, {1, -1}, {150, kUprightButtons});
+    const auto& cueFit = *turned.tabCue->getComponent<ui::ScreenFit>();
+    if (!cueFit.alternatives.empty()) turned.cuePivot = cueFit.alternatives[0].pivot;
     root.addComponent<ui::UprightLayout>()->arrange = [turned](bool upright) { arrange(turned, upright); };
     return *screen;
 }

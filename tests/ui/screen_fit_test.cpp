@@ -199,6 +199,9 @@ TEST(Upright, AScreenWithAnUprightLayoutTurnsTheViewAndIsArrangedAtEveryTurn) {
 
     screen.setActive(false);
     EXPECT_TRUE(viewOf(s.world).letterboxed);
+    screen.setActive(true);  // shown again, held as it was left: nothing to arrange
+    EXPECT_TRUE(viewOf(s.world).upright);
+    EXPECT_EQ(arranged.size(), 3u);
 }
 
 }  // namespace
