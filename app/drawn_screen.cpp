@@ -1,9 +1,12 @@
 #include "app/drawn_screen.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "app/game_services.hpp"
 #include "app/session.hpp"
@@ -26,6 +29,27 @@ bool endsWithPath(const std::string& path, const std::string& tail) {
 void finger(Session& s, eng::InputEvent::Type type, int id, eng::Vec2 p) {
     s.world().input().push({type, id, p});
     s.inputGiven();
+}
+
+// Empty when both pictures are the same; else how many pixels differ and where (from the top-left).
+std::string differences(const eng::Image& a, const eng::Image& b) {
+    if (a.width != b.width || a.height != b.height || a.channels != b.channels ||
+        a.data.size() != b.data.size())
+        return "the sizes differ";
+    long count = 0;
+    int x0 = a.width, y0 = a.height, x1 = -1, y1 = -1;
+    const std::size_t c = std::size_t(std::max(a.channels, 1));
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            std::size_t at = (std::size_t(y) * std::size_t(a.width) + std::size_t(x)) * c;
+            if (std::memcmp(&a.data[at], &b.data[at], c) == 0) continue;
+            ++count;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    if (count == 0) return {};
+    return std::to_string(count) + " pixels between " + std::to_string(x0) + "," +
+           std::to_string(a.height - 1 - y1) + " and " + std::to_string(x1) + "," +
+           std::to_string(a.height - 1 - y0);
 }
 
 }  // namespace
@@ -130,7 +154,13 @@ Outcome DrawnScreen::shot(Session& s, const std::string& name) {
     std::filesystem::create_directories(shotsDir_, ec);
     std::string path = (std::filesystem::path(shotsDir_) / (name + ".png")).string();
     if (ec) return Outcome::refused("the screenshot could not be written to " + path + ": " + ec.message());
+    std::optional<eng::Image> partial;
+    if (services_.checksPartialDrawing()) partial = services_.drawNow(s.world(), eng::ui::DrawArea::Changed);
     eng::Image img = services_.drawNow(s.world());
+    if (partial)
+        if (std::string differs = differences(*partial, img); !differs.empty())
+            return Outcome::failed("the screen " + name +
+                                   " drawn where it changed differs from it drawn whole: " + differs);
     std::vector<std::uint8_t> png = eng::encodePng(img);
     std::string why = "the frame could not be encoded";
     if (png.empty() || !eng::writeFileAtomically(path, png, &why))

@@ -10,6 +10,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/toolkit.hpp"
+#include "engine/ui/tween.hpp"
 #include "game/capture/capture_gallery_screenshot.hpp"
 #include "game/scene/grown_up_gate_layout.hpp"
 
@@ -43,6 +44,11 @@ struct DriverAllocations {
 };
 }  // namespace
 
+GameServices::GameServices() {
+    const char* check = std::getenv("VARNIQUE_CHECK_DRAWING");
+    checkPartial_ = check && std::string_view(check) == "partial";
+}
+
 bool GameServices::displayNamed() {
 #if defined(__EMSCRIPTEN__)
     return true;  // the page's canvas is the screen
@@ -67,6 +73,7 @@ std::unique_ptr<GameServices> GameServices::open(bool headless, int width, int h
         if (!s->openPlatform(true)) return nullptr;
     }
     s->makeServices(s->platform_->headless(), dataFolder);
+    s->windowed_ = !s->platform_->headless();
     return s;
 }
 
@@ -75,6 +82,7 @@ std::unique_ptr<GameServices> GameServices::beforeWindow(int width, int height,
     std::unique_ptr<GameServices> s(new GameServices());
     s->size_ = {width, height};
     s->makeServices(false, dataFolder);
+    s->windowed_ = true;
     return s;
 }
 
@@ -181,6 +189,7 @@ void GameServices::install(eng::World& world, std::optional<unsigned> seed) {
     eng::ScreenSize size = platform_ ? platform_->screenSize() : size_;
     world.setScreenSize(size.width, size.height);
     render_ = &eng::ui::installToolkit(world);
+    if (auto* tweens = world.system<eng::ui::TweenSystem>()) tweens->paced = windowed_;
     if (platform_) render_->setRenderer(&platform_->renderer());
     render_->setClearColor({0.99f, 0.93f, 0.96f, 1});
     render_->setRedraw(redraw_);
@@ -220,8 +229,8 @@ std::optional<eng::Image> GameServices::captureScreen() {
     return img;
 }
 
-eng::Image GameServices::drawNow(eng::World& world) {
-    render_->drawNow(world);
+eng::Image GameServices::drawNow(eng::World& world, eng::ui::DrawArea area) {
+    render_->drawNow(world, area);
     eng::Image img = atScreenSize(platform_->renderer().capture(), world);
     present();
     return img;

@@ -54,7 +54,10 @@ class GameServices : public eng::ScreenCapture {
     varnique::GrownUpGate* gate() { return gate_.get(); }
     varnique::NotificationService& notifications() { return *notifications_; }
     // Draws the scene as it is now and reads the picture back (the runner's screenshots).
-    eng::Image drawNow(eng::World& world);
+    eng::Image drawNow(eng::World& world, eng::ui::DrawArea area = eng::ui::DrawArea::Whole);
+    // VARNIQUE_CHECK_DRAWING=partial: frames are drawn where they changed, headless too, and every
+    // screenshot is held against the whole frame drawn anew.
+    bool checksPartialDrawing() const { return checkPartial_; }
     // Shows the frame when one was drawn since the last time.
     void present();
     // Called once, right after the first frame is shown.
@@ -65,10 +68,12 @@ class GameServices : public eng::ScreenCapture {
     void resize(eng::World& world, int width, int height);
     // Which frames reach the renderer; set before install(). Headless draws only the pictures
     // asked for, a window only frames that changed.
-    void setRedraw(eng::ui::Redraw r) { redraw_ = r; }
+    void setRedraw(eng::ui::Redraw r) {
+        redraw_ = checkPartial_ && r == eng::ui::Redraw::OnRequest ? eng::ui::Redraw::WhenChanged : r;
+    }
 
   private:
-    GameServices() = default;
+    GameServices();
     // The platform (a window, or headless) and a first frame drawn on it; false when none opens.
     bool openPlatform(bool headless);
     void makeServices(bool recorded, const std::string& dataFolder);
@@ -86,5 +91,7 @@ class GameServices : public eng::ScreenCapture {
     eng::ScreenSize size_{1280, 720};  // the screen asked for
     eng::ui::Redraw redraw_ = eng::ui::Redraw::EveryFrame;
     bool shownOnce_ = false;
+    bool checkPartial_ = false;
+    bool windowed_ = false;  // a window or a page: invitations change their picture at their own pace
     std::function<void()> firstShown_;
 };

@@ -88,7 +88,9 @@ function(varnique_flow name)
       list(APPEND args "-DSTORED=${ARG_STORED}")
     endif()
     add_test(NAME ${name}_${tag} COMMAND ${CMAKE_COMMAND} ${args} -P ${VARNIQUE_SUPPORT_DIR}/play_scripts.cmake)
-    set_tests_properties(${name}_${tag} PROPERTIES ENVIRONMENT "VARNIQUE_RES_DIR=${VARNIQUE_RES_DIR}"
+    # Every frame that changed is drawn only where it changed, and each screenshot is held against the
+    # same frame drawn whole.
+    set_tests_properties(${name}_${tag} PROPERTIES ENVIRONMENT "VARNIQUE_RES_DIR=${VARNIQUE_RES_DIR};VARNIQUE_CHECK_DRAWING=partial"
                                                    TIMEOUT ${VARNIQUE_TEST_TIMEOUT})
   endforeach()
 endfunction()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "engine/core/png.hpp"
@@ -23,6 +24,12 @@ class Renderer {
     virtual void beginFrame(int width, int height) = 0;
     // Clears to the list's clear colour on the frame's first call, then draws in order.
     virtual void execute(const DrawList& list) = 0;
+    // Whether a frame's picture stays in place after present(), so that the next may draw only
+    // where it differs.
+    virtual bool keepsFrames() const { return false; }
+    // After beginFrame, on a renderer that keeps frames: this frame's execute() clears and draws only
+    // inside `areas` (the draw list's pixels), each whole in turn, and keeps the rest of the picture.
+    virtual void limitTo(std::span<const Rect> areas) { (void)areas; }
     // The finished frame as RGBA, row 0 the bottom row, read back before present().
     virtual Image capture() = 0;
     virtual void present() = 0;

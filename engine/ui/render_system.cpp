@@ -242,15 +242,18 @@ void RenderSystem::onTextureDestroyed(std::uint64_t id, void* self) {
     auto* r = static_cast<RenderSystem*>(self);
     if (!r->stampsLive_) return;
     for (const Stamp& s : r->stamps_)
-        if (s.id == id) r->stampsLive_ = false;
+        if (s.texture && s.id == id) r->stampsLive_ = false;
 }
 
 void RenderSystem::stampTextures() {
     stamps_.clear();
+    seen_.clear();
     stampsLive_ = true;
-    for (const DrawCommand& c : list_.commands())
-        if (c.texture && (stamps_.empty() || stamps_.back().texture != c.texture))
-            stamps_.push_back({c.texture, c.texture->id(), c.texture->version()});
+    for (const DrawCommand& c : list_.commands()) {
+        Stamp s = c.texture ? Stamp{c.texture, c.texture->id(), c.texture->version()} : Stamp{nullptr, 0, 0};
+        stamps_.push_back(s);
+        seen_.push_back({s.id, s.version});
+    }
 }
 
 bool RenderSystem::sameAsShown() const {
@@ -274,9 +277,21 @@ bool RenderSystem::sameAsShown() const {
                0;
 }
 
-void RenderSystem::draw(World& world) {
+void RenderSystem::draw(World& world, DrawArea area) {
     if (!renderer_) return;
-    renderer_->beginFrame(world.screenWidth(), world.screenHeight());
+    const ScreenSize size{world.screenWidth(), world.screenHeight()}, output = renderer_->outputSize();
+    renderer_->beginFrame(size.width, size.height);
+    const Rect screen{0, 0, float(size.width), float(size.height)};
+    pixelsLastDrawn_ = screen.w * screen.h;
+    // What moved is drawn again over the kept picture of the frame before, the rest stays.
+    if (area == DrawArea::Changed && redraw_ == Redraw::WhenChanged && kept_ && size == keptSize_ &&
+        output == keptOutput_ && renderer_->keepsFrames()) {
+        diff_.compare(shownList_, shownSeen_, list_, seen_, screen);
+        if (!diff_.whole()) {
+            renderer_->limitTo(diff_.areas());
+            pixelsLastDrawn_ = diff_.changedPixels();
+        }
+    }
     renderer_->execute(list_);
     listDrawn_ = true;
     unpresented_ = true;
@@ -284,6 +299,10 @@ void RenderSystem::draw(World& world) {
     if (redraw_ == Redraw::WhenChanged) {
         shownList_ = list_;
         shownStamps_ = stamps_;
+        shownSeen_ = seen_;
+        kept_ = true;
+        keptSize_ = size;
+        keptOutput_ = output;
     }
 }
 
@@ -291,25 +310,26 @@ void RenderSystem::onRender(World& world) {
     fill(world);
     stampTextures();
     listDrawn_ = false;
-    if (redraw_ == Redraw::EveryFrame || (redraw_ == Redraw::WhenChanged && !sameAsShown())) draw(world);
+    if (redraw_ == Redraw::EveryFrame || (redraw_ == Redraw::WhenChanged && !sameAsShown()))
+        draw(world, DrawArea::Changed);
 }
 
 void RenderSystem::ensureDrawn(World& world) {
     if (listDrawn_) return;
     bool current = stampsLive_;
     for (std::size_t i = 0; i < stamps_.size() && current; ++i)
-        current = stamps_[i].texture->version() == stamps_[i].version;
+        current = !stamps_[i].texture || stamps_[i].texture->version() == stamps_[i].version;
     if (!current) {
         fill(world);
         stampTextures();
     }
-    draw(world);
+    draw(world, DrawArea::Whole);
 }
 
-void RenderSystem::drawNow(World& world) {
+void RenderSystem::drawNow(World& world, DrawArea area) {
     fill(world);
     stampTextures();
-    draw(world);
+    draw(world, area);
 }
 
 void RenderSystem::presented() {

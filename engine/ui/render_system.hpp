@@ -5,6 +5,7 @@
 
 #include "engine/core/world.hpp"
 #include "engine/gfx/draw_list.hpp"
+#include "engine/gfx/frame_diff.hpp"
 #include "engine/gfx/renderer.hpp"
 #include "engine/render/drawable.hpp"
 #include "engine/ui/layering.hpp"
@@ -15,6 +16,9 @@ namespace eng::ui {
 // on screen (a window: a still screen costs no drawing); or only when a picture is asked for
 // (headless: screenshots and captures).
 enum class Redraw { EveryFrame, WhenChanged, OnRequest };
+// What of the screen a frame draws: where it differs from the frame before (when the renderer keeps
+// that one's picture and a window's frames are drawn when changed), or all of it.
+enum class DrawArea { Changed, Whole };
 
 // Walks the live scene every frame, orders what it draws by render::sortKey() and fills the frame's draw
 // list in screen pixels; with a renderer set, also draws the list on it as `redraw` says (present()
@@ -33,18 +37,20 @@ class RenderSystem : public System {
 
     void setRedraw(Redraw r) { redraw_ = r; }
     // The window lost its picture (uncovered, resized): the next frame is drawn whatever it shows.
-    void invalidate() { shown_ = false; }
+    void invalidate() { shown_ = kept_ = false; }
     // Makes the renderer hold the last filled frame before a capture reads it back: draws that frame
     // when it was skipped (or the scene as it is now, when a texture of it has changed since).
     void ensureDrawn(World& world);
     // The scene as it is now, drawn at once (the runner's screenshots).
-    void drawNow(World& world);
+    void drawNow(World& world, DrawArea area = DrawArea::Whole);
     // Something was drawn since the last present(): the window has a new picture to show.
     bool needsPresent() const { return unpresented_; }
     // The caller presented: the renderer's back buffer no longer holds the frame.
     void presented();
     // Frames whose list reached the renderer (benchmarks and tests count them).
     long framesDrawn() const { return framesDrawn_; }
+    // Screen pixels the last drawn frame cleared and drew again.
+    float pixelsLastDrawn() const { return pixelsLastDrawn_; }
 
     const DrawList& drawList() const { return list_; }
     void setRenderer(Renderer* r) { renderer_ = r; }
@@ -71,7 +77,7 @@ class RenderSystem : public System {
     void emit(Pass& pass, DrawList& out, int level);
     void composite(Panel& panel, int level);
     Pass& passAt(int level);
-    void draw(World& world);
+    void draw(World& world, DrawArea area);
     void stampTextures();
     bool sameAsShown() const;
     static void onTextureDestroyed(std::uint64_t id, void* self);
@@ -91,13 +97,19 @@ class RenderSystem : public System {
     int composites_ = 0;
 
     Redraw redraw_ = Redraw::EveryFrame;
-    std::vector<Stamp> stamps_;  // every texture of list_, as it was when the list was filled
-    bool stampsLive_ = true;     // no texture of list_ was destroyed since
-    bool listDrawn_ = false;     // the renderer's back buffer holds list_
+    std::vector<Stamp> stamps_;  // the texture of every command of list_, as it was when the list was filled
+    std::vector<TextureStamp> seen_;  // the same, for comparing frames
+    bool stampsLive_ = true;          // no texture of list_ was destroyed since
+    bool listDrawn_ = false;          // the renderer's back buffer holds list_
     bool unpresented_ = false;
     bool shown_ = false;  // the screen shows shownList_
     DrawList shownList_;
     std::vector<Stamp> shownStamps_;
+    std::vector<TextureStamp> shownSeen_;
+    bool kept_ = false;  // the renderer's picture is shownList_ drawn at keptSize_
+    ScreenSize keptSize_, keptOutput_;
+    FrameDiff diff_;
+    float pixelsLastDrawn_ = 0;
     long framesDrawn_ = 0;
 };
 

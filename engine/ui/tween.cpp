@@ -97,6 +97,16 @@ void TweenBase::advance(float dt) {
             }
         }
     }
+    if (paced_ && updatesPerSecond > 0 && !finished && !resting_) {
+        // Small slack: steps of 1/60 s add up to a little under a twentieth of a second.
+        const float every = 1.0f / updatesPerSecond;
+        sinceShown_ += dt;
+        if (sinceShown_ < every - 1e-4f) return;
+        sinceShown_ = std::max(0.0f, sinceShown_ - every);
+        if (sinceShown_ >= every) sinceShown_ = 0;
+    } else {
+        sinceShown_ = 0;
+    }
     apply(ease(curve, factor_));
     if (finished) {
         Ref<Object> self(&object());
@@ -134,6 +144,7 @@ void TweenSystem::onAfterLateUpdate(World& world) {
         TweenBase* t = tweens_[i].get();
         if (!t || !t->isActiveAndEnabled()) continue;
         t->beats_ = beats;
+        t->paced_ = paced;
         t->advance(t->realTime ? clock.unscaledDeltaTime : clock.deltaTime);
     }
     tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),

@@ -28,6 +28,10 @@ class TweenBase : public Component {
     // Loop and PingPong: plays whole cycles only in the beats of the tween system's rounds, and
     // stands at its start through their rests.
     bool restsBetweenRounds = false;
+    // Where the tween system paces tweens, the picture changes this many times a second (0: every
+    // frame); the time runs on every frame all the same. A gentle invitation needs fewer pictures
+    // than the eye follows in an answer to a touch.
+    float updatesPerSecond = 0;
     std::vector<Binding> onFinished;
 
     void playForward() { play(true); }
@@ -59,7 +63,9 @@ class TweenBase : public Component {
     float direction_ = 1;
     float delayLeft_ = 0;
     bool resting_ = false;
-    bool beats_ = true;  // this frame is in the beats of a round
+    bool beats_ = true;     // this frame is in the beats of a round
+    bool paced_ = false;    // updatesPerSecond holds
+    float sinceShown_ = 0;  // seconds of the tween's time since its picture last changed
     // A whole cycle ended: true when a rest begins.
     bool cycleEnded() {
         resting_ = restsBetweenRounds && !beats_;
@@ -75,6 +81,9 @@ class TweenBase : public Component {
 class TweenSystem : public System {
   public:
     float roundBeats = 3, roundRest = 6;
+    // Tweens change their picture only updatesPerSecond times a second (a window; a headless run's
+    // screenshots show every frame's value).
+    bool paced = false;
 
     void onAfterLateUpdate(World& world) override;
     void add(TweenBase& t);

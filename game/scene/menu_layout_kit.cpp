@@ -44,6 +44,7 @@ void addPulse(Object& o, float amount) {
 
 void restBetweenRounds(ui::TweenBase& t) {
     t.restsBetweenRounds = true;
+    t.updatesPerSecond = 20;
 }
 
 Object& iconButton(Object& parent, const IconButtonDef& d) {

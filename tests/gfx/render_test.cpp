@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/core/log.hpp"
+#include "engine/gfx/frame_diff.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -257,6 +259,97 @@ TEST_P(Render, APartialUploadDrawsAsAFreshUploadOfTheSamePixels) {
     again.add(quad(&fresh, {3, 2, 50, 41}));
     eng::Image whole = draw(again);
     EXPECT_EQ(partial.data, whole.data);
+}
+
+// A frame drawn only where it differs from the one before, over that one's kept picture, is the
+// frame drawn whole, to the byte: moves, growth, a quad put in or taken out under others, a picture
+// changed, clips, rotation, and a frame stretched over an output of another size.
+TEST_P(Render, AFrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
+    auto& r = platform->renderer();
+    r.warmUp();
+    // The software renderer draws a clipped triangle unlike the whole one: it draws whole frames.
+    if (r.name() == "software") {
+        EXPECT_FALSE(r.keepsFrames());
+        return;
+    }
+    ASSERT_TRUE(r.keepsFrames());
+    eng::Texture picture(16, 12), other(16, 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) {
+            picture.setPixel32(
+                x, y, {std::uint8_t(x * 15), std::uint8_t(y * 20), 90, std::uint8_t(x < 3 ? 0 : 200)});
+            other.setPixel32(x, y, {90, std::uint8_t(x * 15), std::uint8_t(y * 20), 255});
+        }
+    picture.apply();
+    other.apply();
+    const eng::Rect clip{10, 6, 30, 20};
+    struct Frame {
+        eng::Rect a{4, 4, 20, 15}, b{30, 20, 24, 18};
+        float turn = 0;
+        bool inserted = false, clipped = false;
+        eng::Color tint{1, 1, 1, 1};
+    };
+    struct Case {
+        const char* what;
+        Frame before, after;
+        eng::ScreenSize frame{W, H};
+        std::function<void()> between = {};
+    };
+    const Case cases[] = {
+        {"a quad moves", {}, {.a = {5.5f, 3.25f, 20, 15}}},
+        {"a quad grows", {}, {.b = {28.6f, 18.2f, 27.3f, 21.1f}}},
+        {"a quad is put in under another", {}, {.inserted = true}},
+        {"a quad is taken out", {.inserted = true}, {}},
+        {"a quad turns", {}, {.turn = 0.3f}},
+        {"a clipped quad moves", {.clipped = true}, {.a = {12, 9, 20, 15}, .clipped = true}},
+        {"a tint fades", {}, {.tint = {1, 1, 1, 0.5f}}},
+        {"a picture changes",
+         {},
+         {},
+         {W, H},
+         [&] {
+             picture.setPixel32(7, 5, {255, 255, 0, 255});
+             picture.apply();
+         }},
+        {"a stretched frame", {}, {.a = {5.5f, 3.25f, 20, 15}}, {W / 2 + 3, H / 2 + 1}},
+    };
+    auto fill = [&](eng::DrawList& l, const Frame& f) {
+        l.clear();
+        l.setClearColor({0.2f, 0.3f, 0.4f, 1});
+        l.add(quad(&other, {0, 0, float(W), float(H) / 2}));
+        if (f.inserted) l.add(quad(nullptr, {20, 10, 12, 30}, {0, 1, 0, 0.7f}));
+        eng::Quad q = quad(&picture, f.a, f.tint, f.clipped ? &clip : nullptr);
+        q.corners = eng::Quad::cornersOf(f.a, eng::Affine2::trs({0, 0}, f.turn * 40, {1, 1}));
+        l.add(q);
+        l.add(quad(nullptr, f.b, {1, 0, 0, 0.6f}));
+    };
+    auto stamps = [](const eng::DrawList& l) {
+        std::vector<eng::TextureStamp> out;
+        for (const eng::DrawCommand& c : l.commands())
+            out.push_back(c.texture ? eng::TextureStamp{c.texture->id(), c.texture->version()}
+                                    : eng::TextureStamp{});
+        return out;
+    };
+    for (const Case& c : cases) {
+        eng::DrawList before, after;
+        fill(before, c.before);
+        draw(before, c.frame);
+        const std::vector<eng::TextureStamp> beforeStamps = stamps(before);
+        if (c.between) c.between();
+        fill(after, c.after);
+        eng::FrameDiff diff;
+        diff.compare(before, beforeStamps, after, stamps(after),
+                     {0, 0, float(c.frame.width), float(c.frame.height)}, 1.0f);
+        ASSERT_FALSE(diff.whole()) << c.what;
+        EXPECT_FALSE(diff.areas().empty()) << c.what;
+        r.beginFrame(c.frame.width, c.frame.height);
+        r.limitTo(diff.areas());
+        r.execute(after);
+        eng::Image partial = r.capture();
+        r.present();
+        eng::Image whole = draw(after, c.frame);
+        EXPECT_EQ(partial.data, whole.data) << c.what;
+    }
 }
 
 // A decoded picture is let go once uploaded and not decoded again while the GPU copy stands; a

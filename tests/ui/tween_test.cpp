@@ -160,6 +160,43 @@ TEST(Tween, HintsRestTogetherBetweenRoundsAndATouchStartsOne) {
     EXPECT_GT(x(slide), 0);
 }
 
+// Paced, a tween of 20 pictures a second moves on every third frame, to where the unpaced one is on
+// that frame, and still comes to rest at its start; unpaced (a headless run) it moves every frame.
+TEST(Tween, PacedItChangesItsPictureAtItsOwnRateOnTheSameTime) {
+    Scene paced, every;
+    paced.world.system<ui::TweenSystem>()->paced = true;
+    auto pulse = [](Scene& s) {
+        Object& o = s.world.create("Pulse", s.root);
+        auto* t = o.addComponent<ui::TweenPosition>();
+        t->to = {100, 0, 0};
+        t->duration = 0.5f;
+        t->style = ui::TweenStyle::PingPong;
+        t->restsBetweenRounds = true;
+        t->updatesPerSecond = 20;
+        return &o;
+    };
+    Object *a = pulse(paced), *b = pulse(every);
+    int changes = 0, everyChanges = 0;
+    float last = a->localPosition().x, lastEvery = b->localPosition().x;
+    for (int frame = 1; frame <= 300; ++frame) {
+        paced.frames();
+        every.frames();
+        const float x = a->localPosition().x;
+        if (x != last) {
+            ++changes;
+            EXPECT_FLOAT_EQ(x, b->localPosition().x) << "frame " << frame;
+        }
+        everyChanges += b->localPosition().x != lastEvery;
+        last = x;
+        lastEvery = b->localPosition().x;
+    }
+    // The beats, then the rest at the start, from 4 s on (the cycle running at 3 s ends first).
+    EXPECT_GT(everyChanges, 200);
+    EXPECT_NEAR(changes, everyChanges / 3, 2);
+    EXPECT_FLOAT_EQ(a->localPosition().x, 0);
+    EXPECT_FLOAT_EQ(b->localPosition().x, 0);
+}
+
 TEST(Tween, AlphaTweenStartsFromTheCurrentAlphaOfThePanel) {
     Scene s;
     Object& o = ui::panel(*s.root, {.name = "Screen", .alpha = 0});

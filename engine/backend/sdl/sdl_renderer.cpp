@@ -117,6 +117,14 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     SDL_GetRendererInfo(renderer_, &info);
     name_ = shortName(info.name);
     argb_ = name_ == "software";
+    // SDL's software renderer keeps its picture, but draws a triangle cut by a clip rectangle a little
+    // differently from the whole one: it draws whole frames.
+    if (name_ != "software") {
+        using GetString = const unsigned char* (*)(unsigned);
+        constexpr unsigned kGlRenderer = 0x1F01;
+        if (auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+            if (const unsigned char* s = getString(kGlRenderer)) driver_ = reinterpret_cast<const char*>(s);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     output_ = outputSize();
     frame_ = output_;
@@ -160,6 +168,7 @@ void SdlRenderer::beginFrame(int width, int height) {
     output_ = outputSize();
     frame_ = width > 0 && height > 0 ? ScreenSize{width, height} : output_;
     cleared_ = false;
+    areas_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -276,46 +285,92 @@ void SdlRenderer::execute(const DrawList& list) {
     Texture::loadAll(waiting_);
     for (const DrawCommand& cmd : list.commands())
         if (cmd.texture) textureFor(*cmd.texture);
-    if (!cleared_) {
-        Color32 c = toColor32(list.clearColor());
+    if (!list.empty()) {
+        const float sx = float(output_.width) / float(frame_.width);
+        const float sy = float(output_.height) / float(frame_.height);
+        const float top = float(frame_.height);
+        const auto& src = list.vertices();
+        vertices_.resize(src.size());
+        for (std::size_t i = 0; i < src.size(); ++i) {
+            const Vertex& v = src[i];
+            SDL_Vertex& d = vertices_[i];
+            d.position = {v.position.x * sx, (top - v.position.y) * sy};
+            d.color = {v.color.r, v.color.g, v.color.b, v.color.a};
+            // Neither SDL path repeats textures; coordinates outside 0..1 would read past the edge.
+            d.tex_coord = {std::clamp(v.uv.x, 0.0f, 1.0f), 1.0f - std::clamp(v.uv.y, 0.0f, 1.0f)};
+        }
+    }
+    const Color32 clear = toColor32(list.clearColor());
+    if (!areas_.empty()) {
+        // Each area cleared and drawn whole in turn: where two overlap, the later one is drawn anew.
+        for (const PixelRect& a : areas_) {
+            if (a.empty()) continue;
+            SDL_Rect r{a.x, a.y, a.w, a.h};
+            if (!cleared_) {
+                SDL_RenderSetClipRect(renderer_, &r);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+                SDL_RenderFillRect(renderer_, &r);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            }
+            drawCommands(list, &a);
+        }
+        cleared_ = true;
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        return;
+    }
+    if (!cleared_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(renderer_);
         cleared_ = true;
     }
-    if (list.empty()) return;
+    drawCommands(list, nullptr);
+}
+
+void SdlRenderer::limitTo(std::span<const Rect> areas) {
+    areas_.clear();
+    if (!keepsFrames_) return;
+    const float sx = float(output_.width) / float(frame_.width);
+    const float sy = float(output_.height) / float(frame_.height);
+    const float top = float(frame_.height);
+    const PixelRect all{0, 0, output_.width, output_.height};
+    for (const Rect& a : areas) {
+        // Outwards to whole output pixels: a stretched frame's pixel may take from two of the list's.
+        int x0 = int(std::floor(a.x * sx)), x1 = int(std::ceil((a.x + a.w) * sx));
+        int y0 = int(std::floor((top - (a.y + a.h)) * sy)), y1 = int(std::ceil((top - a.y) * sy));
+        PixelRect r = PixelRect{x0, y0, x1 - x0, y1 - y0}.intersected(all);
+        if (!r.empty()) areas_.push_back(r);
+    }
+    // Nothing inside the output: a frame that changed nothing visible draws nothing.
+    if (areas_.empty()) areas_.push_back({0, 0, 0, 0});
+}
+
+void SdlRenderer::drawCommands(const DrawList& list, const PixelRect* limit) {
+    if (list.empty() || (limit && limit->empty())) return;
     const float sx = float(output_.width) / float(frame_.width);
     const float sy = float(output_.height) / float(frame_.height);
     const float top = float(frame_.height);
 
     const auto& src = list.vertices();
-    vertices_.resize(src.size());
-    for (std::size_t i = 0; i < src.size(); ++i) {
-        const Vertex& v = src[i];
-        SDL_Vertex& d = vertices_[i];
-        d.position = {v.position.x * sx, (top - v.position.y) * sy};
-        d.color = {v.color.r, v.color.g, v.color.b, v.color.a};
-        // Neither SDL path repeats textures; coordinates outside 0..1 would read past the edge.
-        d.tex_coord = {std::clamp(v.uv.x, 0.0f, 1.0f), 1.0f - std::clamp(v.uv.y, 0.0f, 1.0f)};
-    }
     // Same-sized signed and unsigned integers may alias.
     const int* indices = reinterpret_cast<const int*>(list.indices().data());
 
     bool clipping = false;
     for (const DrawCommand& cmd : list.commands()) {
+        PixelRect r = limit ? *limit : PixelRect{0, 0, output_.width, output_.height};
         if (cmd.clipped) {
             int x0 = int(std::lround(cmd.clip.x * sx));
             int x1 = int(std::lround((cmd.clip.x + cmd.clip.w) * sx));
             int y0 = int(std::lround((top - (cmd.clip.y + cmd.clip.h)) * sy));
             int y1 = int(std::lround((top - cmd.clip.y) * sy));
-            x0 = std::max(x0, 0);
-            y0 = std::max(y0, 0);
-            x1 = std::min(x1, output_.width);
-            y1 = std::min(y1, output_.height);
+            r = r.intersected({x0, y0, x1 - x0, y1 - y0});
+        }
+        if (cmd.clipped || limit) {
             // SDL treats an empty clip rectangle as no clipping at all.
-            if (x1 <= x0 || y1 <= y0) continue;
-            SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-            SDL_RenderSetClipRect(renderer_, &r);
+            if (r.empty()) continue;
+            SDL_Rect clip{r.x, r.y, r.w, r.h};
+            SDL_RenderSetClipRect(renderer_, &clip);
             clipping = true;
         } else if (clipping) {
             SDL_RenderSetClipRect(renderer_, nullptr);
@@ -367,6 +422,13 @@ void SdlRenderer::warmUp() {
     SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &seen, 4);
     SDL_RenderPresent(renderer_);
     if (white) SDL_DestroyTexture(white);
+    // Mesa's software rasterisers present by copying their picture out; one still there after a
+    // present stays for the next frame. Hardware drivers swap buffers of undefined content.
+    if (driver_.find("llvmpipe") != std::string::npos || driver_.find("softpipe") != std::string::npos) {
+        seen = 0;
+        keepsFrames_ = SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &seen, 4) == 0 &&
+                       seen == 0xFFFFFFFFu;
+    }
 }
 
 Image SdlRenderer::capture() {

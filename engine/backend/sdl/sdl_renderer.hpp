@@ -31,6 +31,8 @@ class SdlRenderer : public Renderer {
 
     void beginFrame(int width, int height) override;
     void execute(const DrawList& list) override;
+    bool keepsFrames() const override { return keepsFrames_; }
+    void limitTo(std::span<const Rect> areas) override;
     Image capture() override;
     void present() override;
     std::string_view name() const override { return name_; }
@@ -38,8 +40,11 @@ class SdlRenderer : public Renderer {
 
     // Draws a plain and a textured quad of a few pixels, reads one pixel back and presents: the driver
     // builds its drawing state on its first frame. Touches no eng::Texture (so it may run while
-    // another thread makes and drops textures).
+    // another thread makes and drops textures). A software GL driver whose picture is still there
+    // after the present keeps frames from then on.
     void warmUp();
+    // The GL driver's own name ("llvmpipe (LLVM 15.0.6, 256 bits)"), empty without GL.
+    const std::string& driverName() const { return driver_; }
 
     SDL_Renderer* sdl() const { return renderer_; }
     std::size_t cachedTextures() const { return cache_.size(); }
@@ -62,12 +67,17 @@ class SdlRenderer : public Renderer {
     bool holds(const Texture& t) const;
     bool upload(const Texture& t, Cached& c);
     static void onTextureDestroyed(std::uint64_t id, void* self);
+    // Draws the list's commands, each inside its clip and `limit` (output pixels; none: the whole).
+    void drawCommands(const DrawList& list, const PixelRect* limit);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // owned; the software renderer's target, or null
     std::string name_;
     bool argb_ = false;  // upload as ARGB8888 (the software renderer's fast format)
     bool cleared_ = false;
+    std::string driver_;
+    bool keepsFrames_ = false;
+    std::vector<PixelRect> areas_;  // this frame draws only there (output pixels from the top), or everywhere
     ScreenSize frame_, output_;
     std::unordered_map<std::uint64_t, Cached> cache_;
     std::vector<SDL_Vertex> vertices_;
