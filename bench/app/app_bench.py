@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""The game's own costs, measured from outside on the real binary: idle CPU on a still main menu in a
-window, CPU per frame while painting against the same screen idle, peak resident memory over a whole
-round, and the time from launch to the first drawn frame.
+"""The game's own costs, measured from outside on the real binary: the CPU of every resting screen over a
+minute in a paced window reached by the window's own input, of a continuous drag painting the nail, and
+of the still main menu; CPU per frame while painting against the same screen idle; peak resident memory
+over a whole round; and the time from launch to the first drawn frame.
 
-    bench/app/app_bench.py GAME [--before OLD_GAME] [--only idle,paint,memory,startup] [--json FILE]
+    bench/app/app_bench.py GAME [--before OLD_GAME] [--only screens,idle,paint,memory,startup]
+                           [--seconds S] [--threads N,...] [--json FILE]
 
 With --before, every measurement runs both binaries one after the other, so that both see the same
 load of a shared machine. Windows are made on a private Xvfb display."""
@@ -124,6 +126,202 @@ def measure_idle(game, extra, folder, display, settle=5.0, still=4.0):
         p.wait()
     (c0, t0), (c1, t1), (c2, t2) = marks
     return {"cpu_share_of_a_core": (c1 - c0) / (t1 - t0), "cpu_share_over_a_pulse_period": (c2 - c0) / (t2 - t0)}
+
+
+# The resting screens, one after the other in one run of the game in a window, each reached by the
+# window's own input (synthetic X events) from the one before: runner lines, played as mouse input.
+SCREENS = [
+    ("consent", []),
+    ("main menu", ["tap @GDPRConsent/Dialog/PanelContainer/AgreeButton", "wait 1.1"]),
+    ("character selection", ["tap @MainMenuPanel/PlayButton", "wait 0.5"]),
+    ("tap her", ["tap @CharacterGrid/3", "wait 0.5"]),
+    ("hand wash", ["tap @Stage/Figure3", "wait 0.5"]),
+]
+WASH_TOOLS = ["@Table/0/soap", "@Table/1/shower", "@Table/2/towel", "@Table/3/cream"]
+SCREENS.append(("hand decoration", sum(
+    (["tap " + tool, "wait 0.5", "touch 0 down 1073 280", "wait 0.1", "touch 0 move 880 290", "wait 0.1",
+      "touch 0 move 700 300", "wait 4.3", "touch 0 up 700 300", "wait 0.5"] for tool in WASH_TOOLS), []) +
+    ["tap @NextButton", "wait 0.5"]))
+SCREENS.append(("enlarged nail", ["tap @Nails/2/NailContainer", "wait 1.2"]))
+# Painting: strokes that alternate two shades, so that every frame of a drag changes pixels.
+PAINTING = ["tap @FingerTabs/0", "wait 0.3", "tap @Families/red", "wait 0.3"]
+SHADES = ["@red/3", "@red/6"]
+NAIL_TOP, NAIL_BOTTOM, NAIL_LEFT, NAIL_RIGHT = 270, 540, 585, 700
+
+
+def targets_on_the_way(game, folder):
+    """Where every tapped object lies at 1280x720 when the runner plays the same lines headless: a
+    `dump` before each tap, read back by step. Each screen is let settle first, as the window's are
+    while they are measured."""
+    lines, taps = [], 0
+    for _, steps in SCREENS:
+        lines.append("wait 2")
+        for line in steps:
+            if line.startswith("tap "):
+                lines.append("dump t%d" % taps)
+                taps += 1
+            lines.append(line)
+    lines.append("wait 2")
+    for line in PAINTING:
+        if line.startswith("tap "):
+            lines.append("dump t%d" % taps)
+            taps += 1
+        lines.append(line)
+    lines.append("dump shades")
+    path = write_script(folder, "targets.txt", "\n".join(lines) + "\n")
+    data = tempfile.mkdtemp(dir=folder)
+    out = subprocess.run([game, "--headless", "--data", data, "--script", path], env=game_env(),
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout.decode()
+    found, name = {}, None
+    for row in out.splitlines():
+        if row.startswith("== "):
+            name = row[3:]
+            found[name] = []
+        elif name is not None and row.count(" ") >= 4:
+            obj, x, y, w, h = row.rsplit(" ", 4)
+            found[name].append((obj, int(x) + int(w) // 2, int(y) + int(h) // 2))
+    return found
+
+
+def centre_of(found, dump, target):
+    tail = target[1:]
+    for obj, x, y in found.get(dump, []):
+        if obj == tail or obj.endswith("/" + tail):
+            return x, y
+    raise RuntimeError("app_bench: %s is not on the screen (dump %s)" % (target, dump))
+
+
+class Mouse:
+    """The window's mouse through xdotool, one command line a gesture."""
+
+    def __init__(self, display, window):
+        self.env = dict(os.environ, DISPLAY=display)
+        self.window = window
+
+    def run(self, *words):
+        subprocess.run(["xdotool"] + [str(w) for w in words], env=self.env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def tap(self, x, y):
+        self.run("mousemove", "--window", self.window, x, y, "sleep", "0.05", "mousedown", "1", "sleep", "0.05",
+                 "mouseup", "1")
+
+    def drag(self, points, seconds):
+        # One move a frame at 60 a second, in one process.
+        words = ["mousemove", "--window", self.window, points[0][0], points[0][1], "mousedown", "1"]
+        step = seconds / max(1, len(points) - 1)
+        for x, y in points[1:]:
+            words += ["sleep", "%.4f" % step, "mousemove", "--window", self.window, x, y]
+        self.run(*(words + ["mouseup", "1"]))
+
+
+def play_lines(mouse, found, lines, taps):
+    for line in lines:
+        words = line.split()
+        if words[0] == "tap":
+            x, y = centre_of(found, "t%d" % taps, words[1])
+            taps += 1
+            mouse.tap(x, y)
+        elif words[0] == "wait":
+            time.sleep(float(words[1]))
+        elif words[0] == "touch":
+            x, y = int(words[3]), int(words[4])
+            mouse.run("mousemove", "--window", mouse.window, x, y)
+            if words[2] != "move":
+                mouse.run("mousedown" if words[2] == "down" else "mouseup", "1")
+    return taps
+
+
+def slices(pid, seconds):
+    """CPU of the process in each whole second of the next `seconds`."""
+    out, start, last = [], time.monotonic(), proc_cpu(pid)
+    for k in range(1, int(seconds) + 1):
+        time.sleep(max(0.0, start + k - time.monotonic()))
+        now = proc_cpu(pid)
+        out.append(now - last)
+        last = now
+    return out
+
+
+def window_of(display, pid, timeout=10.0):
+    env = dict(os.environ, DISPLAY=display)
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=env,
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        ids = r.stdout.split()
+        if ids:
+            return ids[-1].decode()
+        time.sleep(0.1)
+    raise RuntimeError("app_bench: the game's window did not show")
+
+
+def zigzag(frames):
+    out = []
+    for i in range(frames):
+        phase = i % 40
+        y = NAIL_TOP + (phase if phase < 20 else 40 - phase) * (NAIL_BOTTOM - NAIL_TOP) // 20
+        x = NAIL_LEFT + (i * 9) % (NAIL_RIGHT - NAIL_LEFT)
+        out.append((x, y))
+    return out
+
+
+def measure_screens(game, extra, folder, display, seconds=60.0, strokes=10, threads=None):
+    # A fresh data folder: the game opens on the consent, then every screen in turn, each measured for
+    # `seconds` from its arrival (its hints and pulses begin with the touch that brought it).
+    if not shutil.which("xdotool"):
+        sys.stderr.write("app_bench: xdotool is missing (tools/install-deps.sh test)\n")
+        return {}
+    found = targets_on_the_way(game, folder)
+    data = tempfile.mkdtemp(dir=folder)
+    env = game_env(display.name)
+    if threads is not None:
+        env["LP_NUM_THREADS"] = str(threads)
+    p = subprocess.Popen([game, "--data", data] + extra, env=env, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.DEVNULL)
+    out = {}
+    try:
+        mouse = Mouse(display.name, window_of(display.name, p.pid))
+        time.sleep(1.0)
+        taps = 0
+        for name, lines in SCREENS:
+            taps = play_lines(mouse, found, lines, taps)
+            cpu = slices(p.pid, seconds)
+            out[name] = {"cores": sum(cpu) / len(cpu), "busiest_second": max(cpu),
+                         "seconds_busy": sum(1 for c in cpu if c > 0.05)}
+        # A drag over the nail, one shade a stroke; the taps on the shades count too.
+        play_lines(mouse, found, PAINTING, taps)
+        shades = [centre_of(found, "shades", s) for s in SHADES]
+        start_cpu, start = proc_cpu(p.pid), time.monotonic()
+        for k in range(strokes):
+            mouse.tap(*shades[k % 2])
+            mouse.drag(zigzag(60), 1.0)
+        out["painting"] = {"cores": (proc_cpu(p.pid) - start_cpu) / (time.monotonic() - start)}
+    finally:
+        p.send_signal(signal.SIGTERM)
+        try:
+            p.wait(5)
+        except subprocess.TimeoutExpired:
+            p.kill()
+            p.wait()
+    return out
+
+
+def print_screens(results):
+    labels = list(results)
+    names = [n for n, _ in SCREENS] + ["painting"]
+    print("%-22s %s" % ("screen", "  ".join("%-28s" % l for l in labels)))
+    for n in names:
+        cells = []
+        for l in labels:
+            f = results[l].get(n)
+            if not f:
+                cells.append("%-28s" % "-")
+            elif "busiest_second" in f:
+                cells.append("%-28s" % ("%.3f cores, busiest %.2f" % (f["cores"], f["busiest_second"])))
+            else:
+                cells.append("%-28s" % ("%.3f cores" % f["cores"]))
+        print("%-22s %s" % (n, "  ".join(cells)))
 
 
 PAINT_FRAMES = 600
@@ -251,7 +449,8 @@ def draws_only_changes(game):
         return b"--draw-every-frame" in f.read()
 
 
-MEASURES = {"idle": measure_idle, "paint": measure_paint, "memory": measure_memory, "startup": measure_startup}
+MEASURES = {"screens": measure_screens, "idle": measure_idle, "paint": measure_paint, "memory": measure_memory,
+            "startup": measure_startup}
 
 
 def main():
@@ -260,6 +459,8 @@ def main():
     ap.add_argument("--before", help="the binary before a change, measured side by side")
     ap.add_argument("--only", default=",".join(MEASURES))
     ap.add_argument("--json", help="write the figures here too")
+    ap.add_argument("--seconds", type=float, default=60.0, help="how long each resting screen is measured")
+    ap.add_argument("--threads", help="screens: once for each of these LP_NUM_THREADS (the software GL's threads)")
     args = ap.parse_args()
     if not shutil.which("Xvfb"):
         sys.exit("app_bench: Xvfb is missing (Debian package xvfb)")
@@ -275,11 +476,21 @@ def main():
                 # to draw them all (older ones draw every frame headless by themselves).
                 if what == "paint" and draws_only_changes(game):
                     extra = ["--draw-every-frame"]
+                if what == "screens":
+                    for threads in (args.threads.split(",") if args.threads else [None]):
+                        tag = label if threads is None else "%s LP_NUM_THREADS=%s" % (label, threads)
+                        results.setdefault(what, {})[tag] = measure_screens(game, extra, folder, display,
+                                                                            args.seconds, threads=threads)
+                        print_screens({tag: results[what][tag]})
+                        sys.stdout.flush()
+                    continue
                 figures = MEASURES[what](game, extra, folder, display)
                 results.setdefault(what, {})[label] = figures
                 print("%-8s %-7s %s" % (what, label, "  ".join(
                     "%s=%s" % (k, "%.3f" % v if isinstance(v, float) else v) for k, v in figures.items())),
                     flush=True)
+        if "screens" in results and len(results["screens"]) > 1:
+            print_screens(results["screens"])
     results["load_average_after"] = os.getloadavg()
     print("load average %.1f %.1f %.1f before, %.1f %.1f %.1f after, on %d cpus" %
           (tuple(results["load_average"]) + tuple(results["load_average_after"]) + (results["cpus"],)))
