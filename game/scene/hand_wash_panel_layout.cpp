@@ -3,8 +3,10 @@
 
 #include "engine/core/resources.hpp"
 #include "engine/fx/emitter.hpp"
+#include "engine/sound/sound_source.hpp"
 #include "engine/ui/screen_fit.hpp"
 #include "game/core/hint.hpp"
+#include "game/fx/cheer_on_show.hpp"
 #include "game/fx/emit_shine_particles.hpp"
 #include "game/scene/menu_bars_layout.hpp"
 #include "game/scene/menu_layout_kit.hpp"
@@ -81,6 +83,59 @@ void creamLayer(Object& layer) {
     coat.addComponent<CreamCoat>();
 }
 
+Object& burst(Object& parent, const std::string& name, Vec3 at, const char* texture, int count, float speed,
+              Color colour) {
+    Object& o = parent.world().create(name, &parent);
+    o.setLocalPosition(at);
+    auto* e = o.addComponent<fx::Emitter>();
+    e->textureName = texture;
+    e->rate = 0;
+    e->burst = count;
+    e->lifetime = 1.2f;
+    e->speed = {speed * 0.4f, speed};
+    e->gravity = {0, -500};
+    e->startSize = 54;
+    e->endSize = 14;
+    e->startColor = colour;
+    e->endColor = {colour.r, colour.g, colour.b, 0};
+    e->spin = 240;
+    e->depth = 32;
+    std::uint32_t seed = 11;  // from the name: the same pieces on every build, no two bursts alike
+    for (char c : name) seed = seed * 31u + std::uint32_t(static_cast<unsigned char>(c));
+    e->seed = seed;
+    return o;
+}
+
+// A step done: a green tick pops onto its slot in a burst of sparkles, with a happy ding; the last
+// one cheers the whole clean hand, confetti over it.
+Object& doneMark(Object& slot, bool last, Vec3 slotAt) {
+    World& w = slot.world();
+    Object& mark = w.create("Done", &slot);
+    mark.setLocalPosition({70, 70, 0});
+    // The tick pops in on its own, so the bursts beside it start from where they stand.
+    Object& tick =
+        ui::sprite(mark, {.name = "Tick", .sprite = "button_yes", .size = {100, 100}, .depth = 12});
+    tick.setLocalScale({0, 0, 1});
+    auto* pop = tick.addComponent<ui::TweenScale>();
+    pop->from = {0, 0, 1};
+    pop->to = {1, 1, 1};
+    pop->duration = 0.35f;
+    pop->curve = ui::Ease::Overshoot;
+    burst(mark, "Sparkles", {}, "UI/shine_particle", 26, 520, {1, 1, 0.85f, 1});
+    if (last) {
+        const Vec3 hand{kHandAt.x - kTableAt.x - slotAt.x - 70, kHandAt.y - kTableAt.y - slotAt.y - 70, 0};
+        const Color colours[] = {
+            {1, 0.45f, 0.7f, 1}, {1, 0.85f, 0.3f, 1}, {0.45f, 0.85f, 0.65f, 1}, {0.45f, 0.7f, 1, 1}};
+        for (int k = 0; k < 4; ++k)
+            burst(mark, "Confetti" + std::to_string(k), {hand.x + float(k - 2) * 120 + 60, hand.y + 200, 0},
+                  "UI/confetti", 16, 900, colours[k]);
+    }
+    mark.addComponent<SoundSource>()->setClip(loadClip(w, last ? "Sounds/wash_done" : "Sounds/step_done"));
+    mark.addComponent<CheerOnShow>();
+    mark.setActive(false);
+    return mark;
+}
+
 // A slot of the table: its picture, the faint track of its ring, its button, and the ring that
 // appears (its fourth child, faded in) once the tool is taken and empties as the tool works.
 Object& tableSlot(Object& table, HandWashPanel& screen, int i) {
@@ -135,6 +190,7 @@ Object& tableSlot(Object& table, HandWashPanel& screen, int i) {
     appear->setEnabled(false);
 
     screen.tableItems.emplace_back(&button);
+    screen.doneMarks.emplace_back(&doneMark(slot, i + 1 == int(kTools.size()), at));
     return ring;
 }
 

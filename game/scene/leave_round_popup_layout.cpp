@@ -10,7 +10,8 @@ using namespace menu_layout;
 namespace {
 
 Object& wayIcon(Object& fit, const std::string& name, const std::string& sprite) {
-    Object& icon = ui::sprite(fit, {.name = name, .sprite = sprite, .position = {0, 90, 0}, .size = {300, 300}, .depth = 4});
+    Object& icon = ui::sprite(
+        fit, {.name = name, .sprite = sprite, .position = {0, 90, 0}, .size = {300, 300}, .depth = 4});
     addPulse(icon, 0.05f);
     return icon;
 }

@@ -11,6 +11,7 @@
 #include "engine/core/settings.hpp"
 #include "engine/core/world.hpp"
 #include "engine/fx/emitter.hpp"
+#include "engine/sound/sound_source.hpp"
 #include "engine/ui/toolkit.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/game_navigation_controller.hpp"
@@ -126,9 +127,20 @@ TEST_F(WashScreen, FourToolsHeldOnTheHandLeadOnToTheDecoration) {
         onTheHand(*tool);
         seconds(3.8f);
         EXPECT_EQ(sequence(), i) << names[i] << " finished too soon";
+        eng::Object* done = find("Stage/Table/" + std::to_string(i) + "/Done");
+        ASSERT_TRUE(done);
+        EXPECT_FALSE(done->activeSelf());
         seconds(0.5f);
         EXPECT_EQ(sequence(), i + 1) << names[i];
         EXPECT_FALSE(tool->activeInHierarchy());
+        // Each step done is cheered on its slot: a tick, sparkles and a happy sound; the last one,
+        // the whole wash, with confetti over the hand.
+        EXPECT_TRUE(done->activeInHierarchy()) << names[i];
+        auto* cheer = done->getComponent<eng::SoundSource>();
+        EXPECT_TRUE(cheer->isPlaying());
+        EXPECT_EQ(cheer->clip(), eng::loadClip(*world, i == 3 ? "Sounds/wash_done" : "Sounds/step_done"));
+        EXPECT_GT(done->findChild("Sparkles")->getComponent<eng::fx::Emitter>()->aliveCount(), 10);
+        EXPECT_EQ(done->findChild("Confetti0") != nullptr, i == 3);
         EXPECT_FALSE(sound->inGameLoopAudioSource->isPlaying());
         hold(*tool, false);
     }

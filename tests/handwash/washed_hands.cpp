@@ -8,15 +8,17 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/png.hpp"
 
 namespace {
 
-constexpr int kTolerance = 4;      // levels per channel
-constexpr int kSkinBottom = 926;   // picture rows below are the cuff, under the table's slots
-constexpr float kAreaWidth = 640;  // the hand layers' touch area, in picture pixels
-constexpr float kAreaDown = 30;    // and how far its centre lies below the picture's
+constexpr int kTolerance = 4;        // levels per channel
+constexpr float kDirtContrast = 30;  // levels of luminance between the dirt and the skin under it
+constexpr int kSkinBottom = 926;     // picture rows below are the cuff, under the table's slots
+constexpr float kAreaWidth = 640;    // the hand layers' touch area, in picture pixels
+constexpr float kAreaDown = 30;      // and how far its centre lies below the picture's
 
 using Rgb = std::array<float, 3>;
 
@@ -67,8 +69,14 @@ std::optional<Placement> placement(const std::string& dump) {
 struct Measure {
     long pixels = 0, over = 0;
     float worst = 0, error = 0;
+    // Of each pixel that is off, how many levels of luminance it stands from the clean skin there.
+    std::vector<float> lumaApart;
     Rgb clean{}, shown{};
 };
+
+float luma(const float* c) {
+    return 0.299f * c[0] + 0.587f * c[1] + 0.114f * c[2];
+}
 
 Measure compare(const eng::Image& pic, const eng::Image& shot, Placement p) {
     Measure m;
@@ -87,7 +95,11 @@ Measure compare(const eng::Image& pic, const eng::Image& shot, Placement p) {
             }
             ++m.pixels;
             m.worst = std::max(m.worst, d);
-            if (d > float(kTolerance)) ++m.over;
+            if (d > float(kTolerance)) {
+                ++m.over;
+                const float shown[3] = {float(got[0]), float(got[1]), float(got[2])};
+                m.lumaApart.push_back(std::abs(luma(shown) - luma(want->data())));
+            }
         }
     for (std::size_t c = 0; c < 3; ++c) {
         m.clean[c] /= float(std::max(1L, m.pixels));
@@ -141,5 +153,15 @@ int main(int argc, char** argv) {
         std::printf("character %s: the dirt barely shows before the wash\n", n.c_str());
         ++problems;
     }
+    // Dirt the colour of her skin is not seen, on the darkest skin least of all: most of it (all but
+    // its soft edges and faint smears) stands well apart from the skin.
+    std::vector<float> apart = before.lumaApart;
+    std::sort(apart.begin(), apart.end());
+    const float typical = apart.empty() ? 0 : apart[apart.size() / 4];
+    std::printf(
+        "character %s: three quarters of the dirt stand %.1f levels of luminance or more from her skin "
+        "(half %.1f)\n",
+        n.c_str(), typical, apart.empty() ? 0 : apart[apart.size() / 2]);
+    if (typical < kDirtContrast) ++problems;
     return problems ? 1 : 0;
 }

@@ -76,6 +76,8 @@ void HandWashPanel::EnableNextItem() {
     GameManager* manager = GameManager::Instance();
     const int s = manager ? manager->washingTableSequence : 0;
     if (s != 0) {
+        if (s - 1 < int(doneMarks.size()))
+            if (eng::Object* mark = doneMarks[std::size_t(s - 1)].get()) mark->setActive(true);
         eng::Object* done = slot(s - 1);
         if (auto* shrink = componentOf<eng::ui::TweenScale>(done)) shrink->playReverse();
         if (auto* motion = componentOf<eng::ui::TweenPosition>(done)) motion->setEnabled(false);

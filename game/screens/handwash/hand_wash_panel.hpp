@@ -18,6 +18,8 @@ class HandWashPanel : public eng::ComponentOf<HandWashPanel, BasePanel> {
     std::vector<eng::Ref<eng::Object>> screenItems;
     std::vector<eng::Ref<eng::Object>> tableItems;
     eng::Ref<eng::Object> nextButton;
+    // By table position: switched on when that step is done, to celebrate it.
+    std::vector<eng::Ref<eng::Object>> doneMarks;
 
     void EnableNextItem();
     void EnableItem(int itemIndexToOn);

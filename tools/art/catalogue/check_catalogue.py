@@ -62,23 +62,31 @@ def luma(r, g, b):
     return 0.299 * r + 0.587 * g + 0.114 * b
 
 
+def saturation(r, g, b):
+    return (max(r, g, b) - min(r, g, b)) / max(1, max(r, g, b))
+
+
 def dirt_contrast(res, n, w, hand):
-    """How much darker her dirt is than her skin (the RGBA bytes of SkinShades/n, w wide): median
-    luminance of the skin's opaque pixels minus that of the dirt's, sampled on a grid."""
+    """How her dirt stands from her skin (the RGBA bytes of SkinShades/n, w wide), sampled on a
+    grid: the median luminance of the skin's opaque pixels minus that of the dirt's (below 0 for
+    dirt lighter than the skin), and the median saturation of each."""
     _, _, dirt = read_png(f"{res}/HandWash/Dirt{n}.png", rgba=True)
-    skin, mud = [], []
+    skin, mud, skin_sat, mud_sat = [], [], [], []
     for y in range(0, 900, 3):
         for x in range(0, w, 3):
             i = (y * w + x) * 4
             if hand[i + 3] == 255:
                 skin.append(luma(*hand[i:i + 3]))
+                skin_sat.append(saturation(*hand[i:i + 3]))
             if dirt[i + 3] > 240:
                 mud.append(luma(*dirt[i:i + 3]))
+                mud_sat.append(saturation(*dirt[i:i + 3]))
     if not skin or not mud:
-        return 0
-    skin.sort()
-    mud.sort()
-    return skin[len(skin) // 2] - mud[len(mud) // 2]
+        return 0, 0, 0
+    for values in (skin, mud, skin_sat, mud_sat):
+        values.sort()
+    middle = lambda v: v[len(v) // 2]
+    return middle(skin) - middle(mud), middle(skin_sat), middle(mud_sat)
 
 
 def png_size(path):
@@ -196,11 +204,14 @@ def check(res):
         if sum(1 for a, b in zip(alpha, mask) if b == 255 and a < 250) > sum(1 for b in mask if b == 255) // 5:
             bad.append(f"{rel}: leaves much of the hand uncovered")
 
-    # dirt must read as dirt, not as a lighter patch of skin: darker than every girl's own skin
+    # dirt must read as dirt, not as a patch of another skin: darker than her own skin or, on skin
+    # too dark for dark mud to show, a lighter dust much greyer than the skin
     for n, (w, pixels) in sorted(own.items()):
-        contrast = dirt_contrast(res, n, w, pixels)
-        if contrast < 30:
-            bad.append(f"HandWash/Dirt{n}: only {contrast:.0f} levels darker than SkinShades/{n}")
+        darker, skin_sat, mud_sat = dirt_contrast(res, n, w, pixels)
+        if abs(darker) < 30:
+            bad.append(f"HandWash/Dirt{n}: only {abs(darker):.0f} levels of luminance from SkinShades/{n}")
+        elif darker < 0 and mud_sat > skin_sat * 0.6:
+            bad.append(f"HandWash/Dirt{n}: lighter than SkinShades/{n} and nearly as warm, like skin, not dust")
 
     fsize, finger = read_layout(f"{res}/Fingers/FingerLayout.txt")
     for n in range(1, 5):

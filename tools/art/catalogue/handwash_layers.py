@@ -43,9 +43,16 @@ def dirt(n):
     and never as a patch of lighter skin."""
     rnd = style.rng(100 + n)
     skin = tone(n)
-    mud = style.mix(skin["line"], "#3d3a2c", 0.55)
-    crust = style.mix(mud, "#8f8778", 0.45)
-    grit = style.mix(mud, "#1f1a14", 0.45)
+    r, gr, b = style.hex_rgb(skin["fill"])
+    if 0.299 * r + 0.587 * gr + 0.114 * b >= 110:
+        mud = style.mix(skin["line"], "#3d3a2c", 0.55)
+        crust = style.mix(mud, "#8f8778", 0.45)
+        grit = style.mix(mud, "#1f1a14", 0.45)
+    else:
+        # on the darkest skin dark mud hides: dried, dusty clay stands out instead, with dark grit
+        mud = style.mix("#b3a184", skin["fill"], 0.15)
+        crust = style.mix(mud, "#e6dccb", 0.45)
+        grit = style.mix(skin["line"], "#1f1a14", 0.5)
     paints = ["#4f8dff", "#3fc67a", "#b455e0", "#ff8a1f"]
     out = []
 
@@ -68,7 +75,7 @@ def dirt(n):
         else:
             # a faint smear where the mud was wiped, then the wet blob, its dried rim and its grit
             out.append(f'<path d="{style.blob_path(x + r * 0.35, y + r * 0.3, r * 1.35, rnd, 9, 0.3)}" '
-                       f'fill="{mud}" fill-opacity="0.35"/>')
+                       f'fill="{mud}" fill-opacity="0.55"/>')
             out.append(f'<path d="{style.blob_path(x, y, r, rnd)}" fill="{mud}" '
                        f'stroke="{crust}" stroke-width="6" stroke-dasharray="14 9" stroke-linecap="round"/>')
             specks(x, y, r, 7, grit)
