@@ -267,9 +267,16 @@ HandParts handStage(Object& content, Object& root, HandDecorationPanel& screen, 
     for (int k = 0; k < 5; ++k) nail(nails, k, places.nails[k], areas.nails[k], blankNail, roundNail, screen);
 
     Object& hints = ui::panel(hand, {.name = "Hints", .depth = 4});
-    const HandPlace& ring = places.rings[2];
-    Object& tapFinger =
-        hintFinger(hints, "TapFingerHint", {ring.centre.x, ring.centre.y - ring.size.y / 2, 0}, 0);
+    // A finger under each ring place, pointing up at it from below, so it never covers a ring; the
+    // screen shows the one of a finger that has none yet.
+    Object& tapFinger = w.create("TapFingerHint", &hints);
+    for (int k = 0; k < 5; ++k) {
+        const HandPlace& ring = places.rings[k];
+        const Vec2 tip = Affine2::trs(ring.centre, ring.angle, {1, 1}).apply({0, -ring.size.y / 2});
+        Object& f = hintFinger(tapFinger, std::to_string(k), {tip.x, tip.y, 0}, ring.angle);
+        f.setActive(k == 2);
+        screen.fingerHints.emplace_back(&f);
+    }
     tapFinger.setActive(false);
     // Up the ring finger onto its nail's base, the hint's hand lying on the finger: on a wide screen
     // the hand reaches the top edge, where a finger coming from above would be cut off.

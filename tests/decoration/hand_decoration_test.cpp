@@ -97,6 +97,28 @@ TEST_F(HandRun, OneRingGoesOnEveryFingerTappedUntilAnotherIsChosen) {
     EXPECT_EQ(hand().fingerNumber, 2);
 }
 
+// The hint that asks for a finger points at one that has no ring yet, never at the ring she just
+// placed; with all five dressed, at another than the one tapped last.
+TEST_F(HandRun, TheFingerHintPointsAtABareFinger) {
+    auto pointedAt = [&] {
+        int shown = -1, count = 0;
+        for (int k = 0; k < int(hand().fingerHints.size()); ++k)
+            if (hand().fingerHints[std::size_t(k)]->activeInHierarchy()) shown = k, ++count;
+        EXPECT_LE(count, 1);
+        return shown;
+    };
+    tab(2);
+    item("RingsList", "Rings", "Ring5");
+    EXPECT_EQ(pointedAt(), 2) << "the middle finger first";
+    const std::vector<std::pair<int, int>> steps = {{2, 3}, {3, 1}, {1, 4}, {4, 0}, {0, 2}};
+    for (const auto& [tapped, next] : steps) {
+        finger(tapped);
+        item("RingsList", "Rings", "Ring11");
+        EXPECT_EQ(pointedAt(), next) << "after finger " << tapped;
+        EXPECT_TRUE(!ring(next) || next != tapped);
+    }
+}
+
 TEST_F(HandRun, AFingerTappedBeforeAnyRingLosesItsRingAndHidesTheHint) {
     hand().fingerContainer[1]->setTexture(texture("Rings/Ring3"));
     hand().guid->setActive(true);

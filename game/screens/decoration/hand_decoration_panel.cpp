@@ -148,6 +148,7 @@ void HandDecorationPanel::OnItemClicked(std::string itemName, std::string parent
             keepHand();
             break;
         case 2:
+            pointAtAFingerWithoutARing();
             setShown(guid, true);
             tempitemName = std::move(itemName);
             tempParentName = std::move(parentName);
@@ -174,6 +175,29 @@ void HandDecorationPanel::applyShape(const eng::TexturePtr& shape) {
         }
         clip->setClipTexture(shape);
     }
+}
+
+// The hint never stands by the ring she just placed: a bare finger, the middle one first, or, all
+// five dressed, another than the one tapped last.
+void HandDecorationPanel::pointAtAFingerWithoutARing() {
+    if (fingerHints.empty()) return;
+    auto bare = [&](int k) {
+        const eng::ui::TextureWidget* slot = element(fingerContainer, k);
+        return slot && !slot->texture();
+    };
+    int chosen = -1;
+    for (int k : {2, 3, 1, 4, 0})
+        if (k < int(fingerHints.size()) && bare(k)) {
+            chosen = k;
+            break;
+        }
+    if (chosen < 0)
+        for (int k : {2, 3, 1, 4, 0})
+            if (k < int(fingerHints.size()) && k != fingerNumber) {
+                chosen = k;
+                break;
+            }
+    for (int k = 0; k < int(fingerHints.size()); ++k) setShown(fingerHints[std::size_t(k)], k == chosen);
 }
 
 void HandDecorationPanel::FingerListner(std::string fingerName) {

@@ -32,6 +32,8 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     // The ring slot of each finger.
     std::vector<eng::Ref<eng::ui::TextureWidget>> fingerContainer;
     eng::Ref<eng::Object> guid;
+    // Inside guid, one by finger number: the one shown points at the finger to tap.
+    std::vector<eng::Ref<eng::Object>> fingerHints;
     int fingerNumber = 0;
     int i = 0;
     std::string tempitemName;
@@ -104,6 +106,7 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
 
   private:
     void setHandTouchable(bool on);
+    void pointAtAFingerWithoutARing();
     // Buttons with nothing to do look disabled.
     void refreshButtons();
     // The cell of a resource path ("NailShapes/NailShape3") wears the chosen look in its list.
