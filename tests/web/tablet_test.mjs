@@ -23,9 +23,11 @@ const check = (name, ok, detail = "") => {
 };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+const servers = [];  // every server started, stopped at the end whatever a case left behind
 const serve = async (folder, port = 0) => {
   const server = spawn("python3", [join(here, "../../tools/web/serve.py"), folder, "--port", String(port)],
     { stdio: ["ignore", "pipe", "ignore"] });
+  servers.push(server);
   server.address = await new Promise((done, fail) => {
     server.stdout.on("data", (d) => { const m = String(d).match(/open (http:\S+)/); if (m) done(m[1]); });
     server.on("exit", () => fail(new Error("the server did not start")));
@@ -364,7 +366,7 @@ await run("touch cancelled", async () => {
 });
 
 await browser.close();
-server.kill();
+for (const s of servers) s.kill();
 rmSync(scratch, { recursive: true, force: true });
 console.log(failures ? `${failures} failed` : "all passed");
 process.exit(failures ? 1 : 0);
