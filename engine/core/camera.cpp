@@ -45,19 +45,21 @@ float Camera::pixelsPerUnit() const {
         .pixelsPerUnit;
 }
 float Camera::designWidth() const {
-    return pixelHeight() > 0 ? pixelWidth() / pixelsPerUnit() : 0;
+    return pixelHeight() > 0 ? static_cast<float>(pixelWidth()) / pixelsPerUnit() : 0;
 }
 
 Vec2 Camera::worldToScreen(Vec3 p) const {
     Vec3 c = object().worldPosition();
     float k = pixelsPerUnit();
-    return {(p.x - c.x) * k + pixelWidth() * 0.5f, (p.y - c.y) * k + pixelHeight() * 0.5f};
+    return {(p.x - c.x) * k + static_cast<float>(pixelWidth()) * 0.5f,
+            (p.y - c.y) * k + static_cast<float>(pixelHeight()) * 0.5f};
 }
 
 Vec3 Camera::screenToWorld(Vec2 s, float depth) const {
     Vec3 c = object().worldPosition();
     float k = pixelsPerUnit();
-    return {(s.x - pixelWidth() * 0.5f) / k + c.x, (s.y - pixelHeight() * 0.5f) / k + c.y, c.z + depth};
+    return {(s.x - static_cast<float>(pixelWidth()) * 0.5f) / k + c.x,
+            (s.y - static_cast<float>(pixelHeight()) * 0.5f) / k + c.y, c.z + depth};
 }
 
 View viewOf(World& w) {

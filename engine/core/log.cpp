@@ -46,9 +46,9 @@ bool actsOnTerminal(char32_t c) {
 }
 
 void escapeBytes(std::string& out, std::string_view bytes) {
-    for (unsigned char c : bytes) {
+    for (char ch : bytes) {
         char buf[5];
-        std::snprintf(buf, sizeof buf, "\\x%02x", c);
+        std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned char>(ch));
         out += buf;
     }
 }

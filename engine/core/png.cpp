@@ -72,7 +72,9 @@ bool readPngSize(const std::vector<std::uint8_t>& bytes, int& width, int& height
 
 std::vector<std::uint8_t> encodePng(const Image& image) {
     if (image.width <= 0 || image.height <= 0 || (image.channels != 3 && image.channels != 4)) return {};
-    if (image.data.size() != static_cast<std::size_t>(image.width) * image.height * image.channels) return {};
+    if (image.data.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) *
+                                 static_cast<std::size_t>(image.channels))
+        return {};
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
@@ -93,7 +95,9 @@ TexturePtr textureFromImage(const Image& image, std::string name) {
         return std::make_shared<Texture>(image.width, image.height, image.data, std::move(name));
     auto t = std::make_shared<Texture>(image.width, image.height, std::move(name));
     auto& d = t->data();
-    for (std::size_t i = 0, n = static_cast<std::size_t>(image.width) * image.height; i < n; ++i) {
+    for (std::size_t i = 0,
+                     n = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+         i < n; ++i) {
         d[i * 4] = image.data[i * 3];
         d[i * 4 + 1] = image.data[i * 3 + 1];
         d[i * 4 + 2] = image.data[i * 3 + 2];

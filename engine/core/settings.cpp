@@ -15,7 +15,8 @@ constexpr const char* kHeader = "varnique-settings 1";
 
 std::string escape(const std::string& s) {
     std::string out;
-    for (unsigned char c : s) {
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
         if (c <= ' ' || c == '%' || c >= 127) {
             char buf[4];
             std::snprintf(buf, sizeof buf, "%%%02x", c);
@@ -37,7 +38,7 @@ bool unescape(const std::string& s, std::string& out) {
         if (i + 2 >= s.size()) return false;
         int v = 0;
         for (int k = 1; k <= 2; ++k) {
-            char h = s[i + k];
+            char h = s[i + static_cast<std::size_t>(k)];
             v *= 16;
             if (h >= '0' && h <= '9')
                 v += h - '0';

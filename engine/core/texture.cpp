@@ -43,7 +43,7 @@ Texture::Texture(int width, int height, std::string name)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       name_(std::move(name)),
-      data_(static_cast<std::size_t>(width_) * height_ * 4, 0),
+      data_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0),
       id_(nextId()) {}
 
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
@@ -60,7 +60,7 @@ Texture::Texture(int width, int height, Decoder decode, std::string name)
 
 void Texture::finishLoad(std::optional<std::vector<std::uint8_t>> pixels) const {
     decode_ = nullptr;
-    const std::size_t size = std::size_t(width_) * height_ * 4;
+    const std::size_t size = std::size_t(width_) * std::size_t(height_) * 4;
     if (pixels && pixels->size() == size) {
         data_ = std::move(*pixels);
         return;
@@ -120,7 +120,7 @@ Color32 Texture::pixel32(int x, int y) const {
     load();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
-    const std::uint8_t* p = &data_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    const std::uint8_t* p = &data_[(static_cast<std::size_t>(y) * std::size_t(width_) + std::size_t(x)) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
@@ -128,7 +128,7 @@ void Texture::setPixel32(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     load();
     pristine_ = false;
-    std::uint8_t* p = &data_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    std::uint8_t* p = &data_[(static_cast<std::size_t>(y) * std::size_t(width_) + std::size_t(x)) * 4];
     p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
     if (known_) pending_ = pending_.united({x, y, 1, 1});
 }
@@ -142,8 +142,8 @@ bool Texture::loadRawData(const std::uint8_t* bytes, std::size_t size) {
     const std::size_t row = std::size_t(width_) * 4;
     int y0 = height_, y1 = -1, x0 = width_, x1 = -1;
     for (int y = 0; y < height_; ++y) {
-        std::uint8_t* d = data_.data() + y * row;
-        const std::uint8_t* b = bytes + y * row;
+        std::uint8_t* d = data_.data() + std::size_t(y) * row;
+        const std::uint8_t* b = bytes + std::size_t(y) * row;
         if (std::memcmp(d, b, row) == 0) continue;
         y0 = std::min(y0, y), y1 = y;
         const auto* d32 = reinterpret_cast<const std::uint32_t*>(d);

@@ -56,7 +56,7 @@ void DrawList::add(const Quad& q) {
     if (c.a == 0) return;
     DrawCommand& cmd = commandFor(q.texture, q.clip);
     auto base = static_cast<std::uint32_t>(vertices_.size());
-    for (int i = 0; i < 4; ++i) vertices_.push_back({q.corners[i], c, q.uv[i]});
+    for (std::size_t i = 0; i < 4; ++i) vertices_.push_back({q.corners[i], c, q.uv[i]});
     // Split along top-left to bottom-right: SDL's software renderer draws tiny textures
     // wrongly when the pair of triangles shares the other diagonal.
     for (std::uint32_t i : {3u, 2u, 1u, 3u, 1u, 0u}) indices_.push_back(base + i);

@@ -54,7 +54,7 @@ std::optional<RayHit> raycast(World& world, Vec2 screenPoint, std::uint32_t laye
             auto* mc = dynamic_cast<MeshCollider*>(c);
             if (!mc || !mc->enabled()) continue;
             std::array<Vec2, 4> flat;
-            for (int i = 0; i < 4; ++i) flat[i] = mc->corners[i].xy();
+            for (std::size_t i = 0; i < 4; ++i) flat[i] = mc->corners[i].xy();
             auto st = quadCoordinates(flat, origin.xy());
             if (!st) continue;
             float s = st->x, t = st->y;
@@ -63,7 +63,7 @@ std::optional<RayHit> raycast(World& world, Vec2 screenPoint, std::uint32_t laye
                 w0 * mc->corners[0].z + w1 * mc->corners[1].z + w2 * mc->corners[2].z + w3 * mc->corners[3].z;
             float depth = z - origin.z;
             if (depth < 0 || (best && depth >= bestDepth)) continue;
-            auto lerp = [&](int i) { return mc->uv[i]; };
+            auto lerp = [&](std::size_t i) { return mc->uv[i]; };
             Vec2 uv = lerp(0) * w0 + lerp(1) * w1 + lerp(2) * w2 + lerp(3) * w3;
             best = RayHit{&o, mc, {origin.x, origin.y, z}, uv};
             bestDepth = depth;

@@ -46,7 +46,7 @@ void project(const std::array<Vec2, 4>& q, Vec2 axis, float& lo, float& hi) {
 }
 bool separated(const std::array<Vec2, 4>& a, const std::array<Vec2, 4>& b,
                const std::array<Vec2, 4>& edgesOf) {
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
         Vec2 e = edgesOf[(i + 1) % 4] - edgesOf[i];
         Vec2 axis{-e.y, e.x};
         if (axis.x == 0 && axis.y == 0) continue;

@@ -127,12 +127,12 @@ bool startProgramsInTurn(const std::vector<std::vector<std::string>>& steps, con
             if (report.status == Finished::kLeft || i + 1 == steps.size()) break;
             pid = spawn(steps[i + 1]);
         }
-        Finished& f = finished();
+        Finished& done = finished();
         {
-            std::lock_guard<std::mutex> lock(f.guard);
-            --f.running;
-            f.ended.push_back(report);
-            f.changed.notify_all();
+            std::lock_guard<std::mutex> lock(done.guard);
+            --done.running;
+            done.ended.push_back(report);
+            done.changed.notify_all();
         }
         // Collected whenever it ends, so that it never lingers as a zombie; nobody waits for this.
         if (report.status == Finished::kLeft) waitFor(pid);
