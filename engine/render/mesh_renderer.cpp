@@ -30,8 +30,8 @@ void MeshRenderer::draw(render::DrawSink& sink, const render::DrawState& state) 
     q.texture = tex.get();
     // Our quads go bottom-left, bottom-right, top-right, top-left; the mesh's corners 0..3 go
     // bottom-left, top-left, top-right, bottom-right.
-    const int order[4] = {0, 3, 2, 1};
-    for (int i = 0; i < 4; ++i) {
+    const std::size_t order[4] = {0, 3, 2, 1};
+    for (std::size_t i = 0; i < 4; ++i) {
         q.corners[i] = state.toTarget.apply(f->corners[order[i]].xy());
         q.uv[i] = f->uv[order[i]];
     }

@@ -100,8 +100,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const PlatformOptions& o) {
     if (!p->window_ && gl) {
         // No GL at all: a plain window still takes SDL's software renderer.
         gl = false;
-        p->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      size.width, size.height, flags & ~SDL_WINDOW_OPENGL);
+        p->window_ =
+            SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                             size.height, flags & ~static_cast<Uint32>(SDL_WINDOW_OPENGL));
     }
     if (!p->window_) {
         logWarning(std::string("window: cannot open a window (") + SDL_GetError() + ")");

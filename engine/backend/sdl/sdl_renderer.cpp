@@ -32,14 +32,14 @@ int driverIndex(const char* name) {
 void bleedIntoClear(const std::uint8_t* in, int w, int h, PixelRect r, std::uint8_t* out) {
     for (int y = r.y; y < r.y + r.h; ++y) {
         const int y0 = std::max(y - 1, 0), y1 = std::min(y + 1, h - 1);
-        std::memcpy(out, in + (std::size_t(y) * w + r.x) * 4, std::size_t(r.w) * 4);
+        std::memcpy(out, in + (std::size_t(y) * std::size_t(w) + std::size_t(r.x)) * 4, std::size_t(r.w) * 4);
         for (int x = r.x; x < r.x + r.w; ++x, out += 4) {
             if (out[3] != 0) continue;
             const int x0 = std::max(x - 1, 0), x1 = std::min(x + 1, w - 1);
             unsigned red = 0, green = 0, blue = 0, weight = 0;
             for (int ny = y0; ny <= y1; ++ny) {
                 for (int nx = x0; nx <= x1; ++nx) {
-                    const std::uint8_t* q = in + (std::size_t(ny) * w + nx) * 4;
+                    const std::uint8_t* q = in + (std::size_t(ny) * std::size_t(w) + std::size_t(nx)) * 4;
                     red += q[0] * q[3];
                     green += q[1] * q[3];
                     blue += q[2] * q[3];
@@ -58,7 +58,7 @@ bool opaqueIn(const Texture& t, PixelRect r) {
     const std::uint8_t* p = t.data().data();
     for (int y = r.y; y < r.y + r.h; ++y)
         for (int x = r.x; x < r.x + r.w; ++x)
-            if (p[(std::size_t(y) * t.width() + x) * 4 + 3] != 255) return false;
+            if (p[(std::size_t(y) * std::size_t(t.width()) + std::size_t(x)) * 4 + 3] != 255) return false;
     return true;
 }
 
@@ -219,8 +219,9 @@ bool SdlRenderer::upload(const Texture& t, Cached& c) {
     // mistakes quads whose v runs against the screen's y for unflipped copies.
     for (int k = 0; k < r.h; ++k) {
         const int y = r.y + r.h - 1 - k;
-        const std::uint8_t* s =
-            bleed ? bleed_.data() + std::size_t(y - r.y) * row : src + (std::size_t(y) * t.width() + r.x) * 4;
+        const std::uint8_t* s = bleed
+                                    ? bleed_.data() + std::size_t(y - r.y) * row
+                                    : src + (std::size_t(y) * std::size_t(t.width()) + std::size_t(r.x)) * 4;
         std::uint8_t* dst = staging_.data() + std::size_t(k) * row;
         if (!argb_) {
             std::memcpy(dst, s, row);
@@ -438,17 +439,20 @@ Image SdlRenderer::capture() {
     img.height = out.height;
     img.channels = 4;
     const std::size_t row = static_cast<std::size_t>(out.width) * 4;
-    std::vector<std::uint8_t> top(row * out.height);
+    // A screen with no rows reads back nothing, never a size wrapped around.
+    const std::size_t rows = static_cast<std::size_t>(std::max(out.height, 0));
+    std::vector<std::uint8_t> top(row * rows);
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (out.width <= 0 || out.height <= 0 ||
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, top.data(), int(row)) != 0) {
         logWarning(std::string("renderer: cannot read the frame back: ") + SDL_GetError());
-        img.data.assign(row * std::max(out.height, 0), 0);
+        img.data.assign(row * rows, 0);
         return img;
     }
     img.data.resize(top.size());
     for (int y = 0; y < out.height; ++y)
-        std::memcpy(img.data.data() + y * row, top.data() + (out.height - 1 - y) * row, row);
+        std::memcpy(img.data.data() + std::size_t(y) * row,
+                    top.data() + std::size_t(out.height - 1 - y) * row, row);
     return img;
 }
 

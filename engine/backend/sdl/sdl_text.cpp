@@ -102,11 +102,12 @@ TexturePtr SdlTextRasterizer::render(std::string_view utf8, const TextStyle& sty
     SDL_FreeSurface(s);
     if (!rgba) return nullptr;
     const int w = rgba->w, h = rgba->h;
-    std::vector<std::uint8_t> data(std::size_t(w) * h * 4);
+    std::vector<std::uint8_t> data(std::size_t(w) * std::size_t(h) * 4);
     for (int y = 0; y < h; ++y) {
         // SDL's rows run top-down, ours bottom-up.
-        const auto* src = static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * rgba->pitch;
-        std::uint8_t* dst = data.data() + std::size_t(h - 1 - y) * w * 4;
+        const auto* src =
+            static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * std::size_t(rgba->pitch);
+        std::uint8_t* dst = data.data() + std::size_t(h - 1 - y) * std::size_t(w) * 4;
         std::memcpy(dst, src, std::size_t(w) * 4);
         if (c.a != 255)
             for (int x = 0; x < w; ++x) dst[x * 4 + 3] = std::uint8_t(dst[x * 4 + 3] * c.a / 255);
