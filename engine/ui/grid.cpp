@@ -12,9 +12,9 @@ void Grid::reposition() {
         int line = perLine > 0 ? i / perLine : 0;
         Vec3 p = k->localPosition();
         if (arrangement == Arrangement::Horizontal) {
-            k->setLocalPosition({along * cellWidth, -line * cellHeight, p.z});
+            k->setLocalPosition({float(along) * cellWidth, -float(line) * cellHeight, p.z});
         } else {
-            k->setLocalPosition({line * cellWidth, -along * cellHeight, p.z});
+            k->setLocalPosition({float(line) * cellWidth, -float(along) * cellHeight, p.z});
         }
         ++i;
     }

@@ -178,7 +178,7 @@ void RenderSystem::composite(Panel& panel, int level) {
     pass.items.clear();
     pass.clips.clear();
     int w = mask.width(), h = mask.height();
-    pass.toTarget = scale(w / region.w, h / region.h) * translate(-region.x, -region.y);
+    pass.toTarget = scale(float(w) / region.w, float(h) / region.h) * translate(-region.x, -region.y);
     pass.rootInverse = panel.object().worldMatrix().inverse();
     walk(panel.object(), Affine2{}, LayerContext{}, pass, &panel);
     cache.recorded.clear();

@@ -250,7 +250,7 @@ void WrapList::wrap() {
     if (n == 0) return;
     Vec2 c = sv->view().center();
     bool vertical = sv->axes == ScrollAxes::Vertical;
-    float span = itemSize * n, extent = span * 0.5f;
+    float span = itemSize * float(n), extent = span * 0.5f;
     for (Object* k : object().children()) {
         Vec2 p = inSpaceOf(sv->object(), *k, {});
         float d = vertical ? p.y - c.y : p.x - c.x;

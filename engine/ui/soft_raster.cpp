@@ -16,7 +16,7 @@ struct Texel {
 Texel fetch(const Texture& t, int x, int y) {
     x = std::clamp(x, 0, t.width() - 1);
     y = std::clamp(y, 0, t.height() - 1);
-    const std::uint8_t* p = t.data().data() + (std::size_t(y) * t.width() + x) * 4;
+    const std::uint8_t* p = t.data().data() + (std::size_t(y) * std::size_t(t.width()) + std::size_t(x)) * 4;
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
@@ -25,11 +25,11 @@ Texel sample(const Texture& t, float u, float v) {
         u -= std::floor(u);
         v -= std::floor(v);
     }
-    float fx = u * t.width() - 0.5f, fy = v * t.height() - 0.5f;
+    float fx = u * float(t.width()) - 0.5f, fy = v * float(t.height()) - 0.5f;
     if (t.filter == FilterMode::Point)
         return fetch(t, int(std::floor(fx + 0.5f)), int(std::floor(fy + 0.5f)));
     int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
-    float ax = fx - x0, ay = fy - y0;
+    float ax = fx - float(x0), ay = fy - float(y0);
     Texel a = fetch(t, x0, y0), b = fetch(t, x0 + 1, y0), c = fetch(t, x0, y0 + 1),
           d = fetch(t, x0 + 1, y0 + 1);
     // Weighted by alpha so that transparent texels do not bleed their colour.
@@ -98,11 +98,11 @@ void triangle(Texture& target, const Texture* tex, const Vertex& v0, const Verte
         ox = int(std::round(u0)), oy = int(std::round(t0));
     }
     for (int y = iy0; y <= iy1; ++y) {
-        float py = y + 0.5f;
+        float py = float(y) + 0.5f;
         if (clip && (py < clip->y || py >= clip->y + clip->h)) continue;
-        std::uint8_t* row = target.data().data() + std::size_t(y) * target.width() * 4;
+        std::uint8_t* row = target.data().data() + std::size_t(y) * std::size_t(target.width()) * 4;
         for (int x = ix0; x <= ix1; ++x) {
-            float px = x + 0.5f;
+            float px = float(x) + 0.5f;
             if (clip && (px < clip->x || px >= clip->x + clip->w)) continue;
             float w1 = ((px - a.x) * (c.y - a.y) - (py - a.y) * (c.x - a.x)) * inv;
             float w2 = ((b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x)) * inv;
@@ -165,8 +165,8 @@ bool blit(Texture& target, const Texture* tex, const Vertex* q, const Rect* clip
     auto tint = [](unsigned v, unsigned k) { return (v * k + 127) / 255; };
     for (int y = iy0; y < iy1; ++y) {
         int ty = std::clamp(y + dy, 0, tex->height() - 1);
-        const std::uint8_t* src = tex->data().data() + std::size_t(ty) * tex->width() * 4;
-        std::uint8_t* dst = target.data().data() + std::size_t(y) * target.width() * 4;
+        const std::uint8_t* src = tex->data().data() + std::size_t(ty) * std::size_t(tex->width()) * 4;
+        std::uint8_t* dst = target.data().data() + std::size_t(y) * std::size_t(target.width()) * 4;
         for (int x = ix0; x < ix1; ++x) {
             const std::uint8_t* t = src + std::size_t(std::clamp(x + dx, 0, tex->width() - 1)) * 4;
             if (t[3] == 0) continue;
@@ -226,11 +226,13 @@ void applyMask(Texture& target, const Texture& mask, PixelRect region) {
     region = region.intersected(target.bounds());
     bool same = mask.width() == target.width() && mask.height() == target.height();
     for (int y = region.y; y < region.y + region.h; ++y) {
-        std::uint8_t* row = target.data().data() + std::size_t(y) * target.width() * 4;
+        std::uint8_t* row = target.data().data() + std::size_t(y) * std::size_t(target.width()) * 4;
         for (int x = region.x; x < region.x + region.w; ++x) {
             unsigned m =
-                same ? mask.data()[(std::size_t(y) * mask.width() + x) * 4 + 3]
-                     : toByte(sample(mask, (x + 0.5f) / target.width(), (y + 0.5f) / target.height()).a +
+                same ? mask.data()[(std::size_t(y) * std::size_t(mask.width()) + std::size_t(x)) * 4 + 3]
+                     : toByte(sample(mask, (float(x) + 0.5f) / float(target.width()),
+                                     (float(y) + 0.5f) / float(target.height()))
+                                  .a +
                               0.5f / 255);
             row[x * 4 + 3] = std::uint8_t((row[x * 4 + 3] * m + 127) / 255);
         }

@@ -33,27 +33,27 @@ void drawRadial(render::DrawSink& sink, const Texture* tex, Rect r, float amount
         Vec2 local{c.x + d.x * r.w * 0.5f, c.y + d.y * r.h * 0.5f};
         return Vertex{s.toTarget.apply(local), color, {0.5f + d.x * 0.5f, 0.5f + d.y * 0.5f}};
     };
-    int n = 0;
+    std::size_t n = 0;
     v[n++] = {s.toTarget.apply(c), color, {0.5f, 0.5f}};
     float sweep = amount * 360.0f * (clockwise ? -1.0f : 1.0f);
     float start = 90, end = 90 + sweep;
     v[n++] = vertexAt(squareBorder(start));
     // The square's corners lie at 45 + 90k degrees; the fan must pass through every one it sweeps.
     for (int k = 0; k < 8 && n < 11; ++k) {
-        float a = clockwise ? 45.0f - 90.0f * k : 135.0f + 90.0f * k;
+        float a = clockwise ? 45.0f - 90.0f * float(k) : 135.0f + 90.0f * float(k);
         bool inside = clockwise ? (a < start && a > end) : (a > start && a < end);
         if (!inside) break;
         v[n++] = vertexAt(squareBorder(a));
     }
     v[n++] = vertexAt(squareBorder(end));
-    int m = 0;
-    for (int i = 1; i + 1 < n; ++i) {
+    std::size_t m = 0;
+    for (std::size_t i = 1; i + 1 < n; ++i) {
         idx[m++] = 0;
         idx[m++] = std::uint32_t(i);
         idx[m++] = std::uint32_t(i + 1);
     }
-    sink.mesh(tex, std::span<const Vertex>(v.data(), std::size_t(n)),
-              std::span<const std::uint32_t>(idx.data(), std::size_t(m)), s.clip);
+    sink.mesh(tex, std::span<const Vertex>(v.data(), n), std::span<const std::uint32_t>(idx.data(), m),
+              s.clip);
 }
 
 }  // namespace
