@@ -12,6 +12,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/core/services.hpp"
 #include "engine/core/value.hpp"
 
 namespace eng {
@@ -173,6 +174,10 @@ class World {
         return it == services_.end() ? nullptr : static_cast<T*>(it->second);
     }
 
+    // The game's managers this world owns, registered by the scene that makes them.
+    Services& services() { return managers_; }
+    const Services& services() const { return managers_; }
+
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -237,6 +242,7 @@ class World {
     std::vector<RunningRoutine> routines_;
     std::vector<std::unique_ptr<System>> systems_;
     std::unordered_map<std::type_index, void*> services_;
+    Services managers_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> perWorld_;
     std::map<std::string, std::function<void(World&)>> scenes_;
     std::vector<Object*> loadingRoots_;

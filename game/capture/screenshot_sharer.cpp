@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/settings.hpp"
 #include "engine/core/stored_file.hpp"
+#include "engine/core/world.hpp"
 #include "engine/platform/services.hpp"
 #include "game/capture/native_share.hpp"
 #include "game/core/app_links.hpp"
@@ -15,6 +16,10 @@ namespace varnique {
 
 void ScreenshotSharer::registerHandlers(eng::Handlers<ScreenshotSharer>& h) {
     h.on("OnShare", &ScreenshotSharer::OnShare);
+}
+
+void ScreenshotSharer::onCreate() {
+    world().services().provide(*this);
 }
 
 void ScreenshotSharer::OnShare() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/camera.hpp"
 #include "engine/core/object.hpp"
+#include "game/capture/screenshot_sharer.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/game_navigation_controller.hpp"
 #include "game/scene/polish_palettes.hpp"
@@ -23,6 +24,10 @@ void buildMainScene(eng::World& w) {
     configurePolishPalettes(*managerObject.addComponent<GameManager>());
 
     buildSoundManager(w);
+
+    eng::Object& sharerObject = w.create("ScreenshotSharer");
+    sharerObject.addComponent<ScreenshotSharer>();
+    w.keepAcrossLoads(sharerObject);
 
     eng::Object& navigationObject = w.create("GameNavigationController");
     navigationObject.setTag("GameNavigationController");

@@ -165,7 +165,7 @@ TEST_F(CaptureFixture, ShareWritesTheScreenWithoutAlphaAndHandsItOver) {
     world.frame(kFrame);
     for (std::uint8_t shade : {std::uint8_t(10), std::uint8_t(200)}) {
         screen.shade = shade;
-        ScreenshotSharer::Instance()->OnShare();
+        world.services().get<ScreenshotSharer>()->OnShare();
         world.frame(kFrame);
         auto img = readPngFile((dir / "Varnique.png").string());
         ASSERT_TRUE(img);
@@ -200,7 +200,7 @@ TEST_F(CaptureFixture, ShareContractFailuresEndTheRoutineWithTheirMessages) {
     // Through the sharer, with a screen that cannot be captured: the routine ends, the game goes on.
     world.setService<ScreenCapture>(nullptr);
     world.create("Sharer").addComponent<ScreenshotSharer>();
-    ScreenshotSharer::Instance()->OnShare();
+    world.services().get<ScreenshotSharer>()->OnShare();
     world.frame(kFrame);
     world.frame(kFrame);
     EXPECT_TRUE(log.contains("A routine failed: The screen could not be captured"));

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "probe.hpp"
+#include "tests/support/broken_contracts.hpp"
 
 using namespace eng;
 using Journal = std::vector<std::string>;
@@ -175,4 +176,27 @@ TEST(Lifecycle, PerWorldStateAndTheRememberedComponentEndWithTheirWorld) {
     World fresh;
     EXPECT_EQ(fresh.perWorld<Kept>().n, 0);
     EXPECT_EQ(World::rememberedOrFirst<Probe>(), nullptr);
+}
+
+// Each world answers with its own service, and only while that service lives; asking for one never
+// registered breaks a contract.
+TEST(Lifecycle, ServicesBelongToTheirWorld) {
+    Journal j;  // outlives the worlds, whose end still reports hooks
+    World a;
+    World b;
+    auto* inA = a.create("a").addComponent<Probe>("a", &j);
+    Object& objectB = b.create("b");
+    auto* inB = objectB.addComponent<Probe>("b", &j);
+    a.services().provide(*inA);
+    b.services().provide(*inB);
+    EXPECT_EQ(a.services().get<Probe>(), inA);
+    EXPECT_EQ(b.services().get<Probe>(), inB);
+    b.destroyNow(objectB);
+    EXPECT_EQ(b.services().get<Probe>(), nullptr);
+    EXPECT_EQ(a.services().get<Probe>(), inA);
+    RecordBrokenContracts contracts;
+    World bare;
+    EXPECT_EQ(bare.services().get<Probe>(), nullptr);
+    ASSERT_EQ(contracts.broken.size(), 1u);
+    EXPECT_NE(contracts.messages()[0].find("no service registered"), std::string::npos);
 }

@@ -392,6 +392,7 @@ TEST_F(HandRun, EveryButtonReachesAnOperation) {
 TEST(BareHandScreen, EveryOperationOnAnEmptySceneLogsAndGoesOn) {
     eng::Log::Capture log;
     eng::World world;
+    world.create("Sharer").addComponent<ScreenshotSharer>();
     eng::Object& o = world.create("Hand");
     auto* screen = o.addComponent<HandDecorationPanel>();
     world.frame(1.0f / 60);
@@ -496,7 +497,7 @@ TEST_F(HandPictures, NoPictureHoldsAHintAndOneHintShowsAtATime) {
     click("HandDecorationPanel/SettingMenu/MenuButton");
     click("HandDecorationPanel/SettingMenu/CameraButton");
     frames(1);
-    ScreenshotSharer::Instance()->OnShare();
+    world->services().get<ScreenshotSharer>()->OnShare();
     frames(1);
     hand().OnNextButtonClicked();
     seconds(2);

@@ -284,7 +284,7 @@ void HandDecorationPanel::ShowMyParticles() {
 }
 
 void HandDecorationPanel::OnShareButtonClicked() {
-    if (ScreenshotSharer* sharer = ScreenshotSharer::Instance()) sharer->OnShare();
+    if (ScreenshotSharer* sharer = world().services().get<ScreenshotSharer>()) sharer->OnShare();
     setShown(finalButtons, false);
     setShown(logos, true);
     invoke("OnButtonEnable", kButtonsBackDelay);
