@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
 #include "game/capture/gallery_saver.hpp"
 #include "game/core/hint.hpp"
 
@@ -14,6 +16,7 @@ void CaptureGalleryScreenshot::registerHandlers(eng::Handlers<CaptureGalleryScre
 }
 
 void CaptureGalleryScreenshot::onCreate() {
+    world().services().provide(*this);
     if (GallerySaver* saver = world().service<GallerySaver>()) {
         saver->subscribeScreenshotSaved(*this, "ScreenshotSaved");
         saver->subscribeImageSaved(*this, "ImageSaved");

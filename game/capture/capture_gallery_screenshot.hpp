@@ -4,13 +4,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/component.hpp"
 #include "engine/core/png.hpp"
-#include "game/core/singleton.hpp"
 
 namespace varnique {
 
 // Saves the current screen into the gallery album "Varnique" and reports finished saves.
-class CaptureGalleryScreenshot : public Singleton<CaptureGalleryScreenshot> {
+class CaptureGalleryScreenshot : public eng::ComponentOf<CaptureGalleryScreenshot> {
   public:
     static constexpr const char* kAlbum = "Varnique";
 

@@ -53,7 +53,7 @@ void CaptureScreenShot::registerHandlers(eng::Handlers<CaptureScreenShot>& h) {
 void CaptureScreenShot::CameraBtnClick() {
     show(logos, true);
     for (auto& b : buttons) show(b, false);
-    if (CaptureGalleryScreenshot* c = CaptureGalleryScreenshot::Instance()) {
+    if (CaptureGalleryScreenshot* c = world().services().get<CaptureGalleryScreenshot>()) {
         eng::Ref<CaptureScreenShot> self(this);
         c->TakeScreenshotThen([self](const eng::Image& shot) {
             if (CaptureScreenShot* camera = self.get(); camera && camera->object().activeInHierarchy())

@@ -2,6 +2,7 @@
 
 #include "engine/core/camera.hpp"
 #include "engine/core/object.hpp"
+#include "game/capture/capture_gallery_screenshot.hpp"
 #include "game/capture/screenshot_sharer.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/game_navigation_controller.hpp"
@@ -28,6 +29,9 @@ void buildMainScene(eng::World& w) {
     eng::Object& sharerObject = w.create("ScreenshotSharer");
     sharerObject.addComponent<ScreenshotSharer>();
     w.keepAcrossLoads(sharerObject);
+    eng::Object& galleryObject = w.create("CaptureGalleryScreenshot");
+    galleryObject.addComponent<CaptureGalleryScreenshot>();
+    w.keepAcrossLoads(galleryObject);
 
     eng::Object& navigationObject = w.create("GameNavigationController");
     navigationObject.setTag("GameNavigationController");

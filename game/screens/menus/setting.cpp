@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/core/world.hpp"
 #include "engine/physics/touch_area.hpp"
 #include "engine/ui/tween.hpp"
 #include "game/capture/capture_gallery_screenshot.hpp"
@@ -37,7 +38,8 @@ void Setting::OnClick() {
 }
 
 void Setting::OnCameraButtonClicked() {
-    if (CaptureGalleryScreenshot* capture = CaptureGalleryScreenshot::Instance()) capture->TakeScreenshot();
+    if (CaptureGalleryScreenshot* capture = world().services().get<CaptureGalleryScreenshot>())
+        capture->TakeScreenshot();
 }
 
 // One tap never throws away her work: over a half-washed or half-dressed hand, both ask first.
