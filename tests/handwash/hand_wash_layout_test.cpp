@@ -14,6 +14,7 @@
 #include "engine/sound/sound_source.hpp"
 #include "engine/ui/toolkit.hpp"
 #include "game/core/game_manager.hpp"
+#include "game/core/hint.hpp"
 #include "game/core/game_navigation_controller.hpp"
 #include "game/core/sound_manager.hpp"
 #include "game/scene/main_scene.hpp"
@@ -159,6 +160,32 @@ TEST_F(WashScreen, FourToolsHeldOnTheHandLeadOnToTheDecoration) {
     b->OnClick();
     EXPECT_EQ(GameNavigationController::Instance()->NavigationStackPeek(), GameState::HandDecorationPanel);
     EXPECT_FALSE(log.contains("has no receiver"));
+}
+
+// Let go anywhere, the tool keeps its hint beside it, the way to the hand shown from where it is.
+TEST_F(WashScreen, TheHintGoesWithTheToolWhereverSheLeftIt) {
+    open("1");
+    tapTable(0, "soap");
+    eng::Object* soap = find("Stage/soapOnScreen/soap");
+    eng::Object* hint = nullptr;
+    world->forEachLive([&](eng::Object& o) {
+        if (o.name() == "Hint" && o.getComponent<Hint>()) hint = &o;
+        return !hint;
+    });
+    ASSERT_TRUE(hint);
+    frames(2);
+    auto apart = [&] {
+        const eng::Vec3 h = hint->worldPosition(), t = soap->worldPosition();
+        return std::hypot(h.x - t.x, h.y - t.y);
+    };
+    const float beside = apart();
+    EXPECT_LT(beside, 320);
+    EXPECT_TRUE(hint->getComponent<eng::ui::Widget>()->visible);
+    hold(*soap, true);
+    soap->setWorldPosition({-500, 200, 0});
+    hold(*soap, false);
+    seconds(0.5f);
+    EXPECT_LT(apart(), 320) << "the hint stayed where the tool was first";
 }
 
 TEST_F(WashScreen, AToolWaitingBesideTheHandOrLetGoDoesNotWash) {
