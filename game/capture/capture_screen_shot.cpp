@@ -5,6 +5,7 @@
 #include "engine/core/camera.hpp"
 #include "engine/core/world.hpp"
 #include "engine/sound/sound_source.hpp"
+#include "engine/ui/tween.hpp"
 #include "engine/ui/widget.hpp"
 #include "game/capture/capture_gallery_screenshot.hpp"
 
@@ -94,6 +95,12 @@ void CaptureScreenShot::onUpdate() {
         flash->alpha = std::max(0.0f, 1 - since_ / kFlashTime);
     if (since_ >= kHoldTime + kFlightTime) {
         endFlight();
+        // Landed: the camera springs as it takes the picture in.
+        if (eng::Object* target = snapshotTarget.get())
+            if (auto* spring = target->getComponentInChildren<eng::ui::TweenScale>()) {
+                spring->resetToBeginning();
+                spring->playForward();
+            }
         return;
     }
     showFlight();
