@@ -29,6 +29,12 @@ class Services {
             return nullptr;
         return static_cast<T*>(it->second.get());
     }
+    // The registered T, if any: for a service a scene may lack, whose absence the caller reports.
+    template <class T>
+    T* find() const {
+        auto it = provided_.find(std::type_index(typeid(T)));
+        return it == provided_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
     template <class T>
     bool has() const {
         return provided_.contains(std::type_index(typeid(T)));

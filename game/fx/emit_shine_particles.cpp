@@ -7,17 +7,21 @@
 
 namespace varnique {
 
-EmitShineParticles* EmitShineParticles::Instance() {
-    return eng::World::rememberedOrFirst<EmitShineParticles>();
-}
-
 void EmitShineParticles::registerHandlers(eng::Handlers<EmitShineParticles>& h) {
     h.on("EmitTheParticles", &EmitShineParticles::EmitTheParticles);
     h.on("StopEmittingParticles", &EmitShineParticles::StopEmittingParticles);
 }
 
 void EmitShineParticles::onCreate() {
-    world().remember(*this);
+    world().services().provide(*this);
+}
+
+void EmitShineParticles::onDestroy() {
+    // Another shine still in the scene takes over from the one that goes.
+    eng::Services& services = world().services();
+    if (services.find<EmitShineParticles>() != this) return;
+    for (EmitShineParticles* other : world().findComponents<EmitShineParticles>())
+        if (other != this) return services.provide(*other);
 }
 
 void EmitShineParticles::EmitTheParticles() {

@@ -9,11 +9,11 @@ namespace varnique {
 // The game's one shine effect: a short burst of sparkles with its sound.
 class EmitShineParticles : public eng::ComponentOf<EmitShineParticles> {
   public:
-    static EmitShineParticles* Instance();
     static constexpr float kBurstSeconds = 1.5f;
 
     static void registerHandlers(eng::Handlers<EmitShineParticles>& h);
     void onCreate() override;
+    void onDestroy() override;
 
     void EmitTheParticles();
     void StopEmittingParticles();

@@ -277,7 +277,7 @@ TEST_P(RatingOffer, ComesOnceARunAsSheLeavesThePhotoView) {
     settings->setInt("isRateDone", c.stored);
     hand().OnNextButtonClicked();
     seconds(1.05f);
-    EXPECT_TRUE(EmitShineParticles::Instance()->getComponent<eng::fx::Emitter>()->emitting());
+    EXPECT_TRUE(world->services().get<EmitShineParticles>()->getComponent<eng::fx::Emitter>()->emitting());
     seconds(c.photoSeconds - 1.05f);
     EXPECT_EQ(top(), GameState::HandDecorationPanel) << "nothing stands over her finished hand";
     EXPECT_TRUE(shown("HandDecorationPanel/PhotoPanel"));

@@ -29,7 +29,7 @@ TEST(Shine, BurstLastsOneAndAHalfSecondsOfGameTime) {
     clip->name = "shine";
     clip->samples.assign(44100 * 2 * 3, 0.1f);
     sound->setClip(clip);
-    EXPECT_EQ(EmitShineParticles::Instance(), shine);
+    EXPECT_EQ(w.services().get<EmitShineParticles>(), shine);
     w.frame(kFrame);
 
     shine->EmitTheParticles();

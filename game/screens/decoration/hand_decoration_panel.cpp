@@ -277,7 +277,7 @@ void HandDecorationPanel::leavePhotoView(GameState to) {
 }
 
 void HandDecorationPanel::ShowMyParticles() {
-    if (EmitShineParticles* shine = EmitShineParticles::Instance())
+    if (EmitShineParticles* shine = world().services().find<EmitShineParticles>())
         shine->EmitTheParticles();
     else
         eng::logWarning("HandDecorationPanel: the scene has no shine effect");

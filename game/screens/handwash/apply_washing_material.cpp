@@ -102,7 +102,7 @@ void ApplyWashingMAterial::OnOverlap(eng::Object* other) {
 void ApplyWashingMAterial::stepDone(int sequence, bool cream) {
     if (GameManager* manager = GameManager::Instance()) manager->washingTableSequence = sequence;
     world().sendMessageUpwards(object(), "EnableNextItem", {}, eng::Receiver::Required);
-    if (EmitShineParticles* shine = EmitShineParticles::Instance())
+    if (EmitShineParticles* shine = world().services().find<EmitShineParticles>())
         shine->EmitTheParticles();
     else
         eng::logWarning("ApplyWashingMAterial: no shine emitter in the scene");
