@@ -76,8 +76,9 @@ void FrameDiff::add(Rect r) {
     }
 }
 
-void FrameDiff::compare(const DrawList& before, std::span<const TextureStamp> beforeStamps, const DrawList& now,
-                        std::span<const TextureStamp> nowStamps, Rect screen, float wholeShare) {
+void FrameDiff::compare(const DrawList& before, std::span<const TextureStamp> beforeStamps,
+                        const DrawList& now, std::span<const TextureStamp> nowStamps, Rect screen,
+                        float wholeShare) {
     areas_.clear();
     screen_ = screen;
     whole_ = true;

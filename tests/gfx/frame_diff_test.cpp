@@ -42,12 +42,33 @@ TEST(FrameDiff, FindsWhereTheFrameChangedAndNoMore) {
     };
     const Case cases[] = {
         {"nothing", [&](eng::DrawList& l) { l.add(quad(b)); }, false, {}, {{30, 30}, {530, 530}}},
-        {"one moves", [&](eng::DrawList& l) { l.add(quad({520, 510, 60, 60})); }, false, {b, {520, 510, 60, 60}},
+        {"one moves",
+         [&](eng::DrawList& l) {
+             l.add(quad({520, 510, 60, 60}));
+         },
+         false,
+         {b, {520, 510, 60, 60}},
          {{30, 30}, {920, 120}}},
-        {"one is put in", [&](eng::DrawList& l) { l.add(quad(b)), l.add(quad({300, 300, 10, 10})); }, false,
-         {{300, 300, 10, 10}}, {{530, 530}, {30, 30}}},
-        {"the clear colour", [&](eng::DrawList& l) { l.setClearColor({1, 0, 0, 1}), l.add(quad(b)); }, true, {}, {}},
-        {"most of the screen", [&](eng::DrawList& l) { l.add(quad(b)), l.add(quad({0, 0, 1000, 800})); }, true, {},
+        {"one is put in",
+         [&](eng::DrawList& l) {
+             l.add(quad(b)), l.add(quad({300, 300, 10, 10}));
+         },
+         false,
+         {{300, 300, 10, 10}},
+         {{530, 530}, {30, 30}}},
+        {"the clear colour",
+         [&](eng::DrawList& l) {
+             l.setClearColor({1, 0, 0, 1}), l.add(quad(b));
+         },
+         true,
+         {},
+         {}},
+        {"most of the screen",
+         [&](eng::DrawList& l) {
+             l.add(quad(b)), l.add(quad({0, 0, 1000, 800}));
+         },
+         true,
+         {},
          {}},
     };
     for (const Case& k : cases) {
