@@ -59,8 +59,15 @@ bool GameServices::displayNamed() {
 #endif
 }
 
+namespace {
+// Mesa's software rasteriser's threads for the game: with frames drawn where they changed, two draw
+// a pulse or a stroke as cheaply as none or fifteen (measured) and keep a whole frame off one core.
+constexpr int kSoftwareRasterThreads = 2;
+}  // namespace
+
 std::unique_ptr<GameServices> GameServices::open(bool headless, int width, int height,
                                                  const std::string& dataFolder) {
+    eng::chooseSoftwareRasterThreads(kSoftwareRasterThreads);
     std::unique_ptr<GameServices> s(new GameServices());
     s->size_ = {width, height};
     if (!headless && !displayNamed()) {
@@ -79,6 +86,7 @@ std::unique_ptr<GameServices> GameServices::open(bool headless, int width, int h
 
 std::unique_ptr<GameServices> GameServices::beforeWindow(int width, int height,
                                                          const std::string& dataFolder) {
+    eng::chooseSoftwareRasterThreads(kSoftwareRasterThreads);
     std::unique_ptr<GameServices> s(new GameServices());
     s->size_ = {width, height};
     s->makeServices(false, dataFolder);

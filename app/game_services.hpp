@@ -24,7 +24,8 @@ class World;
 class GameServices : public eng::ScreenCapture {
   public:
     // Headless: recorded links, shares and reminders, pictures under the data folder, no sound.
-    // Window: the desktop's handlers, the user's Pictures folder and the sound card.
+    // Window: the desktop's handlers, the user's Pictures folder and the sound card. Both, and
+    // beforeWindow(), choose the software GL's threads: call them before any other thread starts.
     static std::unique_ptr<GameServices> open(bool headless, int width, int height,
                                               const std::string& dataFolder);
     // A window's services without the window yet: the world can be built (at `width` x `height`, on

@@ -40,6 +40,8 @@ void addPulse(Object& o, float amount) {
     pulse->curve = ui::Ease::InOut;
     pulse->style = ui::TweenStyle::PingPong;
     restBetweenRounds(*pulse);
+    // A button that only breathes: a step of its growth a fifteenth of a second is too small to see.
+    pulse->updatesPerSecond = 15;
 }
 
 void restBetweenRounds(ui::TweenBase& t) {

@@ -1,6 +1,12 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/backend/sdl/sdl_platform.hpp"
 
 namespace {
@@ -136,3 +142,41 @@ TEST_F(Events, LosingFocusCancelsHeldFingers) {
 }
 
 }  // namespace
+
+// The software rasteriser's threads are chosen where it will draw and the user chose none; a
+// choice of the user's stands.
+TEST(SoftwareRasterThreads, ChosenOnlyWhereTheUserChoseNone) {
+    const char* saved[] = {"LP_NUM_THREADS", "GALLIUM_DRIVER", "LIBGL_ALWAYS_SOFTWARE"};
+    std::vector<std::pair<std::string, std::optional<std::string>>> before;
+    for (const char* name : saved) {
+        const char* v = std::getenv(name);
+        before.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+        unsetenv(name);
+    }
+    struct Case {
+        const char *lp, *gallium, *software;
+        bool chosen;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"7", "llvmpipe", nullptr, false, "7"},
+        {nullptr, "llvmpipe", nullptr, true, "2"},
+        {nullptr, nullptr, "1", true, "2"},
+        {nullptr, nullptr, "true", true, "2"},
+    };
+    for (const Case& c : cases) {
+        for (const char* name : saved) unsetenv(name);
+        if (c.lp) setenv("LP_NUM_THREADS", c.lp, 1);
+        if (c.gallium) setenv("GALLIUM_DRIVER", c.gallium, 1);
+        if (c.software) setenv("LIBGL_ALWAYS_SOFTWARE", c.software, 1);
+        EXPECT_EQ(eng::chooseSoftwareRasterThreads(2), c.chosen);
+        const char* now = std::getenv("LP_NUM_THREADS");
+        EXPECT_STREQ(now ? now : "", c.after);
+    }
+    for (const auto& [name, value] : before) {
+        if (value)
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+}

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "engine/core/log.hpp"
@@ -32,6 +35,34 @@ const std::vector<const char*> kGlThenSoftware{"opengl", "opengles2", "software"
 const std::vector<const char*> kSoftware{"software"};
 
 }  // namespace
+
+bool chooseSoftwareRasterThreads(int threads) {
+#if defined(__linux__)
+    if (std::getenv("LP_NUM_THREADS")) return false;
+    auto named = [](const char* name, std::initializer_list<const char*> values) {
+        const char* v = std::getenv(name);
+        for (const char* w : values)
+            if (v && SDL_strcasecmp(v, w) == 0) return true;
+        return false;
+    };
+    // Mesa draws in software when asked to, and when there is no GPU device to drive.
+    bool software = named("LIBGL_ALWAYS_SOFTWARE", {"1", "true", "yes"}) ||
+                    named("GALLIUM_DRIVER", {"llvmpipe", "softpipe"});
+    if (!software) {
+        std::error_code ec;
+        software = true;
+        for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) software = false;
+        }
+    }
+    if (!software) return false;
+    return setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0) == 0;
+#else
+    (void)threads;
+    return false;
+#endif
+}
 
 std::unique_ptr<SdlPlatform> SdlPlatform::open(const PlatformOptions& o) {
     std::unique_ptr<SdlPlatform> p(new SdlPlatform());

@@ -25,6 +25,12 @@ struct PlatformOptions {
     bool fullscreen = false;
 };
 
+// Mesa's software rasteriser starts a thread for every core, and a frame that draws a few small
+// rectangles spends more waking them than drawing. Sets LP_NUM_THREADS to `threads` where the GL
+// driver will be that one (no GPU device, or software GL asked for) and the user has not set it;
+// true when it did. Before GL loads and before any other thread starts (it changes the environment).
+bool chooseSoftwareRasterThreads(int threads);
+
 // The window (resizable, high-DPI, F11 toggles fullscreen) or the headless screen, with its
 // renderer and event pump. Headless uses SDL's offscreen video driver with GL, or SDL's
 // software renderer on a memory surface when that fails; it has no events of its own.
