@@ -5,10 +5,6 @@
 
 namespace varnique {
 
-SoundManager* SoundManager::Instance() {
-    return eng::World::rememberedOrFirst<SoundManager>();
-}
-
 void SoundManager::registerHandlers(eng::Handlers<SoundManager>& h) {
     h.on("PlayButtonClickSound", &SoundManager::PlayButtonClickSound);
     h.on("PlayPopUpSound", &SoundManager::PlayPopUpSound);
@@ -32,7 +28,7 @@ eng::SoundSource* SoundManager::mainSource() const {
 }
 
 void SoundManager::onCreate() {
-    world().remember(*this);
+    world().services().provide(*this);
     world().keepAcrossLoads(object());
 }
 

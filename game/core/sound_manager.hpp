@@ -11,8 +11,6 @@ namespace varnique {
 // object, the washing tools' loops on a second source.
 class SoundManager : public eng::ComponentOf<SoundManager> {
   public:
-    static SoundManager* Instance();
-
     eng::Ref<eng::SoundSource> inGameLoopAudioSource;
     bool isMultipleSounds = false;
     bool isSound = true;

@@ -112,7 +112,7 @@ TEST_F(WashScreen, TheHandAndItsLayersAreTheChosenCharacters) {
 TEST_F(WashScreen, FourToolsHeldOnTheHandLeadOnToTheDecoration) {
     open("2");
     const char* names[] = {"soap", "shower", "towel", "cream"};
-    SoundManager* sound = SoundManager::Instance();
+    SoundManager* sound = world->services().get<SoundManager>();
     ASSERT_TRUE(sound);
     for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(find("BottomRight/NextButton")->activeSelf());

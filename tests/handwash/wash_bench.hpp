@@ -13,6 +13,7 @@
 #include "engine/ui/toolkit.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/fx/emit_shine_particles.hpp"
+#include "game/scene/main_scene.hpp"
 #include "game/screens/handwash/apply_washing_material.hpp"
 #include "game/screens/handwash/hand_wash_panel.hpp"
 
@@ -28,6 +29,7 @@ class WashBench : public ::testing::Test {
         eng::ui::installToolkit(*world);
         manager = world->create("GameManager").addComponent<varnique::GameManager>();
         manager->characterIndex = "2";
+        varnique::buildSoundManager(*world);
     }
     void TearDown() override { world.reset(); }
 

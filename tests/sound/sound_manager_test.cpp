@@ -47,7 +47,7 @@ struct SoundFixture : ::testing::Test {
 
 TEST_F(SoundFixture, MusicStartsOnceAndOneShotsLayerOverIt) {
     build();
-    EXPECT_EQ(varnique::SoundManager::Instance(), sm);
+    EXPECT_EQ(world.services().get<varnique::SoundManager>(), sm);
     EXPECT_TRUE(device.isAudible("game_music"));
     sm->PlayButtonClickSound();
     sm->PlayButtonClickSound();

@@ -330,7 +330,7 @@ bool HandDecorationPanel::nailNumber(const std::string& text, int& k) const {
 
 void HandDecorationPanel::NailListner(std::string nailObject, eng::Object* nailTex) {
     if (finished_) return;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+    if (SoundManager* sound = world().services().get<SoundManager>()) sound->PlayButtonClickSound();
     int k = 0;
     if (!nailNumber(nailObject, k)) return;
     eng::Object* finger = isolatedFingerScene.get();

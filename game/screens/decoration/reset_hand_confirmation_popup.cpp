@@ -1,5 +1,6 @@
 #include "game/screens/decoration/reset_hand_confirmation_popup.hpp"
 
+#include "engine/core/world.hpp"
 #include "game/core/game_navigation_controller.hpp"
 #include "game/core/sound_manager.hpp"
 #include "game/screens/decoration/kept_hand.hpp"
@@ -8,8 +9,8 @@ namespace varnique {
 
 namespace {
 
-void playClick() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+void playClick(eng::World& world) {
+    if (SoundManager* sound = world.services().get<SoundManager>()) sound->PlayButtonClickSound();
 }
 
 }  // namespace
@@ -20,7 +21,7 @@ void ResetHandConfirmationPopup::registerHandlers(eng::Handlers<ResetHandConfirm
 }
 
 void ResetHandConfirmationPopup::OnYesButtonClicked() {
-    playClick();
+    playClick(world());
     GameNavigationController* nav = GameNavigationController::Instance();
     if (!nav) return;
     // The hand under the question is alive: closing the question returns to it, and going to its
@@ -36,7 +37,7 @@ bool ResetHandConfirmationPopup::TakeBackKey() {
 }
 
 void ResetHandConfirmationPopup::OnNoButtonClicked() {
-    playClick();
+    playClick(world());
     if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
 }
 

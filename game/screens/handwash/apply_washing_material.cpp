@@ -23,8 +23,8 @@ void drain(eng::ui::ImageWidget* ring) {
     if (ring) ring->setFillAmount(ring->fillAmount() - kStep);
 }
 
-SoundManager* sound() {
-    return SoundManager::Instance();
+SoundManager* sound(eng::World& world) {
+    return world.services().get<SoundManager>();
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ void ApplyWashingMAterial::stepDone(int sequence, bool cream) {
         shine->EmitTheParticles();
     else
         eng::logWarning("ApplyWashingMAterial: no shine emitter in the scene");
-    if (SoundManager* s = sound()) s->StopInGameLoop();
+    if (SoundManager* s = sound(world())) s->StopInGameLoop();
     if (cream)
         if (eng::ui::TweenScale* pulse = nextButtonScale.get()) pulse->setEnabled(true);
     if (eng::Object* group = object().parent())
@@ -116,23 +116,23 @@ void ApplyWashingMAterial::stepDone(int sequence, bool cream) {
 }
 
 void ApplyWashingMAterial::PlaySoapSound() {
-    if (SoundManager* s = sound()) s->PlaySoapSound();
+    if (SoundManager* s = sound(world())) s->PlaySoapSound();
 }
 
 void ApplyWashingMAterial::PlayShowerSound() {
-    if (SoundManager* s = sound()) s->PlayShowerSound();
+    if (SoundManager* s = sound(world())) s->PlayShowerSound();
 }
 
 void ApplyWashingMAterial::PlayTowelSound() {
-    if (SoundManager* s = sound()) s->PlayTowelSound();
+    if (SoundManager* s = sound(world())) s->PlayTowelSound();
 }
 
 void ApplyWashingMAterial::PlayCreamSound() {
-    if (SoundManager* s = sound()) s->PlayCreamApplySound();
+    if (SoundManager* s = sound(world())) s->PlayCreamApplySound();
 }
 
 void ApplyWashingMAterial::StopSound() {
-    if (SoundManager* s = sound()) s->StopInGameLoop();
+    if (SoundManager* s = sound(world())) s->StopInGameLoop();
 }
 
 }  // namespace varnique

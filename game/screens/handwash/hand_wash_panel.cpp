@@ -128,7 +128,7 @@ void HandWashPanel::TableItemListner(eng::Object* toolParent, eng::Object* tool)
 }
 
 void HandWashPanel::NextButton() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+    if (SoundManager* sound = world().services().get<SoundManager>()) sound->PlayButtonClickSound();
     if (GameNavigationController* nav = GameNavigationController::Instance())
         nav->PushPanel(GameState::HandDecorationPanel);
     else

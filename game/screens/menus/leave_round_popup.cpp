@@ -10,8 +10,8 @@ namespace varnique {
 
 namespace {
 
-void playClick() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+void playClick(eng::World& world) {
+    if (SoundManager* sound = world.services().get<SoundManager>()) sound->PlayButtonClickSound();
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void LeaveRoundPopup::go(Way way) {
 }
 
 void LeaveRoundPopup::OnYesButtonClicked() {
-    playClick();
+    playClick(world());
     GameNavigationController* nav = GameNavigationController::Instance();
     if (!nav) return;
     const Way chosen = way;
@@ -64,7 +64,7 @@ void LeaveRoundPopup::OnYesButtonClicked() {
 }
 
 void LeaveRoundPopup::OnNoButtonClicked() {
-    playClick();
+    playClick(world());
     if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
 }
 

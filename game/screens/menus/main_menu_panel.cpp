@@ -1,5 +1,6 @@
 #include "game/screens/menus/main_menu_panel.hpp"
 
+#include "engine/core/world.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/game_navigation_controller.hpp"
 #include "game/core/global_volume.hpp"
@@ -16,7 +17,7 @@ void push(GameState g) {
 }  // namespace
 
 void MainMenuPanel::onCreate() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBackgroundSound();
+    if (SoundManager* sound = world().services().get<SoundManager>()) sound->PlayBackgroundSound();
     showSoundSwitch(globalVolume(world()) != 0);
 }
 

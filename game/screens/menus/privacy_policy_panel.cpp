@@ -1,12 +1,13 @@
 #include "game/screens/menus/privacy_policy_panel.hpp"
 
+#include "engine/core/world.hpp"
 #include "game/core/game_navigation_controller.hpp"
 #include "game/core/sound_manager.hpp"
 
 namespace varnique {
 
 void PrivacyPolicyPanel::OnOkButtonClicked() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+    if (SoundManager* sound = world().services().get<SoundManager>()) sound->PlayButtonClickSound();
     if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
 }
 

@@ -19,8 +19,8 @@ namespace varnique {
 
 namespace {
 
-void playClick() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+void playClick(eng::World& world) {
+    if (SoundManager* sound = world.services().get<SoundManager>()) sound->PlayButtonClickSound();
 }
 
 void showStar(eng::Object& star, const eng::TexturePtr& picture) {
@@ -38,7 +38,7 @@ void RateScript::onCreate() {
 }
 
 void RateScript::btnStarClicked(eng::Object* star) {
-    playClick();
+    playClick(world());
     if (!star) return;
     const std::string& name = star->name();
     int n = 0;
@@ -77,12 +77,12 @@ void RateScript::close() {
 }
 
 void RateScript::btnNotNow() {
-    playClick();
+    playClick(world());
     close();
 }
 
 void RateScript::btnClose() {
-    playClick();
+    playClick(world());
     close();
 }
 
@@ -92,7 +92,7 @@ bool RateScript::TakeBackKey() {
 }
 
 void RateScript::btnRate() {
-    playClick();
+    playClick(world());
     close();
     eng::LinkOpener* links = world().service<eng::LinkOpener>();
     if (!links) {

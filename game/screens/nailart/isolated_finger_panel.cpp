@@ -542,7 +542,7 @@ eng::Object* IsolatedFingerPanel::makeGem(eng::Object& container, const std::str
 }
 
 void IsolatedFingerPanel::shakeCell(const std::string& itemName) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayPopUpSound();
+    if (SoundManager* sound = world().services().get<SoundManager>()) sound->PlayPopUpSound();
     eng::Object* cells = gemCells.get();
     eng::Object* c = cells ? cells->findChild(itemName) : nullptr;
     if (!c) return;

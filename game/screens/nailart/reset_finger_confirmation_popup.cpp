@@ -11,7 +11,7 @@ namespace {
 // The finger screen under the popup paints again, whatever the answer.
 void closeAndPaintAgain(eng::World& world) {
     world.broadcast("EnablePigmaraScript");
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+    if (SoundManager* sound = world.services().get<SoundManager>()) sound->PlayButtonClickSound();
     if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/game_navigation_controller.hpp"
 #include "game/core/sound_manager.hpp"
@@ -11,7 +12,7 @@
 namespace varnique {
 
 void CharacterTapScreen::onCreate() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+    if (SoundManager* sound = world().services().get<SoundManager>()) sound->PlayButtonClickSound();
     GameManager* manager = GameManager::Instance();
     const std::string chosen = manager ? manager->characterIndex : std::string();
     std::optional<int> n = characterNumber(chosen);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
 #include "engine/ui/grid.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "game/core/game_manager.hpp"
@@ -51,7 +52,7 @@ void SelectionScreenPanel::InitializeItems() {
 }
 
 void SelectionScreenPanel::CharacterClicked(eng::Object* character) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayButtonClickSound();
+    if (SoundManager* sound = world().services().get<SoundManager>()) sound->PlayButtonClickSound();
     if (!character) return;
     if (!characterNumber(character->name())) {
         eng::logWarning("SelectionScreenPanel: the character button \"" + character->name() +
