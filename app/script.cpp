@@ -162,7 +162,7 @@ const Command kCommands[] = {
              return Outcome::failed("expected a log line containing \"" + l.text + "\", found none in " +
                                     std::to_string(s.log().lines().size()) + " lines");
          }
-         GameNavigationController* nav = GameNavigationController::Instance();
+         GameNavigationController* nav = s.world().services().get<GameNavigationController>();
          if (!nav)
              return Outcome::failed("expected state " + l.words[2] + ", found no navigation controller");
          if (nav->navigationStack.empty())

@@ -111,7 +111,7 @@ class Storm {
     }
 
     void step() {
-        GameNavigationController* nav = GameNavigationController::Instance();
+        GameNavigationController* nav = world().services().get<GameNavigationController>();
         bool washing =
             nav && !nav->navigationStack.empty() && nav->navigationStack.back() == GameState::HandWashPanel;
         int roll = below(100);
@@ -166,7 +166,7 @@ class Storm {
             }
             frames(1);
         } else if (roll < 91) {  // the back key, but never the one that closes the game
-            GameNavigationController* nav = GameNavigationController::Instance();
+            GameNavigationController* nav = world().services().get<GameNavigationController>();
             if (nav && nav->navigationStack.size() > 1) {
                 world().input().push({T::KeyDown, 0, {}, eng::Key::Back});
                 s_.inputGiven();
@@ -178,7 +178,7 @@ class Storm {
     }
 
     std::string check() {
-        GameNavigationController* nav = GameNavigationController::Instance();
+        GameNavigationController* nav = world().services().get<GameNavigationController>();
         if (!nav || nav->navigationStack.empty()) return "the game has no screen";
         reached_.insert(gameStateName(nav->navigationStack.back()));
         partsShown();

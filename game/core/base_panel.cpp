@@ -1,11 +1,12 @@
 #include "game/core/base_panel.hpp"
 
+#include "engine/core/world.hpp"
 #include "game/core/game_navigation_controller.hpp"
 
 namespace varnique {
 
 void BasePanel::BackBtnPressed() {
-    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
+    if (GameNavigationController* nav = world().services().get<GameNavigationController>()) nav->PopMenu();
 }
 
 void BasePanel::registerHandlers(eng::Handlers<BasePanel>& h) {

@@ -28,16 +28,13 @@ void GameStateEvent::raise(GameState state) const {
     for (auto& [token, fn] : snapshot) fn(state);
 }
 
-GameNavigationController* GameNavigationController::Instance() {
-    return eng::World::rememberedOrFirst<GameNavigationController>();
-}
-
 void GameNavigationController::onCreate() {
     ownSubscription_ = GameStateChanged.subscribe([this](GameState g) { HandleGameStateChanged(g); });
     if (world().countWithTag("GameNavigationController") >= 2) {
         world().destroy(object());  // the controller already present stays in charge
     } else {
         world().keepAcrossLoads(object());
+        world().services().provide(*this);
     }
 }
 

@@ -50,7 +50,6 @@ class GameNavigationController : public eng::ComponentOf<GameNavigationControlle
     GameStateEvent GameStateChanged;
 
     // The controller of the scene, remembered once found; never makes one.
-    static GameNavigationController* Instance();
 
     void PushPanel(GameState g);
     void PopMenu();

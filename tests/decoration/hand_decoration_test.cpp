@@ -13,6 +13,7 @@
 #include "game/fx/emit_shine_particles.hpp"
 #include "game/screens/decoration/choice_marks.hpp"
 #include "game/screens/decoration/hand_decoration_panel.hpp"
+#include "tests/support/broken_contracts.hpp"
 #include "tests/support/menu_fixture.hpp"
 
 using namespace varnique;
@@ -393,6 +394,7 @@ TEST(BareHandScreen, EveryOperationOnAnEmptySceneLogsAndGoesOn) {
     eng::Log::Capture log;
     eng::World world;
     world.create("Sharer").addComponent<ScreenshotSharer>();
+    RecordBrokenContracts contracts;  // no navigation in this world: each ask for it is noted
     eng::Object& o = world.create("Hand");
     auto* screen = o.addComponent<HandDecorationPanel>();
     world.frame(1.0f / 60);
@@ -415,6 +417,8 @@ TEST(BareHandScreen, EveryOperationOnAnEmptySceneLogsAndGoesOn) {
     EXPECT_TRUE(log.contains("HandDecorationPanel: nail 4 is not inside a clipping panel"));
     EXPECT_TRUE(log.contains("HandDecorationPanel: no ring slot for the finger \"0\""));
     EXPECT_TRUE(log.contains("HandDecorationPanel: the scene has no shine effect"));
+    for (const std::string& m : contracts.messages())
+        EXPECT_NE(m.find("no service registered"), std::string::npos) << m;
 }
 
 namespace {

@@ -25,7 +25,7 @@ struct TestPanel : eng::ComponentOf<TestPanel, BasePanel> {
 struct ConsentPanel : eng::ComponentOf<ConsentPanel, BasePanel> {
     void onCreate() override {
         if (GameManager::Instance()->Ads_Enabled())
-            GameNavigationController::Instance()->PushPanel(GameState::MainMenu);
+            world().services().get<GameNavigationController>()->PushPanel(GameState::MainMenu);
     }
 };
 
@@ -101,7 +101,7 @@ TEST_F(Navigation, StartUpRegistersEveryScreenInOrderAndShowsTheInitialOne) {
     EXPECT_EQ(events, Stack{kConsent});
     EXPECT_EQ(journal, std::vector<std::string>{"create GDPRConsentPopup"});
     for (auto& p : panels) EXPECT_FALSE(p->object().activeSelf());
-    EXPECT_EQ(GameNavigationController::Instance(), nav);
+    EXPECT_EQ(world->services().get<GameNavigationController>(), nav);
 }
 
 TEST_F(Navigation, CopiesHangUnderTheCameraWhereTheTemplateStoodAtScaleOne) {
@@ -330,7 +330,7 @@ TEST_F(Navigation, ASecondControllerDestroysItself) {
     log.clear();
     frames(2);
     EXPECT_EQ(world->countWithTag("GameNavigationController"), 1);
-    EXPECT_EQ(GameNavigationController::Instance(), nav);
+    EXPECT_EQ(world->services().get<GameNavigationController>(), nav);
     EXPECT_FALSE(log.contains("Creating Menu"));
     EXPECT_EQ(nav->navigationStack, Stack{kMenu});
 }
@@ -355,7 +355,7 @@ TEST_F(Navigation, MainSceneRegistersEveryScreenOnceUnderItsState) {
     registerScenes(*world);
     world->loadScene(kMainScene);
     frames(1);
-    GameNavigationController* controller = GameNavigationController::Instance();
+    GameNavigationController* controller = world->services().get<GameNavigationController>();
     ASSERT_NE(controller, nullptr);
     EXPECT_NE(world->findWithTag("Camera"), nullptr);
     EXPECT_NE(world->findWithTag("GameManager"), nullptr);

@@ -42,7 +42,7 @@ class WashScreen : public ::testing::Test {
 
     void open(const std::string& character) {
         GameManager::Instance()->characterIndex = character;
-        GameNavigationController::Instance()->PushPanel(GameState::HandWashPanel);
+        world->services().get<GameNavigationController>()->PushPanel(GameState::HandWashPanel);
         frames(2);
     }
     void frames(int n) {
@@ -158,7 +158,8 @@ TEST_F(WashScreen, FourToolsHeldOnTheHandLeadOnToTheDecoration) {
     b->OnPress(true);
     b->OnPress(false);
     b->OnClick();
-    EXPECT_EQ(GameNavigationController::Instance()->NavigationStackPeek(), GameState::HandDecorationPanel);
+    EXPECT_EQ(world->services().get<GameNavigationController>()->NavigationStackPeek(),
+              GameState::HandDecorationPanel);
     EXPECT_FALSE(log.contains("has no receiver"));
 }
 
@@ -231,7 +232,7 @@ class LeavingTheWash : public WashScreen, public ::testing::WithParamInterface<L
 // cross and the back key leave her wash as it was, the tick goes.
 TEST_P(LeavingTheWash, AsksBeforeTheDirtComesBack) {
     const LeaveCase& c = GetParam();
-    auto* nav = GameNavigationController::Instance();
+    auto* nav = world->services().get<GameNavigationController>();
     nav->PushPanel(GameState::MainMenu);  // the way she came
     nav->PushPanel(GameState::SelectionScene);
     open("2");
@@ -282,7 +283,8 @@ TEST_F(WashScreen, RetryBeforeAnyToolStartsAgainAtOnce) {
     open("2");
     component<eng::ui::Button>("SettingMenu/RetryButton")->OnClick();
     frames(2);
-    EXPECT_EQ(GameNavigationController::Instance()->NavigationStackPeek(), GameState::HandWashPanel);
+    EXPECT_EQ(world->services().get<GameNavigationController>()->NavigationStackPeek(),
+              GameState::HandWashPanel);
     EXPECT_TRUE(component<eng::ui::Button>("Stage/Table/0/soap")->interactable());
 }
 

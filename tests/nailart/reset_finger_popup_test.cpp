@@ -21,7 +21,7 @@ class Witness : public eng::ComponentOf<Witness> {
     eng::NullAudioDevice* audio = nullptr;
     void note(const std::string& message) {
         seen.push_back({message, audio->count(eng::AudioEvent::Kind::OneShot, "click"),
-                        GameNavigationController::Instance()->NavigationStackPeek()});
+                        world().services().get<GameNavigationController>()->NavigationStackPeek()});
     }
     void EnablePigmaraScript() { note("EnablePigmaraScript"); }
     void ResetFinger() { note("ResetFinger"); }

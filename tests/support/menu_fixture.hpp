@@ -67,7 +67,9 @@ class MenuRun : public ::testing::Test {
     }
     void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
 
-    varnique::GameNavigationController& nav() { return *varnique::GameNavigationController::Instance(); }
+    varnique::GameNavigationController& nav() {
+        return *world->services().get<varnique::GameNavigationController>();
+    }
     varnique::GameState top() { return nav().NavigationStackPeek(); }
 
     // The live object at the end of this path under the camera ("MainMenuPanel/PlayButton").

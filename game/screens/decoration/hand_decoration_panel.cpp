@@ -50,8 +50,9 @@ void placeGemContainer(eng::Object& container, eng::Object& holder) {
         if (auto* area = g->getComponent<eng::phys::TouchArea>()) area->setEnabled(false);
 }
 
-void navigateTo(GameState state) {
-    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenuToState(state);
+void navigateTo(eng::World& w, GameState state) {
+    if (GameNavigationController* nav = w.services().get<GameNavigationController>())
+        nav->PopMenuToState(state);
 }
 
 }  // namespace
@@ -233,7 +234,7 @@ void HandDecorationPanel::RemoveBackground() {
 }
 
 void HandDecorationPanel::ResetHand() {
-    if (GameNavigationController* nav = GameNavigationController::Instance())
+    if (GameNavigationController* nav = world().services().get<GameNavigationController>())
         nav->PushPanel(GameState::HandResetPopup);
 }
 
@@ -270,10 +271,10 @@ void HandDecorationPanel::leavePhotoView(GameState to) {
     if (manager && herMomentOver && !manager->isRateDone &&
         world().settings().getInt(RateScript::kRateDoneKey, 0) == 0) {
         manager->isRateDone = true;
-        RateScript::offerOnTheWayTo(to);
+        RateScript::offerOnTheWayTo(world(), to);
         return;
     }
-    navigateTo(to);
+    navigateTo(world(), to);
 }
 
 void HandDecorationPanel::ShowMyParticles() {

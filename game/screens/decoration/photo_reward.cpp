@@ -27,8 +27,8 @@ float popCurve(float x) {
 }
 
 // The photo view is what the child sees only while no popup stands over it.
-bool seen() {
-    GameNavigationController* nav = GameNavigationController::Instance();
+bool seen(eng::World& w) {
+    GameNavigationController* nav = w.services().get<GameNavigationController>();
     return !nav || nav->NavigationStackPeek() == GameState::HandDecorationPanel;
 }
 
@@ -78,7 +78,7 @@ void PhotoReward::standBesideTheFrame() {
 }
 
 void PhotoReward::onUpdate() {
-    if (over_ || !seen()) return;
+    if (over_ || !seen(world())) return;
     if (!started_) {
         started_ = true;
         for (const auto& e : bursts)

@@ -22,7 +22,7 @@ void ResetHandConfirmationPopup::registerHandlers(eng::Handlers<ResetHandConfirm
 
 void ResetHandConfirmationPopup::OnYesButtonClicked() {
     playClick(world());
-    GameNavigationController* nav = GameNavigationController::Instance();
+    GameNavigationController* nav = world().services().get<GameNavigationController>();
     if (!nav) return;
     // The hand under the question is alive: closing the question returns to it, and going to its
     // own state again builds it afresh, with nothing kept.
@@ -38,7 +38,7 @@ bool ResetHandConfirmationPopup::TakeBackKey() {
 
 void ResetHandConfirmationPopup::OnNoButtonClicked() {
     playClick(world());
-    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
+    if (GameNavigationController* nav = world().services().get<GameNavigationController>()) nav->PopMenu();
 }
 
 }  // namespace varnique

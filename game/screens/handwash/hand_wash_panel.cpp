@@ -129,7 +129,7 @@ void HandWashPanel::TableItemListner(eng::Object* toolParent, eng::Object* tool)
 
 void HandWashPanel::NextButton() {
     if (SoundManager* sound = world().services().get<SoundManager>()) sound->PlayButtonClickSound();
-    if (GameNavigationController* nav = GameNavigationController::Instance())
+    if (GameNavigationController* nav = world().services().get<GameNavigationController>())
         nav->PushPanel(GameState::HandDecorationPanel);
     else
         eng::logError("HandWashPanel: no navigation to lead on with");

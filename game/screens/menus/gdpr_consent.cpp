@@ -11,7 +11,7 @@ void GDPRConsent::onCreate() {
     if (manager && manager->Ads_Enabled()) {
         // Play starts: the reminder waits eight hours from now (and again from the game's end).
         manager->ScheduleLocalNotification();
-        if (GameNavigationController* nav = GameNavigationController::Instance())
+        if (GameNavigationController* nav = world().services().get<GameNavigationController>())
             nav->PushPanel(GameState::MainMenu);
         return;
     }
@@ -29,7 +29,7 @@ void GDPRConsent::OnAgree(eng::Object* Obj) {
 
 eng::Routine GDPRConsent::showMainMenuAfterASecond() {
     co_await eng::waitSeconds(1);
-    if (GameNavigationController* nav = GameNavigationController::Instance())
+    if (GameNavigationController* nav = world().services().get<GameNavigationController>())
         nav->PushPanel(GameState::MainMenu);
 }
 

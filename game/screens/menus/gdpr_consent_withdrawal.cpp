@@ -35,7 +35,7 @@ eng::Routine GDPRConsentWithdrawal::backToConsentAfterASecond() {
 }
 
 void GDPRConsentWithdrawal::backToConsent() {
-    if (GameNavigationController* nav = GameNavigationController::Instance())
+    if (GameNavigationController* nav = world().services().get<GameNavigationController>())
         nav->PopMenuToState(GameState::GDPRConsentPopup);
 }
 
@@ -46,7 +46,7 @@ void GDPRConsentWithdrawal::OnCross() {
         return;
     }
     if (GameManager* manager = GameManager::Instance()) manager->isPaused = false;
-    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
+    if (GameNavigationController* nav = world().services().get<GameNavigationController>()) nav->PopMenu();
 }
 
 bool GDPRConsentWithdrawal::TakeBackKey() {

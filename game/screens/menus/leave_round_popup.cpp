@@ -21,8 +21,8 @@ void LeaveRoundPopup::registerHandlers(eng::Handlers<LeaveRoundPopup>& h) {
     h.on("OnNoButtonClicked", &LeaveRoundPopup::OnNoButtonClicked);
 }
 
-void LeaveRoundPopup::leave(Way way) {
-    GameNavigationController* nav = GameNavigationController::Instance();
+void LeaveRoundPopup::leave(eng::World& w, Way way) {
+    GameNavigationController* nav = w.services().get<GameNavigationController>();
     if (!nav) return;
     auto shown = [nav](GameState s) -> BasePanel* {
         auto it = nav->createdPanels.find(s);
@@ -30,7 +30,7 @@ void LeaveRoundPopup::leave(Way way) {
     };
     const BasePanel* top = shown(nav->NavigationStackPeek());
     if (!top || !top->holdsWork()) {
-        go(way);
+        go(w, way);
         return;
     }
     nav->PushPanel(GameState::LeaveRoundPopup);
@@ -42,8 +42,8 @@ void LeaveRoundPopup::leave(Way way) {
     if (eng::Object* retry = popup->retryIcon.get()) retry->setActive(way == Way::Retry);
 }
 
-void LeaveRoundPopup::go(Way way) {
-    GameNavigationController* nav = GameNavigationController::Instance();
+void LeaveRoundPopup::go(eng::World& inWorld, Way way) {
+    GameNavigationController* nav = inWorld.services().get<GameNavigationController>();
     if (!nav) return;
     if (way == Way::Home) {
         if (eng::World* w = eng::World::current()) w->resources().releaseUnused();
@@ -56,16 +56,16 @@ void LeaveRoundPopup::go(Way way) {
 
 void LeaveRoundPopup::OnYesButtonClicked() {
     playClick(world());
-    GameNavigationController* nav = GameNavigationController::Instance();
+    GameNavigationController* nav = world().services().get<GameNavigationController>();
     if (!nav) return;
     const Way chosen = way;
     nav->PopMenu();
-    go(chosen);
+    go(world(), chosen);
 }
 
 void LeaveRoundPopup::OnNoButtonClicked() {
     playClick(world());
-    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
+    if (GameNavigationController* nav = world().services().get<GameNavigationController>()) nav->PopMenu();
 }
 
 bool LeaveRoundPopup::TakeBackKey() {

@@ -18,7 +18,7 @@ class LeaveRoundPopup : public eng::ComponentOf<LeaveRoundPopup, BasePanel> {
     Way way = Way::Home;
 
     // Goes home, or starts the top screen again, at once or, when it holds her work, once she says yes.
-    static void leave(Way way);
+    static void leave(eng::World& w, Way way);
 
     void OnYesButtonClicked();
     void OnNoButtonClicked();
@@ -26,7 +26,7 @@ class LeaveRoundPopup : public eng::ComponentOf<LeaveRoundPopup, BasePanel> {
     static void registerHandlers(eng::Handlers<LeaveRoundPopup>& h);
 
   private:
-    static void go(Way way);
+    static void go(eng::World& inWorld, Way way);
 };
 
 }  // namespace varnique

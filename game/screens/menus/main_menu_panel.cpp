@@ -10,8 +10,8 @@ namespace varnique {
 
 namespace {
 
-void push(GameState g) {
-    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PushPanel(g);
+void push(eng::World& w, GameState g) {
+    if (GameNavigationController* nav = w.services().get<GameNavigationController>()) nav->PushPanel(g);
 }
 
 }  // namespace
@@ -27,15 +27,15 @@ void MainMenuPanel::showSoundSwitch(bool soundOn) {
 }
 
 void MainMenuPanel::PlayButton() {
-    push(GameState::SelectionScene);
+    push(world(), GameState::SelectionScene);
 }
 
 void MainMenuPanel::OnPrivacyPolicyClicked() {
-    push(GameState::PrivacyPolicy);
+    push(world(), GameState::PrivacyPolicy);
 }
 
 void MainMenuPanel::OnFeedbackButtonClicked() {
-    push(GameState::Rateus);
+    push(world(), GameState::Rateus);
 }
 
 void MainMenuPanel::OnMoreGamesButtonClicked() {

@@ -8,7 +8,7 @@ namespace varnique {
 
 void PrivacyPolicyPanel::OnOkButtonClicked() {
     if (SoundManager* sound = world().services().get<SoundManager>()) sound->PlayButtonClickSound();
-    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
+    if (GameNavigationController* nav = world().services().get<GameNavigationController>()) nav->PopMenu();
 }
 
 void PrivacyPolicyPanel::registerHandlers(eng::Handlers<PrivacyPolicyPanel>& h) {

@@ -53,8 +53,8 @@ void RateScript::btnStarClicked(eng::Object* star) {
     currentStars = n;
 }
 
-void RateScript::offerOnTheWayTo(GameState then) {
-    GameNavigationController* nav = GameNavigationController::Instance();
+void RateScript::offerOnTheWayTo(eng::World& w, GameState then) {
+    GameNavigationController* nav = w.services().get<GameNavigationController>();
     if (!nav) return;
     nav->PushPanel(GameState::Rateus);
     auto it = nav->createdPanels.find(GameState::Rateus);
@@ -68,7 +68,7 @@ void RateScript::offerOnTheWayTo(GameState then) {
 }
 
 void RateScript::close() {
-    GameNavigationController* nav = GameNavigationController::Instance();
+    GameNavigationController* nav = world().services().get<GameNavigationController>();
     if (!nav) return;
     const std::optional<GameState> then = leadsTo;
     leadsTo.reset();

@@ -37,7 +37,7 @@ class RateScript : public eng::ComponentOf<RateScript, BasePanel> {
     bool TakeBackKey() override;
 
     // Opens the popup over the current screen; closed, it goes on to `then`.
-    static void offerOnTheWayTo(GameState then);
+    static void offerOnTheWayTo(eng::World& w, GameState then);
 
     // The mailto link of the feedback mail to `recipient`.
     static std::string feedbackMailLink(const std::string& recipient);

@@ -44,11 +44,11 @@ void Setting::OnCameraButtonClicked() {
 
 // One tap never throws away her work: over a half-washed or half-dressed hand, both ask first.
 void Setting::HomeBtnCallBack() {
-    LeaveRoundPopup::leave(LeaveRoundPopup::Way::Home);
+    LeaveRoundPopup::leave(world(), LeaveRoundPopup::Way::Home);
 }
 
 void Setting::RetryBtnCallBack() {
-    LeaveRoundPopup::leave(LeaveRoundPopup::Way::Retry);
+    LeaveRoundPopup::leave(world(), LeaveRoundPopup::Way::Retry);
 }
 
 void Setting::SoundOnBtnCallBack() {
@@ -62,7 +62,7 @@ void Setting::SoundOnBtnCallBack() {
 }
 
 void Setting::OnPopupBtnClicked() {
-    if (GameNavigationController* nav = GameNavigationController::Instance())
+    if (GameNavigationController* nav = world().services().get<GameNavigationController>())
         nav->PushPanel(GameState::GDPRConsentWithdrawalPopup);
 }
 

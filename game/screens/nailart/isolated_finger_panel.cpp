@@ -691,7 +691,7 @@ void IsolatedFingerPanel::apply(bool editedNailOnly) {
 void IsolatedFingerPanel::OnResetFingerClicked() {
     // Taps on the question must not paint the nail.
     DisablePigmara();
-    if (GameNavigationController* nav = GameNavigationController::Instance())
+    if (GameNavigationController* nav = world().services().get<GameNavigationController>())
         nav->PushPanel(GameState::FingerResetPopup);
 }
 

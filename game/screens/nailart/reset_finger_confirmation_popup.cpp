@@ -12,7 +12,7 @@ namespace {
 void closeAndPaintAgain(eng::World& world) {
     world.broadcast("EnablePigmaraScript");
     if (SoundManager* sound = world.services().get<SoundManager>()) sound->PlayButtonClickSound();
-    if (GameNavigationController* nav = GameNavigationController::Instance()) nav->PopMenu();
+    if (GameNavigationController* nav = world.services().get<GameNavigationController>()) nav->PopMenu();
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void CharacterTapScreen::onCreate() {
 }
 
 void CharacterTapScreen::CharacterClicked() {
-    if (GameNavigationController* nav = GameNavigationController::Instance())
+    if (GameNavigationController* nav = world().services().get<GameNavigationController>())
         nav->PushPanel(GameState::HandWashPanel);
 }
 

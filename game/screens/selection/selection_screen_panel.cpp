@@ -60,7 +60,7 @@ void SelectionScreenPanel::CharacterClicked(eng::Object* character) {
         return;
     }
     if (GameManager* manager = GameManager::Instance()) manager->characterIndex = character->name();
-    if (GameNavigationController* nav = GameNavigationController::Instance())
+    if (GameNavigationController* nav = world().services().get<GameNavigationController>())
         nav->PushPanel(GameState::HandTap);
 }
 
