@@ -122,7 +122,7 @@ void frame(void* arg) {
     started = true;
     // The screen on top, said in the page's log when it changes: what a test of the page reads.
     static std::string shown;
-    GameNavigationController* nav = g->world->services().get<GameNavigationController>();
+    GameNavigationController* nav = g.world->services().find<GameNavigationController>();
     std::string top = nav && !nav->navigationStack.empty() ? gameStateName(nav->navigationStack.back()) : "";
     if (top != shown) {
         shown = top;
