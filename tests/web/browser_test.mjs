@@ -8,11 +8,11 @@
 //
 // Usage: node browser_test.mjs NATIVE_BINARY WEB_FOLDER SHOTS_FOLDER
 import { spawn, spawnSync } from "node:child_process";
-import { existsSync, mkdtempSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { gzipSync } from "node:zlib";
-import puppeteer from "puppeteer-core";
+import { launchChromium } from "./chromium.mjs";
 import { compare, decodePng } from "./png.mjs";
 
 const [nativeBinary, webFolder, shotsFolder] = process.argv.slice(2).map((p) => resolve(p));
@@ -127,16 +127,11 @@ const address = await new Promise((done, fail) => {
   server.on("exit", () => fail(new Error("the server did not start")));
 });
 
-// Chromium from a setting, else the first on PATH (Debian's is /usr/bin/chromium).
-const onPath = (name) => (process.env.PATH || "").split(":").map((d) => join(d, name)).find((f) => existsSync(f));
-const chromium = process.env.VARNIQUE_CHROMIUM || onPath("chromium") || onPath("chromium-browser");
-if (!chromium) throw new Error("no chromium on PATH (Debian package chromium, or set VARNIQUE_CHROMIUM)");
 // Sound only after a gesture, as on a tablet, so that the test sees the page start it.
 const flags = ["--headless=new", "--autoplay-policy=document-user-activation-required", "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--no-first-run",
   "--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic",
   `--user-data-dir=${join(scratch, "profile")}`];
-if (process.getuid?.() === 0) flags.push("--no-sandbox");  // Chromium will not start as root with it
-const browser = await puppeteer.launch({ executablePath: chromium, args: flags, headless: true });
+const browser = await launchChromium(flags);
 const log = [];
 let failed = false;
 try {

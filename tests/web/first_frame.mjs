@@ -6,9 +6,8 @@
 //
 // Usage: node first_frame.mjs RUNS WEB_FOLDER... [--mbit N]   (prints the median and every time)
 import { spawn } from "node:child_process";
-import { existsSync } from "node:fs";
 import { join, resolve } from "node:path";
-import puppeteer from "puppeteer-core";
+import { launchChromium, newContext } from "./chromium.mjs";
 
 const args = process.argv.slice(2);
 const mbitAt = args.indexOf("--mbit");
@@ -29,28 +28,14 @@ for (const folder of folders) {
     server.on("exit", () => fail(new Error(`the server of ${folder} did not start`)));
   }));
 }
-const onPath = (name) => (process.env.PATH || "").split(":").map((d) => join(d, name)).find((f) => existsSync(f));
-const chromium = process.env.VARNIQUE_CHROMIUM || onPath("chromium") || onPath("chromium-browser");
 const flags = ["--headless=new", "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--no-first-run",
   "--disable-background-networking", "--disable-component-update"];
-if (process.getuid?.() === 0) flags.push("--no-sandbox");
-const browser = await puppeteer.launch({ executablePath: chromium, args: flags, headless: true });
-// This Chromium now and then refuses a new context just after another closed: asked again, it gives one.
-const newContext = async () => {
-  for (let tries = 1; ; tries++) {
-    try {
-      return await browser.createBrowserContext();
-    } catch (e) {
-      if (tries === 3) throw e;
-      await new Promise((r) => setTimeout(r, 500));
-    }
-  }
-};
+const browser = await launchChromium(flags);
 const times = folders.map(() => []);
 try {
   for (let run = 0; run < runs; run++) {
     for (const [i, address] of addresses.entries()) {
-      const context = await newContext();
+      const context = await newContext(browser);
       const page = await context.newPage();
       await page.setViewport({ width: 1280, height: 720 });
       if (mbit) {

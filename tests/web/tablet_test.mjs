@@ -7,10 +7,10 @@
 //
 // Usage: node tablet_test.mjs WEB_FOLDER
 import { spawn } from "node:child_process";
-import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
-import puppeteer from "puppeteer-core";
+import { launchChromium, newContext } from "./chromium.mjs";
 import { decodePng } from "./png.mjs";
 
 const webFolder = resolve(process.argv[2] || "build-web");
@@ -34,32 +34,17 @@ const serve = async (folder, port = 0) => {
   });
   return server;
 };
-const onPath = (name) => (process.env.PATH || "").split(":").map((d) => join(d, name)).find((f) => existsSync(f));
-const chromium = process.env.VARNIQUE_CHROMIUM || onPath("chromium") || onPath("chromium-browser");
-if (!chromium) throw new Error("no chromium on PATH (Debian package chromium, or set VARNIQUE_CHROMIUM)");
 const flags = ["--headless=new", "--autoplay-policy=document-user-activation-required", "--enable-unsafe-swiftshader",
   "--use-angle=swiftshader", "--no-first-run", "--disable-background-networking", "--disable-component-update",
   "--disable-sync", "--disable-quic", `--user-data-dir=${join(scratch, "profile")}`];
-if (process.getuid?.() === 0) flags.push("--no-sandbox");
-const browser = await puppeteer.launch({ executablePath: chromium, args: flags, headless: true });
+const browser = await launchChromium(flags);
 const server = await serve(webFolder);
 
-// This Chromium now and then refuses a new context just after another closed: asked again, it gives one.
-const newContext = async () => {
-  for (let tries = 1; ; tries++) {
-    try {
-      return await browser.createBrowserContext();
-    } catch (e) {
-      if (tries === 3) throw e;
-      await sleep(500);
-    }
-  }
-};
 // A page in a context of its own, with its log (console and the browser's own messages) gathered.
 const open = async (viewport = { width: 1280, height: 720, deviceScaleFactor: 1, hasTouch: true, isLandscape: true },
   context = null) => {
   const own = !context;
-  if (own) context = await newContext();
+  if (own) context = await newContext(browser);
   const page = await context.newPage();
   const log = [];
   page.on("console", (m) => log.push(m.text()));
