@@ -154,19 +154,20 @@ def targets_on_the_way(game, folder):
     `dump` before each tap, read back by step. Each screen is let settle first, as the window's are
     while they are measured."""
     lines, taps = [], 0
-    for _, steps in SCREENS:
-        lines.append("wait 2")
+
+    def play(steps):
+        nonlocal taps
         for line in steps:
             if line.startswith("tap "):
                 lines.append("dump t%d" % taps)
                 taps += 1
             lines.append(line)
+
+    for _, steps in SCREENS:
+        lines.append("wait 2")
+        play(steps)
     lines.append("wait 2")
-    for line in PAINTING:
-        if line.startswith("tap "):
-            lines.append("dump t%d" % taps)
-            taps += 1
-        lines.append(line)
+    play(PAINTING)
     lines.append("dump shades")
     path = write_script(folder, "targets.txt", "\n".join(lines) + "\n")
     data = tempfile.mkdtemp(dir=folder)
