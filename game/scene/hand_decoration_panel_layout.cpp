@@ -482,6 +482,14 @@ constexpr float kUprightList = kUprightTabs + 230;  // the list's middle, from t
 constexpr float kUprightButtons = 170;              // the bottom row, from the bottom edge
 constexpr ui::Insets kUprightBands{.top = kUprightList + 125, .bottom = kUprightButtons + 60};
 constexpr float kUprightListWidth = 1040;
+constexpr float kUprightGrowth = 2;
+// Upright the hand is as wide as the screen and no wider, its nails narrower than a fingertip:
+// each is drawn larger about its middle, to a fingertip's width on a phone of 9:16 and longer,
+// and the touch areas follow the larger nails.
+constexpr float kUprightHand =
+    kHandScale * std::min({kUprightGrowth, 1080 / kHandBox.x,
+                           (1920 - kUprightBands.top - kUprightBands.bottom) / kHandBox.y});
+constexpr float kUprightNailWidth = 142;
 
 void turnList(Object& holder, bool upright) {
     holder.setLocalPosition({0, upright ? 0 : kListY, 0});
@@ -518,11 +526,24 @@ struct Pinned {
     Vec2 anchor, offset, uprightAnchor, uprightOffset;
 };
 
+// A touch area on a wide screen (as it was built) and upright, in its object's local space.
+struct TurnedArea {
+    Ref<phys::TouchArea> area;
+    Vec2 size, center, uprightSize, uprightCenter;
+};
+// A nail's drawing: its scale upright (1 on a wide screen).
+struct TurnedNail {
+    Ref<Object> holder;
+    float upright = 1;
+};
+
 struct Turned {
     Ref<Object> handStage, strip, tabCue, shapeCue;
     std::vector<Ref<Object>> lists;
     std::vector<Place> places;
     std::vector<Pinned> pins;
+    std::vector<TurnedArea> areas;
+    std::vector<TurnedNail> nails;
     Vec2 cuePivot;  // where the bar's cue goes once a list is open, on a wide screen
     void place(Object& o, Vec3 upright) { places.push_back({&o, o.localPosition(), upright}); }
     void pin(Object& o, Vec2 anchor, Vec2 offset) {
@@ -535,8 +556,18 @@ void arrange(const Turned& t, bool upright) {
     if (Object* o = t.handStage.get()) {
         auto* fit = o->getComponent<ui::ScreenFit>();
         fit->margins = upright ? kUprightBands : kBesideTools;
-        fit->largest = upright ? 2 : kHandGrowth;
+        fit->largest = upright ? kUprightGrowth : kHandGrowth;
     }
+    for (const TurnedNail& n : t.nails)
+        if (Object* o = n.holder.get()) {
+            const float s = upright ? n.upright : 1;
+            o->setLocalScale({s, s, 1});
+        }
+    for (const TurnedArea& a : t.areas)
+        if (phys::TouchArea* area = a.area.get()) {
+            area->size = upright ? a.uprightSize : a.size;
+            area->center = upright ? a.uprightCenter : a.center;
+        }
     for (const Place& p : t.places)
         if (Object* o = p.object.get()) o->setLocalPosition(upright ? p.upright : p.wide);
     for (const Pinned& p : t.pins)
@@ -568,6 +599,44 @@ void arrange(const Turned& t, bool upright) {
         aimHint(*cue,
                 upright ? Vec3{-kUprightListWidth / 2 + kCellPitch / 2, -kCellSide / 2, 0} : kFirstItemCue,
                 upright ? 0 : 90);
+}
+
+// The hand's nails drawn larger upright, and the touch areas of the nails and the fingers that
+// follow them.
+void turnHand(Turned& t, Object& hand, const HandLayout& places) {
+    HandLayout larger = places;
+    float scales[5];
+    for (int k = 0; k < 5; ++k) {
+        HandPlace& nail = larger.nails[k];
+        scales[k] = nail.size.x > 0 ? std::max(1.0f, kUprightNailWidth / (nail.size.x * kUprightHand)) : 1;
+        // Grown more towards the tip than down the finger, as a long nail grows.
+        nail.centre =
+            Affine2::trs(nail.centre, nail.angle, {1, 1}).apply({0, (scales[k] - 1) * nail.size.y / 5});
+        nail.size = nail.size * scales[k];
+    }
+    const HandTouchAreas areas = handTouchAreas(larger, kTouchSide);
+    Object* nails = hand.findChild("Nails");
+    Object* fingers = hand.findChild("Fingers");
+    for (int k = 0; k < 5; ++k) {
+        Object* holder = nails && k < nails->childCount() ? nails->child(k) : nullptr;
+        Object* container = holder ? holder->findChild("NailContainer") : nullptr;
+        if (auto* area = container ? container->getComponent<phys::TouchArea>() : nullptr) {
+            t.nails.push_back({holder, scales[k]});
+            t.place(*holder, {larger.nails[k].centre.x, larger.nails[k].centre.y, 0});
+            const Vec2 centre = larger.nails[k].centre;
+            const float inside = 1 / scales[k];
+            t.areas.push_back({area, area->size, area->center,
+                               Vec2{areas.nails[k].w, areas.nails[k].h} * inside,
+                               (areas.nails[k].center() - centre) * inside});
+        }
+        Object* finger = fingers && k < fingers->childCount() ? fingers->child(k) : nullptr;
+        if (auto* area = finger ? finger->getComponent<phys::TouchArea>() : nullptr)
+            t.areas.push_back({area,
+                               area->size,
+                               area->center,
+                               {areas.fingers[k].w, areas.fingers[k].h},
+                               areas.fingers[k].center() - places.rings[k].centre});
+    }
 }
 
 // Each nail's gems are the enlarged nail's, scaled to that nail's width.
@@ -624,6 +693,7 @@ BasePanel& buildHandDecorationPanel(World& w) {
 
     Turned turned;
     turned.handStage = hand.stage;
+    if (Object* h = hand.stage->findChild("Hand")) turnHand(turned, *h, places);
     turned.strip = left.grid->findChild("Strip");
     turned.tabCue = left.tabCue->parent();
     turned.shapeCue = left.shapeCue;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/camera.hpp"
 #include "engine/core/log.hpp"
 #include "engine/ui/layering.hpp"
 #include "engine/ui/panel.hpp"
@@ -277,4 +278,40 @@ TEST(HandTouchAreas, ASlantedNailsAreaHoldsTheWholeNail) {
     EXPECT_NEAR(a.nails[0].w, 240 / std::sqrt(2.0f), 0.01f);
     EXPECT_NEAR(a.nails[0].h, 240 / std::sqrt(2.0f), 0.01f);
     EXPECT_FLOAT_EQ(a.nails[1].w, 150);
+}
+
+// Held upright the hand cannot grow wider than the screen, so its nails are drawn larger: each at
+// least a fingertip wide across the nail as drawn, and wholly inside its own touch area.
+TEST_F(HandScene, UprightTheHandsNailsAreDrawnAFingertipWideInsideTheirTouchAreas) {
+    agree();
+    nav().PushPanel(GameState::HandDecorationPanel);
+    for (auto [width, height] : {std::pair{1080, 1920}, std::pair{1080, 2340}}) {
+        world->setScreenSize(width, height);
+        frames(2);
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        ASSERT_TRUE(eng::viewOf(*world).upright) << size;
+        const std::vector<eng::ui::TouchTarget> targets = eng::ui::touchTargets(*world);
+        for (int k = 0; k < 5; ++k) {
+            const std::string path = "HandDecorationPanel/CompletePanelThings/Stage/Hand/Nails/" +
+                                     std::to_string(k) + "/NailContainer";
+            eng::Object* nail = find(path);
+            ASSERT_NE(nail, nullptr) << path;
+            const eng::Vec2 half = nail->getComponent<eng::ui::TextureWidget>()->size * 0.5f;
+            const eng::Affine2 m = eng::ui::worldToScreen(*world) * nail->worldMatrix();
+            const eng::Vec2 across = m.apply({half.x, 0}) - m.apply({-half.x, 0});
+            EXPECT_GE(std::hypot(across.x, across.y), 140.0f) << size << " nail " << k;
+            const auto area =
+                std::find_if(targets.begin(), targets.end(),
+                             [&](const eng::ui::TouchTarget& t) { return t.path.ends_with(path); });
+            ASSERT_NE(area, targets.end()) << path;
+            const eng::Rect r = area->screen;
+            // The nail's rounded outline, as the ellipse inside its box.
+            for (int step = 0; step < 16; ++step) {
+                const float t = float(step) * 3.14159265f / 8;
+                const eng::Vec2 c = m.apply({half.x * std::cos(t), half.y * std::sin(t)});
+                EXPECT_TRUE(c.x >= r.x - 1 && c.x <= r.x + r.w + 1 && c.y >= r.y - 1 && c.y <= r.y + r.h + 1)
+                    << size << " nail " << k << " is drawn outside its touch area at " << c.x << "," << c.y;
+            }
+        }
+    }
 }
