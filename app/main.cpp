@@ -243,7 +243,7 @@ int main(int argc, char** argv) {
         }
         quitByItself = session.gameQuit();
         // A gentle reminder, eight hours after the child stopped playing, only with consent.
-        if (GameManager* manager = world.findComponent<GameManager>())
+        if (GameManager* manager = world.services().find<GameManager>())
             if (manager->Ads_Enabled()) manager->ScheduleLocalNotification();
     }
     liveWorld.reset();

@@ -3,7 +3,10 @@
 #include <array>
 #include <random>
 
+#include "engine/core/log.hpp"
+#include "engine/core/object.hpp"
 #include "engine/core/settings.hpp"
+#include "engine/core/world.hpp"
 #include "engine/platform/services.hpp"
 #include "game/core/app_links.hpp"
 #include "game/core/global_volume.hpp"
@@ -57,14 +60,20 @@ void GameManager::ShowMoreApps() {
 
 void GameManager::onCreate() {
     unDecoratedPattren.reset();
+    GameManager* inCharge = world().services().find<GameManager>();
     if (world().countWithTag("GameManager") >= 2) {
-        // The manager already present stays in charge; this copy still finishes its set-up.
+        // A scene loaded again brings its own: the manager already present stays in charge, and
+        // this copy still finishes its set-up.
         world().destroy(object());
+    } else if (inCharge && inCharge != this) {
+        eng::logError("A second game manager on " + object().path() + ": the first stays in charge");
     } else {
         world().keepAcrossLoads(object());
+        world().services().provide(*this);
         restoreGlobalVolume(world());
+        inCharge = this;
     }
-    if (GameManager* manager = Instance()) manager->isSoundPaused = false;
+    if (inCharge) inCharge->isSoundPaused = false;
 
     nailsDictionary = DataProvider::GetNailsDictionary();
     skinShadesDictionary = DataProvider::GetSkinShadesDictionary();
@@ -81,11 +90,6 @@ void GameManager::onCreate() {
     brownShadesList = DataProvider::GetBrownShadesList();
     blueShadesList = DataProvider::GetBlueShadesList();
     charactersList = DataProvider::GetCharactersList();
-}
-
-void GameManager::onDestroy() {
-    // Only the last manager going away means the application is ending.
-    if (world().countWithTag("GameManager") == 0) applicationQuits();
 }
 
 void GameManager::registerHandlers(eng::Handlers<GameManager>& h) {

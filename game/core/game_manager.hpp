@@ -3,19 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/texture.hpp"
 #include "game/catalogue/data_provider.hpp"
-#include "game/core/singleton.hpp"
 
 namespace varnique {
 
 class Pigmara;
 
-// The one manager of the run: the catalogue, the design the screens hand to each other,
-// the pause flag, the polish palettes, the stored consent flag and the reminder.
-class GameManager : public Singleton<GameManager> {
+// The game state of one world: the catalogue, the design the screens hand to each other, the pause
+// flag, the polish palettes, the stored consent flag and the reminder. The first manager of a world
+// registers itself with the world's services, where every screen of that world finds it.
+class GameManager : public eng::ComponentOf<GameManager> {
   public:
     static constexpr const char* ADS_ENABLED = "ADS_ENABLED";
 
@@ -77,7 +78,6 @@ class GameManager : public Singleton<GameManager> {
     void SetBrushSize(int brushsize);
 
     void onCreate() override;
-    void onDestroy() override;
 
     static void registerHandlers(eng::Handlers<GameManager>& h);
 };

@@ -68,7 +68,8 @@ void Pigmara::onCreate() {
 }
 
 void Pigmara::onStart() {
-    if (GameManager* manager = GameManager::Instance()) manager->pigmara = this;
+    // Painting also runs on its own (the painting tests), without the salon's game state.
+    if (GameManager* manager = world().services().find<GameManager>()) manager->pigmara = this;
 }
 
 eng::Material* Pigmara::canvasMaterial() {

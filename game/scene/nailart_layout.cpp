@@ -169,7 +169,7 @@ class PolishTint : public ComponentOf<PolishTint> {
     int index = 0;
     Ref<ui::Widget> look;
     void onEnable() override {
-        GameManager* manager = GameManager::Instance();
+        GameManager* manager = world().services().get<GameManager>();
         ui::Widget* w = look.get();
         if (!manager || !w) return;
         const std::vector<Color>* palettes[] = {&manager->redPolishColor,    &manager->pinkPolishColor,

@@ -36,7 +36,7 @@ class GemsOnTheHand : public MenuRun {
     void SetUp() override {
         MenuRun::SetUp();
         agree();
-        GameManager::Instance()->characterIndex = "2";
+        world->services().get<GameManager>()->characterIndex = "2";
         nav().PushPanel(GameState::SelectionScene);
         nav().PushPanel(GameState::HandDecorationPanel);
         frames(2);
@@ -110,7 +110,7 @@ TEST_F(GemsOnTheHand, ThreeGemsChosenAndTappedOntoTheNailLandWhereTheyWereTapped
         placed.push_back(&newestGem());
         EXPECT_NEAR(placed.back()->localPosition().x, spot.x, 1) << placed.size();
         EXPECT_NEAR(placed.back()->localPosition().y, spot.y, 1) << placed.size();
-        EXPECT_EQ(GameManager::Instance()->currentlyClickedGem.get(), placed.back());
+        EXPECT_EQ(world->services().get<GameManager>()->currentlyClickedGem.get(), placed.back());
     }
     ASSERT_EQ(gems()->childCount(), 3);
 
@@ -120,7 +120,7 @@ TEST_F(GemsOnTheHand, ThreeGemsChosenAndTappedOntoTheNailLandWhereTheyWereTapped
 
     // A tap on a placed gem makes it current; it waits for no further touch.
     tapAt(onScreen(*placed[0]));
-    EXPECT_EQ(GameManager::Instance()->currentlyClickedGem.get(), placed[0]);
+    EXPECT_EQ(world->services().get<GameManager>()->currentlyClickedGem.get(), placed[0]);
     EXPECT_NEAR(placed[0]->localPosition().x, -40, 1);
 }
 
@@ -342,7 +342,7 @@ TEST_F(GemsOnTheHand, AppliedToAllEveryNailShowsTheGemsInProportionAndItsCentreS
         EXPECT_EQ(eng::ui::touchTargetAt(*world, onScreen(nail)), &nail) << k;
     }
     openNail(4);
-    EXPECT_EQ(GameManager::Instance()->previousTappedNail, 4);
+    EXPECT_EQ(world->services().get<GameManager>()->previousTappedNail, 4);
     ASSERT_EQ(gems()->childCount(), 2);
     EXPECT_EQ(eng::ui::touchTargetAt(*world, onScreen(*gems()->child(0))), gems()->child(0))
         << "back on the enlarged nail its gems answer again";

@@ -37,7 +37,7 @@ class HandRun : public MenuRun {
         openHand("2");
     }
     void openHand(const std::string& character) {
-        GameManager::Instance()->characterIndex = character;
+        world->services().get<GameManager>()->characterIndex = character;
         // The way a player comes: the next character goes back to the selection.
         nav().PushPanel(GameState::SelectionScene);
         nav().PushPanel(GameState::HandDecorationPanel);

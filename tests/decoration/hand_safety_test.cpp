@@ -74,7 +74,7 @@ class SafeHand : public MenuRun {
     }
     // The way a child comes to the hand: a character, the wash, the decoration.
     void enter(const std::string& character) {
-        GameManager::Instance()->characterIndex = character;
+        world->services().get<GameManager>()->characterIndex = character;
         nav().PushPanel(GameState::SelectionScene);
         nav().PushPanel(GameState::HandWashPanel);
         nav().PushPanel(GameState::HandDecorationPanel);

@@ -29,7 +29,7 @@ class Cheer : public MenuRun {
         openHand(kCharacter);
     }
     void openHand(const std::string& character) {
-        GameManager::Instance()->characterIndex = character;
+        world->services().get<GameManager>()->characterIndex = character;
         nav().PushPanel(GameState::SelectionScene);
         nav().PushPanel(GameState::HandDecorationPanel);
         frames(2);

@@ -6,6 +6,7 @@
 #include "game/core/notifications.hpp"
 #include "game/scene/polish_palettes.hpp"
 #include "game_fixture.hpp"
+#include "tests/support/broken_contracts.hpp"
 
 using namespace varnique;
 
@@ -13,88 +14,83 @@ namespace {
 
 using Manager = GameRun;
 
-const std::string kQuitWarning =
-    "[Singleton] Instance 'GameManager' already destroyed on application quit. Won't create again - "
-    "returning null.";
-
-TEST_F(Manager, FirstReadRemembersTheSceneManagerAndLaterReadsAreQuiet) {
+TEST_F(Manager, TheFirstManagerAnswersForItsWorldWithItsCatalogueFilled) {
     GameManager& m = addManager("Salon Manager");
-    EXPECT_EQ(log.texts(eng::LogLevel::Info),
-              std::vector<std::string>{"[Singleton] Using instance already created: Salon Manager"});
-    EXPECT_EQ(GameManager::Instance(), &m);
-    EXPECT_EQ(GameManager::Instance(), &m);
-    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(world->services().get<GameManager>(), &m);
     EXPECT_EQ(m.nailsDictionary.size(), 9u);  // the catalogue is filled at creation
     EXPECT_EQ(m.charactersList.size(), 4u);
-}
-
-TEST_F(Manager, WithoutAManagerInstanceMakesOneThatSurvivesSceneLoads) {
     world->registerScene("Empty", [](eng::World&) {});
-    GameManager* m = GameManager::Instance();
-    ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->object().name(), "(singleton) GameManager");
-    EXPECT_TRUE(
-        log.contains("[Singleton] An instance of GameManager is needed in the scene, so "
-                     "'(singleton) GameManager' was created with keepAcrossLoads."));
     world->loadScene("Empty");
-    EXPECT_EQ(GameManager::Instance(), m);
-    EXPECT_EQ(m->blueShadesList.size(), 8u);
+    frames(1);
+    EXPECT_EQ(world->services().get<GameManager>(), &m);  // it outlives the scene that made it
 }
 
-TEST_F(Manager, AfterTheLastManagerIsGoneInstanceWarnsOnEveryRead) {
+TEST_F(Manager, AWorldWithoutAManagerHasNoneAndAskingForOneIsABrokenContract) {
+    EXPECT_EQ(world->services().find<GameManager>(), nullptr);
+    RecordBrokenContracts contracts;
+    EXPECT_EQ(world->services().get<GameManager>(), nullptr);
+    EXPECT_EQ(contracts.broken.size(), 1u);
+    EXPECT_EQ(world->findWithTag("GameManager"), nullptr);  // and nothing made one behind the scenes
+}
+
+TEST_F(Manager, OnceItsManagerIsGoneAWorldAnswersNoneQuietly) {
     GameManager& m = addManager();
     world->destroyNow(m.object());
     log.clear();
-    EXPECT_EQ(GameManager::Instance(), nullptr);
-    EXPECT_EQ(GameManager::Instance(), nullptr);
-    EXPECT_EQ(log.texts(eng::LogLevel::Warning), (std::vector<std::string>{kQuitWarning, kQuitWarning}));
-    EXPECT_EQ(world->findWithTag("GameManager"), nullptr);  // and it made none
+    RecordBrokenContracts contracts;
+    EXPECT_EQ(world->services().get<GameManager>(), nullptr);
+    EXPECT_TRUE(contracts.broken.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(Manager, ANewRunStartsCleanAfterTheLastOneQuit) {
-    GameManager& old = addManager();
-    world->destroyNow(old.object());
-    EXPECT_TRUE(GameManager::applicationIsQuitting());
-    newRun();
-    EXPECT_FALSE(GameManager::applicationIsQuitting());
-    GameManager& fresh = addManager();
-    log.clear();
-    EXPECT_EQ(GameManager::Instance(), &fresh);
-    EXPECT_EQ(log.texts(eng::LogLevel::Warning), std::vector<std::string>{});
+TEST_F(Manager, TwoWorldsEachHaveTheirOwnGameState) {
+    GameManager& first = addManager();
+    first.characterIndex = "3";
+    first.PauseGame();
+    eng::World other;
+    other.setSettings(settings.get());
+    auto* second = other.create("GameManager").addComponent<GameManager>();
+    EXPECT_EQ(other.services().get<GameManager>(), second);
+    EXPECT_EQ(world->services().get<GameManager>(), &first);
+    EXPECT_EQ(second->characterIndex, "");
+    EXPECT_FALSE(second->isPaused);
+    EXPECT_EQ(other.clock().timeScale, 1);
+    second->washingTableSequence = 4;
+    EXPECT_EQ(first.washingTableSequence, 0);
 }
 
-TEST_F(Manager, ASecondTaggedManagerDestroysItselfAndLeavesTheSingletonUsable) {
+TEST_F(Manager, ASecondTaggedManagerDestroysItselfAndTheFirstStaysInCharge) {
     GameManager& first = addManager("First");
-    addManager("Second");
+    first.isSoundPaused = true;
+    GameManager& second = addManager("Second");
+    EXPECT_EQ(second.charactersList.size(), 4u);  // the copy still finished its set-up
     frames(1);
     EXPECT_EQ(world->countWithTag("GameManager"), 1);
     EXPECT_EQ(world->findWithTag("GameManager"), &first.object());
-    EXPECT_FALSE(GameManager::applicationIsQuitting());
-    EXPECT_EQ(GameManager::Instance(), &first);
+    EXPECT_EQ(world->services().get<GameManager>(), &first);
+    EXPECT_FALSE(first.isSoundPaused);  // a scene coming back starts with the sound on
 }
 
-TEST_F(Manager, TwoManagersFoundAtOnceAreReportedAndTheFirstIsUsed) {
-    // Both wake together, so the first one's own look-up already meets the second.
+TEST_F(Manager, ASecondManagerWakingWithTheFirstIsReportedAndTheFirstIsUsed) {
     eng::Object& a = world->create("A");
     a.setActive(false);
     auto* first = a.addComponent<GameManager>();
     a.addComponent<GameManager>();
     log.clear();
     a.setActive(true);
-    EXPECT_EQ(GameManager::Instance(), first);
-    EXPECT_EQ(log.texts(eng::LogLevel::Error),
-              std::vector<std::string>{
-                  "[Singleton] Something went really wrong  - there should never be more than 1 "
-                  "singleton! Reopenning the scene might fix it."});
+    EXPECT_EQ(world->services().get<GameManager>(), first);
+    EXPECT_EQ(log.texts(eng::LogLevel::Error).size(), 1u);
 }
 
 TEST_F(Manager, ConsentFlagIsStoredAndSurvivesARestart) {
-    EXPECT_FALSE(addManager().Ads_Enabled());
-    GameManager::Instance()->Ads_Enabled(true);
+    GameManager& m = addManager();
+    EXPECT_FALSE(m.Ads_Enabled());
+    m.Ads_Enabled(true);
     newRun();
-    EXPECT_TRUE(addManager().Ads_Enabled());
+    GameManager& again = addManager();
+    EXPECT_TRUE(again.Ads_Enabled());
     EXPECT_EQ(settings->getInt("ADS_ENABLED"), 1);
-    GameManager::Instance()->Ads_Enabled(false);
+    again.Ads_Enabled(false);
     newRun();
     EXPECT_FALSE(addManager().Ads_Enabled());
 }

@@ -24,7 +24,7 @@ struct TestPanel : eng::ComponentOf<TestPanel, BasePanel> {
 // The consent screen's rule: with consent stored it moves on to the main menu at once.
 struct ConsentPanel : eng::ComponentOf<ConsentPanel, BasePanel> {
     void onCreate() override {
-        if (GameManager::Instance()->Ads_Enabled())
+        if (world().services().get<GameManager>()->Ads_Enabled())
             world().services().get<GameNavigationController>()->PushPanel(GameState::MainMenu);
     }
 };

@@ -41,7 +41,7 @@ class WashScreen : public ::testing::Test {
     void TearDown() override { world.reset(); }
 
     void open(const std::string& character) {
-        GameManager::Instance()->characterIndex = character;
+        world->services().get<GameManager>()->characterIndex = character;
         world->services().get<GameNavigationController>()->PushPanel(GameState::HandWashPanel);
         frames(2);
     }
@@ -70,7 +70,7 @@ class WashScreen : public ::testing::Test {
         world->sendMessage(tool, "OnPress", {down}, eng::Receiver::Optional);
     }
     void onTheHand(eng::Object& tool) { tool.setWorldPosition(find("Stage/Hand/Foam")->worldPosition()); }
-    int sequence() { return GameManager::Instance()->washingTableSequence; }
+    int sequence() { return world->services().get<GameManager>()->washingTableSequence; }
     float drawnAlpha(const std::string& path) {
         auto* w = component<eng::ui::TextureWidget>(path);
         return std::clamp(w->alpha * w->color.a, 0.0f, 1.0f);

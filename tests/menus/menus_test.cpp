@@ -59,7 +59,7 @@ class Withdrawal : public MenuRun {
         openWithdrawal();
         if (HasFatalFailure()) return;
         selection = find("SelectionScreenPanel");
-        GameManager::Instance()->isPaused = true;
+        world->services().get<GameManager>()->isPaused = true;
     }
     Object* selection = nullptr;
 };
@@ -67,7 +67,7 @@ class Withdrawal : public MenuRun {
 TEST_F(Withdrawal, WithdrawingReturnsToTheConsentDialogAfterASecond) {
     click("GDPRConsentWithdrawal/Dialog/WithdrawButton");
     EXPECT_EQ(settings->getInt("ADS_ENABLED", -1), 0);
-    EXPECT_FALSE(GameManager::Instance()->isPaused);
+    EXPECT_FALSE(world->services().get<GameManager>()->isPaused);
     EXPECT_TRUE(shown("GDPRConsentWithdrawal/Dialog/Tick"));
     seconds(0.95f);
     EXPECT_EQ(top(), GameState::GDPRConsentWithdrawalPopup);
@@ -87,7 +87,7 @@ TEST_F(Withdrawal, ClosingReturnsToTheSameScreenWithConsentKept) {
     frames(1);
     EXPECT_EQ(top(), GameState::SelectionScene);
     EXPECT_EQ(find("SelectionScreenPanel"), selection) << "the screen under the popup lives on";
-    EXPECT_FALSE(GameManager::Instance()->isPaused);
+    EXPECT_FALSE(world->services().get<GameManager>()->isPaused);
     EXPECT_EQ(settings->getInt("ADS_ENABLED"), 1);
 }
 
@@ -254,7 +254,7 @@ TEST_F(MenuRun, SettingsHomeAndRetry) {
     agree();
     click("MainMenuPanel/PlayButton");
     frames(1);
-    GameManager::Instance()->washingTableSequence = 3;
+    world->services().get<GameManager>()->washingTableSequence = 3;
     Object* before = find("SelectionScreenPanel");
     click("SelectionScreenPanel/SettingMenu/MenuButton");
     click("SelectionScreenPanel/SettingMenu/RetryButton");
@@ -270,7 +270,7 @@ TEST_F(MenuRun, SettingsHomeAndRetry) {
     click("SelectionScreenPanel/SettingMenu/HomeButton");
     frames(1);
     EXPECT_EQ(top(), GameState::MainMenu);
-    EXPECT_EQ(GameManager::Instance()->washingTableSequence, 0);
+    EXPECT_EQ(world->services().get<GameManager>()->washingTableSequence, 0);
 }
 
 TEST_F(MenuRun, MenuButtonsClickOnPressAndSpringBack) {

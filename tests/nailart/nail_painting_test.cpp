@@ -52,7 +52,7 @@ class NailPainting : public MenuRun, public ::testing::WithParamInterface<Screen
         frames(2);
         tap("Nails/2/NailContainer");
         seconds(1.2f);
-        painter = GameManager::Instance()->pigmara.get();
+        painter = world->services().get<GameManager>()->pigmara.get();
         ASSERT_TRUE(painter);
     }
 
@@ -399,7 +399,7 @@ TEST_P(NailPainting, BrushSizeButtonsSetTheBrushAndShowTheChosenOne) {
 // A freshly opened nail has a colour loaded: the first family's middle shade, worn by the brush tab's
 // tip, and her first rub paints with it; the colour she chose last is the one the next nail opens with.
 TEST_P(NailPainting, AFreshNailPaintsAtOnceWithTheColourTheBrushTabWears) {
-    const GameManager* manager = GameManager::Instance();
+    const GameManager* manager = world->services().get<GameManager>();
     ASSERT_FALSE(manager->redPolishColor.empty());
     EXPECT_EQ(painter->paintColor, bytes(manager->redPolishColor[IsolatedFingerPanel::kFamilyShade]));
     auto tip = [&] {

@@ -95,7 +95,7 @@ TEST_P(EachCharacter, IsStoredShownAloneAndLeadsToTheHandWash) {
     seconds(1);
     audio.clearEvents();
     click(cell(n));
-    EXPECT_EQ(GameManager::Instance()->characterIndex, std::to_string(n));
+    EXPECT_EQ(world->services().get<GameManager>()->characterIndex, std::to_string(n));
     EXPECT_EQ(top(), GameState::HandTap);
     frames(1);
     EXPECT_FALSE(find("SelectionScreenPanel")) << "the carousel's copy is gone below a full screen";
@@ -112,7 +112,7 @@ TEST_P(EachCharacter, IsStoredShownAloneAndLeadsToTheHandWash) {
     frames(2);
     click(figure);
     EXPECT_EQ(top(), GameState::HandWashPanel);
-    EXPECT_EQ(GameManager::Instance()->characterIndex, std::to_string(n));
+    EXPECT_EQ(world->services().get<GameManager>()->characterIndex, std::to_string(n));
     EXPECT_TRUE(showsPicture("HandWashPanel", "SkinShades/" + std::to_string(n))) << "her own hand is washed";
 }
 
@@ -123,20 +123,20 @@ TEST_F(Selection, TheChoiceIsKeptUntilAnotherIsMade) {
     seconds(1);
     click(cell(3));
     nav().PopMenuToState(GameState::SelectionScene);
-    EXPECT_EQ(GameManager::Instance()->characterIndex, "3");
+    EXPECT_EQ(world->services().get<GameManager>()->characterIndex, "3");
     seconds(1);
     click(cell(1));
-    EXPECT_EQ(GameManager::Instance()->characterIndex, "1");
+    EXPECT_EQ(world->services().get<GameManager>()->characterIndex, "1");
 }
 
 TEST_F(Selection, AButtonNotNamedByANumberIsIgnoredWithAWarning) {
     seconds(1);
-    GameManager::Instance()->characterIndex = "2";
+    world->services().get<GameManager>()->characterIndex = "2";
     Object& stray = world->create("Zinnelle", &grid());
     log.clear();
     screen().CharacterClicked(&stray);
     EXPECT_EQ(top(), GameState::SelectionScene);
-    EXPECT_EQ(GameManager::Instance()->characterIndex, "2");
+    EXPECT_EQ(world->services().get<GameManager>()->characterIndex, "2");
     EXPECT_TRUE(log.contains("\"Zinnelle\" is not named by a number"));
     screen().CharacterClicked(nullptr);
     EXPECT_EQ(top(), GameState::SelectionScene);
@@ -144,7 +144,7 @@ TEST_F(Selection, AButtonNotNamedByANumberIsIgnoredWithAWarning) {
 
 TEST_F(Selection, ATapScreenForAnUnknownCharacterShowsNoFigureAndGoesOn) {
     for (const char* chosen : {"", "0", "5", "x", "-1"}) {
-        GameManager::Instance()->characterIndex = chosen;
+        world->services().get<GameManager>()->characterIndex = chosen;
         log.clear();
         nav().PushPanel(GameState::HandTap);
         auto* tap = component<CharacterTapScreen>("CharacterTapScreen");

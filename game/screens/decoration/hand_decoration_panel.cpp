@@ -84,7 +84,7 @@ eng::TexturePtr HandDecorationPanel::load(const std::string& path) {
 }
 
 void HandDecorationPanel::onCreate() {
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = world().services().get<GameManager>();
     const std::string character = manager ? manager->characterIndex : std::string();
     eng::ui::TextureWidget* hand = handTxt ? handTxt->getComponent<eng::ui::TextureWidget>() : nullptr;
     if (!hand) {
@@ -266,7 +266,7 @@ void HandDecorationPanel::OnNextButtonClicked() {
 // Her moment comes first: the rating is offered once a run as she leaves the photo view, and only
 // once the photo view has been hers alone for a while.
 void HandDecorationPanel::leavePhotoView(GameState to) {
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = world().services().get<GameManager>();
     const bool herMomentOver = finished_ && world().clock().time - photoShownAt_ >= kRatingNotBefore;
     if (manager && herMomentOver && !manager->isRateDone &&
         world().settings().getInt(RateScript::kRateDoneKey, 0) == 0) {
@@ -312,7 +312,7 @@ void HandDecorationPanel::NavigateToSelection() {
 }
 
 void HandDecorationPanel::MorefunButtonClicked() {
-    if (GameManager* manager = GameManager::Instance()) manager->ShowMoreApps();
+    if (GameManager* manager = world().services().get<GameManager>()) manager->ShowMoreApps();
 }
 
 void HandDecorationPanel::EnableGridWrap(eng::Object* gridWrap) {
@@ -339,7 +339,7 @@ void HandDecorationPanel::NailListner(std::string nailObject, eng::Object* nailT
         eng::logError("HandDecorationPanel: isolatedFingerScene is not set; the nail cannot be opened");
         return;
     }
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = world().services().get<GameManager>();
     if (manager) {
         eng::ui::TextureWidget* pattern = element(PattrenTexture, k);
         manager->unDecoratedPattren = pattern ? pattern->texture() : nullptr;
@@ -372,7 +372,7 @@ void HandDecorationPanel::SetNailNumber(std::string nailNumber) {
     if (!ENG_VERIFY(readCellNumber(nailNumber, k) && k >= 0 && k < 5,
                     "HandDecorationPanel: no nail \"" + nailNumber + "\""))
         return;
-    if (GameManager* manager = GameManager::Instance()) manager->previousTappedNail = k;
+    if (GameManager* manager = world().services().get<GameManager>()) manager->previousTappedNail = k;
     setShown(nailsGuid, false);
 }
 
@@ -402,7 +402,7 @@ void HandDecorationPanel::patternNail(int k, const eng::TexturePtr& pattern, boo
 void HandDecorationPanel::PlaceDecoratedNails(bool paintOne) {
     setShown(isolatedFingerScene, false);
     setShown(CompletePanelThings, true);
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = world().services().get<GameManager>();
     if (!manager) return;
     eng::ui::TextureWidget* paintLayer = widgetOf(manager->decoratedNail);
     eng::ui::TextureWidget* patternLayer = widgetOf(manager->decoratedPattren);
@@ -496,7 +496,7 @@ void HandDecorationPanel::CloseNailUnapplied() {
 
 KeptHand HandDecorationPanel::captureHand() {
     KeptHand kept;
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = world().services().get<GameManager>();
     kept.character = manager ? manager->characterIndex : std::string();
     const eng::Resources& res = world().resources();
     auto pathOf = [&](const eng::ui::TextureWidget* w) {

@@ -51,7 +51,7 @@ void PhotoReward::onEnable() {
     eng::Object* p = portrait.get();
     if (!p) return;
     if (auto* w = p->getComponent<eng::ui::TextureWidget>()) {
-        GameManager* manager = GameManager::Instance();
+        GameManager* manager = world().services().get<GameManager>();
         w->setTexture(world().resources().loadTexture("Characters/Figure" +
                                                       (manager ? manager->characterIndex : std::string())));
     }

@@ -100,7 +100,8 @@ void ApplyWashingMAterial::OnOverlap(eng::Object* other) {
 }
 
 void ApplyWashingMAterial::stepDone(int sequence, bool cream) {
-    if (GameManager* manager = GameManager::Instance()) manager->washingTableSequence = sequence;
+    if (GameManager* manager = world().services().get<GameManager>())
+        manager->washingTableSequence = sequence;
     world().sendMessageUpwards(object(), "EnableNextItem", {}, eng::Receiver::Required);
     if (EmitShineParticles* shine = world().services().find<EmitShineParticles>())
         shine->EmitTheParticles();

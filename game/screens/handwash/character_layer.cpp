@@ -15,7 +15,7 @@ void CharacterLayer::onCreate() {
         eng::logWarning("CharacterLayer: " + object().path() + " has no texture widget");
         return;
     }
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = world().services().get<GameManager>();
     picture->setTexture(
         world().resources().loadTexture(folder + (manager ? manager->characterIndex : std::string())));
 }

@@ -48,7 +48,7 @@ eng::Object* HandWashPanel::slot(int i) const {
 }
 
 void HandWashPanel::onCreate() {
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = world().services().get<GameManager>();
     if (manager) manager->washingTableSequence = 0;
 
     const std::string path = "SkinShades/" + (manager ? manager->characterIndex : std::string());
@@ -65,7 +65,7 @@ void HandWashPanel::onCreate() {
 }
 
 bool HandWashPanel::holdsWork() const {
-    const GameManager* manager = GameManager::Instance();
+    const GameManager* manager = world().services().get<GameManager>();
     if (manager && manager->washingTableSequence > 0) return true;
     for (const eng::Ref<eng::Object>& tool : screenItems)
         if (const eng::Object* t = tool.get(); t && t->activeSelf()) return true;
@@ -73,7 +73,7 @@ bool HandWashPanel::holdsWork() const {
 }
 
 void HandWashPanel::EnableNextItem() {
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = world().services().get<GameManager>();
     const int s = manager ? manager->washingTableSequence : 0;
     if (s != 0) {
         if (s - 1 < int(doneMarks.size()))
@@ -88,7 +88,7 @@ void HandWashPanel::EnableNextItem() {
 }
 
 void HandWashPanel::EnableItem(int itemIndexToOn) {
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = world().services().get<GameManager>();
     if (manager && manager->washingTableSequence == kStepsInAll) {
         if (auto* cream = componentOf<eng::ui::Button>(tableItem(kCreamPosition)))
             cream->setInteractable(false);

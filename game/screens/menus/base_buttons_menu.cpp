@@ -21,7 +21,7 @@ void BaseButtonsMenu::onCreate() {
     isMenuExpanded = false;
     isEnable = true;
     hideUnwantedButtons();
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = world().services().get<GameManager>();
     if (manager && manager->isSoundPaused) putSoundSprite(kMuteSprite);
 }
 
@@ -69,7 +69,7 @@ void BaseButtonsMenu::OnReplayButtonClicked() {
 }
 
 void BaseButtonsMenu::OnSoundButtonClicked() {
-    if (GameManager* manager = GameManager::Instance()) {
+    if (GameManager* manager = world().services().get<GameManager>()) {
         manager->isSoundPaused = !manager->isSoundPaused;
         putSoundSprite(manager->isSoundPaused ? kMuteSprite : kSoundSprite);
     }

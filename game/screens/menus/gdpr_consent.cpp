@@ -7,7 +7,7 @@
 namespace varnique {
 
 void GDPRConsent::onCreate() {
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = world().services().get<GameManager>();
     if (manager && manager->Ads_Enabled()) {
         // Play starts: the reminder waits eight hours from now (and again from the game's end).
         manager->ScheduleLocalNotification();
@@ -20,7 +20,7 @@ void GDPRConsent::onCreate() {
 }
 
 void GDPRConsent::OnAgree(eng::Object* Obj) {
-    if (GameManager* manager = GameManager::Instance()) manager->Ads_Enabled(true);
+    if (GameManager* manager = world().services().get<GameManager>()) manager->Ads_Enabled(true);
     if (Obj)
         if (auto* bounce = Obj->getComponent<eng::ui::TweenScale>()) bounce->setEnabled(false);
     if (eng::Object* t = tick.get()) t->setActive(true);

@@ -20,7 +20,7 @@ void GDPRConsentWithdrawal::OnAgree() {
 }
 
 void GDPRConsentWithdrawal::withdraw() {
-    if (GameManager* manager = GameManager::Instance()) {
+    if (GameManager* manager = world().services().get<GameManager>()) {
         manager->isPaused = false;
         manager->Ads_Enabled(false);
     }
@@ -45,7 +45,7 @@ void GDPRConsentWithdrawal::OnCross() {
         backToConsent();
         return;
     }
-    if (GameManager* manager = GameManager::Instance()) manager->isPaused = false;
+    if (GameManager* manager = world().services().get<GameManager>()) manager->isPaused = false;
     if (GameNavigationController* nav = world().services().get<GameNavigationController>()) nav->PopMenu();
 }
 

@@ -46,8 +46,8 @@ void LeaveRoundPopup::go(eng::World& inWorld, Way way) {
     GameNavigationController* nav = inWorld.services().get<GameNavigationController>();
     if (!nav) return;
     if (way == Way::Home) {
-        if (eng::World* w = eng::World::current()) w->resources().releaseUnused();
-        if (GameManager* manager = GameManager::Instance()) manager->washingTableSequence = 0;
+        inWorld.resources().releaseUnused();
+        if (GameManager* manager = inWorld.services().get<GameManager>()) manager->washingTableSequence = 0;
         nav->PopMenuToState(GameState::MainMenu);
     } else {
         nav->PopMenuToState(nav->NavigationStackPeek());

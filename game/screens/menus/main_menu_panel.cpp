@@ -39,7 +39,7 @@ void MainMenuPanel::OnFeedbackButtonClicked() {
 }
 
 void MainMenuPanel::OnMoreGamesButtonClicked() {
-    if (GameManager* manager = GameManager::Instance()) manager->ShowMoreApps();
+    if (GameManager* manager = world().services().get<GameManager>()) manager->ShowMoreApps();
 }
 
 void MainMenuPanel::SoundOnBtnClicked() {

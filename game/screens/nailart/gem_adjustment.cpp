@@ -4,6 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/world.hpp"
 #include "engine/ui/widget.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/screens/nailart/nail_outline.hpp"
@@ -30,7 +31,7 @@ void setHeight(eng::ui::ImageWidget& w, int h) {
 }  // namespace
 
 eng::Object* GemAdjustment::gem() const {
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = world().services().get<GameManager>();
     eng::Object* g = manager ? manager->currentlyClickedGem.get() : nullptr;
     if (!g || g->doomed()) return nullptr;
     if (const eng::Object* holder = gemHolder.get(); holder && g->parent() != holder->child(0))

@@ -110,7 +110,7 @@ eng::Object* IsolatedFingerPanel::gemContainer() const {
 }
 
 void IsolatedFingerPanel::onCreate() {
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = world().services().get<GameManager>();
     const std::string character = manager ? manager->characterIndex : std::string();
     eng::ui::TextureWidget* finger = fingerTxt ? fingerTxt->getComponent<eng::ui::TextureWidget>() : nullptr;
     if (!finger) {
@@ -139,7 +139,7 @@ void IsolatedFingerPanel::onEnable() {
 
 void IsolatedFingerPanel::loadColour() {
     if (colourChosen_) return;
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = world().services().get<GameManager>();
     if (!manager) return;
     // The painter may not have started yet the first time the screen shows.
     if (!manager->pigmara && pigmaraing) manager->pigmara = pigmaraing;
@@ -179,7 +179,7 @@ void IsolatedFingerPanel::refreshLooks() {
 }
 
 eng::Object* IsolatedFingerPanel::gemHere() const {
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = world().services().get<GameManager>();
     eng::Object* g = manager ? manager->currentlyClickedGem.get() : nullptr;
     const eng::Object* container = gemContainer();
     return g && !g->doomed() && container && g->parent() == container ? g : nullptr;
@@ -199,7 +199,7 @@ void IsolatedFingerPanel::WearFinger(std::string path) {
 }
 
 Pigmara* IsolatedFingerPanel::engine() const {
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = world().services().get<GameManager>();
     if (Pigmara* p = manager ? manager->pigmara.get() : nullptr) return p;
     return pigmaraing.get();
 }
@@ -284,7 +284,7 @@ void IsolatedFingerPanel::BaseColorItemClicked(std::string index) {
     // The family's own bottle colour: a tapped colour always paints.
     for (const Family& f : kFamilies) {
         if (index != f.name) continue;
-        if (GameManager* manager = GameManager::Instance()) (manager->*f.setter)(kFamilyShade);
+        if (GameManager* manager = world().services().get<GameManager>()) (manager->*f.setter)(kFamilyShade);
         colourChosen();
         return;
     }
@@ -306,7 +306,7 @@ void IsolatedFingerPanel::ColorShadesItemClicked(eng::Object* colorItem) {
                           "\" is not named by a number");
             return;
         }
-        if (GameManager* manager = GameManager::Instance()) (manager->*f.setter)(shade);
+        if (GameManager* manager = world().services().get<GameManager>()) (manager->*f.setter)(shade);
         return;
     }
 }
@@ -324,7 +324,8 @@ void IsolatedFingerPanel::OnItemClicked(std::string itemName, std::string parent
                 return;
             }
             // Both brushes read the palette the same way, so a cell paints the colour it shows.
-            if (GameManager* manager = GameManager::Instance()) manager->SetNailPolishColor(cell);
+            if (GameManager* manager = world().services().get<GameManager>())
+                manager->SetNailPolishColor(cell);
             colourChosen();
             break;
         }
@@ -481,7 +482,7 @@ void IsolatedFingerPanel::EnableGridWrap(eng::Object* gridWrap) {
 }
 
 void IsolatedFingerPanel::chooseGem(eng::Object* chosen) {
-    if (GameManager* manager = GameManager::Instance()) manager->currentlyClickedGem = chosen;
+    if (GameManager* manager = world().services().get<GameManager>()) manager->currentlyClickedGem = chosen;
     eng::ui::TextureWidget* look = preview.get();
     if (!look) return;
     const eng::ui::TextureWidget* picture = chosen ? chosen->getComponent<eng::ui::TextureWidget>() : nullptr;
@@ -517,7 +518,7 @@ void IsolatedFingerPanel::ApplyPattren() {
         eng::logError("IsolatedFingerPanel: there is no pattern layer to show the nail's pattern on");
         return;
     }
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = world().services().get<GameManager>();
     layer->setTexture(manager ? manager->unDecoratedPattren : nullptr);
 }
 
@@ -627,7 +628,7 @@ void IsolatedFingerPanel::OngemClicked(eng::Object* clickedGem) {
 void IsolatedFingerPanel::OnDeleteclicked() {
     eng::Object* container = gemContainer();
     if (gemsOf(container).empty()) return;
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = world().services().get<GameManager>();
     eng::Object* current = manager ? manager->currentlyClickedGem.get() : nullptr;
     // Only a gem of the nail being edited is deleted here.
     if (current && current->parent() == container) {
@@ -663,7 +664,7 @@ void IsolatedFingerPanel::apply(bool editedNailOnly) {
     forgetSteps();
     // Back on the hand, its gems are out of the gem buttons' reach.
     chooseGem(nullptr);
-    if (GameManager* manager = GameManager::Instance()) {
+    if (GameManager* manager = world().services().get<GameManager>()) {
         manager->decoratedNail = nailPanelTexture ? &nailPanelTexture->object() : nullptr;
         manager->decoratedPattren = Pattren ? &Pattren->object() : nullptr;
         manager->decoratedGems = gemContainer();

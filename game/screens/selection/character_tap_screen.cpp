@@ -13,7 +13,7 @@ namespace varnique {
 
 void CharacterTapScreen::onCreate() {
     if (SoundManager* sound = world().services().get<SoundManager>()) sound->PlayButtonClickSound();
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = world().services().get<GameManager>();
     const std::string chosen = manager ? manager->characterIndex : std::string();
     std::optional<int> n = characterNumber(chosen);
     eng::Object* figure =

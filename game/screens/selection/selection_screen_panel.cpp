@@ -21,7 +21,7 @@ constexpr std::size_t kFourthCharacter = 3;
 }  // namespace
 
 void SelectionScreenPanel::InitializeItems() {
-    GameManager* manager = GameManager::Instance();
+    GameManager* manager = world().services().get<GameManager>();
     std::size_t characters = manager ? manager->charactersList.size() : 0;
     for (std::size_t i = 0; i < characters; ++i) {
         eng::Object* button = i < charactersInGrid.size() ? charactersInGrid[i].get() : nullptr;
@@ -59,7 +59,8 @@ void SelectionScreenPanel::CharacterClicked(eng::Object* character) {
                         "\" is not named by a number; the tap is ignored");
         return;
     }
-    if (GameManager* manager = GameManager::Instance()) manager->characterIndex = character->name();
+    if (GameManager* manager = world().services().get<GameManager>())
+        manager->characterIndex = character->name();
     if (GameNavigationController* nav = world().services().get<GameNavigationController>())
         nav->PushPanel(GameState::HandTap);
 }
