@@ -175,7 +175,7 @@ Outcome DrawnScreen::dump(Session& s, const std::string& name) {
     for (const auto& t : eng::ui::touchTargets(s.world())) {
         // The same convention as positions in scripts: pixels from the top-left.
         std::printf("%s %d %d %d %d\n", t.path.c_str(), static_cast<int>(std::lround(t.screen.x)),
-                    static_cast<int>(std::lround(h - t.screen.y - t.screen.h)),
+                    static_cast<int>(std::lround(static_cast<float>(h) - t.screen.y - t.screen.h)),
                     static_cast<int>(std::lround(t.screen.w)), static_cast<int>(std::lround(t.screen.h)));
     }
     std::fflush(stdout);

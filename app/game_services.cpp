@@ -216,13 +216,17 @@ eng::Image atScreenSize(eng::Image img, const eng::World& world) {
     out.height = h;
     out.channels = img.channels;
     const std::size_t c = static_cast<std::size_t>(img.channels);
-    out.data.resize(static_cast<std::size_t>(w) * h * c);
+    const std::size_t inRow = static_cast<std::size_t>(img.width) * c,
+                      outRow = static_cast<std::size_t>(w) * c;
+    out.data.resize(outRow * static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y) {
         const int sy = static_cast<int>((y + 0.5) * img.height / h);
         for (int x = 0; x < w; ++x) {
             const int sx = static_cast<int>((x + 0.5) * img.width / w);
-            const std::uint8_t* from = &img.data[(static_cast<std::size_t>(sy) * img.width + sx) * c];
-            std::copy(from, from + c, &out.data[(static_cast<std::size_t>(y) * w + x) * c]);
+            const std::uint8_t* from =
+                &img.data[static_cast<std::size_t>(sy) * inRow + static_cast<std::size_t>(sx) * c];
+            std::copy(from, from + c,
+                      &out.data[static_cast<std::size_t>(y) * outRow + static_cast<std::size_t>(x) * c]);
         }
     }
     return out;

@@ -62,8 +62,8 @@ bool isPosition(const std::string& w) {
 // A shot's name stays inside --shots: letters, digits, '-', '_' and '.', not starting with '.'.
 bool isShotName(const std::string& name) {
     if (name.empty() || name.size() > kMaxShotName || name[0] == '.') return false;
-    for (unsigned char c : name)
-        if (!std::isalnum(c) && c != '-' && c != '_' && c != '.') return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.') return false;
     return true;
 }
 

@@ -155,18 +155,18 @@ class Storm {
             frames(1);
             for (int m = 0; m < below(10); ++m) {
                 int f = below(fingers);
-                at[f] = at[f] +
-                        eng::Vec2{static_cast<float>(uniform(-60, 60)), static_cast<float>(uniform(-60, 60))};
-                push(T::FingerMove, f, at[f]);
+                eng::Vec2& finger = at[static_cast<std::size_t>(f)];
+                finger = finger + eng::Vec2{static_cast<float>(uniform(-60, 60)),
+                                            static_cast<float>(uniform(-60, 60))};
+                push(T::FingerMove, f, finger);
                 frames(1);
             }
             for (int f = fingers - 1; f >= 0; --f) {
-                push(T::FingerUp, f, at[f]);
+                push(T::FingerUp, f, at[static_cast<std::size_t>(f)]);
                 if (below(2)) frames(1);
             }
             frames(1);
         } else if (roll < 91) {  // the back key, but never the one that closes the game
-            GameNavigationController* nav = world().services().get<GameNavigationController>();
             if (nav && nav->navigationStack.size() > 1) {
                 world().input().push({T::KeyDown, 0, {}, eng::Key::Back});
                 s_.inputGiven();

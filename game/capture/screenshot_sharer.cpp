@@ -36,7 +36,7 @@ eng::Routine ScreenshotSharer::TakeSSAndShare() {
     if (!frame) throw std::runtime_error("The screen could not be captured");
     // The shared picture has no alpha channel: 24-bit RGB at the screen's size.
     eng::Image ss{frame->width, frame->height, 3, {}};
-    ss.data.reserve(static_cast<std::size_t>(frame->width) * frame->height * 3);
+    ss.data.reserve(static_cast<std::size_t>(frame->width) * static_cast<std::size_t>(frame->height) * 3);
     for (std::size_t i = 0; i + 3 < frame->data.size(); i += 4)
         ss.data.insert(ss.data.end(), {frame->data[i], frame->data[i + 1], frame->data[i + 2]});
     if (w.dataFolder().empty()) {

@@ -16,8 +16,8 @@ class BaseItem {
     float price = 0;
 
     BaseItem() = default;
-    BaseItem(std::string id, std::string itemName, CurrencyType currencyType, float price)
-        : id(std::move(id)), itemName(std::move(itemName)), currencyType(currencyType), price(price) {}
+    BaseItem(std::string itemId, std::string name, CurrencyType currency, float itemPrice)
+        : id(std::move(itemId)), itemName(std::move(name)), currencyType(currency), price(itemPrice) {}
 
     friend bool operator==(const BaseItem&, const BaseItem&) = default;
 };

@@ -21,8 +21,8 @@ bool hasHostShape(const std::string& host) {
     if (host.empty() || host.front() == '.' || host.back() == '.' || host.front() == '-' ||
         host.find("..") != std::string::npos || host.find('.') == std::string::npos)
         return false;
-    for (unsigned char c : host)
-        if (!isHostCharacter(c)) return false;
+    for (char c : host)
+        if (!isHostCharacter(static_cast<unsigned char>(c))) return false;
     return true;
 }
 
@@ -67,8 +67,9 @@ bool isMailAddress(const std::string& value) {
     std::string local = value.substr(0, at), domain = value.substr(at + 1);
     if (local.front() == '.' || local.back() == '.' || local.find("..") != std::string::npos) return false;
     // Nothing that could end the address inside a link: no '?', '&', '%', '=', blank or control.
-    for (unsigned char c : local)
-        if (!std::isalnum(c) && c != '.' && c != '_' && c != '-' && c != '+') return false;
+    for (char c : local)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-' && c != '+')
+            return false;
     return hasHostShape(domain);
 }
 
