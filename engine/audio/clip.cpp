@@ -22,7 +22,8 @@ namespace eng {
 namespace {
 
 std::uint32_t u32(const std::uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
+           (std::uint32_t(p[3]) << 24);
 }
 std::uint16_t u16(const std::uint8_t* p) {
     return std::uint16_t(p[0] | (p[1] << 8));
@@ -309,6 +310,16 @@ std::shared_ptr<AudioClip> decode(std::span<const std::uint8_t> bytes, const std
     return finish(std::move(in), rate, name, clipName, mode);
 }
 
+// The file's size, or none when it cannot be read or would not fit in memory (a 32-bit build).
+std::optional<std::size_t> sizeOf(const std::string& path) {
+    std::error_code ec;
+    const std::uintmax_t n = std::filesystem::file_size(path, ec);
+    if (ec) return std::nullopt;
+    if constexpr (sizeof(std::uintmax_t) > sizeof(std::size_t))
+        if (n > std::numeric_limits<std::size_t>::max()) return std::nullopt;
+    return static_cast<std::size_t>(n);
+}
+
 // The file's bytes, or a warning and none.
 std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
     std::error_code ec;
@@ -317,8 +328,9 @@ std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes(std::filesystem::file_size(path, ec));
-    if (ec || !in || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) {
+    const std::optional<std::size_t> size = sizeOf(path);
+    std::vector<std::uint8_t> bytes(size.value_or(0));
+    if (!size || !in || !in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) {
         reject(path, "cannot read the file");
         return std::nullopt;
     }
@@ -345,7 +357,8 @@ ClipPtr loadSoundWhenPlayed(const std::string& path, const std::string& name) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return reject(path, "no such file");
     std::ifstream in(path, std::ios::binary);
-    const std::size_t n = std::filesystem::file_size(path, ec);
+    const std::optional<std::size_t> fileSize = sizeOf(path);
+    const std::size_t n = fileSize.value_or(0);
     // What the checks read: the chunks' headers and bodies, but not the samples of 16-bit PCM, the
     // bulk of the file (left unread and untouched in the buffer).
     std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[std::max<std::size_t>(n, 1)]);
@@ -353,7 +366,7 @@ ClipPtr loadSoundWhenPlayed(const std::string& path, const std::string& name) {
         return in.seekg(std::streamoff(at)) &&
                in.read(reinterpret_cast<char*>(bytes.get() + at), std::streamsize(count));
     };
-    bool ok = !ec && in && readAt(0, std::min<std::size_t>(n, 12));
+    bool ok = fileSize && in && readAt(0, std::min<std::size_t>(n, 12));
     // Ogg Vorbis is read whole: its checks need the setup header and the last page
     const bool ogg = ok && n >= 4 && std::memcmp(bytes.get(), "OggS", 4) == 0;
     if (ogg) ok = readAt(0, n);

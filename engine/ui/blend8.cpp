@@ -4,7 +4,7 @@ namespace eng::ui {
 
 const std::array<std::uint64_t, BlendOver::kMaxSum + 1> BlendOver::reciprocals = [] {
     std::array<std::uint64_t, kMaxSum + 1> t{};
-    for (std::uint64_t d = 1; d <= kMaxSum; ++d) t[d] = ((std::uint64_t(1) << kShift) + d - 1) / d;
+    for (std::size_t d = 1; d <= kMaxSum; ++d) t[d] = ((std::uint64_t(1) << kShift) + d - 1) / d;
     return t;
 }();
 
