@@ -20,6 +20,31 @@ constexpr bool kDecodeThreads = false;
 constexpr bool kDecodeThreads = true;
 #endif
 
+// The smallest rectangle holding every texel whose alpha is not 0 (empty when there is none).
+PixelRect visibleIn(const std::vector<std::uint8_t>& rgba, int w, int h) {
+    auto clear = [&](int x, int y) {
+        return rgba[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4 + 3] == 0;
+    };
+    auto clearRow = [&](int y) {
+        for (int x = 0; x < w; ++x)
+            if (!clear(x, y)) return false;
+        return true;
+    };
+    int y0 = 0, y1 = h;
+    while (y0 < h && clearRow(y0)) ++y0;
+    if (y0 == h) return {};
+    while (clearRow(y1 - 1)) --y1;
+    auto clearColumn = [&](int x) {
+        for (int y = y0; y < y1; ++y)
+            if (!clear(x, y)) return false;
+        return true;
+    };
+    int x0 = 0, x1 = w;
+    while (clearColumn(x0)) ++x0;
+    while (clearColumn(x1 - 1)) --x1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // Textures are made on more than one thread while a window opens (the world on one, the window on
 // the other): ids and the listeners are shared.
 std::uint64_t nextId() {
@@ -63,6 +88,9 @@ void Texture::finishLoad(std::optional<std::vector<std::uint8_t>> pixels) const 
     const std::size_t size = std::size_t(width_) * std::size_t(height_) * 4;
     if (pixels && pixels->size() == size) {
         data_ = std::move(*pixels);
+        // Decoded again after a release, the pixels are the same.
+        if (!visibleKnown_) visible_ = visibleIn(data_, width_, height_);
+        visibleKnown_ = true;
         return;
     }
     logWarning("Unreadable texture: " + name_);

@@ -88,6 +88,9 @@ class Texture {
     // no longer known.
     PixelRect changedSince(std::uint64_t version) const;
     PixelRect bounds() const { return {0, 0, width_, height_}; }
+    // The texels that are not fully clear, as the source decodes them (empty: all clear); the whole
+    // picture when that is not known (not decoded yet, or written to since).
+    PixelRect visibleBounds() const { return pristine_ && visibleKnown_ ? visible_ : bounds(); }
 
     FilterMode filter = FilterMode::Bilinear;
     WrapMode wrap = WrapMode::Clamp;
@@ -107,7 +110,9 @@ class Texture {
     mutable std::vector<std::uint8_t> data_;
     mutable Decoder decode_;
     bool pristine_ = false;  // the pixels are as the source decodes them
-    Decoder source_;         // kept to decode again after releasePixels()
+    mutable bool visibleKnown_ = false;
+    mutable PixelRect visible_;
+    Decoder source_;  // kept to decode again after releasePixels()
     std::uint64_t id_;
     std::uint64_t version_ = 1;
     // What changed since the last apply() (or since it was made), while only loadRawData() and

@@ -26,6 +26,21 @@ bool meet(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+TextureStamp stampOf(const Texture* t) {
+    if (!t) return {};
+    TextureStamp s{t->id(), t->version()};
+    // What may not be clear, with a texel more around it: filtering mixes a texel into its
+    // neighbours half a texel away.
+    const PixelRect v = t->visibleBounds();
+    if (v.empty()) {
+        s.visible = {0, 0, 0, 0};
+    } else if (!(v == t->bounds())) {
+        const float w = float(t->width()), h = float(t->height());
+        s.visible = {float(v.x - 1) / w, float(v.y - 1) / h, float(v.w + 2) / w, float(v.h + 2) / h};
+    }
+    return s;
+}
+
 void FrameDiff::flatten(const DrawList& list, std::vector<Triangle>& out) {
     out.clear();
     const auto& commands = list.commands();
@@ -76,6 +91,46 @@ void FrameDiff::add(Rect r) {
     }
 }
 
+Rect FrameDiff::bounds(const DrawList& list, std::span<const TextureStamp> stamps, const Triangle& t) {
+    const DrawCommand& c = list.commands()[t.command];
+    const Vertex* v[3];
+    for (std::uint32_t k = 0; k < 3; ++k) v[k] = &list.vertices()[list.indices()[t.first + k]];
+    Vec2 lo = v[0]->position, hi = lo;
+    for (std::uint32_t k = 1; k < 3; ++k) {
+        lo = {std::min(lo.x, v[k]->position.x), std::min(lo.y, v[k]->position.y)};
+        hi = {std::max(hi.x, v[k]->position.x), std::max(hi.y, v[k]->position.y)};
+    }
+    if (c.clipped) {
+        lo = {std::max(lo.x, c.clip.x), std::max(lo.y, c.clip.y)};
+        hi = {std::min(hi.x, c.clip.x + c.clip.w), std::min(hi.y, c.clip.y + c.clip.h)};
+    }
+    const Rect& seen = stamps[t.command].visible;
+    if (seen.w <= 0 || seen.h <= 0) return {};  // every texel clear
+    const bool whole = seen.x <= 0 && seen.y <= 0 && seen.x + seen.w >= 1 && seen.y + seen.h >= 1;
+    bool inside = true;  // coordinates outside 0..1 are clamped when drawn: not the plane below
+    for (const Vertex* p : v) inside = inside && p->uv.x >= 0 && p->uv.x <= 1 && p->uv.y >= 0 && p->uv.y <= 1;
+    if (!c.texture || whole || !inside) return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    // Texture coordinates run linearly over the triangle: the screen point of (u, v) is
+    // p0 + a (u - u0) + b (v - v0), with a and b from the other two corners.
+    const float du1 = v[1]->uv.x - v[0]->uv.x, dv1 = v[1]->uv.y - v[0]->uv.y;
+    const float du2 = v[2]->uv.x - v[0]->uv.x, dv2 = v[2]->uv.y - v[0]->uv.y;
+    const float det = du1 * dv2 - du2 * dv1;
+    if (std::fabs(det) < 1e-8f) return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    const Vec2 e1 = v[1]->position - v[0]->position, e2 = v[2]->position - v[0]->position;
+    const Vec2 a = (e1 * dv2 - e2 * dv1) * (1 / det), b = (e2 * du1 - e1 * du2) * (1 / det);
+    Vec2 vlo{0, 0}, vhi{0, 0};
+    for (int k = 0; k < 4; ++k) {
+        const float u = (k & 1 ? seen.x + seen.w : seen.x) - v[0]->uv.x;
+        const float w = (k & 2 ? seen.y + seen.h : seen.y) - v[0]->uv.y;
+        const Vec2 p = v[0]->position + a * u + b * w;
+        vlo = k ? Vec2{std::min(vlo.x, p.x), std::min(vlo.y, p.y)} : p;
+        vhi = k ? Vec2{std::max(vhi.x, p.x), std::max(vhi.y, p.y)} : p;
+    }
+    lo = {std::max(lo.x, vlo.x), std::max(lo.y, vlo.y)};
+    hi = {std::min(hi.x, vhi.x), std::min(hi.y, vhi.y)};
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 void FrameDiff::compare(const DrawList& before, std::span<const TextureStamp> beforeStamps,
                         const DrawList& now, std::span<const TextureStamp> nowStamps, Rect screen,
                         float wholeShare) {
@@ -100,20 +155,6 @@ void FrameDiff::compare(const DrawList& before, std::span<const TextureStamp> be
                             &now.vertices()[now.indices()[y.first + k]], sizeof(Vertex)) != 0)
                 return false;
         return true;
-    };
-    auto bounds = [](const DrawList& list, const Triangle& t) {
-        const DrawCommand& c = list.commands()[t.command];
-        Vec2 lo = list.vertices()[list.indices()[t.first]].position, hi = lo;
-        for (std::uint32_t k = 1; k < 3; ++k) {
-            Vec2 p = list.vertices()[list.indices()[t.first + k]].position;
-            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-        }
-        if (c.clipped) {
-            lo = {std::max(lo.x, c.clip.x), std::max(lo.y, c.clip.y)};
-            hi = {std::min(hi.x, c.clip.x + c.clip.w), std::min(hi.y, c.clip.y + c.clip.h)};
-        }
-        return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
     };
     const float most = area(screen) * wholeShare;
     auto tooMuch = [&] {
@@ -140,12 +181,12 @@ void FrameDiff::compare(const DrawList& before, std::span<const TextureStamp> be
                 skipBefore = k;
         }
         if (!skipBefore && !skipNow) skipBefore = skipNow = 1;
-        for (; skipBefore > 0; --skipBefore) add(bounds(before, before_[i++]));
-        for (; skipNow > 0; --skipNow) add(bounds(now, now_[j++]));
+        for (; skipBefore > 0; --skipBefore) add(bounds(before, beforeStamps, before_[i++]));
+        for (; skipNow > 0; --skipNow) add(bounds(now, nowStamps, now_[j++]));
         if (tooMuch()) return;
     }
-    for (; i < nb; ++i) add(bounds(before, before_[i]));
-    for (; j < nn; ++j) add(bounds(now, now_[j]));
+    for (; i < nb; ++i) add(bounds(before, beforeStamps, before_[i]));
+    for (; j < nn; ++j) add(bounds(now, nowStamps, now_[j]));
     tooMuch();
 }
 

@@ -252,7 +252,7 @@ void RenderSystem::stampTextures() {
     for (const DrawCommand& c : list_.commands()) {
         Stamp s = c.texture ? Stamp{c.texture, c.texture->id(), c.texture->version()} : Stamp{nullptr, 0, 0};
         stamps_.push_back(s);
-        seen_.push_back({s.id, s.version});
+        seen_.push_back(stampOf(c.texture));
     }
 }
 

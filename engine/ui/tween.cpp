@@ -98,14 +98,10 @@ void TweenBase::advance(float dt) {
         }
     }
     if (paced_ && updatesPerSecond > 0 && !finished && !resting_) {
-        // Small slack: steps of 1/60 s add up to a little under a twentieth of a second.
-        const float every = 1.0f / updatesPerSecond;
-        sinceShown_ += dt;
-        if (sinceShown_ < every - 1e-4f) return;
-        sinceShown_ = std::max(0.0f, sinceShown_ - every);
-        if (sinceShown_ >= every) sinceShown_ = 0;
-    } else {
-        sinceShown_ = 0;
+        // Only on a frame that crosses a step of the shared clock (small slack: steps of 1/60 s add
+        // up to a little under a twentieth of a second).
+        const double rate = updatesPerSecond;
+        if (std::floor(paceTo_ * rate + 1e-4) == std::floor(paceFrom_ * rate + 1e-4)) return;
     }
     apply(ease(curve, factor_));
     if (finished) {
@@ -139,12 +135,16 @@ void TweenSystem::onAfterLateUpdate(World& world) {
     const float period = roundBeats + roundRest;
     if (period > 0 && round_ >= period) round_ -= period * std::floor(round_ / period);
     const bool beats = round_ < roundBeats;
+    const double paceFrom = pace_;
+    pace_ += double(clock.unscaledDeltaTime);
     std::size_t n = tweens_.size();
     for (std::size_t i = 0; i < n; ++i) {
         TweenBase* t = tweens_[i].get();
         if (!t || !t->isActiveAndEnabled()) continue;
         t->beats_ = beats;
         t->paced_ = paced;
+        t->paceFrom_ = paceFrom;
+        t->paceTo_ = pace_;
         t->advance(t->realTime ? clock.unscaledDeltaTime : clock.deltaTime);
     }
     tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),

@@ -29,8 +29,9 @@ class TweenBase : public Component {
     // stands at its start through their rests.
     bool restsBetweenRounds = false;
     // Where the tween system paces tweens, the picture changes this many times a second (0: every
-    // frame); the time runs on every frame all the same. A gentle invitation needs fewer pictures
-    // than the eye follows in an answer to a touch.
+    // frame), on the same frames as every other paced tween of that rate; the time runs on every
+    // frame all the same. A gentle invitation needs fewer pictures than the eye follows in an
+    // answer to a touch.
     float updatesPerSecond = 0;
     std::vector<Binding> onFinished;
 
@@ -63,9 +64,9 @@ class TweenBase : public Component {
     float direction_ = 1;
     float delayLeft_ = 0;
     bool resting_ = false;
-    bool beats_ = true;     // this frame is in the beats of a round
-    bool paced_ = false;    // updatesPerSecond holds
-    float sinceShown_ = 0;  // seconds of the tween's time since its picture last changed
+    bool beats_ = true;                 // this frame is in the beats of a round
+    bool paced_ = false;                // updatesPerSecond holds
+    double paceFrom_ = 0, paceTo_ = 0;  // the tween system's pacing clock before and after this frame
     // A whole cycle ended: true when a rest begins.
     bool cycleEnded() {
         resting_ = restsBetweenRounds && !beats_;
@@ -93,6 +94,9 @@ class TweenSystem : public System {
   private:
     std::vector<Ref<TweenBase>> tweens_;
     float round_ = 0;  // seconds into the current round
+    // Real seconds since the start: paced tweens of one rate change their pictures together, so
+    // that two invitations on a screen cost one redrawn frame a step, not two.
+    double pace_ = 0;
 };
 
 template <class T>

@@ -40,13 +40,13 @@ void addPulse(Object& o, float amount) {
     pulse->curve = ui::Ease::InOut;
     pulse->style = ui::TweenStyle::PingPong;
     restBetweenRounds(*pulse);
-    // A button that only breathes: a step of its growth a fifteenth of a second is too small to see.
-    pulse->updatesPerSecond = 15;
 }
 
 void restBetweenRounds(ui::TweenBase& t) {
     t.restsBetweenRounds = true;
-    t.updatesPerSecond = 20;
+    // An invitation that only breathes or bobs: a step of it a fifteenth of a second is too small
+    // to see, and every invitation of a screen steps on the same frames.
+    t.updatesPerSecond = 15;
 }
 
 Object& iconButton(Object& parent, const IconButtonDef& d) {

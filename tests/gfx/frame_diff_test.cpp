@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -105,6 +107,65 @@ TEST(FrameDiff, ManyChangesMakeAFewSeparateAreas) {
             const eng::Rect &p = diff.areas()[i], &q = diff.areas()[j];
             EXPECT_FALSE(p.x < q.x + q.w && q.x < p.x + p.w && p.y < q.y + q.h && q.y < p.y + p.h);
         }
+}
+
+// A picture with clear edges changes the screen only where its visible texels lie (a texel more
+// around them), however it is turned; where its coordinates leave 0..1 they are clamped, so its
+// whole quad counts; a wholly clear one changes nothing.
+TEST(FrameDiff, APictureCountsOnlyWhereItIsNotClear) {
+    // 20 x 10 texels, visible from (5, 2) to (15, 8); drawn 200 x 100 wide, 10 pixels a texel.
+    std::vector<std::uint8_t> pixels(20 * 10 * 4, 0);
+    for (int y = 2; y < 8; ++y)
+        for (int x = 5; x < 15; ++x) pixels[std::size_t(y * 20 + x) * 4 + 3] = 255;
+    eng::Texture sprite(20, 10, eng::Texture::Decoder([&] { return std::optional(pixels); }));
+    eng::Texture clear(20, 10,
+                       eng::Texture::Decoder([] { return std::optional(std::vector<std::uint8_t>(800)); }));
+    sprite.load();
+    clear.load();
+    ASSERT_EQ(sprite.visibleBounds(), (eng::PixelRect{5, 2, 10, 6}));
+    struct Case {
+        const char* what;
+        const eng::Texture* texture;
+        float turn;  // degrees, about the quad's centre
+        std::array<eng::Vec2, 4> uv;
+        eng::Rect within;  // the changed areas lie inside (empty: there are none)
+        std::vector<eng::Vec2> mustTouch;
+    };
+    const std::array<eng::Vec2, 4> plain{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    const Case cases[] = {
+        {"moved", &sprite, 0, plain, {436, 506, 132, 88}, {{500, 550}}},
+        {"turned a quarter", &sprite, 90, plain, {456, 486, 92, 128}, {{500, 550}}},
+        {"coordinates past the edge",
+         &sprite,
+         0,
+         {{{-0.5f, 0}, {1, 0}, {1, 1}, {-0.5f, 1}}},
+         {396, 496, 212, 108},
+         {{410, 550}}},
+        {"wholly clear", &clear, 0, plain, {}, {}},
+    };
+    for (const Case& k : cases) {
+        auto quadAt = [&](float x) {
+            eng::Quad q = quad({x - 100, 500, 200, 100});
+            q.texture = k.texture;
+            q.uv = k.uv;
+            q.corners =
+                eng::Quad::cornersOf({-100, -50, 200, 100}, eng::Affine2::trs({x, 550}, k.turn, {1, 1}));
+            return q;
+        };
+        eng::DrawList before, after;
+        before.add(quadAt(500));
+        after.add(quadAt(504));
+        const std::vector<eng::TextureStamp> stampsBefore{eng::stampOf(k.texture)},
+            stampsAfter{eng::stampOf(k.texture)};
+        eng::FrameDiff diff;
+        diff.compare(before, stampsBefore, after, stampsAfter, {0, 0, 1000, 1000});
+        ASSERT_FALSE(diff.whole()) << k.what;
+        if (k.within.w <= 0) {
+            EXPECT_TRUE(diff.areas().empty()) << k.what;
+        }
+        for (const eng::Rect& a : diff.areas()) EXPECT_TRUE(covered({k.within}, a)) << k.what;
+        for (eng::Vec2 p : k.mustTouch) EXPECT_TRUE(touched(diff.areas(), p)) << k.what;
+    }
 }
 
 }  // namespace

@@ -263,7 +263,8 @@ TEST_P(Render, APartialUploadDrawsAsAFreshUploadOfTheSamePixels) {
 
 // A frame drawn only where it differs from the one before, over that one's kept picture, is the
 // frame drawn whole, to the byte: moves, growth, a quad put in or taken out under others, a picture
-// changed, clips, rotation, and a frame stretched over an output of another size.
+// changed, clips, rotation, and a frame stretched over an output of another size; a picture's
+// clear edges are left out of the areas.
 TEST_P(Render, AFrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
     auto& r = platform->renderer();
     r.warmUp();
@@ -273,14 +274,19 @@ TEST_P(Render, AFrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
         return;
     }
     ASSERT_TRUE(r.keepsFrames());
-    eng::Texture picture(16, 12), other(16, 12);
+    // A decoded picture with clear edges (its frames are drawn only where its visible texels lie)
+    // and a written one.
+    std::vector<std::uint8_t> pixels(16 * 12 * 4);
+    eng::Texture other(16, 12);
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 16; ++x) {
-            picture.setPixel32(
-                x, y, {std::uint8_t(x * 15), std::uint8_t(y * 20), 90, std::uint8_t(x < 3 ? 0 : 200)});
+            const bool clear = x < 3 || x > 12 || y < 2;
+            const std::uint8_t texel[4] = {std::uint8_t(x * 15), std::uint8_t(y * 20), 90,
+                                           std::uint8_t(clear ? 0 : 200)};
+            std::copy(texel, texel + 4, pixels.begin() + (y * 16 + x) * 4);
             other.setPixel32(x, y, {90, std::uint8_t(x * 15), std::uint8_t(y * 20), 255});
         }
-    picture.apply();
+    eng::Texture picture(16, 12, eng::Texture::Decoder([&] { return std::optional(pixels); }));
     other.apply();
     const eng::Rect clip{10, 6, 30, 20};
     struct Frame {
@@ -301,6 +307,7 @@ TEST_P(Render, AFrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
         {"a quad is put in under another", {}, {.inserted = true}},
         {"a quad is taken out", {.inserted = true}, {}},
         {"a quad turns", {}, {.turn = 0.3f}},
+        {"a turned quad moves", {.turn = 0.3f}, {.a = {6.5f, 4.75f, 20, 15}, .turn = 0.35f}},
         {"a clipped quad moves", {.clipped = true}, {.a = {12, 9, 20, 15}, .clipped = true}},
         {"a tint fades", {}, {.tint = {1, 1, 1, 0.5f}}},
         {"a picture changes",
@@ -325,9 +332,7 @@ TEST_P(Render, AFrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
     };
     auto stamps = [](const eng::DrawList& l) {
         std::vector<eng::TextureStamp> out;
-        for (const eng::DrawCommand& c : l.commands())
-            out.push_back(c.texture ? eng::TextureStamp{c.texture->id(), c.texture->version()}
-                                    : eng::TextureStamp{});
+        for (const eng::DrawCommand& c : l.commands()) out.push_back(eng::stampOf(c.texture));
         return out;
     };
     for (const Case& c : cases) {

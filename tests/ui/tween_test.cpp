@@ -197,6 +197,36 @@ TEST(Tween, PacedItChangesItsPictureAtItsOwnRateOnTheSameTime) {
     EXPECT_FLOAT_EQ(b->localPosition().x, 0);
 }
 
+// Paced tweens of one rate change their pictures on the same frames however far apart they began,
+// so that two invitations on a screen redraw it once a step, not twice.
+TEST(Tween, PacedTweensOfOneRateStepOnTheSameFrames) {
+    Scene s;
+    s.world.system<ui::TweenSystem>()->paced = true;
+    auto bob = [&](const char* name) {
+        Object& o = s.world.create(name, s.root);
+        auto* t = o.addComponent<ui::TweenPosition>();
+        t->to = {100, 0, 0};
+        t->duration = 0.7f;
+        t->style = ui::TweenStyle::Loop;
+        t->updatesPerSecond = 15;
+        return &o;
+    };
+    Object* a = bob("A");
+    s.frames(2);
+    Object* b = bob("B");
+    int steps = 0;
+    float lastA = a->localPosition().x, lastB = b->localPosition().x;
+    for (int frame = 1; frame <= 120; ++frame) {
+        s.frames();
+        const bool movedA = a->localPosition().x != lastA, movedB = b->localPosition().x != lastB;
+        EXPECT_EQ(movedA, movedB) << "frame " << frame;
+        steps += movedA;
+        lastA = a->localPosition().x;
+        lastB = b->localPosition().x;
+    }
+    EXPECT_NEAR(steps, 30, 1);
+}
+
 TEST(Tween, AlphaTweenStartsFromTheCurrentAlphaOfThePanel) {
     Scene s;
     Object& o = ui::panel(*s.root, {.name = "Screen", .alpha = 0});

@@ -303,6 +303,17 @@ void SdlRenderer::execute(const DrawList& list) {
     }
     const Color32 clear = toColor32(list.clearColor());
     if (!areas_.empty()) {
+        // Where each command lies on the output: one that misses an area is not sent for it.
+        reach_.resize(list.commands().size());
+        for (std::size_t c = 0; c < list.commands().size(); ++c) {
+            const DrawCommand& cmd = list.commands()[c];
+            Reach& r = reach_[c];
+            r = {1e30f, 1e30f, -1e30f, -1e30f};
+            for (std::uint32_t i = 0; i < cmd.indexCount; ++i) {
+                const SDL_FPoint& p = vertices_[list.indices()[cmd.firstIndex + i]].position;
+                r = {std::min(r.x0, p.x), std::min(r.y0, p.y), std::max(r.x1, p.x), std::max(r.y1, p.y)};
+            }
+        }
         // Each area cleared and drawn whole in turn: where two overlap, the later one is drawn anew.
         for (const PixelRect& a : areas_) {
             if (a.empty()) continue;
@@ -358,8 +369,16 @@ void SdlRenderer::drawCommands(const DrawList& list, const PixelRect* limit) {
     const int* indices = reinterpret_cast<const int*>(list.indices().data());
 
     bool clipping = false;
-    for (const DrawCommand& cmd : list.commands()) {
+    for (std::size_t k = 0; k < list.commands().size(); ++k) {
+        const DrawCommand& cmd = list.commands()[k];
         PixelRect r = limit ? *limit : PixelRect{0, 0, output_.width, output_.height};
+        // No pixel centre of the area is inside its triangles: sending them would draw nothing.
+        if (limit && k < reach_.size()) {
+            const Reach& e = reach_[k];
+            if (e.x1 <= float(r.x) || e.x0 >= float(r.x + r.w) || e.y1 <= float(r.y) ||
+                e.y0 >= float(r.y + r.h))
+                continue;
+        }
         if (cmd.clipped) {
             int x0 = int(std::lround(cmd.clip.x * sx));
             int x1 = int(std::lround((cmd.clip.x + cmd.clip.w) * sx));

@@ -81,6 +81,10 @@ class SdlRenderer : public Renderer {
     ScreenSize frame_, output_;
     std::unordered_map<std::uint64_t, Cached> cache_;
     std::vector<SDL_Vertex> vertices_;
+    struct Reach {
+        float x0, y0, x1, y1;  // a command's bounds on the output
+    };
+    std::vector<Reach> reach_;             // the commands of a frame drawn in areas
     std::vector<const Texture*> waiting_;  // pictures of a frame to be decoded before their upload
     std::vector<std::uint8_t> bleed_;      // an upload's pixels with colour bled into clear texels
     std::vector<std::uint8_t> staging_;    // an upload's rows, top first, in the texture's format
