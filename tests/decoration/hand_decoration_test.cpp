@@ -221,13 +221,15 @@ TEST_F(HandRun, EachTabShowsOnlyItsListAndOnlyTheNailTabEndsTheFirstCue) {
             EXPECT_EQ(look.ends_with("_selected"), k == chosen) << chosen << " " << look;
         }
     }
-    // A tab that names no category is logged and changes nothing.
-    for (const char* bad : {"", "x", "4", "-1", "1a"}) {
+    // A tab that names no category is a broken contract; where the build goes on, nothing changes.
+    for (const std::string bad : {"", "x", "4", "-1", "1a"}) {
+        RecordBrokenContracts contracts;
         hand().TableItemListner(bad);
+        EXPECT_EQ(contracts.messages(),
+                  std::vector<std::string>{"HandDecorationPanel: no category \"" + bad + "\""});
         EXPECT_EQ(hand().i, 0) << bad;
         EXPECT_TRUE(shown(kLists + "NailShapesList")) << bad;
     }
-    EXPECT_TRUE(log.contains("HandDecorationPanel: no category \"x\""));
 }
 
 TEST_F(HandRun, SkinShadesAndBackgroundsDressTheHandAndThePlainBackgroundComesBack) {
@@ -368,9 +370,12 @@ TEST_F(HandRun, EnableGridWrapSwitchesTheListOn) {
     wrap->setEnabled(false);
     hand().EnableGridWrap(&list);
     EXPECT_TRUE(wrap->enabled());
+    RecordBrokenContracts contracts;
     hand().EnableGridWrap(&world->create("NoList"));
     hand().EnableGridWrap(nullptr);
-    EXPECT_EQ(log.count("HandDecorationPanel: EnableGridWrap was given no wrap-around list"), 2);
+    EXPECT_EQ(
+        contracts.messages(),
+        std::vector<std::string>(2, "HandDecorationPanel: EnableGridWrap was given no wrap-around list"));
 }
 
 TEST_F(HandRun, EveryButtonReachesAnOperation) {
@@ -417,8 +422,11 @@ TEST(BareHandScreen, EveryOperationOnAnEmptySceneLogsAndGoesOn) {
     EXPECT_TRUE(log.contains("HandDecorationPanel: nail 4 is not inside a clipping panel"));
     EXPECT_TRUE(log.contains("HandDecorationPanel: no ring slot for the finger \"0\""));
     EXPECT_TRUE(log.contains("HandDecorationPanel: the scene has no shine effect"));
+    // A tab with no list of its own is the one other mistake a bare screen can show.
     for (const std::string& m : contracts.messages())
-        EXPECT_NE(m.find("no service registered"), std::string::npos) << m;
+        EXPECT_TRUE(m.find("no service registered") != std::string::npos ||
+                    m == "HandDecorationPanel: no category \"0\"")
+            << m;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "game/screens/handwash/cream_coat.hpp"
 #include "game/screens/handwash/on_shower_pressed.hpp"
 #include "tests/handwash/wash_bench.hpp"
+#include "tests/support/broken_contracts.hpp"
 
 using namespace varnique;
 
@@ -186,16 +187,21 @@ TEST_F(Wash, TheCreamGoesOnThenIsRubbedInAndTheNextButtonShows) {
     EXPECT_FALSE(slot(Cream).getComponent<eng::ui::TweenPosition>()->enabled());
 }
 
-TEST_F(Wash, ASlotThatNamesNoToolShowsNothing) {
+// Only a mistake in the layout hands the table a slot of no tool: a broken contract that shows nothing.
+TEST_F(Wash, ASlotThatNamesNoToolIsABrokenContractThatShowsNothing) {
     build();
     eng::Object* button = panel->tableItems[Soap].get();
-    for (const char* name : {"7", "-1", "soap", "1x", ""}) {
+    RecordBrokenContracts contracts;
+    std::vector<std::string> expected;
+    for (const std::string name : {"7", "-1", "soap", "1x", ""}) {
         eng::Object& stray = world->create(name, root);
         panel->TableItemListner(&stray, button);
+        expected.push_back("HandWashPanel: no tool on the screen for the table slot '" + name + "'");
     }
     panel->TableItemListner(nullptr, button);
+    expected.push_back("HandWashPanel: a table button was tapped without its slot");
+    EXPECT_EQ(contracts.messages(), expected);
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(toolShown(i)) << i;
-    EXPECT_TRUE(log.contains("no tool on the screen for the table slot '7'"));
 }
 
 TEST_F(Wash, TheTappedButtonStopsPulsingAtFullSize) {
@@ -242,9 +248,12 @@ TEST_F(Wash, WrapModeSwitchesTheGridsWrapAroundListOn) {
     wrap->setEnabled(false);
     world->sendMessage(*root, "EnableWrapeMode", {eng::Ref<eng::Object>(&grid)});
     EXPECT_TRUE(wrap->enabled());
+    RecordBrokenContracts contracts;
     panel->EnableWrapeMode(&world->create("NoList"));
     panel->EnableWrapeMode(nullptr);
-    EXPECT_EQ(log.count("EnableWrapeMode needs a grid with a wrap-around list"), 2);
+    EXPECT_EQ(
+        contracts.messages(),
+        std::vector<std::string>(2, "HandWashPanel: EnableWrapeMode needs a grid with a wrap-around list"));
 }
 
 TEST_F(Wash, TheCreamCoatGoesOnWithItsLayerAndIsGoneWhenRubbedIn) {

@@ -9,6 +9,7 @@
 #include "game/screens/menus/main_menu_panel.hpp"
 #include "game/screens/menus/rate_script.hpp"
 #include "game/screens/menus/setting.hpp"
+#include "tests/support/broken_contracts.hpp"
 #include "tests/support/menu_fixture.hpp"
 
 using namespace eng;
@@ -149,9 +150,11 @@ TEST_F(Rating, StarsFillUpToThePressedOne) {
     EXPECT_EQ(filled(), "*****");
 
     Object& stray = world->create("two", find("RateScript/Dialog"));
+    RecordBrokenContracts contracts;
     rate->btnStarClicked(&stray);
     EXPECT_EQ(filled(), "*****");
-    EXPECT_TRUE(log.contains("RateScript: a star is named \"two\""));
+    EXPECT_EQ(contracts.messages(),
+              std::vector<std::string>{"RateScript: a star is named \"two\", not by its number"});
 }
 
 TEST_F(Rating, RateClosesThenOpensTheStoreThenStoresTheFlag) {

@@ -81,8 +81,46 @@ TEST_F(FingerScreen, AShadeSwitchesPaintingOnAndTakesItsColourFromItsOwnFamily) 
                   std::vector<std::string>{"SetRedShadeColor: no colour 2 in a palette of 0"});
     }
     EXPECT_EQ(engine->paintColor, converted(manager->greenPolishColor[3]));
-    screen->ColorShadesItemClicked(nullptr);
-    EXPECT_TRUE(log.contains("IsolatedFingerPanel: a shade was chosen without its cell"));
+}
+
+// What only a mistake in the screen's layout or bindings can hand a handler; where the build goes
+// on, the tab, the brush and the colour stay as they were.
+TEST_F(FingerScreen, WhatTheLayoutNeverGivesIsABrokenContractThatChangesNothing) {
+    screen->BaseColorItemClicked("green");
+    screen->TableItemListner("1");
+    eng::Object& strayShade = world->create("deep", screen->colorsShades[4].get());
+    eng::Object& plain = world->create("Plain");
+    struct Move {
+        std::function<void()> go;
+        const char* broken;
+    };
+    const Move moves[] = {
+        {[&] { screen->TableItemListner("x"); }, "IsolatedFingerPanel: no tab \"x\""},
+        {[&] { screen->TableItemListner("4"); }, "IsolatedFingerPanel: no tab \"4\""},
+        {[&] { screen->ColorShadesItemClicked(nullptr); },
+         "IsolatedFingerPanel: a shade was chosen without its cell"},
+        {[&] { screen->ColorShadesItemClicked(&strayShade); },
+         "IsolatedFingerPanel: the shade cell \"deep\" is not named by a number"},
+        {[&] { screen->OnItemClicked("x", "Palette"); },
+         "IsolatedFingerPanel: the palette cell \"x\" is not named by a number"},
+        {[&] { screen->OnBrushSizeClicked("0"); }, "IsolatedFingerPanel: no brush size \"0\""},
+        {[&] { screen->EnableGridWrap(&plain); },
+         "IsolatedFingerPanel: EnableGridWrap was given no wrap-around list"},
+        {[&] { screen->ChangeGemContainerParent(nullptr); },
+         "IsolatedFingerPanel: ChangeGemContainerParent needs a gem container and gemContainerParent"},
+        {[&] { screen->OngemClicked(nullptr); }, "IsolatedFingerPanel: OngemClicked was given no gem"},
+    };
+    const paint::Color colour = engine->paintColor;
+    const int brush = engine->brushSize;
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.broken);
+        RecordBrokenContracts contracts;
+        m.go();
+        EXPECT_EQ(contracts.messages(), std::vector<std::string>{m.broken});
+        EXPECT_EQ(screen->i, 1);
+        EXPECT_EQ(engine->brushSize, brush);
+        EXPECT_EQ(engine->paintColor, colour);
+    }
 }
 
 struct PaletteCase {
@@ -141,15 +179,6 @@ TEST_F(FingerScreen, TabsSetTheBrushShowTheirListAndOnlyTheGemTabShowsTheGemCont
     screen->TableItemListner("3");
     EXPECT_FALSE(shown(screen->visualCue));
     screen->TableItemListner("1");
-
-    // A tab number of no tab only changes the number; a name that is no number changes nothing.
-    screen->TableItemListner("7");
-    EXPECT_EQ(screen->i, 7);
-    EXPECT_TRUE(shown(screen->SubScrollViews[0]));
-    screen->OnItemClicked("3", "Palette");
-    screen->TableItemListner("x");
-    EXPECT_EQ(screen->i, 7);
-    EXPECT_TRUE(log.contains("IsolatedFingerPanel: no tab \"x\""));
 }
 
 // The brush tabs paint with the colour loaded, so the hint finger over the nail never invites a rub
@@ -199,8 +228,6 @@ TEST_F(FingerScreen, AListsWrapAroundIsSwitchedOnByName) {
     wrap->setEnabled(false);
     ASSERT_TRUE(screen->call("EnableGridWrap", {eng::Ref<eng::Object>(&list)}));
     EXPECT_TRUE(wrap->enabled());
-    screen->EnableGridWrap(&world->create("Plain"));
-    EXPECT_TRUE(log.contains("IsolatedFingerPanel: EnableGridWrap was given no wrap-around list"));
 }
 
 TEST_F(FingerScreen, GemsStartAtTheTemplatesSizeAndTheLastPlacedIsCurrent) {

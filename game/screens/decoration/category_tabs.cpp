@@ -1,6 +1,6 @@
 #include "game/screens/decoration/category_tabs.hpp"
 
-#include "engine/core/log.hpp"
+#include "engine/core/check.hpp"
 #include "engine/core/object.hpp"
 #include "engine/ui/button.hpp"
 
@@ -11,10 +11,7 @@ void CategoryTabs::registerHandlers(eng::Handlers<CategoryTabs>& h) {
 }
 
 void CategoryTabs::Select(std::string name) {
-    if (!object().findChild(name)) {
-        eng::logError("CategoryTabs: no tab \"" + name + "\"");
-        return;
-    }
+    if (!ENG_VERIFY(object().findChild(name), "CategoryTabs: no tab \"" + name + "\"")) return;
     for (eng::Object* tab : object().children()) {
         auto* b = tab->getComponent<eng::ui::Button>();
         if (!b) continue;

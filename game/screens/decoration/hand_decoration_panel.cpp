@@ -120,11 +120,10 @@ void HandDecorationPanel::refreshButtons() {
 
 void HandDecorationPanel::TableItemListner(std::string name) {
     int category = 0;
-    if (!readCellNumber(name, category) || category < 0 ||
-        category >= static_cast<int>(SubScrollViews.size())) {
-        eng::logError("HandDecorationPanel: no category \"" + name + "\"");
+    if (!ENG_VERIFY(readCellNumber(name, category) && category >= 0 &&
+                        category < static_cast<int>(SubScrollViews.size()),
+                    "HandDecorationPanel: no category \"" + name + "\""))
         return;
-    }
     setShown(subItemsGrid, true);
     i = category;
     if (i == 0) setShown(visualCue1, false);
@@ -317,10 +316,7 @@ void HandDecorationPanel::MorefunButtonClicked() {
 
 void HandDecorationPanel::EnableGridWrap(eng::Object* gridWrap) {
     eng::ui::WrapList* wrap = gridWrap ? gridWrap->getComponent<eng::ui::WrapList>() : nullptr;
-    if (!wrap) {
-        eng::logError("HandDecorationPanel: EnableGridWrap was given no wrap-around list");
-        return;
-    }
+    if (!ENG_VERIFY(wrap, "HandDecorationPanel: EnableGridWrap was given no wrap-around list")) return;
     wrap->setEnabled(true);
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/core/check.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
@@ -109,16 +110,12 @@ void HandWashPanel::EnableItem(int itemIndexToOn) {
 }
 
 void HandWashPanel::TableItemListner(eng::Object* toolParent, eng::Object* tool) {
-    if (!toolParent || !tool) {
-        eng::logWarning("HandWashPanel: a table button was tapped without its slot");
-        return;
-    }
+    if (!ENG_VERIFY(toolParent && tool, "HandWashPanel: a table button was tapped without its slot")) return;
     const std::string& name = toolParent->name();
     int i = -1;
-    if (!readCellNumber(name, i) || i < 0 || i >= int(screenItems.size()) || !screenItems[i]) {
-        eng::logWarning("HandWashPanel: no tool on the screen for the table slot '" + name + "'");
+    if (!ENG_VERIFY(readCellNumber(name, i) && i >= 0 && i < int(screenItems.size()) && screenItems[i],
+                    "HandWashPanel: no tool on the screen for the table slot '" + name + "'"))
         return;
-    }
     screenItems[i]->setActive(true);
 
     if (auto* grow = toolParent->getComponent<eng::ui::TweenScale>()) grow->playForward();
@@ -136,10 +133,9 @@ void HandWashPanel::NextButton() {
 }
 
 void HandWashPanel::EnableWrapeMode(eng::Object* grid) {
-    if (auto* wrap = componentOf<eng::ui::WrapList>(grid))
-        wrap->setEnabled(true);
-    else
-        eng::logWarning("HandWashPanel: EnableWrapeMode needs a grid with a wrap-around list");
+    auto* wrap = componentOf<eng::ui::WrapList>(grid);
+    if (!ENG_VERIFY(wrap, "HandWashPanel: EnableWrapeMode needs a grid with a wrap-around list")) return;
+    wrap->setEnabled(true);
 }
 
 }  // namespace varnique

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/core/check.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/settings.hpp"
 #include "engine/core/world.hpp"
@@ -42,10 +43,9 @@ void RateScript::btnStarClicked(eng::Object* star) {
     if (!star) return;
     const std::string& name = star->name();
     int n = 0;
-    if (!readCellNumber(name, n) || n < 1) {
-        eng::logError("RateScript: a star is named \"" + name + "\", not by its number");
+    if (!ENG_VERIFY(readCellNumber(name, n) && n >= 1,
+                    "RateScript: a star is named \"" + name + "\", not by its number"))
         return;
-    }
     for (const eng::Ref<eng::Object>& s : stars)
         if (eng::Object* o = s.get()) showStar(*o, emptyStar);
     for (int i = 0; i < n && i < static_cast<int>(stars.size()); ++i)

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iterator>
 
+#include "engine/core/check.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
@@ -226,10 +227,9 @@ void IsolatedFingerPanel::hideShades() {
 
 void IsolatedFingerPanel::TableItemListner(std::string name) {
     int tab = 0;
-    if (!readCellNumber(name, tab)) {
-        eng::logError("IsolatedFingerPanel: no tab \"" + name + "\"");
+    if (!ENG_VERIFY(readCellNumber(name, tab) && tab >= 0 && tab < kTabs,
+                    "IsolatedFingerPanel: no tab \"" + name + "\""))
         return;
-    }
     i = tab;
     // A gem waits for a touch only while the gems are out.
     if (i != 2) waitingGem = nullptr;
@@ -292,20 +292,16 @@ void IsolatedFingerPanel::BaseColorItemClicked(std::string index) {
 
 void IsolatedFingerPanel::ColorShadesItemClicked(eng::Object* colorItem) {
     colourChosen();
-    if (!colorItem) {
-        eng::logError("IsolatedFingerPanel: a shade was chosen without its cell");
-        return;
-    }
+    if (!ENG_VERIFY(colorItem, "IsolatedFingerPanel: a shade was chosen without its cell")) return;
     const eng::Object* list = colorItem->parent();
     const std::string family = list ? list->name() : std::string();
     for (const Family& f : kFamilies) {
         if (family != f.name) continue;
         int shade = 0;
-        if (!readCellNumber(colorItem->name(), shade)) {
-            eng::logError("IsolatedFingerPanel: the shade cell \"" + colorItem->name() +
-                          "\" is not named by a number");
+        if (!ENG_VERIFY(
+                readCellNumber(colorItem->name(), shade),
+                "IsolatedFingerPanel: the shade cell \"" + colorItem->name() + "\" is not named by a number"))
             return;
-        }
         if (GameManager* manager = world().services().get<GameManager>()) (manager->*f.setter)(shade);
         return;
     }
@@ -318,11 +314,9 @@ void IsolatedFingerPanel::OnItemClicked(std::string itemName, std::string parent
         case 1: {
             setShown(panningObject, false);
             int cell = 0;
-            if (!readCellNumber(itemName, cell)) {
-                eng::logError("IsolatedFingerPanel: the palette cell \"" + itemName +
-                              "\" is not named by a number");
+            if (!ENG_VERIFY(readCellNumber(itemName, cell), "IsolatedFingerPanel: the palette cell \"" +
+                                                                itemName + "\" is not named by a number"))
                 return;
-            }
             // Both brushes read the palette the same way, so a cell paints the colour it shows.
             if (GameManager* manager = world().services().get<GameManager>())
                 manager->SetNailPolishColor(cell);
@@ -358,10 +352,9 @@ void IsolatedFingerPanel::DisablePigmara() {
 
 void IsolatedFingerPanel::OnBrushSizeClicked(std::string size) {
     int radius = 0;
-    if (!readCellNumber(size, radius) || radius <= 0) {
-        eng::logError("IsolatedFingerPanel: no brush size \"" + size + "\"");
+    if (!ENG_VERIFY(readCellNumber(size, radius) && radius > 0,
+                    "IsolatedFingerPanel: no brush size \"" + size + "\""))
         return;
-    }
     setBrushSize(radius);
 }
 
@@ -474,10 +467,7 @@ void IsolatedFingerPanel::KeepNailChange() {
 
 void IsolatedFingerPanel::EnableGridWrap(eng::Object* gridWrap) {
     eng::ui::WrapList* wrap = gridWrap ? gridWrap->getComponent<eng::ui::WrapList>() : nullptr;
-    if (!wrap) {
-        eng::logError("IsolatedFingerPanel: EnableGridWrap was given no wrap-around list");
-        return;
-    }
+    if (!ENG_VERIFY(wrap, "IsolatedFingerPanel: EnableGridWrap was given no wrap-around list")) return;
     wrap->setEnabled(true);
 }
 
@@ -495,11 +485,10 @@ void IsolatedFingerPanel::chooseGem(eng::Object* chosen) {
 
 void IsolatedFingerPanel::ChangeGemContainerParent(eng::Object* container) {
     eng::Object* holder = gemContainerParent.get();
-    if (!container || !holder) {
-        eng::logError(
-            "IsolatedFingerPanel: ChangeGemContainerParent needs a gem container and gemContainerParent");
+    if (!ENG_VERIFY(
+            container && holder,
+            "IsolatedFingerPanel: ChangeGemContainerParent needs a gem container and gemContainerParent"))
         return;
-    }
     container->setParent(holder, false);
     container->setLocalScale({1, 1, 1});
     container->setLocalPosition({0, 0, 0});
@@ -616,10 +605,7 @@ void IsolatedFingerPanel::OnGemDropped(eng::Object* droppedGem) {
 
 void IsolatedFingerPanel::OngemClicked(eng::Object* clickedGem) {
     setShown(panningObject, true);
-    if (!clickedGem) {
-        eng::logError("IsolatedFingerPanel: OngemClicked was given no gem");
-        return;
-    }
+    if (!ENG_VERIFY(clickedGem, "IsolatedFingerPanel: OngemClicked was given no gem")) return;
     // Picking another gem puts the waiting one down where it is.
     waitingGem = nullptr;
     chooseGem(clickedGem);

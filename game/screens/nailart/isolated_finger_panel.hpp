@@ -59,6 +59,8 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     // The gem list's cells, dimmed while the nail holds all the gems it takes.
     eng::Ref<eng::Object> gemCells;
 
+    // Brush, fine brush, gems, patterns.
+    static constexpr int kTabs = 4;
     static constexpr int kBroadBrush = 55;
     static constexpr int kFineBrush = 10;
     static constexpr int kPaletteEnd = 31;

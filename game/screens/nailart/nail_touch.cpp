@@ -1,6 +1,6 @@
 #include "game/screens/nailart/nail_touch.hpp"
 
-#include "engine/core/log.hpp"
+#include "engine/core/check.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/layering.hpp"
 #include "engine/ui/touch_dispatch.hpp"
@@ -10,10 +10,7 @@ namespace varnique {
 void NailTouch::OnPress(bool down) {
     if (!down) return;
     eng::Object* target = screen.get();
-    if (!target) {
-        eng::logError("NailTouch: no screen to tell where the nail was touched");
-        return;
-    }
+    if (!ENG_VERIFY(target, "NailTouch: no screen to tell where the nail was touched")) return;
     // The finger that pressed this area; the mouse when the dispatch does not say.
     eng::Vec2 at = world().input().mousePosition();
     if (auto* dispatch = world().system<eng::ui::TouchDispatch>())
