@@ -44,8 +44,8 @@ void AdjustBrushSize::onStart() {
         return;
     }
     engine_ = engine;
-    minSize = engine->brushSizeMin;
-    maxSize = engine->brushSizeMax;
+    minSize = engine->options.brushSizeMin;
+    maxSize = engine->options.brushSizeMax;
     sizeScaler = float(maxSize) / t.h;
     const float start = t.y + float(engine->brushSize - 1 - minSize) / sizeScaler;
     if (eng::ui::Widget* marker = indicator.get(); marker && std::isfinite(start)) setScreenY(*marker, start);

@@ -61,10 +61,10 @@ paint::Point point(eng::Vec2 v) {
 }  // namespace
 
 void Pigmara::onCreate() {
-    paintCamera = eng::mainCamera(world());
+    paintCamera_ = eng::mainCamera(world());
     InitializeEverything();
-    enableMouse = false;
-    enableTouch = true;
+    options.enableMouse = false;
+    options.enableTouch = true;
 }
 
 void Pigmara::onStart() {
@@ -82,21 +82,22 @@ eng::Material* Pigmara::canvasMaterial() {
 }
 
 void Pigmara::InitializeEverything() {
-    if (enableMouse && enableTouch)
+    if (options.enableMouse && options.enableTouch)
         eng::logWarning(
             "You have enabled both Mouse & Touch, that can cause problems. Also UI hiding won't work..");
 
     // The screen factor scales the scene's value once; rebinding a nail must not compound it.
-    if (!sceneSizeAdjust_) sceneSizeAdjust_ = canvasSizeAdjust;
-    canvasSizeAdjust = *sceneSizeAdjust_ * (scaleAdjust * float(world().screenHeight()) / BASE_HEIGHT);
+    if (!sceneSizeAdjust_) sceneSizeAdjust_ = options.canvasSizeAdjust;
+    options.canvasSizeAdjust =
+        *sceneSizeAdjust_ * (options.scaleAdjust * float(world().screenHeight()) / BASE_HEIGHT);
 
     pixelUVs.assign(kFingers, eng::Vec2{});
     pixelUVOlds.assign(kFingers, eng::Vec2{});
 
-    if (createCanvasMesh) {
+    if (options.createCanvasMesh) {
         CreateFullScreenQuad();
     } else {
-        if (connectBrushStokes)
+        if (options.connectBrushStokes)
             eng::logWarning(
                 "Custom mesh used, but connectBrushStokes is enabled, it can cause problems on the mesh "
                 "borders "
@@ -110,10 +111,10 @@ void Pigmara::InitializeEverything() {
 
     eng::Material* material = canvasMaterial();
     bool sizedByMask = false;
-    if (useMaskImage) {
+    if (options.useMaskImage) {
         if (!maskTex) {
             eng::logWarning("maskImage is not assigned. Setting 'useMaskImage' to false");
-            useMaskImage = false;
+            options.useMaskImage = false;
         } else if (startsWith(material->name(), "CanvasWithAlpha") ||
                    startsWith(material->name(), "CanvasDefault")) {
             eng::logWarning(
@@ -124,8 +125,8 @@ void Pigmara::InitializeEverything() {
                 "CanvasWithAlpha and CanvasDefault materials do not support using MaskImage (layer). "
                 "Disabling "
                 "'useMaskLayerOnly'");
-            useMaskLayerOnly = false;
-            useMaskImage = false;
+            options.useMaskLayerOnly = false;
+            options.useMaskImage = false;
             maskTex.reset();
         } else {
             texWidth = maskTex->width();
@@ -140,47 +141,48 @@ void Pigmara::InitializeEverything() {
         texHeight = kDefaultHeight;
     }
 
-    if (!material->hasTexture(targetTexture))
-        eng::logError("Fatal error: Current shader doesn't have a property: '" + targetTexture + "'");
+    if (!material->hasTexture(options.targetTexture))
+        eng::logError("Fatal error: Current shader doesn't have a property: '" + options.targetTexture + "'");
 
-    if (eng::TexturePtr source = material->texture(targetTexture); !source) {
+    if (eng::TexturePtr source = material->texture(options.targetTexture); !source) {
         tex = std::make_shared<eng::Texture>(texWidth, texHeight, "PigmaraCanvas");
-        material->setTexture(targetTexture, tex);
+        material->setTexture(options.targetTexture, tex);
         pixels = paint::newBuffer(texWidth, texHeight);
     } else {
         usingClearingImage = true;
         texWidth = source->width();
         texHeight = source->height();
         if (texWidth <= 0 || texHeight <= 0)
-            eng::logWarning("The texture in '" + targetTexture + "' has no pixels: the canvas is empty");
+            eng::logWarning("The texture in '" + options.targetTexture +
+                            "' has no pixels: the canvas is empty");
         pixels = paint::newBuffer(texWidth, texHeight);
         tex = std::make_shared<eng::Texture>(texWidth, texHeight, "PigmaraCanvas");
         ReadClearingImage();
-        material->setTexture(targetTexture, tex);
+        material->setTexture(options.targetTexture, tex);
     }
 
     forgetUndo();
     clearCanvas();
-    tex->filter = filterMode;
+    tex->filter = options.filterMode;
     tex->wrap = eng::WrapMode::Clamp;
 
-    if (useMaskImage) ReadMaskImage();
-    if (undoEnabled) undoPixels = pixels;
+    if (options.useMaskImage) ReadMaskImage();
+    if (options.undoEnabled) undoPixels = pixels;
     // A base of the old canvas's size would only be refused; each stroke takes a new one.
-    for (paint::Buffer& base : strokeBases) base.clear();
-    if (useLockArea) lockMaskPixels = paint::newBuffer(texWidth, texHeight);
+    for (paint::Buffer& base : strokeBases_) base.clear();
+    if (options.useLockArea) lockMaskPixels_ = paint::newBuffer(texWidth, texHeight);
     if (!customPatterns.empty()) ReadCurrentCustomPattern();
 }
 
 void Pigmara::CreateFullScreenQuad() {
-    cam = paintCamera;
-    eng::Camera* camera = cam.get();
+    cam_ = paintCamera_;
+    eng::Camera* camera = cam_.get();
     if (!camera) {
         eng::logError("No camera found, the canvas quad was not built");
         return;
     }
     const float w = float(camera->pixelWidth()), h = float(camera->pixelHeight());
-    const float adjX = canvasSizeAdjust.x, adjY = canvasSizeAdjust.y;
+    const float adjX = options.canvasSizeAdjust.x, adjY = options.canvasSizeAdjust.y;
     const float depth = camera->nearClip + 0.1f;
     const std::array<eng::Vec2, 4> screen{{{0, adjY}, {0, h + adjY}, {w + adjX, h + adjY}, {w + adjX, adjY}}};
     const std::array<eng::Vec2, 4> uv{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
@@ -209,7 +211,7 @@ void Pigmara::CreateFullScreenQuad() {
 
 void Pigmara::ReadClearingImage() {
     clearPixels = paint::newBuffer(texWidth, texHeight);
-    eng::TexturePtr source = canvasMaterial()->texture(targetTexture);
+    eng::TexturePtr source = canvasMaterial()->texture(options.targetTexture);
     if (!source || !tex) return;
     tex->loadRawData(source->data().data(), source->data().size());
     tex->apply();
@@ -238,7 +240,7 @@ void Pigmara::clearCanvas() {
         ClearImageWithImage();
         return;
     }
-    paint::clearImage(pixels, clearColor);
+    paint::clearImage(pixels, options.clearColor);
     upload(pixels);
 }
 
@@ -254,7 +256,7 @@ void Pigmara::UpdateTexture() {
 }
 
 void Pigmara::beginStep() {
-    if (!undoEnabled) return;
+    if (!options.undoEnabled) return;
     closeStep();
     // The open step counts among those kept.
     while (int(undoSteps_.size()) >= kUndoSteps) undoSteps_.pop_front();
@@ -290,7 +292,7 @@ void Pigmara::forgetUndo() {
 }
 
 void Pigmara::DoUndo() {
-    if (!undoEnabled) return;
+    if (!options.undoEnabled) return;
     closeStep();
     if (undoSteps_.empty()) return;
     const UndoStep step = std::move(undoSteps_.back());
@@ -299,7 +301,7 @@ void Pigmara::DoUndo() {
     if (at + step.rows.size() <= pixels.size())
         std::copy(step.rows.begin(), step.rows.end(), pixels.begin() + std::ptrdiff_t(at));
     undoPixels = pixels;
-    for (paint::Buffer& base : strokeBases) base.clear();
+    for (paint::Buffer& base : strokeBases_) base.clear();
     upload(pixels);
 }
 
@@ -316,9 +318,9 @@ std::optional<std::pair<int, int>> exportSize(int width, int height, float scale
 }  // namespace
 
 eng::TexturePtr Pigmara::GetCanvasAsTexture() const {
-    auto size = exportSize(texWidth, texHeight, resolutionScaler);
+    auto size = exportSize(texWidth, texHeight, options.resolutionScaler);
     if (!size) {
-        eng::logWarning("resolutionScaler " + std::to_string(resolutionScaler) +
+        eng::logWarning("resolutionScaler " + std::to_string(options.resolutionScaler) +
                         " gives no usable size: exporting at the canvas size");
         size = std::pair{texWidth, texHeight};
     }
@@ -346,7 +348,7 @@ eng::TexturePtr Pigmara::GetCanvasAsTexture() const {
 }
 
 eng::TexturePtr Pigmara::GetScreenshot() {
-    auto size = exportSize(texWidth, texHeight, resolutionScaler);
+    auto size = exportSize(texWidth, texHeight, options.resolutionScaler);
     if (!size) size = std::pair{texWidth, texHeight};
     const auto [w, h] = *size;
     auto out = std::make_shared<eng::Texture>(w, h, "PigmaraScreenshot");
@@ -377,7 +379,7 @@ void Pigmara::AssignNailTexture(eng::TexturePtr nailTex) {
         eng::logWarning("AssignNailTexture: no nail texture given, the canvas stays as it is");
         return;
     }
-    canvasMaterial()->setTexture(targetTexture, std::move(nailTex));
+    canvasMaterial()->setTexture(options.targetTexture, std::move(nailTex));
     InitializeEverything();
     invoke("ChangeNailTexture", 0.01f);
 }
@@ -396,15 +398,15 @@ void Pigmara::ChangeNailTexture() {
 }
 
 void Pigmara::onUpdate() {
-    if (enableMouse) MousePaint();
-    if (enableTouch) TouchPaint();
+    if (options.enableMouse) MousePaint();
+    if (options.enableTouch) TouchPaint();
     UpdateTexture();
 }
 
 std::optional<eng::Vec2> Pigmara::hitTest(eng::Vec2 screenPoint) {
-    auto found = eng::phys::raycast(world(), screenPoint, paintLayerMask);
+    auto found = eng::phys::raycast(world(), screenPoint, options.paintLayerMask);
     if (!found) return std::nullopt;
-    hit = *found;
+    hit_ = *found;
     return eng::Vec2{found->uv.x * float(texWidth), found->uv.y * float(texHeight)};
 }
 
@@ -412,7 +414,7 @@ void Pigmara::dab(eng::Vec2 position, int finger) {
     const int x = toPixel(position.x), y = toPixel(position.y);
     switch (drawMode) {
         case DrawMode::Default:
-            if (compositeStrokesOnce) {
+            if (options.compositeStrokesOnce) {
                 paint::drawCircleOver(canvas(), strokeBaseOf(finger), brush(), lock(), x, y);
             } else {
                 DrawCircle(x, y);
@@ -423,7 +425,7 @@ void Pigmara::dab(eng::Vec2 position, int finger) {
             DrawCustomBrush(x, y);
             break;
         case DrawMode::FloodFill:
-            runRegion(paint::fillVariant(useThreshold, useMaskLayerOnly), x, y);
+            runRegion(paint::fillVariant(options.useThreshold, options.useMaskLayerOnly), x, y);
             break;
         case DrawMode::Pattern:
             DrawPatternCircle(x, y);
@@ -434,7 +436,7 @@ void Pigmara::dab(eng::Vec2 position, int finger) {
 void Pigmara::line(eng::Vec2 start, eng::Vec2 end, int finger) {
     switch (drawMode) {
         case DrawMode::Default:
-            if (compositeStrokesOnce) {
+            if (options.compositeStrokesOnce) {
                 paint::drawLineOver(canvas(), strokeBaseOf(finger), brush(), lock(), point(start),
                                     point(end));
             } else {
@@ -461,16 +463,16 @@ void Pigmara::TouchPaint() {
     if (pixelUVOlds.size() != kFingers) pixelUVOlds.assign(kFingers, eng::Vec2{});
 
     for (std::size_t i = 0; i < touches.size(); ++i) {
-        touch = touches[i];
-        const int f = touch.fingerId;
+        touch_ = touches[i];
+        const int f = touch_.fingerId;
         if (f < 0 || f >= kFingers) continue;
-        const bool began = touch.phase == eng::TouchPhase::Began;
-        const bool moved = touch.phase == eng::TouchPhase::Moved;
+        const bool began = touch_.phase == eng::TouchPhase::Began;
+        const bool moved = touch_.phase == eng::TouchPhase::Moved;
 
         if (began) strokeOnCanvas_[f] = false;
         if (began) {
-            if (useLockArea) {
-                const auto at = hitTest(touch.position);
+            if (options.useLockArea) {
+                const auto at = hitTest(touch_.position);
                 if (!at) {
                     wentOutside = true;
                     return;
@@ -484,7 +486,7 @@ void Pigmara::TouchPaint() {
             }
         }
         if (began || moved) {
-            if (const auto at = hitTest(touch.position)) {
+            if (const auto at = hitTest(touch_.position)) {
                 // The snapshot waits for the canvas: a tap on a button, or a finger sliding in from off
                 // the nail, must not cost the last stroke its undo.
                 if (!strokeOnCanvas_[f]) {
@@ -499,7 +501,7 @@ void Pigmara::TouchPaint() {
             }
         }
         if (began) pixelUVOlds[f] = pixelUVs[f];
-        if (connectBrushStokes && (pixelUVs[f] - pixelUVOlds[f]).length() > float(brushSize)) {
+        if (options.connectBrushStokes && (pixelUVs[f] - pixelUVOlds[f]).length() > float(brushSize)) {
             line(pixelUVOlds[f], pixelUVs[f], f);
             textureNeedsUpdate = true;
             pixelUVOlds[f] = pixelUVs[f];
@@ -509,16 +511,16 @@ void Pigmara::TouchPaint() {
 
 void Pigmara::beginStroke(int finger) {
     beginStep();
-    if (!compositeStrokesOnce) return;
+    if (!options.compositeStrokesOnce) return;
     // Copied into the buffer it already has: no allocation once the finger has painted. Each finger
     // keeps its own, so another finger's new stroke never deepens this one where it crosses itself.
-    if (strokeBases.size() != kFingers + 1) strokeBases.resize(kFingers + 1);
-    strokeBases[finger] = pixels;
+    if (strokeBases_.size() != kFingers + 1) strokeBases_.resize(kFingers + 1);
+    strokeBases_[finger] = pixels;
 }
 
 const paint::Buffer& Pigmara::strokeBaseOf(int finger) {
-    if (strokeBases.size() != kFingers + 1) strokeBases.resize(kFingers + 1);
-    paint::Buffer& base = strokeBases[finger];
+    if (strokeBases_.size() != kFingers + 1) strokeBases_.resize(kFingers + 1);
+    paint::Buffer& base = strokeBases_[finger];
     // A stroke still going when undo or a new canvas took its base goes on from the picture now.
     if (base.size() != pixels.size()) base = pixels;
     return base;
@@ -534,11 +536,11 @@ void Pigmara::FillWholeCanvas() {
         seed += 4;
     if (seed + 4 > pixels.size()) return;  // already all of that colour
     beginStep();
-    const std::uint8_t threshold = paintThreshold;
-    paintThreshold = 255;
+    const std::uint8_t threshold = options.paintThreshold;
+    options.paintThreshold = 255;
     const int at = int(seed / 4);
     FloodFillWithTreshold(at % texWidth, at / texWidth);
-    paintThreshold = threshold;
+    options.paintThreshold = threshold;
     // A one-pixel canvas has no neighbour to reach its seed.
     if (texWidth * texHeight == 1) DrawPoint(0);
     textureNeedsUpdate = true;
@@ -551,7 +553,7 @@ void Pigmara::MousePaint() {
 
     if (input.mousePressedThisFrame()) {
         if (hitTest(mouse)) beginStroke(kFingers);
-        if (useLockArea) {
+        if (options.useLockArea) {
             const auto at = hitTest(mouse);
             if (!at) return;
             CreateAreaLockMask(toPixel(at->x), toPixel(at->y));
@@ -563,43 +565,44 @@ void Pigmara::MousePaint() {
             wentOutside = true;
             return;
         }
-        pixelUVOld = pixelUV;
-        pixelUV = *at;
+        pixelUVOld_ = pixelUV_;
+        pixelUV_ = *at;
         if (wentOutside) {
-            pixelUVOld = pixelUV;
+            pixelUVOld_ = pixelUV_;
             wentOutside = false;
         }
-        const eng::Vec2 d = pixelUV - pixelUVOld;
+        const eng::Vec2 d = pixelUV_ - pixelUVOld_;
         // A held, unmoved pointer fills once.
-        if (drawMode != DrawMode::FloodFill || d.x * d.x + d.y * d.y >= 1e-10f) dab(pixelUV, kFingers);
+        if (drawMode != DrawMode::FloodFill || d.x * d.x + d.y * d.y >= 1e-10f) dab(pixelUV_, kFingers);
         textureNeedsUpdate = true;
     }
     if (input.mousePressedThisFrame()) {
         if (!hitTest(mouse)) return;
-        pixelUVOld = pixelUV;
+        pixelUVOld_ = pixelUV_;
     }
-    if (connectBrushStokes && (pixelUV - pixelUVOld).length() > float(brushSize)) {
-        line(pixelUVOld, pixelUV, kFingers);
+    if (options.connectBrushStokes && (pixelUV_ - pixelUVOld_).length() > float(brushSize)) {
+        line(pixelUVOld_, pixelUV_, kFingers);
         textureNeedsUpdate = true;
-        pixelUVOld = pixelUV;
+        pixelUVOld_ = pixelUV_;
     }
 }
 
 paint::BrushSettings Pigmara::brush() const {
-    return {brushSize, paintColor, useAdditiveColors, brushAlphaStrength, useCustomBrushAlpha};
+    return {brushSize, paintColor, options.useAdditiveColors, options.brushAlphaStrength,
+            options.useCustomBrushAlpha};
 }
 
 paint::CustomBrush Pigmara::customBrush() const {
-    return {customBrushBytes,
-            customBrushWidth,
-            customBrushHeight,
-            customBrushWidthHalf,
-            texWidthMinusCustomBrushWidth,
-            texHeightMinusCustomBrushHeight};
+    return {customBrushBytes_,
+            customBrushWidth_,
+            customBrushHeight_,
+            customBrushWidthHalf_,
+            texWidthMinusCustomBrushWidth_,
+            texHeightMinusCustomBrushHeight_};
 }
 
 paint::Pattern Pigmara::pattern() const {
-    return {patternBrushBytes, customPatternWidth, customPatternHeight};
+    return {patternBrushBytes_, customPatternWidth_, customPatternHeight_};
 }
 
 void Pigmara::DrawCircle(int x, int y) {
@@ -635,12 +638,12 @@ void Pigmara::ReadCurrentCustomBrush() {
     }
     paint::DecodedBrush decoded =
         paint::readCustomBrush(imageOf(*customBrushes[selectedBrush]), texWidth, texHeight);
-    customBrushBytes = std::move(decoded.bytes);
-    customBrushWidth = decoded.width;
-    customBrushHeight = decoded.height;
-    customBrushWidthHalf = decoded.widthHalf;
-    texWidthMinusCustomBrushWidth = decoded.texWidthMinusWidth;
-    texHeightMinusCustomBrushHeight = decoded.texHeightMinusHeight;
+    customBrushBytes_ = std::move(decoded.bytes);
+    customBrushWidth_ = decoded.width;
+    customBrushHeight_ = decoded.height;
+    customBrushWidthHalf_ = decoded.widthHalf;
+    texWidthMinusCustomBrushWidth_ = decoded.texWidthMinusWidth;
+    texHeightMinusCustomBrushHeight_ = decoded.texHeightMinusHeight;
 }
 
 void Pigmara::ReadCurrentCustomPattern() {
@@ -650,9 +653,9 @@ void Pigmara::ReadCurrentCustomPattern() {
         return;
     }
     paint::DecodedPattern decoded = paint::readCustomPattern(imageOf(*customPatterns[selectedPattern]));
-    patternBrushBytes = std::move(decoded.bytes);
-    customPatternWidth = decoded.width;
-    customPatternHeight = decoded.height;
+    patternBrushBytes_ = std::move(decoded.bytes);
+    customPatternWidth_ = decoded.width;
+    customPatternHeight_ = decoded.height;
 }
 
 void Pigmara::SetBrushSize(int newSize) {
@@ -663,13 +666,13 @@ void Pigmara::SetBrushSize(int newSize) {
 void Pigmara::runRegion(paint::Region op, int x, int y) {
     // A mask switched off at initialisation counts as none, whatever an earlier one left behind.
     const std::span<const paint::Byte> mask =
-        useMaskImage ? std::span<const paint::Byte>(maskPixels) : std::span<const paint::Byte>();
-    const paint::RegionBuffers buffers{canvas(), mask, lockMaskPixels};
-    paint::runRegion(op, buffers, {paintColor, paintThreshold, canDrawOnBlack}, x, y);
+        options.useMaskImage ? std::span<const paint::Byte>(maskPixels) : std::span<const paint::Byte>();
+    const paint::RegionBuffers buffers{canvas(), mask, lockMaskPixels_};
+    paint::runRegion(op, buffers, {paintColor, options.paintThreshold, options.canDrawOnBlack}, x, y);
 }
 
 void Pigmara::CreateAreaLockMask(int x, int y) {
-    runRegion(paint::lockVariant(useThreshold, useMaskLayerOnly), x, y);
+    runRegion(paint::lockVariant(options.useThreshold, options.useMaskLayerOnly), x, y);
 }
 
 void Pigmara::DrawPoint(int pixel) {
@@ -681,7 +684,7 @@ void Pigmara::DrawPoint(int x, int y) {
 }
 
 bool Pigmara::CompareThreshold(std::uint8_t a, std::uint8_t b) const {
-    return std::abs(int(a) - int(b)) <= int(paintThreshold);
+    return std::abs(int(a) - int(b)) <= int(options.paintThreshold);
 }
 
 void Pigmara::registerHandlers(eng::Handlers<Pigmara>& h) {

@@ -27,75 +27,71 @@ namespace varnique {
 
 enum class DrawMode : std::int32_t { Default = 0, CustomBrush = 1, FloodFill = 2, Pattern = 3 };
 
+// How a painting engine is set up by its scene: which input paints, how the canvas is made and
+// shown, how brushes blend and fills spread. The colour, brush size and tool chosen while playing
+// are the engine's own.
+struct PigmaraOptions {
+    // Overridden at creation: the finger paints, the mouse does not.
+    bool enableMouse = true;
+    bool enableTouch = false;
+    std::uint32_t paintLayerMask = 0;
+    // A quad across the camera's view, or the object's own mesh and collider.
+    bool createCanvasMesh = true;
+    bool connectBrushStokes = true;
+    // The canvas size over the exported picture's.
+    float resolutionScaler = 1.0f;
+    int brushSizeMin = 1;
+    int brushSizeMax = 64;
+    bool useAdditiveColors = true;
+    float brushAlphaStrength = 0.5f;
+    bool useCustomBrushAlpha = true;
+    // The circle brush composites each stroke once: its dabs and lines blend over the picture as the
+    // stroke began, so one stroke is one even coat at any speed and only a new stroke deepens it.
+    bool compositeStrokesOnce = false;
+    bool useLockArea = false;
+    bool useMaskLayerOnly = false;
+    bool useThreshold = false;
+    std::uint8_t paintThreshold = 128;
+    bool canDrawOnBlack = true;
+    // Added to the quad's corners, in screen pixels at the base height.
+    eng::Vec2 canvasSizeAdjust{-32, 0};
+    float scaleAdjust = 1.0f;
+    std::string targetTexture = "_MainTex";
+    eng::FilterMode filterMode = eng::FilterMode::Point;
+    paint::Color clearColor{255, 255, 255, 255};
+    bool useMaskImage = false;
+    bool undoEnabled = false;
+};
+
 // The nail art screen's painting engine: an editable copy of the tapped nail kept as a byte buffer,
 // painted by touches with brushes, patterns, lines and fills, and uploaded to its own texture at most
 // once a frame. The buffers are plain vectors and the textures shared pointers, so a copied engine
 // works on its own canvas once it initialises.
 class Pigmara : public eng::ComponentOf<Pigmara> {
   public:
+    PigmaraOptions options;
     eng::Ref<eng::Object> swipeTxt;
-    eng::Ref<eng::Camera> paintCamera;
-    bool enableMouse = true;
-    bool enableTouch = false;
-    std::uint32_t paintLayerMask = 0;
-    bool createCanvasMesh = true;
-    bool connectBrushStokes = true;
     paint::Color paintColor{255, 0, 0, 255};
-    float resolutionScaler = 1.0f;
     int brushSize = 24;
-    int brushSizeMin = 1;
-    int brushSizeMax = 64;
-    bool useAdditiveColors = true;
-    float brushAlphaStrength = 0.5f;
     DrawMode drawMode = DrawMode::Default;
-    bool useLockArea = false;
-    bool useMaskLayerOnly = false;
-    bool useThreshold = false;
-    std::uint8_t paintThreshold = 128;
-    paint::Buffer lockMaskPixels;
-    bool canDrawOnBlack = true;
-    eng::Vec2 canvasSizeAdjust{-32, 0};
-    std::string targetTexture = "_MainTex";
-    eng::FilterMode filterMode = eng::FilterMode::Point;
-    paint::Color clearColor{255, 255, 255, 255};
-    bool useMaskImage = false;
     eng::TexturePtr maskTex;
     std::vector<eng::TexturePtr> customBrushes;
-    bool useCustomBrushAlpha = true;
     int selectedBrush = 0;
-    paint::Buffer customBrushBytes;
-    int customBrushWidth = 0, customBrushHeight = 0;
-    int customBrushWidthHalf = 0;
-    int texWidthMinusCustomBrushWidth = 0, texHeightMinusCustomBrushHeight = 0;
     std::vector<eng::TexturePtr> customPatterns;
-    paint::Buffer patternBrushBytes;
-    int customPatternWidth = 0, customPatternHeight = 0;
     int selectedPattern = 0;
     paint::Buffer undoPixels;
-    bool undoEnabled = false;
-    float scaleAdjust = 1.0f;
     static constexpr float BASE_HEIGHT = 480.0f;
     paint::Buffer pixels;
     paint::Buffer maskPixels;
     paint::Buffer clearPixels;
     eng::TexturePtr tex;
     int texWidth = 0, texHeight = 0;
-    eng::Touch touch;
-    eng::Ref<eng::Camera> cam;
-    // Only its uv is read; the object and collider it names are valid for the frame of the test.
-    eng::phys::RayHit hit;
     bool wentOutside = false;
     bool usingClearingImage = false;
-    eng::Vec2 pixelUV, pixelUVOld;
     std::vector<eng::Vec2> pixelUVs, pixelUVOlds;
     bool textureNeedsUpdate = false;
     eng::Ref<eng::Object> hintTexture;
     eng::Ref<eng::ui::TextureWidget> nailTexture;
-    // The circle brush composites each stroke once: its dabs and lines blend over the picture as the
-    // stroke began, so one stroke is one even coat at any speed and only a new stroke deepens it.
-    bool compositeStrokesOnce = false;
-    // The picture as each finger's stroke began (the last entry is the mouse's); made on first use.
-    std::vector<paint::Buffer> strokeBases;
 
     // The nail a reset paints on again: bare, over its whole box (the nail's mask gives the shape).
     static constexpr const char* kBlankNail = "NailShapes/NailBlank";
@@ -175,9 +171,27 @@ class Pigmara : public eng::ComponentOf<Pigmara> {
     static void registerHandlers(eng::Handlers<Pigmara>& h);
 
   private:
+    eng::Ref<eng::Camera> paintCamera_;
+    eng::Ref<eng::Camera> cam_;
+    paint::Buffer lockMaskPixels_;
+    // The selected custom brush and pattern, decoded for the canvas.
+    paint::Buffer customBrushBytes_;
+    int customBrushWidth_ = 0, customBrushHeight_ = 0;
+    int customBrushWidthHalf_ = 0;
+    int texWidthMinusCustomBrushWidth_ = 0, texHeightMinusCustomBrushHeight_ = 0;
+    paint::Buffer patternBrushBytes_;
+    int customPatternWidth_ = 0, customPatternHeight_ = 0;
+    eng::Touch touch_;
+    // Only its uv is read; the object and collider it names are valid for the frame of the test.
+    eng::phys::RayHit hit_;
+    // The mouse's canvas position this frame and the last.
+    eng::Vec2 pixelUV_, pixelUVOld_;
+    // The picture as each finger's stroke began (the last entry is the mouse's); made on first use.
+    std::vector<paint::Buffer> strokeBases_;
+
     paint::Canvas canvas() { return {pixels, texWidth, texHeight}; }
     paint::BrushSettings brush() const;
-    paint::Lock lock() const { return {useLockArea, lockMaskPixels}; }
+    paint::Lock lock() const { return {options.useLockArea, lockMaskPixels_}; }
     paint::CustomBrush customBrush() const;
     paint::Pattern pattern() const;
     void runRegion(paint::Region op, int x, int y);

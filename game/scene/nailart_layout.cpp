@@ -281,13 +281,13 @@ Pigmara& nailCanvas(Object& handRoot, const TexturePtr& blankNail, Vec2 nailSize
     auto* painter = canvas.addComponent<Pigmara>();
     // The engine builds its plain quad (so joining strokes cannot wrap round a mesh, and it has nothing
     // to warn about) and NailCanvasQuad puts that quad back over the nail before any touch is tested.
-    painter->createCanvasMesh = true;
-    painter->connectBrushStokes = true;
-    painter->compositeStrokesOnce = true;
+    painter->options.createCanvasMesh = true;
+    painter->options.connectBrushStokes = true;
+    painter->options.compositeStrokesOnce = true;
     // One coat nearly covers the nail in the chosen colour; a second stroke deepens it to the full shade.
-    painter->brushAlphaStrength = 0.875f;
-    painter->undoEnabled = true;
-    painter->paintLayerMask = 1u << kPaintLayer;
+    painter->options.brushAlphaStrength = 0.875f;
+    painter->options.undoEnabled = true;
+    painter->options.paintLayerMask = 1u << kPaintLayer;
     // Left on: it starts when the finger screen first shows, which switches it off until a shade is chosen.
     canvas.setActive(true);
     return *painter;

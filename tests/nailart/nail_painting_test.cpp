@@ -124,7 +124,7 @@ TEST_P(NailPainting, OpensWithoutWarningsAndListsTheCanvasOnceAColourIsChosen) {
     for (const char* text : {"Custom mesh", "connectBrushStokes", "MeshCollider", "Mesh or MeshFilter",
                              "camera", "IsolatedFingerPanel", "nail art", "nailTexture", "FingerLayout"})
         EXPECT_FALSE(log.contains(text)) << text;
-    EXPECT_TRUE(painter->connectBrushStokes);
+    EXPECT_TRUE(painter->options.connectBrushStokes);
     chooseRedShade();
     const eng::Rect r = rect("PaintNailPanel/Canvas");
     EXPECT_GT(r.w, 0);

@@ -36,15 +36,15 @@ TEST_F(Canvas, WithoutMaskOrNailTheCanvasIsTheDefaultWhiteSheetInTheMaterialSlot
     EXPECT_EQ(p.pixelUVOlds.size(), 20u);
     // The scene's defaults (mouse on, touch off) are not both on; creation turns to touch only.
     EXPECT_FALSE(log.contains(kBothInputs));
-    EXPECT_FALSE(p.enableMouse);
-    EXPECT_TRUE(p.enableTouch);
+    EXPECT_FALSE(p.options.enableMouse);
+    EXPECT_TRUE(p.options.enableTouch);
 }
 
 TEST_F(Canvas, MouseAndTouchBothOnWarnAtInitialisationAndEndTouchOnly) {
-    Pigmara& p = makeCanvas([](Pigmara& p, eng::Material&) { p.enableTouch = true; });
+    Pigmara& p = makeCanvas([](Pigmara& p, eng::Material&) { p.options.enableTouch = true; });
     EXPECT_EQ(log.count(kBothInputs), 1);
-    EXPECT_FALSE(p.enableMouse);
-    EXPECT_TRUE(p.enableTouch);
+    EXPECT_FALSE(p.options.enableMouse);
+    EXPECT_TRUE(p.options.enableTouch);
 }
 
 TEST_F(Canvas, ItRegistersWithTheManagerWhenItStarts) {
@@ -79,7 +79,7 @@ TEST_F(Canvas, BindingNailsGivesFreshCopiesAndNeverWritesTheNails) {
     frame();
     EXPECT_EQ(nailImage->texture(), p.tex);
 
-    p.useAdditiveColors = false;
+    p.options.useAdditiveColors = false;
     p.brushSize = 3;
     p.DrawCircle(2, 3);
     ASSERT_EQ(at(2, 3), kRed);
@@ -130,7 +130,7 @@ TEST_F(Canvas, ACopiedEngineWorksOnACanvasOfItsOwn) {
     ASSERT_TRUE(copy);
     EXPECT_NE(copy->tex, original.tex);
     EXPECT_EQ(copy->pixels, original.pixels);
-    copy->useAdditiveColors = false;
+    copy->options.useAdditiveColors = false;
     copy->DrawCircle(2, 2);
     copy->textureNeedsUpdate = true;
     copy->UpdateTexture();
@@ -141,9 +141,9 @@ TEST_F(Canvas, ACopiedEngineWorksOnACanvasOfItsOwn) {
 TEST_F(Canvas, UndoRestoresThePictureBeforeAClearAndDoesNothingWhenOff) {
     for (bool undo : {true, false}) {
         SCOPED_TRACE(undo);
-        Pigmara& p = makeCanvas([&](Pigmara& p, eng::Material&) { p.undoEnabled = undo; });
+        Pigmara& p = makeCanvas([&](Pigmara& p, eng::Material&) { p.options.undoEnabled = undo; });
         ASSERT_EQ(p.undoPixels.size(), undo ? p.pixels.size() : 0u);
-        p.useAdditiveColors = false;
+        p.options.useAdditiveColors = false;
         p.DrawCircle(100, 100);
         const paint::Buffer painted = p.pixels;
 
@@ -160,7 +160,7 @@ TEST_F(Canvas, UndoRestoresThePictureBeforeAClearAndDoesNothingWhenOff) {
 
 TEST_F(Canvas, ExportCopiesTheCanvasAtItsSizeOrScaledDown) {
     Pigmara& p = makeCanvas();
-    p.useAdditiveColors = false;
+    p.options.useAdditiveColors = false;
     p.DrawCircle(20, 30);
     eng::TexturePtr copy = p.GetCanvasAsTexture();
     ASSERT_TRUE(copy);
@@ -170,14 +170,14 @@ TEST_F(Canvas, ExportCopiesTheCanvasAtItsSizeOrScaledDown) {
     EXPECT_NE(copy, p.tex);
 
     // A scaler of 2 halves each side; each exported pixel takes the canvas pixel it covers.
-    p.resolutionScaler = 2;
+    p.options.resolutionScaler = 2;
     copy = p.GetCanvasAsTexture();
     EXPECT_EQ(copy->width(), 111);
     EXPECT_EQ(copy->height(), 218);
     EXPECT_EQ(copy->pixel32(10, 15), (eng::Color32{255, 0, 0, 255}));
     EXPECT_EQ(copy->pixel32(100, 200), (eng::Color32{255, 255, 255, 255}));
 
-    p.resolutionScaler = 0;
+    p.options.resolutionScaler = 0;
     copy = p.GetCanvasAsTexture();
     EXPECT_EQ(copy->width(), 222);
     EXPECT_TRUE(log.contains("resolutionScaler 0.000000 gives no usable size: exporting at the canvas size"));
@@ -187,35 +187,35 @@ TEST_F(Canvas, AMaskImageSetsTheCanvasSizeUnlessItIsMissingOrTheMaterialCannotUs
     const eng::TexturePtr mask = patterned(10, 12, 3);
 
     makeCanvas([&](Pigmara& p, eng::Material&) {
-        p.useMaskImage = true;
+        p.options.useMaskImage = true;
         p.maskTex = mask;
     });
     EXPECT_EQ(pig->texWidth, 10);
     EXPECT_EQ(pig->texHeight, 12);
     EXPECT_EQ(material().texture("_MaskTex"), mask);
     EXPECT_EQ(pig->maskPixels, mask->data());
-    EXPECT_TRUE(pig->useMaskImage);
+    EXPECT_TRUE(pig->options.useMaskImage);
     world->destroyNow(pig->object());
 
-    makeCanvas([&](Pigmara& p, eng::Material&) { p.useMaskImage = true; });
+    makeCanvas([&](Pigmara& p, eng::Material&) { p.options.useMaskImage = true; });
     EXPECT_TRUE(log.contains("maskImage is not assigned. Setting 'useMaskImage' to false"));
-    EXPECT_FALSE(pig->useMaskImage);
+    EXPECT_FALSE(pig->options.useMaskImage);
     EXPECT_EQ(pig->texWidth, 222);  // the default size stands in
     world->destroyNow(pig->object());
 
     log.clear();
     makeCanvas(
         [&](Pigmara& p, eng::Material&) {
-            p.useMaskImage = true;
-            p.useMaskLayerOnly = true;
+            p.options.useMaskImage = true;
+            p.options.useMaskLayerOnly = true;
             p.maskTex = mask;
         },
         "CanvasDefaultOpaque");
     EXPECT_EQ(log.texts(eng::LogLevel::Warning),
               (std::vector<std::string>{kMaskUnsupported + "'useMaskImage'",
                                         kMaskUnsupported + "'useMaskLayerOnly'"}));
-    EXPECT_FALSE(pig->useMaskImage);
-    EXPECT_FALSE(pig->useMaskLayerOnly);
+    EXPECT_FALSE(pig->options.useMaskImage);
+    EXPECT_FALSE(pig->options.useMaskLayerOnly);
     EXPECT_FALSE(pig->maskTex);
     EXPECT_EQ(pig->texWidth, 222);
     EXPECT_TRUE(pig->maskPixels.empty());
@@ -223,8 +223,8 @@ TEST_F(Canvas, AMaskImageSetsTheCanvasSizeUnlessItIsMissingOrTheMaterialCannotUs
 
 TEST_F(Canvas, ConfigurationProblemsAreLoggedAndInitialisationGoesOn) {
     makeCanvas([](Pigmara& p, eng::Material&) {
-        p.createCanvasMesh = false;
-        p.targetTexture = "_PaintTex";
+        p.options.createCanvasMesh = false;
+        p.options.targetTexture = "_PaintTex";
     });
     EXPECT_EQ(log.texts(eng::LogLevel::Error),
               (std::vector<std::string>{"MeshCollider is missing, won't be able to raycast to canvas object",
@@ -239,10 +239,10 @@ TEST_F(Canvas, ConfigurationProblemsAreLoggedAndInitialisationGoesOn) {
 
 TEST_F(Canvas, TheQuadStopsShortOfTheRightEdgeByTheScaledAdjustmentAtEveryBinding) {
     screen(640, 960);  // twice the reference height: the adjustment doubles, once
-    makeCanvas([](Pigmara& p, eng::Material&) { p.canvasSizeAdjust = {-32, 0}; });
+    makeCanvas([](Pigmara& p, eng::Material&) { p.options.canvasSizeAdjust = {-32, 0}; });
     for (int binding = 0; binding < 3; ++binding) {
         SCOPED_TRACE(binding);
-        EXPECT_EQ(pig->canvasSizeAdjust, (eng::Vec2{-64, 0}));
+        EXPECT_EQ(pig->options.canvasSizeAdjust, (eng::Vec2{-64, 0}));
         ASSERT_EQ(pig->object().getComponents<eng::phys::MeshCollider>().size(), 1u);
         const auto& c = pig->object().getComponent<eng::phys::MeshCollider>()->corners;
         EXPECT_EQ(camera->worldToScreen(c[0]), (eng::Vec2{0, 0}));

@@ -48,8 +48,8 @@ class PaintScene : public ::testing::Test {
         renderer->sharedMaterial = std::make_shared<eng::Material>(materialName);
         renderer->sharedMaterial->addSlot("_MaskTex");
         varnique::Pigmara* p = o.addComponent<varnique::Pigmara>();
-        p->paintLayerMask = 1u << kLayer;
-        p->canvasSizeAdjust = {0, 0};
+        p->options.paintLayerMask = 1u << kLayer;
+        p->options.canvasSizeAdjust = {0, 0};
         if (configure) configure(*p, *renderer->sharedMaterial);
         o.setActive(true);
         pig = p;

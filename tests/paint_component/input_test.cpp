@@ -17,7 +17,7 @@ class Touches : public PaintScene {
     // Opaque red dabs of the given radius.
     Pigmara& makePainter(int brushSize) {
         Pigmara& p = makeCanvas();
-        p.useAdditiveColors = false;
+        p.options.useAdditiveColors = false;
         p.brushSize = brushSize;
         return p;
     }
@@ -103,7 +103,7 @@ TEST_F(Touches, FingerIdsPast19AreIgnoredWhileTheOthersPaint) {
 
 TEST_F(Touches, WithTheLockAStrokeStaysInItsRegionAndABeginningOffTheCanvasEndsTheFrame) {
     Pigmara& p = makePainter(8);
-    p.useLockArea = true;
+    p.options.useLockArea = true;
     p.InitializeEverything();  // the lock buffer comes with initialisation
     splitCanvas();
     down(0, px(60, 200));
@@ -144,10 +144,10 @@ TEST_F(Touches, TheTextureIsUploadedOnceInAFrameOfPaintAndNotWithoutPaint) {
 
 TEST_F(Touches, TheMousePathBreaksItsStrokeOnAMissAndUndoesWithU) {
     Pigmara& p = makePainter(4);
-    p.undoEnabled = true;
+    p.options.undoEnabled = true;
     p.InitializeEverything();
-    p.enableMouse = true;
-    p.enableTouch = false;
+    p.options.enableMouse = true;
+    p.options.enableTouch = false;
     auto& input = world->input();
     input.setMouse(px(20, 100), true);
     frame();
@@ -170,7 +170,7 @@ TEST_F(Touches, TheMousePathBreaksItsStrokeOnAMissAndUndoesWithU) {
 
 TEST_F(Touches, AHeldMouseFillsOnceUntilItMoves) {
     Pigmara& p = makePainter(4);
-    p.enableMouse = true;
+    p.options.enableMouse = true;
     p.drawMode = DrawMode::FloodFill;
     world->input().setMouse(px(50, 50), true);
     frame();
@@ -271,8 +271,8 @@ TEST_F(Touches, AnEmptyNailTextureGivesAnEmptyCanvasThatIgnoresTouches) {
 // colour; a second stroke over the first deepens it; undo takes back the last stroke only.
 TEST_F(Touches, CompositedStrokesLayOneEvenCoatAtAnySpeed) {
     Pigmara& p = makeCanvas([](Pigmara& q, eng::Material&) {
-        q.compositeStrokesOnce = true;
-        q.undoEnabled = true;
+        q.options.compositeStrokesOnce = true;
+        q.options.undoEnabled = true;
     });
     p.brushSize = 12;
     // Slow: two pixels a frame down x = 40.
@@ -316,8 +316,8 @@ TEST_F(Touches, CompositedStrokesLayOneEvenCoatAtAnySpeed) {
 // walks the two strokes back one at a time.
 TEST_F(Touches, EachFingersStrokeStaysOneEvenCoatWhileAnotherPaints) {
     Pigmara& p = makeCanvas([](Pigmara& q, eng::Material&) {
-        q.compositeStrokesOnce = true;
-        q.undoEnabled = true;
+        q.options.compositeStrokesOnce = true;
+        q.options.undoEnabled = true;
     });
     p.brushSize = 12;
     const paint::Buffer bare = p.pixels;
@@ -354,7 +354,7 @@ TEST_F(Touches, EachFingersStrokeStaysOneEvenCoatWhileAnotherPaints) {
 
 // Undo keeps a bounded number of steps, the oldest forgotten first, each only the rows it changed.
 TEST_F(Touches, UndoKeepsTheLastStepsOnly) {
-    Pigmara& p = makeCanvas([](Pigmara& q, eng::Material&) { q.undoEnabled = true; });
+    Pigmara& p = makeCanvas([](Pigmara& q, eng::Material&) { q.options.undoEnabled = true; });
     p.brushSize = 3;
     std::vector<paint::Buffer> pictures{p.pixels};
     for (int k = 0; k < Pigmara::kUndoSteps + 6; ++k) {

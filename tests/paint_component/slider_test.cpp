@@ -14,7 +14,7 @@ class Slider : public PaintScene {
     void SetUp() override {
         PaintScene::SetUp();
         world->addSystem(std::make_unique<eng::ui::TouchDispatch>());
-        makeCanvas([](Pigmara& p, eng::Material&) { p.paintLayerMask = 0; });
+        makeCanvas([](Pigmara& p, eng::Material&) { p.options.paintLayerMask = 0; });
     }
 
     AdjustBrushSize& makeSlider(bool withPainter = true) {
