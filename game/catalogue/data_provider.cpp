@@ -1,5 +1,7 @@
 #include "game/catalogue/data_provider.hpp"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace varnique {
@@ -16,11 +18,25 @@ ItemDictionary numbered(const std::string& prefix, int count, const std::string&
     return table;
 }
 
-// Eight shades at positions 0 to 7, the position being the id.
-ItemList shades(const std::string& itemName) {
-    ItemList list;
-    for (int i = 0; i < 8; ++i) list.emplace_back(std::to_string(i), itemName, CurrencyType::Default, 0);
-    return list;
+eng::Color fromHex(std::uint32_t rgb) {
+    return {float((rgb >> 16) & 0xff) / 255.0f, float((rgb >> 8) & 0xff) / 255.0f, float(rgb & 0xff) / 255.0f,
+            1.0f};
+}
+
+// A family's shades, lightest first, each numbered by its place (the id) and named after the family.
+std::vector<Shade> shades(const std::string& itemName, const std::array<std::uint32_t, 8>& colours) {
+    std::vector<Shade> out;
+    for (std::uint32_t rgb : colours)
+        out.push_back(
+            {BaseItem(std::to_string(out.size()), itemName, CurrencyType::Default, 0), fromHex(rgb)});
+    return out;
+}
+
+ItemList shadeItems(const std::string& family) {
+    const OrderedMap<ColourFamily> families = DataProvider::GetColourFamilies();
+    ItemList items;
+    for (const Shade& s : families.at(family).shades) items.push_back(s.item);
+    return items;
 }
 
 }  // namespace
@@ -40,36 +56,30 @@ ItemDictionary DataProvider::GetBackgroundsDictionary() {
 
 ItemDictionary DataProvider::GetNaiColorDictionary() {
     ItemDictionary table;
-    const char* families[][2] = {{"red", "Red Shades"},       {"pink", "Pink Shades"},
-                                 {"orange", "Orange Shades"}, {"yellow", "Yellow Shades"},
-                                 {"green", "Green Shades"},   {"brown", "Brown Shades"},
-                                 {"blue", "Blue Shades"}};
-    int id = 1;
-    for (auto& [key, name] : families)
-        table.insert(key, BaseItem(std::to_string(id++), name, CurrencyType::Default, 0));
+    for (const auto& [key, family] : GetColourFamilies()) table.insert(key, family.item);
     return table;
 }
 
 ItemList DataProvider::GetRedShadesList() {
-    return shades("Red Color Shade");
+    return shadeItems("red");
 }
 ItemList DataProvider::GetPinkShadesList() {
-    return shades("Pink Color Shade");
+    return shadeItems("pink");
 }
 ItemList DataProvider::GetOrangeShadesList() {
-    return shades("Orange Color Shade");
+    return shadeItems("orange");
 }
 ItemList DataProvider::GetYellowShadesList() {
-    return shades("Yellow Color Shade");
+    return shadeItems("yellow");
 }
 ItemList DataProvider::GetGreenShadesList() {
-    return shades("Green Color Shade");
+    return shadeItems("green");
 }
 ItemList DataProvider::GetBrownShadesList() {
-    return shades("Brown Color Shade");
+    return shadeItems("brown");
 }
 ItemList DataProvider::GetBlueShadesList() {
-    return shades("Blue Color Shade");
+    return shadeItems("blue");
 }
 
 ItemDictionary DataProvider::GetPattrenDictionary() {
@@ -77,6 +87,76 @@ ItemDictionary DataProvider::GetPattrenDictionary() {
 }
 ItemDictionary DataProvider::GetGemsDictionary() {
     return numbered("Gem", 24, "Nail Gem");
+}
+
+OrderedMap<ColourFamily> DataProvider::GetColourFamilies() {
+    const struct {
+        const char* key;
+        const char* name;
+        const char* shadeName;
+        std::array<std::uint32_t, 8> colours;
+    } families[] = {
+        {"red",
+         "Red Shades",
+         "Red Color Shade",
+         {0xFFC2C2, 0xFF9A9A, 0xFF6B6B, 0xF03E3E, 0xD7263D, 0xB3001B, 0x8B0016, 0x5E0B15}},
+        {"pink",
+         "Pink Shades",
+         "Pink Color Shade",
+         {0xFFE0EC, 0xFFC2DA, 0xFF9EC7, 0xFF75B0, 0xF74C98, 0xE0237F, 0xB8106A, 0x7E0B4E}},
+        {"orange",
+         "Orange Shades",
+         "Orange Color Shade",
+         {0xFFE3C7, 0xFFCB94, 0xFFB066, 0xFF9438, 0xFF7A1A, 0xE8630A, 0xBF4E06, 0x8A3804}},
+        {"yellow",
+         "Yellow Shades",
+         "Yellow Color Shade",
+         {0xFFF9D6, 0xFFF2A8, 0xFFE97A, 0xFFDD4A, 0xFFD21F, 0xF2BE00, 0xD9A600, 0xA67C00}},
+        {"green",
+         "Green Shades",
+         "Green Color Shade",
+         {0xDFF7D8, 0xB9EFAE, 0x8FE08A, 0x5FCB6A, 0x34B458, 0x1E9646, 0x137536, 0x0B5227}},
+        {"brown",
+         "Brown Shades",
+         "Brown Color Shade",
+         {0xF3DCC8, 0xE2BE9F, 0xCFA07A, 0xB8825A, 0x9C6641, 0x7F4F30, 0x623A22, 0x432616}},
+        {"blue",
+         "Blue Shades",
+         "Blue Color Shade",
+         {0xDDF0FF, 0xB5DEFF, 0x86C7FF, 0x58ADFA, 0x2F8FEA, 0x1D6FD0, 0x1653A6, 0x0E3673}},
+    };
+    OrderedMap<ColourFamily> table;
+    int id = 1;
+    for (const auto& f : families)
+        table.insert(f.key, {BaseItem(std::to_string(id++), f.name, CurrencyType::Default, 0),
+                             shades(f.shadeName, f.colours)});
+    return table;
+}
+
+std::vector<eng::Color> DataProvider::GetPolishPalette() {
+    // A rainbow of polish; nudes; gold, silver, rose gold and copper shimmer; pastels; deep shades.
+    const std::uint32_t colours[] = {0xD2042D, 0xFF6F61, 0xFF8C1A, 0xFFD92F, 0x9BE15D, 0x3EB489, 0x1FC7C1,
+                                     0x4AA8FF, 0x2D5BD8, 0x7B3FBF, 0xB57EDC, 0xFF3E9A, 0xFF85C0, 0xD6127A,
+                                     0xF6D5D0, 0xE8C4A8, 0xC89F84, 0x8E6450, 0xE6C15A, 0xC9CED6, 0xE4A29B,
+                                     0xC7743D, 0xFFD3B5, 0xFFF3A6, 0xC8F2DC, 0xBFE3FF, 0xDCC8F5, 0xFFD1E3,
+                                     0x6E1230, 0x4B1F4F, 0x1D2A5C, 0x1E5B3A};
+    std::vector<eng::Color> palette;
+    for (std::uint32_t rgb : colours) palette.push_back(fromHex(rgb));
+    return palette;
+}
+
+Catalogue DataProvider::GetCatalogue() {
+    Catalogue c;
+    c.nailShapes = GetNailsDictionary();
+    c.skinShades = GetSkinShadesDictionary();
+    c.rings = GetRingsDictionary();
+    c.backgrounds = GetBackgroundsDictionary();
+    c.colourFamilies = GetColourFamilies();
+    c.palette = GetPolishPalette();
+    c.patterns = GetPattrenDictionary();
+    c.gems = GetGemsDictionary();
+    c.characters = GetCharactersList();
+    return c;
 }
 
 ItemList DataProvider::GetCharactersList() {

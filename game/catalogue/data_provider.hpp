@@ -2,13 +2,9 @@
 
 #include <vector>
 
-#include "game/catalogue/base_item.hpp"
-#include "game/catalogue/ordered_map.hpp"
+#include "game/catalogue/catalogue.hpp"
 
 namespace varnique {
-
-using ItemDictionary = OrderedMap<BaseItem>;
-using ItemList = std::vector<BaseItem>;
 
 // Builds the catalogue: each call returns a new table, equal to the last one built.
 class DataProvider {
@@ -28,6 +24,12 @@ class DataProvider {
     static ItemDictionary GetPattrenDictionary();
     static ItemDictionary GetGemsDictionary();
     static ItemList GetCharactersList();
+    // Red, pink, orange, yellow, green, brown and blue, each with its eight shades.
+    static OrderedMap<ColourFamily> GetColourFamilies();
+    // The polish palette, one colour a cell.
+    static std::vector<eng::Color> GetPolishPalette();
+    // Every table above, as the screens list them.
+    static Catalogue GetCatalogue();
 };
 
 }  // namespace varnique

@@ -77,7 +77,7 @@ constexpr float kCueScale = 0.85f;
 struct Category {
     const char* tab;
     const char* folder;
-    ItemDictionary items;
+    const ItemDictionary& items;
     Vec2 picture;  // the size of an item's picture in its cell
 };
 
@@ -297,7 +297,7 @@ struct LeftBar {
     Object* cues;
 };
 
-LeftBar leftBar(Object& content, Object& root, HandDecorationPanel& screen) {
+LeftBar leftBar(Object& content, Object& root, HandDecorationPanel& screen, const Catalogue& catalogue) {
     World& w = content.world();
     Object& left = pinnedGroup(content, "LeftBar", kLeftBarPin.anchor, kLeftBarPin.offset);
     Object& tabs = w.create("Tabs", &left);
@@ -315,10 +315,10 @@ LeftBar leftBar(Object& content, Object& root, HandDecorationPanel& screen) {
                       .size = {260, kListHeight + 20},
                       .depth = 1});
     const Category categories[] = {
-        {"tab_nailshapes", "NailShapes", DataProvider::GetNailsDictionary(), {76, 150}},
-        {"tab_skin", "SkinShades", DataProvider::GetSkinShadesDictionary(), {125, 150}},
-        {"tab_rings", "Rings", DataProvider::GetRingsDictionary(), {160, 96}},
-        {"tab_backgrounds", "Backgrounds", DataProvider::GetBackgroundsDictionary(), {160, 90}},
+        {"tab_nailshapes", "NailShapes", catalogue.nailShapes, {76, 150}},
+        {"tab_skin", "SkinShades", catalogue.skinShades, {125, 150}},
+        {"tab_rings", "Rings", catalogue.rings, {160, 96}},
+        {"tab_backgrounds", "Backgrounds", catalogue.backgrounds, {160, 90}},
     };
     for (int k = 0; k < 4; ++k) {
         Object& list = itemList(grid, root, categories[k]);
@@ -663,14 +663,15 @@ BasePanel& buildHandDecorationPanel(World& w) {
     Object& content = ui::panel(root, {.name = "CompletePanelThings"});
     Object& background = coverTexture(content, res.loadTexture(HandDecorationPanel::kPlainBackground));
     const HandParts hand = handStage(content, root, *screen, places);
-    const LeftBar left = leftBar(content, root, *screen);
+    const Catalogue catalogue = DataProvider::GetCatalogue();
+    const LeftBar left = leftBar(content, root, *screen, catalogue);
     Object& right = rightBar(content, root);
     Object& corner = finishCorner(content, root);
     Object& settings = addSettingMenu(root);
     const PhotoView photo = photoView(root, *hand.stage);
 
     // Switched off until a nail is opened.
-    IsolatedFingerPanel& finger = buildNailArtScreen(root, *screen, content, corner);
+    IsolatedFingerPanel& finger = buildNailArtScreen(root, *screen, content, corner, catalogue);
     scaleNailGems(*screen, finger);
 
     screen->handTxt = hand.picture;

@@ -22,7 +22,7 @@
 #include "engine/ui/toolkit.hpp"
 #include "engine/ui/upright_layout.hpp"
 #include "engine/ui/widget.hpp"
-#include "game/core/game_manager.hpp"
+#include "game/catalogue/catalogue.hpp"
 #include "game/core/hint.hpp"
 #include "game/fx/nail_gloss.hpp"
 #include "game/paint/pigmara.hpp"
@@ -67,7 +67,6 @@ constexpr float kDecorateRow = -320;
 constexpr float kToolSize = 150;
 // The bars' widths: the whole finger stands between them at every shape from 4:3.
 constexpr ui::Insets kBesideTools{.left = 335, .right = 690};
-constexpr int kPaletteCells = IsolatedFingerPanel::kPaletteEnd + 1;
 
 // Held upright (a phone): the painting group in two rows at the top, decorating left of the finger
 // and finishing right of it, and at the bottom the polish bottles (or the gem controls) over the
@@ -161,30 +160,6 @@ class NailCanvasQuad : public ComponentOf<NailCanvasQuad> {
     }
 };
 
-// A colour cell takes its shade from the manager's palettes when it shows: the palettes are
-// filled by the time a child sees the cells, not always when the screen is built.
-class PolishTint : public ComponentOf<PolishTint> {
-  public:
-    int family = -1;  // -1: the main palette; 0..6 the families, red to blue
-    int index = 0;
-    Ref<ui::Widget> look;
-    void onEnable() override {
-        GameManager* manager = world().services().get<GameManager>();
-        ui::Widget* w = look.get();
-        if (!manager || !w) return;
-        const std::vector<Color>* palettes[] = {&manager->redPolishColor,    &manager->pinkPolishColor,
-                                                &manager->orangePolishColor, &manager->yellowPolishColor,
-                                                &manager->greenPolishColor,  &manager->brownPolishColor,
-                                                &manager->bluePolishColor};
-        const std::vector<Color>& palette = family < 0 ? manager->nailPolishColor : *palettes[family];
-        if (index >= 0 && index < int(palette.size()))
-            w->color = palette[index];
-        else
-            logWarning("nail art: no colour " + std::to_string(index) +
-                       " in its palette; the cell stays white");
-    }
-};
-
 // A square cell that clicks, springs and sounds; what it does is the caller's.
 Object& cell(Object& parent, const std::string& name, const std::string& sprite, float size,
              std::vector<ui::Binding> onClick) {
@@ -222,12 +197,11 @@ Object& scrollGrid(Object& parent, const std::string& name, const std::string& c
 
 // Gems and patterns: cells named by their key under the object named after their folder.
 Object& pictureList(Object& parent, Object& screen, const std::string& name, const std::string& folder,
-                    const std::string& prefix, Vec2 picture) {
+                    const ItemDictionary& items, Vec2 picture) {
     Object& list = scrollGrid(parent, name, folder, 2, 2 * kCell + 20);
     Object& content = *list.child(0)->child(0);
     Resources& res = parent.world().resources();
-    for (int k = 1; k <= 24; ++k) {
-        const std::string key = prefix + std::to_string(k);
+    for (const auto& [key, item] : items) {
         Object& c =
             cell(content, key, "cell_frame", 140, {ui::bindSenderAndParentName(screen, "OnItemClicked")});
         ui::texture(
@@ -237,11 +211,9 @@ Object& pictureList(Object& parent, Object& screen, const std::string& name, con
     return list;
 }
 
-void tint(Object& colourCell, int family, int index) {
-    auto* t = colourCell.addComponent<PolishTint>();
-    t->family = family;
-    t->index = index;
-    t->look = colourCell.child(0)->getComponent<ui::Widget>();
+// A colour cell wears the colour it paints.
+void tint(Object& colourCell, Color colour) {
+    if (auto* look = colourCell.child(0)->getComponent<ui::Widget>()) look->color = colour;
 }
 
 Object& gemButton(Object& parent, const std::string& name, const std::string& sprite, Vec3 position) {
@@ -490,31 +462,30 @@ Object& gemControls(Object& right, Object& root, Object*& preview) {
     return controls;
 }
 
-const char* const kFamilyNames[] = {"red", "pink", "orange", "yellow", "green", "brown", "blue"};
-
-// The polish: the seven family bottles in the inner column, the palette's list in the outer.
-Object& colourList(Object& right, Object& root) {
+// The polish: the family bottles in the inner column, the palette's list in the outer.
+Object& colourList(Object& right, Object& root, const Catalogue& catalogue) {
     Object& colours = right.world().create("ColorList", &right);
     Object& families = right.world().create("Families", &colours);
     families.setLocalPosition({-kInnerColumn, 0, 0});
-    for (int k = 0; k < 7; ++k) {
-        Object& f = cell(families, kFamilyNames[k], std::string("family_") + kFamilyNames[k], 140,
-                         {ui::bind(root, "BaseColorItemClicked", {std::string(kFamilyNames[k])})});
+    int k = 0;
+    for (const auto& [key, family] : catalogue.colourFamilies) {
+        Object& f =
+            cell(families, key, "family_" + key, 140, {ui::bind(root, "BaseColorItemClicked", {key})});
         // Touching, never overlapping: seven bottles from near the top to clear of the bottom edge.
-        f.setLocalPosition({0, 20 + 3 * 140.0f - 140.0f * k, 0});
+        f.setLocalPosition({0, 20 + 3 * 140.0f - 140.0f * float(k++), 0});
     }
     Object& palette = scrollGrid(colours, "PaletteList", "Palette", 2, 2 * kCell + 20);
     palette.setLocalPosition({-kListColumn, kListY, 0});
     Object& paletteCells = *palette.child(0)->child(0);
-    for (int k = 0; k < kPaletteCells; ++k)
-        tint(cell(paletteCells, std::to_string(k), "palette_cell", 140,
+    for (std::size_t n = 0; n < catalogue.palette.size(); ++n)
+        tint(cell(paletteCells, std::to_string(n), "palette_cell", 140,
                   {ui::bindSenderAndParentName(root, "OnItemClicked")}),
-             -1, k);
+             catalogue.palette[n]);
     return colours;
 }
 
 // The shades of the chosen family stand over the palette, two columns of four.
-Object& shadeGrid(Object& right, Object& root, IsolatedFingerPanel& screen) {
+Object& shadeGrid(Object& right, Object& root, IsolatedFingerPanel& screen, const Catalogue& catalogue) {
     Object& grid =
         ui::panel(right, {.name = "ColorShadesGrid", .position = {-kListColumn, kListY, 0}, .depth = 10});
     // The board covers the whole palette, its last row too (the board's picture has a wide shadow
@@ -525,13 +496,13 @@ Object& shadeGrid(Object& right, Object& root, IsolatedFingerPanel& screen) {
                                         .size = {340, 890},
                                         .depth = 1});
     backing.addComponent<phys::TouchArea>();
-    for (int f = 0; f < 7; ++f) {
-        Object& list = ui::panel(grid, {.name = kFamilyNames[f], .depth = 11});
-        for (int k = 0; k < 8; ++k) {
+    for (const auto& [key, family] : catalogue.colourFamilies) {
+        Object& list = ui::panel(grid, {.name = key, .depth = 11});
+        for (std::size_t k = 0; k < family.shades.size(); ++k) {
             Object& s = cell(list, std::to_string(k), "shade_cell", 140,
                              {ui::bindSender(root, "ColorShadesItemClicked")});
-            tint(s, f, k);
-            s.setLocalPosition({k % 2 == 0 ? -75.0f : 75.0f, 225 - 150.0f * (k / 2), 0});
+            tint(s, family.shades[k].colour);
+            s.setLocalPosition({k % 2 == 0 ? -75.0f : 75.0f, 225 - 150.0f * float(k / 2), 0});
         }
         list.setActive(false);
         screen.colorsShades.emplace_back(&list);
@@ -629,7 +600,7 @@ void wireLooks(Object& root, IsolatedFingerPanel& screen, const EnlargedNail& na
     Object* colours = root.findDescendant("ColorList");
     if (colours) markChoices(*colours, {colours->findChild("Families"), root.findDescendant("Palette")});
     std::vector<Object*> shadeLists;
-    for (const char* family : kFamilyNames) shadeLists.push_back(shades.findChild(family));
+    for (const Ref<Object>& list : screen.colorsShades) shadeLists.push_back(list.get());
     markChoices(shades, shadeLists);
     if (Object* gems = root.findDescendant("Gems")) {
         markChoices(*gems, {gems});
@@ -782,7 +753,7 @@ void arrange(const Upright& u, bool upright) {
 }  // namespace
 
 IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& hand, Object& handContent,
-                                        Object& handNextButton) {
+                                        Object& handNextButton, const Catalogue& catalogue) {
     World& w = handRoot.world();
     Resources& res = w.resources();
     // The bare nail over its whole box; the clipping panel's mask gives it the chosen shape.
@@ -816,14 +787,14 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     groupBoard(right, "Strip", {-(outer + inner) / 2, 0, 0}, {outer - inner, 1040});
     Object* preview = nullptr;
     Object& controls = gemControls(right, root, preview);
-    Object& colours = colourList(right, root);
-    Object& gems = pictureList(right, root, "GemList", "Gems", "Gem", {110, 110});
-    Object& patterns = pictureList(right, root, "PatternList", "Pattrens", "Pattren", {70, 130});
+    Object& colours = colourList(right, root, catalogue);
+    Object& gems = pictureList(right, root, "GemList", "Gems", catalogue.gems, {110, 110});
+    Object& patterns = pictureList(right, root, "PatternList", "Pattrens", catalogue.patterns, {70, 130});
     gems.setLocalPosition({-kListColumn, kListY, 0});
     patterns.setLocalPosition({-kListColumn, kListY, 0});
     gems.setActive(false);
     patterns.setActive(false);
-    Object& shades = shadeGrid(right, root, *screen);
+    Object& shades = shadeGrid(right, root, *screen, catalogue);
 
     Object& gem = gemTemplate(root);
     Object& cue = paintCue(nail, box.size, painter);

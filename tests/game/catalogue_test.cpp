@@ -27,21 +27,6 @@ const KeyedCase kKeyed[] = {
     {"gems", &DataProvider::GetGemsDictionary, 24, "Gem", "Nail Gem"},
 };
 
-struct ShadeCase {
-    ItemList (*build)();
-    const char* itemName;
-};
-
-const ShadeCase kShades[] = {
-    {&DataProvider::GetRedShadesList, "Red Color Shade"},
-    {&DataProvider::GetPinkShadesList, "Pink Color Shade"},
-    {&DataProvider::GetOrangeShadesList, "Orange Color Shade"},
-    {&DataProvider::GetYellowShadesList, "Yellow Color Shade"},
-    {&DataProvider::GetGreenShadesList, "Green Color Shade"},
-    {&DataProvider::GetBrownShadesList, "Brown Color Shade"},
-    {&DataProvider::GetBlueShadesList, "Blue Color Shade"},
-};
-
 TEST(Catalogue, NumberedTablesEnumerateTheirKeysInOrderWithMatchingIds) {
     for (const KeyedCase& c : kKeyed) {
         SCOPED_TRACE(c.label);
@@ -61,30 +46,42 @@ TEST(Catalogue, NumberedTablesEnumerateTheirKeysInOrderWithMatchingIds) {
     }
 }
 
-TEST(Catalogue, ShadeListsHoldEightShadesNumberedByPosition) {
-    for (const ShadeCase& c : kShades) {
-        SCOPED_TRACE(c.itemName);
-        ItemList list = c.build();
-        ASSERT_EQ(list.size(), 8u);
-        for (std::size_t i = 0; i < list.size(); ++i)
-            EXPECT_EQ(list[i], BaseItem(std::to_string(i), c.itemName, CurrencyType::Default, 0));
-    }
-}
-
-TEST(Catalogue, ColourFamiliesInOrderAndCaseSensitive) {
-    ItemDictionary families = DataProvider::GetNaiColorDictionary();
+TEST(Catalogue, ColourFamiliesInOrderEachWithItsShadesNumberedByPlace) {
+    const OrderedMap<ColourFamily> families = DataProvider::GetColourFamilies();
     EXPECT_EQ(families.keys(),
               (std::vector<std::string>{"red", "pink", "orange", "yellow", "green", "brown", "blue"}));
-    const char* names[] = {"Red Shades",   "Pink Shades",  "Orange Shades", "Yellow Shades",
-                           "Green Shades", "Brown Shades", "Blue Shades"};
+    const char* names[] = {"Red", "Pink", "Orange", "Yellow", "Green", "Brown", "Blue"};
     int n = 0;
-    for (const auto& [key, item] : families) {
-        EXPECT_EQ(item.id, std::to_string(n + 1));
-        EXPECT_EQ(item.itemName, names[n]);
+    for (const auto& [key, family] : families) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(family.item, BaseItem(std::to_string(n + 1), std::string(names[n]) + " Shades",
+                                        CurrencyType::Default, 0));
+        ASSERT_EQ(family.shades.size(), 8u);
+        for (std::size_t i = 0; i < family.shades.size(); ++i)
+            EXPECT_EQ(family.shades[i].item,
+                      BaseItem(std::to_string(i), std::string(names[n]) + " Color Shade",
+                               CurrencyType::Default, 0));
+        // Lightest first: each shade is darker than the one before it.
+        auto light = [](eng::Color c) { return c.r + c.g + c.b; };
+        for (std::size_t i = 1; i < family.shades.size(); ++i)
+            EXPECT_LT(light(family.shades[i].colour), light(family.shades[i - 1].colour)) << i;
         ++n;
     }
     EXPECT_EQ(families.find("Red"), nullptr);
     EXPECT_FALSE(families.contains("BLUE"));
+}
+
+TEST(Catalogue, ColoursAreFoundByFamilyAndPlaceAndNothingOutsideThem) {
+    const Catalogue c = DataProvider::GetCatalogue();
+    ASSERT_EQ(c.palette.size(), 32u);
+    EXPECT_EQ(*c.paletteColour(0), (eng::Color{0xD2 / 255.0f, 0x04 / 255.0f, 0x2D / 255.0f, 1}));
+    EXPECT_EQ(*c.paletteColour(31), (eng::Color{0x1E / 255.0f, 0x5B / 255.0f, 0x3A / 255.0f, 1}));
+    EXPECT_EQ(*c.shadeColour("green", 3), c.colourFamilies.at("green").shades[3].colour);
+    EXPECT_EQ(c.paletteColour(-1), nullptr);
+    EXPECT_EQ(c.paletteColour(32), nullptr);
+    EXPECT_EQ(c.shadeColour("green", 8), nullptr);
+    EXPECT_EQ(c.shadeColour("green", -1), nullptr);
+    EXPECT_EQ(c.shadeColour("purple", 0), nullptr);
 }
 
 TEST(Catalogue, CharactersByPosition) {

@@ -63,7 +63,6 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     static constexpr int kTabs = 4;
     static constexpr int kBroadBrush = 55;
     static constexpr int kFineBrush = 10;
-    static constexpr int kPaletteEnd = 31;
     // The shade a family cell paints with: its bottle's colour.
     static constexpr int kFamilyShade = 3;
     static constexpr float kPaintingOffDelay = 0.3f;
