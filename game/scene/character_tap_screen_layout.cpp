@@ -6,6 +6,7 @@
 #include "game/scene/menu_bars_layout.hpp"
 #include "game/scene/menu_layout_kit.hpp"
 #include "game/scene/screen_panels.hpp"
+#include "game/scene/upright_layout_kit.hpp"
 #include "game/screens/selection/character_tap_screen.hpp"
 
 namespace varnique {
@@ -67,6 +68,16 @@ BasePanel& buildCharacterTapScreen(World& w) {
     bob->curve = ui::Ease::InOut;
     bob->style = ui::TweenStyle::PingPong;
     restBetweenRounds(*bob);
+
+    // Held upright she stands as tall as the screen allows, the finger beside her skirt.
+    UprightChanges upright;
+    upright.refit(stage, [](ui::ScreenFit& f) {
+        f.contain = {kFigure.x + 40, kFigure.y + 80};
+        f.largest = 1.5f;
+    });
+    upright.place(hint, {170, -340, 0});
+    upright.bob(hint, {170, -340, 0}, {135, -295, 0});
+    upright.install(root);
 
     addSettingMenu(root);
     return *screen;

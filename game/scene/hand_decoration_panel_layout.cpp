@@ -19,9 +19,11 @@
 #include "game/scene/nailart_layout.hpp"
 #include "game/scene/photo_reward_layout.hpp"
 #include "game/scene/screen_panels.hpp"
+#include "game/scene/upright_layout_kit.hpp"
 #include "game/screens/decoration/category_tabs.hpp"
 #include "game/screens/decoration/choice_marks.hpp"
 #include "game/screens/decoration/hand_decoration_panel.hpp"
+#include "game/screens/decoration/photo_reward.hpp"
 #include "game/screens/nailart/isolated_finger_panel.hpp"
 
 namespace varnique {
@@ -544,6 +546,7 @@ struct Turned {
     std::vector<Pinned> pins;
     std::vector<TurnedArea> areas;
     std::vector<TurnedNail> nails;
+    UprightChanges photo;
     Vec2 cuePivot;  // where the bar's cue goes once a list is open, on a wide screen
     void place(Object& o, Vec3 upright) { places.push_back({&o, o.localPosition(), upright}); }
     void pin(Object& o, Vec2 anchor, Vec2 offset) {
@@ -558,6 +561,7 @@ void arrange(const Turned& t, bool upright) {
         fit->margins = upright ? kUprightBands : kBesideTools;
         fit->largest = upright ? kUprightGrowth : kHandGrowth;
     }
+    t.photo.arrange(upright);
     for (const TurnedNail& n : t.nails)
         if (Object* o = n.holder.get()) {
             const float s = upright ? n.upright : 1;
@@ -639,6 +643,64 @@ void turnHand(Turned& t, Object& hand, const HandLayout& places) {
     }
 }
 
+// Held upright: the ways on in a row at the top, the frame as wide as the screen under them, and
+// under it she stands on the bottom edge, a third of the screen tall, beside share and the camera.
+constexpr ui::Insets kUprightPhotoBands{.top = 300, .bottom = 600};
+constexpr float kUprightPhotoRow = 160;                       // the top row, from the top edge
+constexpr Vec2 kUprightPhotoShare{-420, 300};                 // from the bottom right corner
+constexpr float kUprightPhotoHeight = 1920;                   // the screen's height her size is given for
+constexpr Vec2 kUprightFigure{448, kUprightPhotoHeight / 3};  // her whole picture, 700 x 1000
+constexpr float kUprightStandInset = 300;
+
+void turnPhoto(UprightChanges& u, Object& photo, Object& handStage) {
+    Object* buttons = photo.findChild("FinalButtons");
+    Object* share = buttons ? buttons->findChild("Left") : nullptr;
+    Object* away = buttons ? buttons->findChild("Right") : nullptr;
+    if (share) {
+        u.refit(*share, [](ui::ScreenFit& f) {
+            f.anchor = {1, -1};
+            f.offset = {0, 0};
+        });
+        if (Object* b = share->findChild("ShareButton"))
+            u.place(*b, {kUprightPhotoShare.x, kUprightPhotoShare.y, 0});
+        if (Object* b = share->findChild("CameraButton"))
+            u.place(*b, {kUprightPhotoShare.x + 250, kUprightPhotoShare.y, 0});
+    }
+    if (away) {
+        u.refit(*away, [](ui::ScreenFit& f) {
+            f.anchor = {0, 1};
+            f.offset = {0, kUprightPhotoRow};
+        });
+        const char* row[] = {"NextCharacterButton", "HomeButton", "MoreGamesButton"};
+        for (int k = 0; k < 3; ++k)
+            if (Object* b = away->findChild(row[k])) u.place(*b, {-300 + 300.0f * float(k), 0, 0});
+    }
+    for (Object* o : photo.children())
+        if (o->getComponent<ui::ScreenFit>() && o->findChild("PhotoFrame"))
+            u.refit(*o, [](ui::ScreenFit& f) { f.margins = kUprightPhotoBands; });
+    // She grows with the screen's height, a third of it, and stands inside the frame's left edge.
+    if (Object* room = photo.findChild("FigureRoom")) {
+        u.refit(*room, [](ui::ScreenFit& f) {
+            f.contain = {1, kUprightPhotoHeight};
+            f.largest = 2;
+        });
+        if (Object* figure = room->findChild("CheeringFigure")) u.resize(*figure, kUprightFigure);
+    }
+    if (Object* reward = photo.findDescendant("Reward"))
+        if (auto* r = reward->getComponent<PhotoReward>())
+            u.also([r = Ref<PhotoReward>(r), wide = r->standInset](bool upright) {
+                if (PhotoReward* p = r.get()) p->standInset = upright ? kUprightStandInset : wide;
+            });
+    // The hand moves into the frame wherever the frame stands.
+    if (auto* fit = handStage.getComponent<ui::ScreenFit>())
+        u.also([fit = Ref<ui::ScreenFit>(fit), photo = Ref<Object>(&photo)](bool upright) {
+            if (ui::ScreenFit* f = fit.get())
+                for (ui::ScreenFit::Alternative& a : f->alternatives)
+                    if (a.whileActive.get() == photo.get())
+                        a.margins = upright ? kUprightPhotoBands : kBesidePhoto;
+        });
+}
+
 // Each nail's gems are the enlarged nail's, scaled to that nail's width.
 void scaleNailGems(HandDecorationPanel& screen, const IsolatedFingerPanel& finger) {
     const float enlargedWidth = finger.Pattren ? finger.Pattren->size.x : 0;
@@ -695,6 +757,7 @@ BasePanel& buildHandDecorationPanel(World& w) {
     Turned turned;
     turned.handStage = hand.stage;
     if (Object* h = hand.stage->findChild("Hand")) turnHand(turned, *h, places);
+    turnPhoto(turned.photo, *photo.panel, *hand.stage);
     turned.strip = left.grid->findChild("Strip");
     turned.tabCue = left.tabCue->parent();
     turned.shapeCue = left.shapeCue;

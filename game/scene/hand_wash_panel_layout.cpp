@@ -11,6 +11,7 @@
 #include "game/scene/menu_bars_layout.hpp"
 #include "game/scene/menu_layout_kit.hpp"
 #include "game/scene/screen_panels.hpp"
+#include "game/scene/upright_layout_kit.hpp"
 #include "game/screens/handwash/apply_washing_material.hpp"
 #include "game/screens/handwash/character_layer.hpp"
 #include "game/screens/handwash/cream_coat.hpp"
@@ -50,6 +51,14 @@ constexpr float kSlotY = 12;
 // Where a tool waits on the screen once taken from the table: beside the hand, within reach.
 constexpr Vec3 kToolAt{650, 120, 0};
 constexpr float kRingScale = 1.7f;
+// Held upright: the hand large in the middle, the table under it and a tool taken waiting over
+// the fingertips, the stage as wide as the table; the finish arrow comes at the top left corner,
+// the bottom one being the table's.
+constexpr Vec2 kUprightStage{1130, 1700};
+constexpr Vec3 kUprightHandAt{0, 150, 0};
+constexpr float kUprightHandScale = 1.25f;
+constexpr Vec3 kUprightTableAt{0, -720, 0};
+constexpr Vec3 kUprightToolAt{0, 820, 0};
 
 TexturePtr picture(World& w, const std::string& name) {
     return w.resources().loadTexture("HandWash/" + name);
@@ -311,7 +320,32 @@ BasePanel& buildHandWashPanel(World& w) {
         if (i == 3) wash->nextButtonScale = pulse;
     }
 
-    buildShine(stage, kHandAt, 40);
+    Object& shine = buildShine(stage, kHandAt, 40).object();
+
+    UprightChanges upright;
+    upright.refit(stage, [](ui::ScreenFit& f) { f.contain = kUprightStage; });
+    upright.place(hand, kUprightHandAt);
+    upright.scale(hand, kUprightHandScale);
+    upright.place(table, kUprightTableAt);
+    upright.place(shine, kUprightHandAt);
+    upright.refit(bottomRight, [](ui::ScreenFit& f) { f.anchor = {-1, 1}; });
+    for (const Ref<Object>& tool : screen->screenItems)
+        if (Object* group = tool.get()) {
+            upright.place(*group, kUprightToolAt);
+            // The way from the tool runs down onto the fingers.
+            if (Object* hint = group->findDescendant("Hint"))
+                upright.bob(*hint, {20, -190, 0}, {-40, -420, 0});
+        }
+    // The last tick's confetti over the hand, wherever the hand stands.
+    if (!screen->doneMarks.empty())
+        if (Object* mark = screen->doneMarks.back().get())
+            for (Object* piece : mark->children())
+                if (piece->name().starts_with("Confetti")) {
+                    const Vec3 at = piece->localPosition();
+                    upright.place(*piece, at + (kUprightHandAt - kHandAt) - (kUprightTableAt - kTableAt));
+                }
+    upright.install(root);
+
     addSettingMenu(root);
     return *screen;
 }

@@ -1,5 +1,6 @@
 #include "game/scene/menu_layout_kit.hpp"
 #include "game/scene/screen_panels.hpp"
+#include "game/scene/upright_layout_kit.hpp"
 #include "game/screens/menus/main_menu_panel.hpp"
 
 namespace varnique {
@@ -51,6 +52,13 @@ BasePanel& buildMainMenuPanel(World& w) {
 
     screen->musicOn = &on;
     screen->musicOff = &off;
+
+    // Held upright the logo and the play button stand in the middle, the corners' buttons above
+    // and below them.
+    UprightChanges upright;
+    upright.place(logo, {0, 330, 0});
+    upright.place(play, {0, -200, 0});
+    upright.install(root);
     return *screen;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/world.hpp"
 #include "engine/fx/emitter.hpp"
 #include "engine/sound/sound_source.hpp"
+#include "engine/ui/screen_fit.hpp"
 #include "engine/ui/toolkit.hpp"
 #include "game/screens/decoration/photo_reward.hpp"
 
@@ -58,9 +59,12 @@ Object& addPhotoReward(Object& stage, Object& frame, Object& buttons) {
     const Vec3 centre = frame.localPosition();
     Vec2 half{0, 0};
     if (auto* s = frame.getComponent<ui::Sprite>()) half = s->size * 0.5f;
-    // Outside the stage, which shrinks the frame to the screen: she keeps her size.
+    // Outside the stage, which shrinks the frame to the screen: she keeps her size, in a room of
+    // her own that a layout held upright grows with the screen's height.
     Object& photo = stage.parent() ? *stage.parent() : stage;
-    Object& figure = ui::texture(photo, {.name = "CheeringFigure", .size = kFigureSize, .depth = 7});
+    Object& room = w.create("FigureRoom", &photo);
+    room.addComponent<ui::ScreenFit>();
+    Object& figure = ui::texture(room, {.name = "CheeringFigure", .size = kFigureSize, .depth = 7});
     figure.getComponent<ui::TextureWidget>()->pivot = {0.5f, 0.02f};  // her feet, over the picture's margin
     r->portrait = &figure;
     r->frame = &frame;

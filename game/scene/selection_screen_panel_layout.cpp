@@ -6,6 +6,7 @@
 #include "game/scene/menu_bars_layout.hpp"
 #include "game/scene/menu_layout_kit.hpp"
 #include "game/scene/screen_panels.hpp"
+#include "game/scene/upright_layout_kit.hpp"
 #include "game/screens/selection/selection_screen_panel.hpp"
 
 namespace varnique {
@@ -100,6 +101,27 @@ BasePanel& buildSelectionScreenPanel(World& w) {
         screen->charactersInGrid.emplace_back(&cell);
     }
     screen->charGridTween = slide;
+
+    // Held upright the four stand two by two, as large as the screen's width allows.
+    UprightChanges upright;
+    upright.refit(carousel, [](ui::ScreenFit& f) {
+        f.contain = {kCell * 2 + 40, 560 * 2 + 40};
+        f.largest = 1.15f;
+        f.offset = {0, -60};
+    });
+    upright.place(scroll, {-kCell / 2, 280, 0});
+    upright.also([panel = Ref<ui::Panel>(panel), layout = Ref<ui::Grid>(layout), wideSize = panel->clipSize,
+                  wideCentre = panel->clipCenter, wideLine = layout->perLine](bool up) {
+        if (ui::Panel* p = panel.get()) {
+            p->clipSize = up ? Vec2{kCell + kHalo, 560 * 2} : wideSize;
+            p->clipCenter = up ? Vec2{kCell / 2, -300} : wideCentre;
+        }
+        if (ui::Grid* g = layout.get()) {
+            g->perLine = up ? 2 : wideLine;
+            g->reposition();
+        }
+    });
+    upright.install(root);
 
     addSettingMenu(root);
     return *screen;

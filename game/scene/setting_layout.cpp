@@ -1,6 +1,7 @@
 #include "engine/physics/touch_area.hpp"
 #include "game/scene/menu_bars_layout.hpp"
 #include "game/scene/menu_layout_kit.hpp"
+#include "game/scene/upright_layout_kit.hpp"
 #include "game/screens/menus/setting.hpp"
 
 namespace varnique {
@@ -82,6 +83,22 @@ Object& addSettingMenu(Object& screen) {
     veil.addComponent<ui::Button>()->onClick = {ui::bind(menu, "OnClick")};
     if (auto* area = veil.getComponent<phys::TouchArea>()) area->setEnabled(false);
     setting->buttons.emplace_back(&veil);
+
+    // Held upright the row would run off the screen's left edge: it goes down the right edge.
+    UprightChanges upright;
+    for (const Ref<Object>& b : setting->buttons) {
+        auto* slide = b.get() ? b->getComponent<ui::TweenPosition>() : nullptr;
+        if (!slide) continue;
+        upright.also([slide = Ref<ui::TweenPosition>(slide), wide = slide->to](bool up) {
+            ui::TweenPosition* t = slide.get();
+            if (!t) return;
+            t->to = up ? Vec3{0, wide.x, 0} : wide;
+            // Turned while out, a button goes to its new place at once.
+            const auto* area = t->object().getComponent<phys::TouchArea>();
+            if (area && area->enabled()) t->object().setLocalPosition(t->to);
+        });
+    }
+    upright.install(menu);
 
     setting->musicOn = soundIcon;
     setting->musicOff = &mute;

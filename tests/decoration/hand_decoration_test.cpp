@@ -489,9 +489,15 @@ TEST_F(HandPictures, TheCameraThenTheBackKeyKeepsThePhotoViewsPicture) {
     EXPECT_FALSE(shown("HandDecorationPanel/PhotoPanel/CameraFlash"));
 }
 
+class HandPicturesAt : public HandPictures, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
 // Hints on the hand, from the settings row's camera, from the share and on the photo view: none is
-// ever in a picture, and the screen shows one hint at a time.
-TEST_F(HandPictures, NoPictureHoldsAHintAndOneHintShowsAtATime) {
+// ever in a picture, and the screen shows one hint at a time, on a wide screen and held upright.
+TEST_P(HandPicturesAt, NoPictureHoldsAHintAndOneHintShowsAtATime) {
+    if (const auto [width, height] = GetParam(); width > 0) {
+        world->setScreenSize(width, height);
+        frames(2);
+    }
     tab(1);  // the tab's cue now points at the open list
     tab(2);
     item("RingsList", "Rings", "Ring3");  // asks for a finger
@@ -518,3 +524,10 @@ TEST_F(HandPictures, NoPictureHoldsAHintAndOneHintShowsAtATime) {
     frames(2);
     EXPECT_EQ(screen.seen, (std::vector<std::string>{"dressing", "dressing", "photo view"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HandPicturesAt, ::testing::Values(std::pair{0, 0}, std::pair{1080, 1920}),
+                         [](const auto& info) {
+                             return info.param.first ? std::to_string(info.param.first) + "x" +
+                                                           std::to_string(info.param.second)
+                                                     : std::string("AsBuilt");
+                         });

@@ -16,7 +16,7 @@ using namespace varnique;
 namespace {
 
 const std::string kReward = "HandDecorationPanel/PhotoPanel/Stage/Reward";
-const std::string kPortrait = "HandDecorationPanel/PhotoPanel/CheeringFigure";
+const std::string kPortrait = "HandDecorationPanel/PhotoPanel/FigureRoom/CheeringFigure";
 const std::string kCharacter = "3";
 const std::string kButtons = "HandDecorationPanel/PhotoPanel/FinalButtons";
 

@@ -5,8 +5,8 @@
 
 A screen listed as NAME@WxH (after the runner's `size W H`) is checked at that size instead.
 
-A phone held upright (at most UPRIGHT wide for its height) shows the hand's decoration, its nail
-screen and what opens over them upright, 1080 design units across; there the hand's fingers, their
+A phone held upright (at most UPRIGHT wide for its height) shows the UPRIGHT_SCREENS and what opens
+over them upright, 1080 design units across; there the hand's fingers, their
 nails included, span at least MIN_FINGERS and the enlarged nail at least MIN_UPRIGHT_NAIL of the screen's height. Other
 screens show the 4:3 layout in a band.
 
@@ -30,6 +30,12 @@ MIN_BOTTOM = 60
 MIN_NAIL_WIDTH = 225
 NARROWEST = 4 / 3
 UPRIGHT = 0.6
+# The screens laid out upright on such a phone, with what opens over them.
+UPRIGHT_SCREENS = ("MainMenuPanel", "SelectionScreenPanel", "CharacterTapScreen", "HandWashPanel",
+                   "HandDecorationPanel")
+# Over an upright screen the grown-ups' dialogs keep the size they have in the 4:3 band, which
+# shows 1440 units across the phone's width: their controls are held to what they are there.
+BAND_DIALOGS = ("/PrivacyPolicyPanel/", "/RateScript/", "/GrownUpGate/", "/GDPRConsentWithdrawal/")
 MIN_FINGERS = 0.35
 MIN_UPRIGHT_NAIL = 0.40
 # Rounding to whole pixels in the listing, in design units.
@@ -37,7 +43,7 @@ SLACK = 1.5
 
 
 def is_upright(width, height, targets):
-    return width / height <= UPRIGHT and any("/HandDecorationPanel/" in t[0] for t in targets)
+    return width / height <= UPRIGHT and any(f"/{root}/" in t[0] for t in targets for root in UPRIGHT_SCREENS)
 
 
 def design_scale(width, height, upright=False):
@@ -149,7 +155,10 @@ def faults_of(name, targets, width, height):
             faults.append("the photo frame is cut off by the screen's edge")
     for path, r in controls:
         side = min(r[2], r[3])
-        if side < MIN_SIDE - SLACK:
+        least = MIN_SIDE
+        if upright and any(d in path for d in BAND_DIALOGS):
+            least = MIN_SIDE * DESIGN_HEIGHT / (DESIGN_HEIGHT * NARROWEST)
+        if side < least - SLACK:
             faults.append(f"{path}: its touch area is {side:.0f} units on its shorter side")
         clear = view_h - (r[1] + r[3])
         if clear < MIN_BOTTOM - SLACK:
