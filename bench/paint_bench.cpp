@@ -216,7 +216,7 @@ void tolerance(benchmark::State& state, paint::Color paintColor) {
         c.pixels[i] = paint::Byte(s[i % 4] + int(rng() % 61) - 30);
     }
     const std::size_t centre = (std::size_t(218) * kWidth + 111) * 4;
-    for (int k = 0; k < 4; ++k) c.pixels[centre + k] = s[k];
+    for (std::size_t k = 0; k < 4; ++k) c.pixels[centre + k] = s[k];
     const paint::Buffer start = c.pixels;
     paint::RegionBuffers buffers{c.view(), {}, c.lock};
     const paint::RegionSettings settings{.paintColor = paintColor, .paintThreshold = 128};

@@ -1,8 +1,8 @@
 # Warnings are set per target, in one place: every C and C++ target of the tree gets -Wall -Wextra
-# (and -Werror with VARNIQUE_WERROR); the sources of the folders below also the shadow, conversion
-# and cast warnings.
-set(VARNIQUE_STRICT_WARNINGS -Wshadow -Wconversion -Wsign-conversion)
-set(VARNIQUE_STRICT_FOLDERS "engine|app|game/(catalogue|core|capture|fx|platform)")
+# (and -Werror with VARNIQUE_WERROR); those made in the folders below also the shadow, conversion
+# and cast warnings. The tests and the baking tools keep the first set only.
+set(VARNIQUE_STRICT_WARNINGS -Wshadow -Wconversion -Wsign-conversion $<$<COMPILE_LANGUAGE:CXX>:-Wold-style-cast>)
+set(VARNIQUE_STRICT_FOLDERS "engine|game|app|bench")
 
 # varnique_warnings(DIR): the warnings on every target made in DIR and the folders below it.
 function(varnique_warnings dir)
@@ -13,20 +13,10 @@ function(varnique_warnings dir)
       continue()
     endif()
     target_compile_options(${t} PRIVATE -Wall -Wextra $<$<BOOL:${VARNIQUE_WERROR}>:-Werror>)
-    get_target_property(target_dir ${t} SOURCE_DIR)
-    get_target_property(sources ${t} SOURCES)
-    foreach(src ${sources})
-      get_filename_component(path ${src} ABSOLUTE BASE_DIR ${target_dir})
-      file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${path})
-      if(NOT path MATCHES "^(${VARNIQUE_STRICT_FOLDERS})/")
-        continue()
-      endif()
-      set(options ${VARNIQUE_STRICT_WARNINGS})
-      if(NOT path MATCHES "\\.c$")
-        list(APPEND options -Wold-style-cast)
-      endif()
-      set_property(SOURCE ${src} DIRECTORY ${target_dir} APPEND PROPERTY COMPILE_OPTIONS ${options})
-    endforeach()
+    get_target_property(source ${t} SOURCE_DIR)
+    if(source MATCHES "^${PROJECT_SOURCE_DIR}/(${VARNIQUE_STRICT_FOLDERS})(/|$)")
+      target_compile_options(${t} PRIVATE ${VARNIQUE_STRICT_WARNINGS})
+    endif()
   endforeach()
   get_property(folders DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(folder ${folders})

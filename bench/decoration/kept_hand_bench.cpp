@@ -17,13 +17,19 @@ namespace {
 // shading, and a few strokes of another colour.
 eng::Image paintedNail(int seed) {
     const int w = 222, h = 436;
-    eng::Image img{w, h, 4, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4)};
+    eng::Image img{w, h, 4,
+                   std::vector<std::uint8_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)};
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const float dx = (x - w / 2.0f) / (w / 2.0f), dy = (y - h * 0.45f) / (h * 0.55f);
+            const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+            const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+            const float dx = (fx - fw / 2.0f) / (fw / 2.0f), dy = (fy - fh * 0.45f) / (fh * 0.55f);
             const bool inside = dx * dx + dy * dy * dy * dy < 1;
-            const bool stroke = std::fabs(std::sin((x + seed * 17) * 0.08f) * 60 + 200 - y) < 12;
-            std::uint8_t* p = &img.data[(static_cast<std::size_t>(y) * w + x) * 4];
+            const bool stroke =
+                std::fabs(std::sin(static_cast<float>(x + seed * 17) * 0.08f) * 60 + 200 - fy) < 12;
+            std::uint8_t* p = &img.data[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                         static_cast<std::size_t>(x)) *
+                                        4];
             const auto shade = static_cast<std::uint8_t>(180 + 60 * (1 - dx * dx));
             p[0] = stroke ? 250 : shade;
             p[1] = stroke ? 220 : static_cast<std::uint8_t>(40 + seed * 20);
@@ -39,13 +45,15 @@ KeptHand fullHand() {
     hand.shape = "NailShapes/NailShape4";
     hand.skin = "SkinShades/SkinShade3";
     hand.background = "Backgrounds/Background6";
-    for (int k = 0; k < 5; ++k) {
+    for (std::size_t k = 0; k < 5; ++k) {
         hand.rings[k] = std::string("Rings/Ring").append(std::to_string(k + 1));
-        hand.nails[k].paint = eng::encodePng(paintedNail(k));
+        hand.nails[k].paint = eng::encodePng(paintedNail(static_cast<int>(k)));
         hand.nails[k].pattern = std::string("Pattrens/Pattren").append(std::to_string(k + 3));
-        for (int g = 0; g < 6; ++g)
-            hand.nails[k].gems.push_back({std::string("Gems/Gem").append(std::to_string(g + 1)), 0.1f * g,
-                                          -0.05f * g, 0.3f, 0.2f, 1, 1, 15.0f * g});
+        for (int g = 0; g < 6; ++g) {
+            const float fg = static_cast<float>(g);
+            hand.nails[k].gems.push_back({std::string("Gems/Gem").append(std::to_string(g + 1)), 0.1f * fg,
+                                          -0.05f * fg, 0.3f, 0.2f, 1, 1, 15.0f * fg});
+        }
     }
     return hand;
 }
@@ -96,7 +104,8 @@ void ReadAndDecode(benchmark::State& state) {
     for (auto _ : state) {
         std::string why;
         std::optional<KeptHand> hand = readKeptHand(text, why);
-        for (int k = 0; hand && k < 5; ++k) benchmark::DoNotOptimize(eng::decodePng(hand->nails[k].paint));
+        for (std::size_t k = 0; hand && k < 5; ++k)
+            benchmark::DoNotOptimize(eng::decodePng(hand->nails[k].paint));
     }
 }
 BENCHMARK(ReadAndDecode)->Unit(benchmark::kMillisecond);

@@ -26,12 +26,12 @@ eng::TexturePtr picture(int w, int h, std::uint32_t seed, bool opaque) {
     auto& d = t->data();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            auto* p = &d[(std::size_t(y) * w + x) * 4];
+            auto* p = &d[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4];
             p[0] = std::uint8_t(x * 255 / w);
             p[1] = std::uint8_t(y * 255 / h);
             p[2] = std::uint8_t(rng());
             // Round shapes with soft edges, like the art: alpha falls off towards the corners.
-            float dx = (x + 0.5f) / w - 0.5f, dy = (y + 0.5f) / h - 0.5f;
+            float dx = (float(x) + 0.5f) / float(w) - 0.5f, dy = (float(y) + 0.5f) / float(h) - 0.5f;
             float r = std::sqrt(dx * dx + dy * dy) * 2;
             p[3] = opaque ? 255 : std::uint8_t(std::clamp((1.0f - r) * 4.0f, 0.0f, 1.0f) * 255);
         }
@@ -52,11 +52,11 @@ struct Scene {
     std::minstd_rand rng{7};
 
     Scene() {
-        for (int i = 0; i < 5; ++i) {
+        for (std::uint32_t i = 0; i < 5; ++i) {
             nails.push_back(picture(96, 128, 10 + i, false));
             patterns.push_back(picture(96, 128, 20 + i, false));
         }
-        for (int i = 0; i < 20; ++i) {
+        for (std::uint32_t i = 0; i < 20; ++i) {
             cells.push_back(picture(200, 200, 30 + i, false));
             icons.push_back(picture(160, 160, 60 + i, false));
         }
@@ -95,19 +95,20 @@ struct Scene {
         quad(l, background.get(), {0, 0, W, H});
         quad(l, hand.get(), {300, 40, 800, 900});
         const float fingerAngles[5] = {-25, -8, 0, 8, 30};
-        for (int i = 0; i < 5; ++i) {
-            eng::Rect nail{430 + i * 120.0f, 700 - std::abs(i - 2) * 40.0f, 72, 96};
+        for (std::size_t i = 0; i < 5; ++i) {
+            const float at = float(i);
+            eng::Rect nail{430 + at * 120.0f, 700 - std::abs(at - 2) * 40.0f, 72, 96};
             quad(l, nails[i].get(), nail, fingerAngles[i]);
             quad(l, patterns[i].get(), nail, fingerAngles[i], {1, 1, 1, 0.8f});
         }
-        for (int i = 0; i < 20; ++i) {
-            eng::Rect cell{1400 + (i % 2) * 230.0f, 860 - (i / 2) * 230.0f + scroll, 200, 200};
+        for (std::size_t i = 0; i < 20; ++i) {
+            eng::Rect cell{1400 + float(i % 2) * 230.0f, 860 - float(i / 2) * 230.0f + scroll, 200, 200};
             quad(l, cells[i].get(), cell, 0, {}, &scrollClip);
             quad(l, icons[i].get(), {cell.x + 20, cell.y + 20, 160, 160}, 0, {}, &scrollClip);
         }
-        for (int i = 0; i < 6; ++i) quad(l, button.get(), {40.0f + i * 160, 920, 120, 120});
+        for (int i = 0; i < 6; ++i) quad(l, button.get(), {40.0f + float(i) * 160, 920, 120, 120});
         quad(l, label.get(),
-             {W / 2.0f - label->width() / 2.0f, 980, float(label->width()), float(label->height())});
+             {W / 2.0f - float(label->width()) / 2.0f, 980, float(label->width()), float(label->height())});
         for (auto& p : particles) {
             p.life -= dt;
             if (p.life <= 0) p = spawn();
@@ -116,7 +117,7 @@ struct Scene {
             quad(l, sparkle.get(), {p.at.x, p.at.y, 28, 28}, p.angle,
                  {1, 1, 0.8f, std::min(1.0f, p.life * 2)});
         }
-        scroll = std::fmod(scroll + 3, 400);
+        scroll = std::fmod(scroll + 3, 400.0f);
     }
     float scroll = 0;
 };
@@ -149,7 +150,7 @@ void frames(benchmark::State& state, eng::RenderChoice choice, bool finish, bool
     };
     for (int i = 0; i < 150; ++i) frame();  // uploads, and a whole scroll cycle to size the buffers
     std::vector<double> ms;
-    ms.reserve(state.max_iterations);
+    ms.reserve(static_cast<std::size_t>(state.max_iterations));
     const long long allocationsBefore = allocationCount();
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();

@@ -49,7 +49,7 @@ struct Busy {
         nailPaint = picture(222, 436, 5);
         for (int i = 0; i < 5; ++i) {
             Object& nail = ui::panel(ui, {.name = "Nail" + std::to_string(i),
-                                          .position = {-300.0f + 120 * i, 200, 0},
+                                          .position = {-300.0f + 120 * static_cast<float>(i), 200, 0},
                                           .depth = 1,
                                           .clipSize = {111, 218},
                                           .clipTexture = mask});
@@ -69,7 +69,7 @@ struct Busy {
         for (int i = 0; i < 20; ++i) {
             Object& c = ui::texture(cells, {.name = std::to_string(i),
                                             .texture = cellPicture,
-                                            .position = {-760.0f + 180 * i, 0, 0},
+                                            .position = {-760.0f + 180 * static_cast<float>(i), 0, 0},
                                             .size = {160, 160}});
             c.addComponent<phys::TouchArea>();
             c.addComponent<ui::Button>();

@@ -35,7 +35,7 @@ paint::Buffer decodeAtCanvasSize(const eng::Texture& t, int width, int height) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const eng::Color32 c = t.pixel32(x, y);
-            paint::Byte* p = &out[(std::size_t(y) * width + x) * 4];
+            paint::Byte* p = &out[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
             p[0] = table[c.r], p[1] = table[c.g], p[2] = table[c.b], p[3] = table[c.a];
         }
     }
@@ -190,7 +190,7 @@ void Pigmara::CreateFullScreenQuad() {
     std::array<eng::Vec3, 4> worldCorners, localCorners;
     const eng::Affine2 toLocal = object().worldMatrix().inverse();
     const float z0 = object().worldPosition().z;
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
         worldCorners[i] = camera->screenToWorld(screen[i], depth);
         const eng::Vec2 local = toLocal.apply(worldCorners[i].xy());
         localCorners[i] = {local.x, local.y, worldCorners[i].z - z0};
@@ -272,14 +272,17 @@ void Pigmara::closeStep() {
     const std::size_t row = std::size_t(std::max(texWidth, 0)) * 4;
     if (row > 0 && undoPixels.size() == pixels.size() && pixels.size() % row == 0) {
         const int rows = int(pixels.size() / row);
-        auto same = [&](int y) { return std::memcmp(&undoPixels[y * row], &pixels[y * row], row) == 0; };
+        auto same = [&](int y) {
+            const std::size_t at = std::size_t(y) * row;
+            return std::memcmp(&undoPixels[at], &pixels[at], row) == 0;
+        };
         int first = 0, last = rows - 1;
         while (first < rows && same(first)) ++first;
         while (last > first && same(last)) --last;
         step.firstRow = first;
         if (first < rows)
-            step.rows.assign(undoPixels.begin() + std::ptrdiff_t(first * row),
-                             undoPixels.begin() + std::ptrdiff_t((last + 1) * row));
+            step.rows.assign(undoPixels.begin() + std::ptrdiff_t(std::size_t(first) * row),
+                             undoPixels.begin() + std::ptrdiff_t(std::size_t(last + 1) * row));
     }
     // A step that changed nothing is still one press of undo, as she counts them.
     undoSteps_.push_back(std::move(step));
@@ -337,9 +340,9 @@ eng::TexturePtr Pigmara::GetCanvasAsTexture() const {
             const int sy = int(std::int64_t(y) * texHeight / h);
             for (int x = 0; x < w; ++x) {
                 const int sx = int(std::int64_t(x) * texWidth / w);
-                const std::size_t from = (std::size_t(sy) * texWidth + sx) * 4,
-                                  to = (std::size_t(y) * w + x) * 4;
-                for (int k = 0; k < 4; ++k) data[to + k] = pixels[from + k];
+                const std::size_t from = (std::size_t(sy) * std::size_t(texWidth) + std::size_t(sx)) * 4,
+                                  to = (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4;
+                for (std::size_t k = 0; k < 4; ++k) data[to + k] = pixels[from + k];
             }
         }
     }
@@ -361,11 +364,14 @@ eng::TexturePtr Pigmara::GetScreenshot() {
         return out;
     }
     const int channels = frame->channels;
-    if ((channels == 3 || channels == 4) && frame->data.size() >= std::size_t(std::max(frame->width, 0)) *
-                                                                      std::max(frame->height, 0) * channels) {
+    if ((channels == 3 || channels == 4) &&
+        frame->data.size() >= std::size_t(std::max(frame->width, 0)) *
+                                  std::size_t(std::max(frame->height, 0)) * std::size_t(channels)) {
         for (int y = 0; y < std::min(h, frame->height); ++y) {
             for (int x = 0; x < std::min(w, frame->width); ++x) {
-                const std::uint8_t* p = &frame->data[(std::size_t(y) * frame->width + x) * channels];
+                const std::uint8_t* p =
+                    &frame->data[(std::size_t(y) * std::size_t(frame->width) + std::size_t(x)) *
+                                 std::size_t(channels)];
                 out->setPixel32(x, y, {p[0], p[1], p[2], channels == 4 ? p[3] : std::uint8_t(255)});
             }
         }
@@ -466,10 +472,11 @@ void Pigmara::TouchPaint() {
         touch_ = touches[i];
         const int f = touch_.fingerId;
         if (f < 0 || f >= kFingers) continue;
+        const auto fi = std::size_t(f);
         const bool began = touch_.phase == eng::TouchPhase::Began;
         const bool moved = touch_.phase == eng::TouchPhase::Moved;
 
-        if (began) strokeOnCanvas_[f] = false;
+        if (began) strokeOnCanvas_[fi] = false;
         if (began) {
             if (options.useLockArea) {
                 const auto at = hitTest(touch_.position);
@@ -477,9 +484,9 @@ void Pigmara::TouchPaint() {
                     wentOutside = true;
                     return;
                 }
-                pixelUVs[f] = *at;
+                pixelUVs[fi] = *at;
                 if (wentOutside) {
-                    pixelUVOlds[f] = pixelUVs[f];
+                    pixelUVOlds[fi] = pixelUVs[fi];
                     wentOutside = false;
                 }
                 CreateAreaLockMask(toPixel(at->x), toPixel(at->y));
@@ -489,22 +496,22 @@ void Pigmara::TouchPaint() {
             if (const auto at = hitTest(touch_.position)) {
                 // The snapshot waits for the canvas: a tap on a button, or a finger sliding in from off
                 // the nail, must not cost the last stroke its undo.
-                if (!strokeOnCanvas_[f]) {
-                    strokeOnCanvas_[f] = true;
+                if (!strokeOnCanvas_[fi]) {
+                    strokeOnCanvas_[fi] = true;
                     beginStroke(f);
-                    pixelUVs[f] = *at;  // a stroke that slid in starts here, not at the last one's end
+                    pixelUVs[fi] = *at;  // a stroke that slid in starts here, not at the last one's end
                 }
-                pixelUVOlds[f] = pixelUVs[f];
-                pixelUVs[f] = *at;
+                pixelUVOlds[fi] = pixelUVs[fi];
+                pixelUVs[fi] = *at;
                 dab(*at, f);
                 textureNeedsUpdate = true;
             }
         }
-        if (began) pixelUVOlds[f] = pixelUVs[f];
-        if (options.connectBrushStokes && (pixelUVs[f] - pixelUVOlds[f]).length() > float(brushSize)) {
-            line(pixelUVOlds[f], pixelUVs[f], f);
+        if (began) pixelUVOlds[fi] = pixelUVs[fi];
+        if (options.connectBrushStokes && (pixelUVs[fi] - pixelUVOlds[fi]).length() > float(brushSize)) {
+            line(pixelUVOlds[fi], pixelUVs[fi], f);
             textureNeedsUpdate = true;
-            pixelUVOlds[f] = pixelUVs[f];
+            pixelUVOlds[fi] = pixelUVs[fi];
         }
     }
 }
@@ -515,12 +522,12 @@ void Pigmara::beginStroke(int finger) {
     // Copied into the buffer it already has: no allocation once the finger has painted. Each finger
     // keeps its own, so another finger's new stroke never deepens this one where it crosses itself.
     if (strokeBases_.size() != kFingers + 1) strokeBases_.resize(kFingers + 1);
-    strokeBases_[finger] = pixels;
+    strokeBases_[std::size_t(finger)] = pixels;
 }
 
 const paint::Buffer& Pigmara::strokeBaseOf(int finger) {
     if (strokeBases_.size() != kFingers + 1) strokeBases_.resize(kFingers + 1);
-    paint::Buffer& base = strokeBases_[finger];
+    paint::Buffer& base = strokeBases_[std::size_t(finger)];
     // A stroke still going when undo or a new canvas took its base goes on from the picture now.
     if (base.size() != pixels.size()) base = pixels;
     return base;
@@ -631,13 +638,13 @@ void Pigmara::DrawLineWithPattern(eng::Vec2 start, eng::Vec2 end) {
 
 void Pigmara::ReadCurrentCustomBrush() {
     if (selectedBrush < 0 || std::size_t(selectedBrush) >= customBrushes.size() ||
-        !customBrushes[selectedBrush]) {
+        !customBrushes[std::size_t(selectedBrush)]) {
         eng::logError("Problem: No custom brush " + std::to_string(selectedBrush) + " assigned on " +
                       object().name());
         return;
     }
     paint::DecodedBrush decoded =
-        paint::readCustomBrush(imageOf(*customBrushes[selectedBrush]), texWidth, texHeight);
+        paint::readCustomBrush(imageOf(*customBrushes[std::size_t(selectedBrush)]), texWidth, texHeight);
     customBrushBytes_ = std::move(decoded.bytes);
     customBrushWidth_ = decoded.width;
     customBrushHeight_ = decoded.height;
@@ -648,11 +655,13 @@ void Pigmara::ReadCurrentCustomBrush() {
 
 void Pigmara::ReadCurrentCustomPattern() {
     if (customPatterns.empty() || selectedPattern < 0 ||
-        std::size_t(selectedPattern) >= customPatterns.size() || !customPatterns[selectedPattern]) {
+        std::size_t(selectedPattern) >= customPatterns.size() ||
+        !customPatterns[std::size_t(selectedPattern)]) {
         eng::logError("Problem: No custom patterns assigned on " + object().name());
         return;
     }
-    paint::DecodedPattern decoded = paint::readCustomPattern(imageOf(*customPatterns[selectedPattern]));
+    paint::DecodedPattern decoded =
+        paint::readCustomPattern(imageOf(*customPatterns[std::size_t(selectedPattern)]));
     patternBrushBytes_ = std::move(decoded.bytes);
     customPatternWidth_ = decoded.width;
     customPatternHeight_ = decoded.height;

@@ -49,13 +49,14 @@ HandLayout parseHandLayout(std::string_view text) {
     }
     // The size line may come after the places, so the centres are turned around once all is read.
     for (const auto& [kind, p] : places) {
-        HandPlace& place = kind == "nail" ? layout.nails[p.index] : layout.rings[p.index];
+        HandPlace& place =
+            kind == "nail" ? layout.nails[std::size_t(p.index)] : layout.rings[std::size_t(p.index)];
         place.centre = {p.cx - layout.picture.x / 2, layout.picture.y / 2 - p.cy};
         place.size = {p.w, p.h};
         place.angle = p.angle;
         place.found = true;
     }
-    for (int k = 0; k < 5; ++k) {
+    for (std::size_t k = 0; k < 5; ++k) {
         if (!layout.nails[k].found)
             eng::logWarning("Hand layout: nail " + std::to_string(k) + " has no place");
         if (!layout.rings[k].found)
@@ -150,17 +151,18 @@ std::vector<float> rowCentres(const std::vector<float>& wanted, float side) {
 
 HandTouchAreas handTouchAreas(const HandLayout& layout, float side) {
     HandTouchAreas a;
-    for (int k = 0; k < 5; ++k) {
+    for (std::size_t k = 0; k < 5; ++k) {
         a.nails[k] = nailArea(layout.nails[k], side);
         a.fingers[k] = square(layout.rings[k].centre, side);
     }
-    for (int k = 0; k + 1 < 5; ++k) pushApart(a.nails[k], a.nails[k + 1]);
+    for (std::size_t k = 0; k + 1 < 5; ++k) pushApart(a.nails[k], a.nails[k + 1]);
 
     // Fingers whose rings stand side by side, closer than `side`, share a row: each keeps the
     // whole width and gives way along it, never shrinking below a fingertip's size.
-    std::array<int, 5> order{0, 1, 2, 3, 4};
-    std::sort(order.begin(), order.end(),
-              [&](int i, int j) { return layout.rings[i].centre.x < layout.rings[j].centre.x; });
+    std::array<std::size_t, 5> order{0, 1, 2, 3, 4};
+    std::sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
+        return layout.rings[i].centre.x < layout.rings[j].centre.x;
+    });
     for (std::size_t first = 0; first < order.size();) {
         std::size_t end = first + 1;
         while (end < order.size() &&
@@ -173,7 +175,7 @@ HandTouchAreas handTouchAreas(const HandLayout& layout, float side) {
         first = end;
     }
 
-    for (int k = 0; k < 5; ++k) {
+    for (std::size_t k = 0; k < 5; ++k) {
         eng::Rect& f = a.fingers[k];
         // A nail it runs into is moved aside when it only grazes the finger's side (the thumb's
         // nail beside the row), else the finger goes below it, keeping its height.
@@ -196,8 +198,8 @@ HandTouchAreas handTouchAreas(const HandLayout& layout, float side) {
         f.h = reach - f.y;
     }
     // Areas of neighbours that still meet are cut at the middle; on the baked hands none do.
-    for (int i = 0; i < 5; ++i)
-        for (int j = i + 1; j < 5; ++j) {
+    for (std::size_t i = 0; i < 5; ++i)
+        for (std::size_t j = i + 1; j < 5; ++j) {
             eng::Rect left = a.fingers[i], right = a.fingers[j];
             const bool swapped = left.center().x > right.center().x;
             splitAcross(left, right);

@@ -264,15 +264,17 @@ HandParts handStage(Object& content, Object& root, HandDecorationPanel& screen, 
     Object& outfit = ui::texture(hand, {.name = "Outfit", .size = places.picture});
     Object& fingers = w.create("Fingers", &hand);
     const HandTouchAreas areas = handTouchAreas(places, kTouchSide);
-    for (int k = 0; k < 5; ++k) finger(fingers, k, places.rings[k], areas.fingers[k], root, screen);
+    for (std::size_t k = 0; k < 5; ++k)
+        finger(fingers, int(k), places.rings[k], areas.fingers[k], root, screen);
     Object& nails = w.create("Nails", &hand);
-    for (int k = 0; k < 5; ++k) nail(nails, k, places.nails[k], areas.nails[k], blankNail, roundNail, screen);
+    for (std::size_t k = 0; k < 5; ++k)
+        nail(nails, int(k), places.nails[k], areas.nails[k], blankNail, roundNail, screen);
 
     Object& hints = ui::panel(hand, {.name = "Hints", .depth = 4});
     // A finger under each ring place, pointing up at it from below, so it never covers a ring; the
     // screen shows the one of a finger that has none yet.
     Object& tapFinger = w.create("TapFingerHint", &hints);
-    for (int k = 0; k < 5; ++k) {
+    for (std::size_t k = 0; k < 5; ++k) {
         const HandPlace& ring = places.rings[k];
         const Vec2 tip = Affine2::trs(ring.centre, ring.angle, {1, 1}).apply({0, -ring.size.y / 2});
         Object& f = hintFinger(tapFinger, std::to_string(k), {tip.x, tip.y, 0}, ring.angle);
@@ -610,7 +612,7 @@ void arrange(const Turned& t, bool upright) {
 void turnHand(Turned& t, Object& hand, const HandLayout& places) {
     HandLayout larger = places;
     float scales[5];
-    for (int k = 0; k < 5; ++k) {
+    for (std::size_t k = 0; k < 5; ++k) {
         HandPlace& nail = larger.nails[k];
         scales[k] = nail.size.x > 0 ? std::max(1.0f, kUprightNailWidth / (nail.size.x * kUprightHand)) : 1;
         // Grown more towards the tip than down the finger, as a long nail grows.
@@ -622,24 +624,25 @@ void turnHand(Turned& t, Object& hand, const HandLayout& places) {
     Object* nails = hand.findChild("Nails");
     Object* fingers = hand.findChild("Fingers");
     for (int k = 0; k < 5; ++k) {
+        const std::size_t n = std::size_t(k);
         Object* holder = nails && k < nails->childCount() ? nails->child(k) : nullptr;
         Object* container = holder ? holder->findChild("NailContainer") : nullptr;
         if (auto* area = container ? container->getComponent<phys::TouchArea>() : nullptr) {
-            t.nails.push_back({holder, scales[k]});
-            t.place(*holder, {larger.nails[k].centre.x, larger.nails[k].centre.y, 0});
-            const Vec2 centre = larger.nails[k].centre;
-            const float inside = 1 / scales[k];
+            t.nails.push_back({holder, scales[n]});
+            t.place(*holder, {larger.nails[n].centre.x, larger.nails[n].centre.y, 0});
+            const Vec2 centre = larger.nails[n].centre;
+            const float inside = 1 / scales[n];
             t.areas.push_back({area, area->size, area->center,
-                               Vec2{areas.nails[k].w, areas.nails[k].h} * inside,
-                               (areas.nails[k].center() - centre) * inside});
+                               Vec2{areas.nails[n].w, areas.nails[n].h} * inside,
+                               (areas.nails[n].center() - centre) * inside});
         }
         Object* finger = fingers && k < fingers->childCount() ? fingers->child(k) : nullptr;
         if (auto* area = finger ? finger->getComponent<phys::TouchArea>() : nullptr)
             t.areas.push_back({area,
                                area->size,
                                area->center,
-                               {areas.fingers[k].w, areas.fingers[k].h},
-                               areas.fingers[k].center() - places.rings[k].centre});
+                               {areas.fingers[n].w, areas.fingers[n].h},
+                               areas.fingers[n].center() - places.rings[n].centre});
     }
 }
 
@@ -704,7 +707,7 @@ void turnPhoto(UprightChanges& u, Object& photo, Object& handStage) {
 // Each nail's gems are the enlarged nail's, scaled to that nail's width.
 void scaleNailGems(HandDecorationPanel& screen, const IsolatedFingerPanel& finger) {
     const float enlargedWidth = finger.Pattren ? finger.Pattren->size.x : 0;
-    for (int k = 0; k < 5 && k < int(screen.gemParent.size()); ++k) {
+    for (std::size_t k = 0; k < 5 && k < screen.gemParent.size(); ++k) {
         const ui::TextureWidget* nailWidget = screen.nailContainer[k].get();
         const float s = enlargedWidth > 0 && nailWidget ? nailWidget->size.x / enlargedWidth : 1;
         screen.gemParent[k]->setLocalScale({s, s, 1});
@@ -763,9 +766,11 @@ BasePanel& buildHandDecorationPanel(World& w) {
     turned.shapeCue = left.shapeCue;
     for (const Ref<Object>& l : screen->SubScrollViews) turned.lists.push_back(l);
     if (Object* tabs = left.bar->findChild("Tabs"))
-        for (int k = 0; k < tabs->childCount(); ++k) turned.place(*tabs->child(k), {-420 + 180.0f * k, 0, 0});
+        for (int k = 0; k < tabs->childCount(); ++k)
+            turned.place(*tabs->child(k), {-420 + 180.0f * float(k), 0, 0});
     turned.place(*left.grid, {0, kUprightTabs - kUprightList, 0});
-    for (int k = 0; k < right.childCount(); ++k) turned.place(*right.child(k), {-400 + 180.0f * k, 0, 0});
+    for (int k = 0; k < right.childCount(); ++k)
+        turned.place(*right.child(k), {-400 + 180.0f * float(k), 0, 0});
     turned.pin(*left.bar, {0, 1}, {0, kUprightTabs});
     turned.pin(*turned.tabCue, {0, 1}, {0, kUprightTabs});
     turned.pin(right, {0, -1}, {0, kUprightButtons});

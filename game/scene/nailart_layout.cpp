@@ -147,7 +147,7 @@ class NailCanvasQuad : public ComponentOf<NailCanvasQuad> {
         const Affine2 toWorld = object().worldMatrix();
         const float z = object().worldPosition().z;
         std::array<Vec3, 4> worldCorners, localCorners;
-        for (int k = 0; k < 4; ++k) {
+        for (std::size_t k = 0; k < 4; ++k) {
             const Vec2 p = toWorld.apply(local[k]);
             worldCorners[k] = {p.x, p.y, z};
             localCorners[k] = {local[k].x, local[k].y, 0};
@@ -187,7 +187,7 @@ Object& scrollGrid(Object& parent, const std::string& name, const std::string& c
     clip->clipSize = {width, kListHeight};
     scroll.addComponent<ui::ScrollView>()->axes = ui::ScrollAxes::Vertical;
     Object& content = w.create(contentName, &scroll);
-    content.setLocalPosition({-(columns - 1) * kCell / 2, kListHeight / 2 - kCell / 2, 0});
+    content.setLocalPosition({-float(columns - 1) * kCell / 2, kListHeight / 2 - kCell / 2, 0});
     auto* grid = content.addComponent<ui::Grid>();
     grid->cellWidth = kCell;
     grid->cellHeight = kCell;
@@ -635,7 +635,7 @@ Upright uprightPlaces(Object& root, const EnlargedNail& nail, const NailBox& box
     if (Object* undo = tools.findChild("UndoButton")) u.place(*undo, {0, kUprightPaintRows[0], 0});
     if (Object* sizes = tools.findChild("BrushSizes"))
         for (int k = 0; k < sizes->childCount(); ++k)
-            u.place(*sizes->child(k), {-450 + 150.0f * k, kUprightPaintRows[1], 0});
+            u.place(*sizes->child(k), {-450 + 150.0f * float(k), kUprightPaintRows[1], 0});
     if (Object* board = left.findChild("PaintBoard")) {
         u.place(*board, {-225, (kUprightPaintRows[0] + kUprightPaintRows[1]) / 2, 0});
         u.resize(*board, {620, 330});
@@ -664,12 +664,12 @@ Upright uprightPlaces(Object& root, const EnlargedNail& nail, const NailBox& box
     for (int k = 0; k < controls.childCount(); ++k) {
         Object& c = *controls.child(k);
         const bool preview = c.name() == "PreviewFrame" || c.name() == "Preview";
-        u.place(c, {preview ? -375 : -225 + 150.0f * (k - 2), kUprightBottles, 0});
+        u.place(c, {preview ? -375 : -225 + 150.0f * float(k - 2), kUprightBottles, 0});
     }
     if (Object* families = colours.findChild("Families")) {
         u.place(*families, {0, 0, 0});
         for (int k = 0; k < families->childCount(); ++k)
-            u.place(*families->child(k), {-450 + 150.0f * k, kUprightBottles, 0});
+            u.place(*families->child(k), {-450 + 150.0f * float(k), kUprightBottles, 0});
     }
     for (Object* list : {colours.findChild("PaletteList"), &gems, &patterns}) {
         if (!list) continue;
@@ -685,7 +685,7 @@ Upright uprightPlaces(Object& root, const EnlargedNail& nail, const NailBox& box
             continue;
         }
         for (int k = 0; k < part.childCount(); ++k)
-            u.place(*part.child(k), {-225 + 150.0f * (k % 4), 75 - 150.0f * (k / 4), 0});
+            u.place(*part.child(k), {-225 + 150.0f * float(k % 4), 75 - 150.0f * float(k / 4), 0});
     }
     return u;
 }

@@ -72,10 +72,11 @@ Object& addPhotoReward(Object& stage, Object& frame, Object& buttons) {
     // From both sides of the frame, high up: up and inwards, then falling over the hand.
     int k = 0;
     for (int side : {-1, 1}) {
-        const Vec3 at{centre.x + side * (half.x - 60), centre.y + half.y * 0.5f, 0};
+        const Vec3 at{centre.x + float(side) * (half.x - 60), centre.y + half.y * 0.5f, 0};
         for (std::size_t c = 0; c < kConfetti.size(); ++c, ++k)
-            r->bursts.emplace_back(&confetti(reward, "Confetti" + std::to_string(k), at, 90 + side * 35.0f,
-                                             kConfetti[c], 7u + 31u * std::uint32_t(k)));
+            r->bursts.emplace_back(&confetti(reward, "Confetti" + std::to_string(k), at,
+                                             90 + float(side) * 35.0f, kConfetti[c],
+                                             7u + 31u * std::uint32_t(k)));
     }
     reward.addComponent<SoundSource>()->setClip(loadClip(w, "Sounds/tada"));
     return reward;

@@ -95,7 +95,7 @@ BasePanel& buildSelectionScreenPanel(World& w) {
     const ItemList characters = DataProvider::GetCharactersList();
     for (int i = 0; i < kCharacters; ++i) {
         const std::string name =
-            i < static_cast<int>(characters.size()) ? characters[i].itemName : std::string();
+            i < static_cast<int>(characters.size()) ? characters[std::size_t(i)].itemName : std::string();
         // The fourth waits beside the grid; the screen moves her in when it is made.
         Object& cell = characterButton(i < kCharacters - 1 ? grid : scroll, root, i + 1, name);
         screen->charactersInGrid.emplace_back(&cell);

@@ -30,10 +30,11 @@ using namespace vec;
 // Lanes of pixels whose lock entry starts with 1.
 inline u32x4 lockMask(const Byte* lock) {
     const u32x4 entries = load<u32x4>(lock);
-    return (u32x4)((entries & kFirstByteMask) == kFirstByteOne);
+    return reinterpret_cast<u32x4>((entries & kFirstByteMask) == kFirstByteOne);
 }
 inline u8x16 select(u32x4 mask, u8x16 yes, u8x16 no) {
-    return (u8x16)(((u32x4)yes & mask) | ((u32x4)no & ~mask));
+    return reinterpret_cast<u8x16>((reinterpret_cast<u32x4>(yes) & mask) |
+                                   (reinterpret_cast<u32x4>(no) & ~mask));
 }
 
 // Four pixels, one channel at a time: lanes hold that channel of each pixel, so that widening and
@@ -52,15 +53,15 @@ inline FloatFactors floatFactors(const ColorBlend& b) {
     return f;
 }
 inline u8x16 blendFloat4(u8x16 v, const FloatFactors& f) {
-    const u32x4 words = (u32x4)v;
+    const u32x4 words = reinterpret_cast<u32x4>(v);
     u32x4 out{};
     for (int c = 0; c < 4; ++c) {
         const int shift = kLittle ? 8 * c : 24 - 8 * c;
-        const f32x4 o = __builtin_convertvector((i32x4)((words >> shift) & 0xFFu), f32x4);
+        const f32x4 o = __builtin_convertvector(reinterpret_cast<i32x4>((words >> shift) & 0xFFu), f32x4);
         const i32x4 r = __builtin_convertvector(o + (f.paint[c] - o) * f.t[c], i32x4);
-        out |= (u32x4)r << shift;
+        out |= reinterpret_cast<u32x4>(r) << shift;
     }
-    return (u8x16)out;
+    return reinterpret_cast<u8x16>(out);
 }
 
 // 1 to 3 pixels gathered into a vector in registers (a stack copy would stall the wide load), and back.
@@ -73,12 +74,12 @@ inline u8x16 loadPixels(const Byte* p, std::int64_t n) {
         std::memcpy(&lo, p, 8);
         if (n == 3) hi = vec::load32(p + 8);
     }
-    if constexpr (kLittle) return (u8x16)(u64x2{lo, hi});
+    if constexpr (kLittle) return reinterpret_cast<u8x16>(u64x2{lo, hi});
     const u32x4 words = {vec::load32(p), n > 1 ? vec::load32(p + 4) : 0u, hi, 0u};
-    return (u8x16)words;
+    return reinterpret_cast<u8x16>(words);
 }
 inline void storePixels(Byte* p, std::int64_t n, u8x16 v) {
-    const u32x4 words = (u32x4)v;
+    const u32x4 words = reinterpret_cast<u32x4>(v);
     store32(p, words[0]);
     if (n > 1) store32(p + 4, words[1]);
     if (n > 2) store32(p + 8, words[2]);
@@ -90,8 +91,8 @@ inline void tail(Byte* row, std::int64_t n, const Byte* lock, Step step) {
     const u8x16 old = loadPixels(row, n);
     u8x16 out = step(old);
     if (lock) {
-        const u32x4 entries = (u32x4)loadPixels(lock, n);
-        out = select((u32x4)((entries & kFirstByteMask) == kFirstByteOne), out, old);
+        const u32x4 entries = reinterpret_cast<u32x4>(loadPixels(lock, n));
+        out = select(reinterpret_cast<u32x4>((entries & kFirstByteMask) == kFirstByteOne), out, old);
     }
     storePixels(row, n, out);
 }
@@ -190,7 +191,7 @@ class FillRow {
             return;
         }
 #if VARNIQUE_PAINT_VECTOR
-        const u8x16 paint = (u8x16)(u32x4{word, word, word, word});
+        const u8x16 paint = reinterpret_cast<u8x16>(u32x4{word, word, word, word});
         for (; i + 4 <= n; i += 4) {
             const u8x16 old = load<u8x16>(row + i * 4);
             store(row + i * 4, select(lockMask(lock + i * 4), paint, old));

@@ -11,7 +11,7 @@ bool readable(const Image& image) {
 
 std::array<Byte, 256> buildTable() {
     std::array<Byte, 256> table{};
-    for (int b = 0; b < 256; ++b) table[b] = decodeValue(float(b) / 255.0f);
+    for (std::size_t b = 0; b < 256; ++b) table[b] = decodeValue(float(b) / 255.0f);
     return table;
 }
 

@@ -175,15 +175,16 @@ class Walker {
         u32x4 m;
         if constexpr (Exact) {
             const u32x4 seed = {seedWord_, seedWord_, seedWord_, seedWord_};
-            m = (u32x4)(load<u32x4>(tested_ + i * 4) == seed);
+            m = reinterpret_cast<u32x4>(load<u32x4>(tested_ + i * 4) == seed);
         } else {
             const u8x16 v = load<u8x16>(tested_ + i * 4);
-            const u8x16 ok = (u8x16)((u8x16)(v - lo1_) <= len1_) | (u8x16)((u8x16)(v - lo2_) <= len2_);
-            m = (u32x4)((u32x4)ok == ~u32x4{});
+            const u8x16 ok = reinterpret_cast<u8x16>(reinterpret_cast<u8x16>(v - lo1_) <= len1_) |
+                             reinterpret_cast<u8x16>(reinterpret_cast<u8x16>(v - lo2_) <= len2_);
+            m = reinterpret_cast<u32x4>(reinterpret_cast<u32x4>(ok) == ~u32x4{});
         }
         if constexpr (Visited) {
             const u32x4 entries = load<u32x4>(lock_ + i * 4);
-            m &= (u32x4)((entries & kFirstByteMask) == 0);
+            m &= reinterpret_cast<u32x4>((entries & kFirstByteMask) == 0);
         }
         return m;
     }

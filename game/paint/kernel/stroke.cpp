@@ -68,7 +68,7 @@ class OverDab {
         using namespace vec;
         const detail::rows::FloatFactors f = f_;
         const u16x8 a = keep_, c = add_;
-        const u8x16 solid = (u8x16)(u32x4{word_, word_, word_, word_});
+        const u8x16 solid = reinterpret_cast<u8x16>(u32x4{word_, word_, word_, word_});
         auto paint4 = [&](u8x16 old) {
             if constexpr (kind == Paint::Replace) {
                 return solid;
@@ -88,9 +88,10 @@ class OverDab {
             const std::int64_t k = n - i;
             u8x16 out = paint4(detail::rows::loadPixels(src + i * 4, k));
             if (lock) {
-                const u32x4 entries = (u32x4)detail::rows::loadPixels(lock + i * 4, k);
-                out = detail::rows::select((u32x4)((entries & kFirstByteMask) == kFirstByteOne), out,
-                                           detail::rows::loadPixels(dst + i * 4, k));
+                const u32x4 entries = reinterpret_cast<u32x4>(detail::rows::loadPixels(lock + i * 4, k));
+                out =
+                    detail::rows::select(reinterpret_cast<u32x4>((entries & kFirstByteMask) == kFirstByteOne),
+                                         out, detail::rows::loadPixels(dst + i * 4, k));
             }
             detail::rows::storePixels(dst + i * 4, k, out);
         }

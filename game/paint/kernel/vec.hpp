@@ -57,7 +57,8 @@ inline constexpr bool kLittle = std::endian::native == std::endian::little;
 inline u16x8 widenLow(u8x16 v) {
     if constexpr (kLittle) {
         const u8x16 z{};
-        return (u16x8)__builtin_shufflevector(v, z, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+        return reinterpret_cast<u16x8>(
+            __builtin_shufflevector(v, z, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
     } else {
         return __builtin_convertvector(__builtin_shufflevector(v, v, 0, 1, 2, 3, 4, 5, 6, 7), u16x8);
     }
@@ -65,8 +66,8 @@ inline u16x8 widenLow(u8x16 v) {
 inline u16x8 widenHigh(u8x16 v) {
     if constexpr (kLittle) {
         const u8x16 z{};
-        return (u16x8)__builtin_shufflevector(v, z, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15,
-                                              31);
+        return reinterpret_cast<u16x8>(
+            __builtin_shufflevector(v, z, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
     } else {
         return __builtin_convertvector(__builtin_shufflevector(v, v, 8, 9, 10, 11, 12, 13, 14, 15), u16x8);
     }
@@ -74,8 +75,8 @@ inline u16x8 widenHigh(u8x16 v) {
 // The low byte of every 16-bit lane of lo, then of hi (values must be 0..255).
 inline u8x16 narrow(u16x8 lo, u16x8 hi) {
     if constexpr (kLittle) {
-        return __builtin_shufflevector((u8x16)lo, (u8x16)hi, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24,
-                                       26, 28, 30);
+        return __builtin_shufflevector(reinterpret_cast<u8x16>(lo), reinterpret_cast<u8x16>(hi), 0, 2, 4, 6,
+                                       8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
     } else {
         u8x8 l = __builtin_convertvector(lo, u8x8), h = __builtin_convertvector(hi, u8x8);
         return __builtin_shufflevector(l, h, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
@@ -84,7 +85,7 @@ inline u8x16 narrow(u16x8 lo, u16x8 hi) {
 inline i32x4 widenLow(u16x8 v) {
     if constexpr (kLittle) {
         const u16x8 z{};
-        return (i32x4)__builtin_shufflevector(v, z, 0, 8, 1, 9, 2, 10, 3, 11);
+        return reinterpret_cast<i32x4>(__builtin_shufflevector(v, z, 0, 8, 1, 9, 2, 10, 3, 11));
     } else {
         return __builtin_convertvector(__builtin_shufflevector(v, v, 0, 1, 2, 3), i32x4);
     }
@@ -92,7 +93,7 @@ inline i32x4 widenLow(u16x8 v) {
 inline i32x4 widenHigh(u16x8 v) {
     if constexpr (kLittle) {
         const u16x8 z{};
-        return (i32x4)__builtin_shufflevector(v, z, 4, 12, 5, 13, 6, 14, 7, 15);
+        return reinterpret_cast<i32x4>(__builtin_shufflevector(v, z, 4, 12, 5, 13, 6, 14, 7, 15));
     } else {
         return __builtin_convertvector(__builtin_shufflevector(v, v, 4, 5, 6, 7), i32x4);
     }
@@ -100,19 +101,21 @@ inline i32x4 widenHigh(u16x8 v) {
 // The low 16 bits of every lane of a, then of b (values must be 0..65535).
 inline u16x8 narrow(i32x4 a, i32x4 b) {
     if constexpr (kLittle) {
-        return __builtin_shufflevector((u16x8)a, (u16x8)b, 0, 2, 4, 6, 8, 10, 12, 14);
+        return __builtin_shufflevector(reinterpret_cast<u16x8>(a), reinterpret_cast<u16x8>(b), 0, 2, 4, 6, 8,
+                                       10, 12, 14);
     } else {
-        return __builtin_shufflevector((u16x8)a, (u16x8)b, 1, 3, 5, 7, 9, 11, 13, 15);
+        return __builtin_shufflevector(reinterpret_cast<u16x8>(a), reinterpret_cast<u16x8>(b), 1, 3, 5, 7, 9,
+                                       11, 13, 15);
     }
 }
 
 // All four 32-bit lanes set (each lane is 0 or all ones).
 inline bool all(u32x4 m) {
-    u64x2 q = (u64x2)m;
+    u64x2 q = reinterpret_cast<u64x2>(m);
     return (q[0] & q[1]) == ~std::uint64_t{0};
 }
 inline bool none(u32x4 m) {
-    u64x2 q = (u64x2)m;
+    u64x2 q = reinterpret_cast<u64x2>(m);
     return (q[0] | q[1]) == 0;
 }
 #endif

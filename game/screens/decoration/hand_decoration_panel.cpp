@@ -32,7 +32,7 @@ void setShown(const eng::Ref<eng::Object>& o, bool on) {
 
 template <class T>
 T* element(const std::vector<eng::Ref<T>>& list, int k) {
-    return k >= 0 && k < static_cast<int>(list.size()) ? list[k].get() : nullptr;
+    return k >= 0 && k < static_cast<int>(list.size()) ? list[std::size_t(k)].get() : nullptr;
 }
 
 eng::ui::TextureWidget* widgetOf(const eng::Ref<eng::Object>& o) {
@@ -127,9 +127,9 @@ void HandDecorationPanel::TableItemListner(std::string name) {
     setShown(subItemsGrid, true);
     i = category;
     if (i == 0) setShown(visualCue1, false);
-    setShown(SubScrollViews[i], true);
+    setShown(SubScrollViews[std::size_t(i)], true);
     for (int k = 0; k < static_cast<int>(SubScrollViews.size()); ++k)
-        if (k != i) setShown(SubScrollViews[k], false);
+        if (k != i) setShown(SubScrollViews[std::size_t(k)], false);
 }
 
 void HandDecorationPanel::OnItemClicked(std::string itemName, std::string parentName) {
@@ -211,15 +211,15 @@ void HandDecorationPanel::FingerListner(std::string fingerName) {
     }
     fingerNumber = finger;
     // Before any ring is chosen the path names nothing, which clears the slot.
-    if (eng::ui::TextureWidget* slot = fingerContainer[fingerNumber].get())
+    if (eng::ui::TextureWidget* slot = fingerContainer[std::size_t(fingerNumber)].get())
         slot->setTexture(load(tempParentName + "/" + tempitemName));
     refreshButtons();
     keepHand();
 }
 
 void HandDecorationPanel::RemoveRings() {
-    for (int k = 0; k < static_cast<int>(fingerContainer.size()); ++k)
-        if (eng::ui::TextureWidget* slot = fingerContainer[k].get()) slot->clearTexture();
+    for (const eng::Ref<eng::ui::TextureWidget>& ring : fingerContainer)
+        if (eng::ui::TextureWidget* slot = ring.get()) slot->clearTexture();
     keepHand();
 }
 
@@ -504,15 +504,15 @@ KeptHand HandDecorationPanel::captureHand() {
                 kept.shape = res.pathOf(clip->clipTexture().get());
     kept.skin = pathOf(element(screenTextures, 1));
     kept.background = pathOf(element(screenTextures, 0));
-    for (int k = 0; k < 5; ++k) kept.rings[k] = pathOf(element(fingerContainer, k));
+    for (int k = 0; k < 5; ++k) kept.rings[std::size_t(k)] = pathOf(element(fingerContainer, k));
     for (int k = 0; k < 5; ++k) {
-        KeptNail& nail = kept.nails[k];
+        KeptNail& nail = kept.nails[std::size_t(k)];
         if (eng::ui::TextureWidget* paint = element(NailTexture, k); paint && paint->texture()) {
             const eng::Texture& t = *paint->texture();
             nail.paintPicture = res.pathOf(&t);
             if (nail.paintPicture.empty()) {
                 // A painted nail is encoded again only when its pixels changed.
-                EncodedPaint& cache = encodedPaint_[k];
+                EncodedPaint& cache = encodedPaint_[std::size_t(k)];
                 if (cache.id != t.id() || cache.version != t.version() || cache.png.empty())
                     cache = {t.id(), t.version(), eng::encodePng(eng::imageFromTexture(t))};
                 nail.paint = cache.png;
@@ -585,15 +585,16 @@ void HandDecorationPanel::restoreHand(const KeptHand& kept) {
         if (eng::ui::TextureWidget* back = element(screenTextures, 0))
             back->setTexture(load(kept.background));
     for (int k = 0; k < 5; ++k)
-        if (eng::ui::TextureWidget* slot = element(fingerContainer, k); slot && !kept.rings[k].empty())
-            slot->setTexture(load(kept.rings[k]));
+        if (eng::ui::TextureWidget* slot = element(fingerContainer, k);
+            slot && !kept.rings[std::size_t(k)].empty())
+            slot->setTexture(load(kept.rings[std::size_t(k)]));
     for (int k = 0; k < 5; ++k) {
-        const KeptNail& nail = kept.nails[k];
+        const KeptNail& nail = kept.nails[std::size_t(k)];
         if (eng::ui::TextureWidget* paint = element(NailTexture, k)) {
             if (!nail.paint.empty()) {
                 if (std::optional<eng::Image> image = eng::decodePng(nail.paint)) {
                     eng::TexturePtr t = eng::textureFromImage(*image, "NailPaint" + std::to_string(k));
-                    encodedPaint_[k] = {t->id(), t->version(), nail.paint};
+                    encodedPaint_[std::size_t(k)] = {t->id(), t->version(), nail.paint};
                     paint->setTexture(std::move(t));
                 }
             } else if (!nail.paintPicture.empty()) {

@@ -29,8 +29,8 @@ std::string base64(const std::vector<std::uint8_t>& bytes) {
     std::string out;
     out.reserve((bytes.size() + 2) / 3 * 4);
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        std::uint32_t n = bytes[i] << 16;
-        if (i + 1 < bytes.size()) n |= bytes[i + 1] << 8;
+        std::uint32_t n = std::uint32_t(bytes[i]) << 16;
+        if (i + 1 < bytes.size()) n |= std::uint32_t(bytes[i + 1]) << 8;
         if (i + 2 < bytes.size()) n |= bytes[i + 2];
         out += kDigits[(n >> 18) & 63];
         out += kDigits[(n >> 12) & 63];
@@ -58,7 +58,7 @@ std::optional<std::vector<std::uint8_t>> unbase64(std::string_view text) {
         if (pad == 1 && text[i + 2] == '=') return std::nullopt;
         std::uint32_t n = 0;
         for (int k = 0; k < 4; ++k) {
-            int v = k >= 4 - pad ? 0 : value(text[i + k]);
+            int v = k >= 4 - pad ? 0 : value(text[i + std::size_t(k)]);
             if (v < 0) return std::nullopt;
             n = n << 6 | static_cast<std::uint32_t>(v);
         }
@@ -82,8 +82,8 @@ bool readNumber(const std::string& word, float& v) {
     return ec == std::errc() && p == end && std::isfinite(v);
 }
 
-bool readNail(const std::string& word, int& k) {
-    return word.size() == 1 && word[0] >= '0' && word[0] <= '4' && (k = word[0] - '0', true);
+bool readNail(const std::string& word, std::size_t& k) {
+    return word.size() == 1 && word[0] >= '0' && word[0] <= '4' && (k = std::size_t(word[0] - '0'), true);
 }
 
 std::vector<std::string> words(const std::string& line) {
@@ -114,9 +114,9 @@ std::string writeKeptHand(const KeptHand& hand) {
     if (!hand.shape.empty()) out << "shape " << hand.shape << '\n';
     if (!hand.skin.empty()) out << "skin " << hand.skin << '\n';
     if (!hand.background.empty()) out << "background " << hand.background << '\n';
-    for (int k = 0; k < 5; ++k)
+    for (std::size_t k = 0; k < 5; ++k)
         if (!hand.rings[k].empty()) out << "ring " << k << ' ' << hand.rings[k] << '\n';
-    for (int k = 0; k < 5; ++k) {
+    for (std::size_t k = 0; k < 5; ++k) {
         const KeptNail& nail = hand.nails[k];
         if (!nail.paint.empty())
             out << "paint " << k << " png " << base64(nail.paint) << '\n';
@@ -154,7 +154,7 @@ std::optional<KeptHand> readKeptHand(std::string_view text, std::string& why) {
         std::vector<std::string> w = words(line);
         if (w.empty()) return fail("an empty line");
         const std::string& kind = w[0];
-        int k = 0;
+        std::size_t k = 0;
         if (kind == "end" && w.size() == 1) {
             ended = true;
         } else if (kind == "character" && w.size() == 2) {
@@ -180,7 +180,7 @@ std::optional<KeptHand> readKeptHand(std::string_view text, std::string& why) {
             g.picture = w[2];
             if (!isKeptPicturePath(g.picture)) return fail("\"" + g.picture + "\" is no picture of the game");
             float* fields[] = {&g.x, &g.y, &g.width, &g.height, &g.scaleX, &g.scaleY, &g.rotation};
-            for (int f = 0; f < 7; ++f)
+            for (std::size_t f = 0; f < 7; ++f)
                 if (!readNumber(w[3 + f], *fields[f])) return fail("a gem's numbers are damaged");
             hand.nails[k].gems.push_back(g);
         } else {
@@ -232,7 +232,7 @@ std::optional<KeptHand> load(eng::World& world) {
     std::string why = r.error;
     if (r.status == eng::ReadStatus::Ok) {
         std::optional<KeptHand> hand = readKeptHand(r.bytes, why);
-        for (int k = 0; hand && k < 5; ++k) {
+        for (std::size_t k = 0; hand && k < 5; ++k) {
             const std::vector<std::uint8_t>& paint = hand->nails[k].paint;
             int width = 0, height = 0;
             if (paint.empty()) continue;

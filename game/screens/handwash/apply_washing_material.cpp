@@ -41,7 +41,7 @@ void ApplyWashingMAterial::registerHandlers(eng::Handlers<ApplyWashingMAterial>&
 
 eng::ui::ImageWidget* ApplyWashingMAterial::ring(int i) const {
     if (i < 0 || i >= int(greyCircles.size())) return nullptr;
-    eng::Object* o = greyCircles[i].get();
+    eng::Object* o = greyCircles[std::size_t(i)].get();
     return o ? o->getComponent<eng::ui::ImageWidget>() : nullptr;
 }
 

@@ -40,7 +40,7 @@ void HandWashPanel::registerHandlers(eng::Handlers<HandWashPanel>& h) {
 
 eng::Object* HandWashPanel::tableItem(int i) const {
     if (i < 0 || i >= int(tableItems.size())) return nullptr;
-    return tableItems[i].get();
+    return tableItems[std::size_t(i)].get();
 }
 
 eng::Object* HandWashPanel::slot(int i) const {
@@ -113,10 +113,11 @@ void HandWashPanel::TableItemListner(eng::Object* toolParent, eng::Object* tool)
     if (!ENG_VERIFY(toolParent && tool, "HandWashPanel: a table button was tapped without its slot")) return;
     const std::string& name = toolParent->name();
     int i = -1;
-    if (!ENG_VERIFY(readCellNumber(name, i) && i >= 0 && i < int(screenItems.size()) && screenItems[i],
-                    "HandWashPanel: no tool on the screen for the table slot '" + name + "'"))
+    if (!ENG_VERIFY(
+            readCellNumber(name, i) && i >= 0 && i < int(screenItems.size()) && screenItems[std::size_t(i)],
+            "HandWashPanel: no tool on the screen for the table slot '" + name + "'"))
         return;
-    screenItems[i]->setActive(true);
+    screenItems[std::size_t(i)]->setActive(true);
 
     if (auto* grow = toolParent->getComponent<eng::ui::TweenScale>()) grow->playForward();
     if (auto* pulse = tool->getComponent<eng::ui::TweenScale>()) pulse->setEnabled(false);

@@ -49,7 +49,7 @@ void RateScript::btnStarClicked(eng::Object* star) {
     for (const eng::Ref<eng::Object>& s : stars)
         if (eng::Object* o = s.get()) showStar(*o, emptyStar);
     for (int i = 0; i < n && i < static_cast<int>(stars.size()); ++i)
-        if (eng::Object* o = stars[i].get()) showStar(*o, fullStar);
+        if (eng::Object* o = stars[std::size_t(i)].get()) showStar(*o, fullStar);
     currentStars = n;
 }
 
@@ -109,7 +109,8 @@ void RateScript::btnRate() {
 std::string RateScript::feedbackMailLink(const std::string& recipient) {
     // An address is checked when read; anything else that could end it is escaped all the same.
     std::string address;
-    for (unsigned char c : recipient) {
+    for (const char ch : recipient) {
+        const auto c = static_cast<unsigned char>(ch);
         if (std::isalnum(c) || c == '@' || c == '.' || c == '_' || c == '-' || c == '+') {
             address += static_cast<char>(c);
         } else {

@@ -50,7 +50,7 @@ void GemAdjustment::OnPress(bool press) {
         return;
     }
     // Back on the near side of the limit: the button works again.
-    if (setting.change == GemChange::Size && setting.step * (setting.limit - height(*picture)) > 0)
+    if (setting.change == GemChange::Size && setting.step * (setting.limit - float(height(*picture))) > 0)
         afterPressed = false;
     changing = press && !afterPressed;
 }
@@ -83,7 +83,7 @@ void GemAdjustment::onUpdate() {
     }
     setHeight(*picture, next);
     // Tested after the change, so the gem ends one step past the limit.
-    if (setting.step * (height(*picture) - setting.limit) > 0) {
+    if (setting.step * (float(height(*picture)) - setting.limit) > 0) {
         changing = false;
         afterPressed = true;
     }

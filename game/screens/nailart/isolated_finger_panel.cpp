@@ -33,7 +33,7 @@ void setShown(const eng::Ref<eng::Object>& o, bool on) {
 }
 
 void showOnly(const std::vector<eng::Ref<eng::Object>>& lists, int shown) {
-    for (int k = 0; k < static_cast<int>(lists.size()); ++k) setShown(lists[k], k == shown);
+    for (int k = 0; k < static_cast<int>(lists.size()); ++k) setShown(lists[std::size_t(k)], k == shown);
 }
 
 // A gem destroyed at the end of this frame is already gone for the screen.
@@ -162,8 +162,8 @@ void IsolatedFingerPanel::refreshLooks() {
     };
     allow(undoButton, canUndo());
     allow(removePatternButton, Pattren && Pattren->texture());
-    const bool gem = gemHere() != nullptr;
-    for (const eng::Ref<eng::ui::Button>& b : gemButtons) allow(b, gem);
+    const bool gemOnNail = gemHere() != nullptr;
+    for (const eng::Ref<eng::ui::Button>& b : gemButtons) allow(b, gemOnNail);
     if (Pigmara* painter = engine()) {
         const paint::Color c = painter->paintColor;
         for (const eng::Ref<eng::ui::Widget>& tip : brushTips)

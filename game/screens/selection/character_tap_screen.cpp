@@ -17,7 +17,7 @@ void CharacterTapScreen::onCreate() {
     const std::string chosen = manager ? manager->characterIndex : std::string();
     std::optional<int> n = characterNumber(chosen);
     eng::Object* figure =
-        n && *n >= 1 && *n <= static_cast<int>(girls.size()) ? girls[*n - 1].get() : nullptr;
+        n && *n >= 1 && *n <= static_cast<int>(girls.size()) ? girls[std::size_t(*n - 1)].get() : nullptr;
     if (!figure) {
         eng::logWarning("CharacterTapScreen has no figure for the character \"" + chosen + "\"");
         return;
