@@ -4,6 +4,7 @@
 #include "engine/core/camera.hpp"
 #include "engine/core/png.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/fx/emitter.hpp"
 #include "engine/sound/sound_source.hpp"
 #include "engine/ui/screen_fit.hpp"
 #include "engine/ui/upright_layout.hpp"
@@ -654,6 +655,7 @@ constexpr Vec2 kUprightPhotoShare{-420, 300};                 // from the bottom
 constexpr float kUprightPhotoHeight = 1920;                   // the screen's height her size is given for
 constexpr Vec2 kUprightFigure{448, kUprightPhotoHeight / 3};  // her whole picture, 700 x 1000
 constexpr float kUprightStandInset = 300;
+constexpr Vec3 kUprightFountain{kFrameCentre.x + 300, kFrameCentre.y - 1250, 0};  // in the frame's stage
 
 void turnPhoto(UprightChanges& u, Object& photo, Object& handStage) {
     Object* buttons = photo.findChild("FinalButtons");
@@ -688,6 +690,18 @@ void turnPhoto(UprightChanges& u, Object& photo, Object& handStage) {
             f.largest = 2;
         });
         if (Object* figure = room->findChild("CheeringFigure")) u.resize(*figure, kUprightFigure);
+    }
+    if (Object* reward = photo.findDescendant("Reward")) {
+        // The fountain beside the frame goes up from the bottom band, beside her.
+        for (Object* piece : reward->children())
+            if (auto* e = piece->getComponent<fx::Emitter>();
+                e && piece->name().starts_with("BandConfetti")) {
+                u.place(*piece, kUprightFountain);
+                // Low enough to stay in the band, clear of the framed hand.
+                u.also([e = Ref<fx::Emitter>(e), wide = e->speed](bool upright) {
+                    if (fx::Emitter* p = e.get()) p->speed = upright ? Vec2{450, 700} : wide;
+                });
+            }
     }
     if (Object* reward = photo.findDescendant("Reward"))
         if (auto* r = reward->getComponent<PhotoReward>())

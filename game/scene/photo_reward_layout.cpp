@@ -18,6 +18,8 @@ namespace {
 
 // Her whole figure, 700 x 1000 pixels, at 46% of the screen's height whatever the screen.
 constexpr Vec2 kFigureSize{336, 480};
+// The fountain beside the frame's right edge, in the stage's units from its lower right corner.
+constexpr Vec2 kBandConfetti{270, 60};
 constexpr std::array<Color, 4> kConfetti{{
     {1.0f, 0.45f, 0.7f, 1},
     {1.0f, 0.85f, 0.3f, 1},
@@ -77,6 +79,16 @@ Object& addPhotoReward(Object& stage, Object& frame, Object& buttons) {
             r->bursts.emplace_back(&confetti(reward, "Confetti" + std::to_string(k), at,
                                              90 + float(side) * 35.0f, kConfetti[c],
                                              7u + 31u * std::uint32_t(k)));
+    }
+    // Up from the foot of the band beside the frame, empty while the buttons wait for the cheer.
+    for (std::size_t c = 0; c < kConfetti.size(); ++c, ++k) {
+        const Vec3 at{centre.x + half.x + kBandConfetti.x, centre.y - half.y + kBandConfetti.y, 0};
+        fx::Emitter& e = confetti(reward, "BandConfetti" + std::to_string(c), at, 85, kConfetti[c],
+                                  7u + 31u * std::uint32_t(k));
+        e.speed = {850, 1200};
+        e.spread = 12;
+        e.burst = 28;
+        r->bursts.emplace_back(&e);
     }
     reward.addComponent<SoundSource>()->setClip(loadClip(w, "Sounds/tada"));
     return reward;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/camera.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/fx/emitter.hpp"
 #include "engine/sound/sound_source.hpp"
@@ -95,6 +96,46 @@ TEST_F(Cheer, SheCheersAtOnceEvenBeforeSheHasRated) {
     EXPECT_TRUE(shown(kButtons));
     EXPECT_EQ(top(), GameState::HandDecorationPanel);
 }
+
+class CheerAt : public Cheer, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+// At every shape she is a third of the screen's height, and while the buttons wait the fountain of
+// confetti fills the band beside the frame (upright, the band under it), off the framed hand.
+TEST_P(CheerAt, SheIsAThirdOfTheScreenAndTheFountainFillsTheEmptyBand) {
+    world->setScreenSize(GetParam().first, GetParam().second);
+    frames(2);
+    finish(true);
+    seconds(0.3f);
+    const eng::View view = eng::viewOf(*world);
+    const auto* her = portrait().getComponent<eng::ui::TextureWidget>();
+    EXPECT_GE(her->size.y * portrait().parent()->worldScale().y, view.designSize.y / 3 - 1);
+    auto* frame = find("HandDecorationPanel/PhotoPanel/Stage/PhotoFrame");
+    const eng::Vec2 half = frame->getComponent<eng::ui::Sprite>()->size * 0.5f;
+    const eng::Vec3 centre = frame->worldPosition();
+    const eng::Vec2 scale = frame->worldScale();
+    int fountains = 0;
+    for (eng::Object* c : find(kReward)->children()) {
+        if (!c->name().starts_with("BandConfetti")) continue;
+        ++fountains;
+        const eng::Vec3 at = c->worldPosition();
+        EXPECT_GT(c->getComponent<eng::fx::Emitter>()->aliveCount(), 0);
+        EXPECT_LT(std::abs(at.x), view.designSize.x / 2) << "on the screen";
+        EXPECT_GT(at.y, -view.designSize.y / 2);
+        if (view.upright)
+            EXPECT_LT(at.y, centre.y - half.y * scale.y) << "under the frame";
+        else
+            EXPECT_GT(at.x, centre.x + half.x * scale.x) << "beside the frame";
+    }
+    EXPECT_EQ(fountains, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CheerAt,
+                         ::testing::Values(std::pair{1024, 768}, std::pair{1920, 1080}, std::pair{2520, 1080},
+                                           std::pair{1080, 1920}, std::pair{1080, 2340}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
 
 TEST(PhotoRewardPose, PopsHopsAndComesToRest) {
     EXPECT_EQ(PhotoReward::poseAt(-1).scale, 0);
