@@ -32,13 +32,6 @@ std::vector<Shade> shades(const std::string& itemName, const std::array<std::uin
     return out;
 }
 
-ItemList shadeItems(const std::string& family) {
-    const OrderedMap<ColourFamily> families = DataProvider::GetColourFamilies();
-    ItemList items;
-    for (const Shade& s : families.at(family).shades) items.push_back(s.item);
-    return items;
-}
-
 }  // namespace
 
 ItemDictionary DataProvider::GetNailsDictionary() {
@@ -52,34 +45,6 @@ ItemDictionary DataProvider::GetRingsDictionary() {
 }
 ItemDictionary DataProvider::GetBackgroundsDictionary() {
     return numbered("Background", 13, "Background");
-}
-
-ItemDictionary DataProvider::GetNaiColorDictionary() {
-    ItemDictionary table;
-    for (const auto& [key, family] : GetColourFamilies()) table.insert(key, family.item);
-    return table;
-}
-
-ItemList DataProvider::GetRedShadesList() {
-    return shadeItems("red");
-}
-ItemList DataProvider::GetPinkShadesList() {
-    return shadeItems("pink");
-}
-ItemList DataProvider::GetOrangeShadesList() {
-    return shadeItems("orange");
-}
-ItemList DataProvider::GetYellowShadesList() {
-    return shadeItems("yellow");
-}
-ItemList DataProvider::GetGreenShadesList() {
-    return shadeItems("green");
-}
-ItemList DataProvider::GetBrownShadesList() {
-    return shadeItems("brown");
-}
-ItemList DataProvider::GetBlueShadesList() {
-    return shadeItems("blue");
 }
 
 ItemDictionary DataProvider::GetPattrenDictionary() {

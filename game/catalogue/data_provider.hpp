@@ -13,14 +13,6 @@ class DataProvider {
     static ItemDictionary GetSkinShadesDictionary();
     static ItemDictionary GetRingsDictionary();
     static ItemDictionary GetBackgroundsDictionary();
-    static ItemDictionary GetNaiColorDictionary();
-    static ItemList GetRedShadesList();
-    static ItemList GetPinkShadesList();
-    static ItemList GetOrangeShadesList();
-    static ItemList GetYellowShadesList();
-    static ItemList GetGreenShadesList();
-    static ItemList GetBrownShadesList();
-    static ItemList GetBlueShadesList();
     static ItemDictionary GetPattrenDictionary();
     static ItemDictionary GetGemsDictionary();
     static ItemList GetCharactersList();

@@ -30,6 +30,10 @@ class OrderedMap {
         auto it = index_.find(key);
         return it == index_.end() ? nullptr : &entries_[it->second].second;
     }
+    V* find(const std::string& key) {
+        auto it = index_.find(key);
+        return it == index_.end() ? nullptr : &entries_[it->second].second;
+    }
     // Throws std::out_of_range for a key that is not in the table.
     const V& at(const std::string& key) const {
         if (const V* v = find(key)) return *v;

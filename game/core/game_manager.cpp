@@ -74,22 +74,6 @@ void GameManager::onCreate() {
         inCharge = this;
     }
     if (inCharge) inCharge->isSoundPaused = false;
-
-    nailsDictionary = DataProvider::GetNailsDictionary();
-    skinShadesDictionary = DataProvider::GetSkinShadesDictionary();
-    RingsDictionary = DataProvider::GetRingsDictionary();
-    backgroundsDictionary = DataProvider::GetBackgroundsDictionary();
-    nailcolorDictionary = DataProvider::GetNaiColorDictionary();
-    pattrenDictionary = DataProvider::GetPattrenDictionary();
-    gemsDictionary = DataProvider::GetGemsDictionary();
-    redShadesList = DataProvider::GetRedShadesList();
-    pinkShadesList = DataProvider::GetPinkShadesList();
-    orangeShadesList = DataProvider::GetOrangeShadesList();
-    yellowShadesList = DataProvider::GetYellowShadesList();
-    greenShadesList = DataProvider::GetGreenShadesList();
-    brownShadesList = DataProvider::GetBrownShadesList();
-    blueShadesList = DataProvider::GetBlueShadesList();
-    charactersList = DataProvider::GetCharactersList();
 }
 
 void GameManager::registerHandlers(eng::Handlers<GameManager>& h) {
@@ -98,13 +82,7 @@ void GameManager::registerHandlers(eng::Handlers<GameManager>& h) {
     h.on("ScheduleLocalNotification", &GameManager::ScheduleLocalNotification);
     h.on("ShowMoreApps", &GameManager::ShowMoreApps);
     h.on("SetNailPolishColor", &GameManager::SetNailPolishColor);
-    h.on("SetRedShadeColor", &GameManager::SetRedShadeColor);
-    h.on("SetPinkShadeColor", &GameManager::SetPinkShadeColor);
-    h.on("SetOrangeColor", &GameManager::SetOrangeColor);
-    h.on("SetYellowShadeColor", &GameManager::SetYellowShadeColor);
-    h.on("SetGreenShadeColor", &GameManager::SetGreenShadeColor);
-    h.on("SetBrownShadeColor", &GameManager::SetBrownShadeColor);
-    h.on("SetBlueShadeColor", &GameManager::SetBlueShadeColor);
+    h.on("SetShadeColor", &GameManager::SetShadeColor);
     h.on("SetBrushSize", &GameManager::SetBrushSize);
 }
 

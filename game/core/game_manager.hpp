@@ -13,8 +13,8 @@ namespace varnique {
 
 class Pigmara;
 
-// The game state of one world: the catalogue, the design the screens hand to each other, the pause
-// flag, the polish palettes, the stored consent flag and the reminder. The first manager of a world
+// The game state of one world: the catalogue with its polish colours, the design the screens hand to
+// each other, the pause flag, the stored consent flag and the reminder. The first manager of a world
 // registers itself with the world's services, where every screen of that world finds it.
 class GameManager : public eng::ComponentOf<GameManager> {
   public:
@@ -24,14 +24,6 @@ class GameManager : public eng::ComponentOf<GameManager> {
     eng::Ref<Pigmara> pigmara;
     bool isPaused = false;
     bool isRateDone = false;
-    std::vector<eng::Color> nailPolishColor;
-    std::vector<eng::Color> redPolishColor;
-    std::vector<eng::Color> pinkPolishColor;
-    std::vector<eng::Color> orangePolishColor;
-    std::vector<eng::Color> yellowPolishColor;
-    std::vector<eng::Color> greenPolishColor;
-    std::vector<eng::Color> brownPolishColor;
-    std::vector<eng::Color> bluePolishColor;
     bool isSoundPaused = false;
     eng::Ref<eng::Object> currentlyClickedGem;
     int washingTableSequence = 0;
@@ -41,21 +33,9 @@ class GameManager : public eng::ComponentOf<GameManager> {
     eng::Ref<eng::Object> decoratedPattren;
     eng::Ref<eng::Object> decoratedGems;
     eng::TexturePtr unDecoratedPattren;
-    ItemDictionary nailsDictionary;
-    ItemDictionary skinShadesDictionary;
-    ItemDictionary RingsDictionary;
-    ItemDictionary backgroundsDictionary;
-    ItemDictionary nailcolorDictionary;
-    ItemDictionary pattrenDictionary;
-    ItemDictionary gemsDictionary;
-    ItemList charactersList;
-    ItemList redShadesList;
-    ItemList pinkShadesList;
-    ItemList orangeShadesList;
-    ItemList yellowShadesList;
-    ItemList greenShadesList;
-    ItemList brownShadesList;
-    ItemList blueShadesList;
+    // What the screens list, the polish colours among it: the game's own from the start, so the
+    // screens built with the scene that makes the manager can read it.
+    Catalogue catalogue = DataProvider::GetCatalogue();
 
     // The stored consent flag.
     bool Ads_Enabled() const;
@@ -66,15 +46,10 @@ class GameManager : public eng::ComponentOf<GameManager> {
     void ScheduleLocalNotification();
     void ShowMoreApps();
 
-    // The palette and brush setters live with the painting component (game/paint/).
+    // The paint colour := palette cell `index`, or shade `index` of the colour family under `family`;
+    // these and the brush setter live with the painting component (game/paint/).
     void SetNailPolishColor(int index);
-    void SetRedShadeColor(int index);
-    void SetPinkShadeColor(int index);
-    void SetOrangeColor(int index);
-    void SetYellowShadeColor(int index);
-    void SetGreenShadeColor(int index);
-    void SetBrownShadeColor(int index);
-    void SetBlueShadeColor(int index);
+    void SetShadeColor(std::string family, int index);
     void SetBrushSize(int brushsize);
 
     void onCreate() override;

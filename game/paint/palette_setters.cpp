@@ -1,5 +1,4 @@
 #include <string>
-#include <vector>
 
 #include "engine/core/check.hpp"
 #include "engine/core/log.hpp"
@@ -16,48 +15,33 @@ paint::Byte toByte(float v) {
     return paint::Byte(c * 255.0f);
 }
 
-// The engine's paint colour := palette[index], converted; a missing engine is logged, a shade the
-// palette does not have is a broken contract.
-void setPaintColor(GameManager& manager, const std::vector<eng::Color>& palette, int index,
-                   const char* setter) {
+// The engine's paint colour := `colour`, converted; a missing engine is logged, a colour the
+// catalogue does not have is a broken contract.
+void setPaintColor(GameManager& manager, const eng::Color* colour, const std::string& setter,
+                   const std::string& missing) {
     Pigmara* engine = manager.pigmara.get();
     if (!engine) {
-        eng::logWarning(std::string(setter) + ": the painting engine has not started");
+        eng::logWarning(setter + ": the painting engine has not started");
         return;
     }
-    if (!ENG_VERIFY(index >= 0 && std::size_t(index) < palette.size(),
-                    std::string(setter) + ": no colour " + std::to_string(index) + " in a palette of " +
-                        std::to_string(palette.size())))
-        return;
-    const eng::Color c = palette[std::size_t(index)];
-    engine->paintColor = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+    if (!ENG_VERIFY(colour != nullptr, setter + ": " + missing)) return;
+    engine->paintColor = {toByte(colour->r), toByte(colour->g), toByte(colour->b), toByte(colour->a)};
 }
 
 }  // namespace
 
 void GameManager::SetNailPolishColor(int index) {
-    setPaintColor(*this, nailPolishColor, index, "SetNailPolishColor");
+    setPaintColor(*this, catalogue.paletteColour(index), "SetNailPolishColor",
+                  "no colour " + std::to_string(index) + " in a palette of " +
+                      std::to_string(catalogue.palette.size()));
 }
-void GameManager::SetRedShadeColor(int index) {
-    setPaintColor(*this, redPolishColor, index, "SetRedShadeColor");
-}
-void GameManager::SetPinkShadeColor(int index) {
-    setPaintColor(*this, pinkPolishColor, index, "SetPinkShadeColor");
-}
-void GameManager::SetOrangeColor(int index) {
-    setPaintColor(*this, orangePolishColor, index, "SetOrangeColor");
-}
-void GameManager::SetYellowShadeColor(int index) {
-    setPaintColor(*this, yellowPolishColor, index, "SetYellowShadeColor");
-}
-void GameManager::SetGreenShadeColor(int index) {
-    setPaintColor(*this, greenPolishColor, index, "SetGreenShadeColor");
-}
-void GameManager::SetBrownShadeColor(int index) {
-    setPaintColor(*this, brownPolishColor, index, "SetBrownShadeColor");
-}
-void GameManager::SetBlueShadeColor(int index) {
-    setPaintColor(*this, bluePolishColor, index, "SetBlueShadeColor");
+
+void GameManager::SetShadeColor(std::string family, int index) {
+    const ColourFamily* f = catalogue.colourFamilies.find(family);
+    setPaintColor(*this, catalogue.shadeColour(family, index), "SetShadeColor",
+                  f ? "no shade " + std::to_string(index) + " in the " + family + " family of " +
+                          std::to_string(f->shades.size())
+                    : "no colour family \"" + family + "\"");
 }
 
 void GameManager::SetBrushSize(int brushsize) {

@@ -9,7 +9,7 @@
 #include "engine/ui/screen_fit.hpp"
 #include "engine/ui/upright_layout.hpp"
 #include "game/capture/capture_screen_shot.hpp"
-#include "game/catalogue/data_provider.hpp"
+#include "game/catalogue/catalogue.hpp"
 #include "game/core/hint.hpp"
 #include "game/fx/emit_shine_particles.hpp"
 #include "game/fx/nail_gloss.hpp"
@@ -742,7 +742,7 @@ BasePanel& buildHandDecorationPanel(World& w) {
     Object& content = ui::panel(root, {.name = "CompletePanelThings"});
     Object& background = coverTexture(content, res.loadTexture(HandDecorationPanel::kPlainBackground));
     const HandParts hand = handStage(content, root, *screen, places);
-    const Catalogue catalogue = DataProvider::GetCatalogue();
+    const Catalogue catalogue = screenCatalogue(w);
     const LeftBar left = leftBar(content, root, *screen, catalogue);
     Object& right = rightBar(content, root);
     Object& corner = finishCorner(content, root);

@@ -6,7 +6,6 @@
 #include "game/capture/screenshot_sharer.hpp"
 #include "game/core/game_manager.hpp"
 #include "game/core/game_navigation_controller.hpp"
-#include "game/scene/polish_palettes.hpp"
 #include "game/scene/screen_panels.hpp"
 
 namespace varnique {
@@ -22,7 +21,10 @@ void buildMainScene(eng::World& w) {
 
     eng::Object& managerObject = w.create("GameManager");
     managerObject.setTag("GameManager");
-    configurePolishPalettes(*managerObject.addComponent<GameManager>());
+    auto* manager = managerObject.addComponent<GameManager>();
+    // The screens below read its catalogue as they are built, before the scene's objects start; a
+    // manager already in charge (the scene loaded again) stays so.
+    if (!w.services().find<GameManager>()) w.services().provide(*manager);
 
     buildSoundManager(w);
 

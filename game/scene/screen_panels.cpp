@@ -1,6 +1,8 @@
 #include "game/scene/screen_panels.hpp"
 
 #include "engine/core/object.hpp"
+#include "game/catalogue/data_provider.hpp"
+#include "game/core/game_manager.hpp"
 
 namespace varnique {
 
@@ -20,6 +22,12 @@ const std::vector<PanelLayout>& panelLayouts() {
         {GameState::LeaveRoundPopup, &buildLeaveRoundPopup},
     };
     return layouts;
+}
+
+Catalogue screenCatalogue(eng::World& w) {
+    if (const GameManager* manager = w.services().get<GameManager>()) return manager->catalogue;
+    // Past the broken contract, where the build goes on: the game's own.
+    return DataProvider::GetCatalogue();
 }
 
 BasePanel& plainPanel(eng::World& w, const char* name, GameState state, bool isPopup) {

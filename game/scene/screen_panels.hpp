@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
+#include "game/catalogue/catalogue.hpp"
 #include "game/core/base_panel.hpp"
 
 namespace varnique {
@@ -15,6 +16,9 @@ struct PanelLayout {
 
 // Every registered screen, in the navigation's registration order.
 const std::vector<PanelLayout>& panelLayouts();
+
+// What the screens of `w` list: its game manager's catalogue.
+Catalogue screenCatalogue(eng::World& w);
 
 // A template holding a plain panel: the place of a screen whose own class is still to come.
 BasePanel& plainPanel(eng::World& w, const char* name, GameState state, bool isPopup);

@@ -2,7 +2,6 @@
 
 #include "engine/core/resources.hpp"
 #include "engine/ui/screen_fit.hpp"
-#include "game/catalogue/data_provider.hpp"
 #include "game/scene/menu_bars_layout.hpp"
 #include "game/scene/menu_layout_kit.hpp"
 #include "game/scene/screen_panels.hpp"
@@ -92,7 +91,7 @@ BasePanel& buildSelectionScreenPanel(World& w) {
     slide->curve = ui::Ease::Out;
     slide->setEnabled(false);
 
-    const ItemList characters = DataProvider::GetCharactersList();
+    const ItemList characters = screenCatalogue(w).characters;
     for (int i = 0; i < kCharacters; ++i) {
         const std::string name =
             i < static_cast<int>(characters.size()) ? characters[std::size_t(i)].itemName : std::string();

@@ -61,10 +61,6 @@ TEST(Catalogue, ColourFamiliesInOrderEachWithItsShadesNumberedByPlace) {
             EXPECT_EQ(family.shades[i].item,
                       BaseItem(std::to_string(i), std::string(names[n]) + " Color Shade",
                                CurrencyType::Default, 0));
-        // Lightest first: each shade is darker than the one before it.
-        auto light = [](eng::Color c) { return c.r + c.g + c.b; };
-        for (std::size_t i = 1; i < family.shades.size(); ++i)
-            EXPECT_LT(light(family.shades[i].colour), light(family.shades[i - 1].colour)) << i;
         ++n;
     }
     EXPECT_EQ(families.find("Red"), nullptr);

@@ -4,7 +4,6 @@
 
 #include "engine/core/object.hpp"
 #include "game/core/notifications.hpp"
-#include "game/scene/polish_palettes.hpp"
 #include "game_fixture.hpp"
 #include "tests/support/broken_contracts.hpp"
 
@@ -17,8 +16,8 @@ using Manager = GameRun;
 TEST_F(Manager, TheFirstManagerAnswersForItsWorldWithItsCatalogueFilled) {
     GameManager& m = addManager("Salon Manager");
     EXPECT_EQ(world->services().get<GameManager>(), &m);
-    EXPECT_EQ(m.nailsDictionary.size(), 9u);  // the catalogue is filled at creation
-    EXPECT_EQ(m.charactersList.size(), 4u);
+    EXPECT_EQ(m.catalogue.nailShapes.size(), 9u);  // the catalogue is filled at creation
+    EXPECT_EQ(m.catalogue.characters.size(), 4u);
     world->registerScene("Empty", [](eng::World&) {});
     world->loadScene("Empty");
     frames(1);
@@ -63,7 +62,7 @@ TEST_F(Manager, ASecondTaggedManagerDestroysItselfAndTheFirstStaysInCharge) {
     GameManager& first = addManager("First");
     first.isSoundPaused = true;
     GameManager& second = addManager("Second");
-    EXPECT_EQ(second.charactersList.size(), 4u);  // the copy still finished its set-up
+    EXPECT_EQ(second.catalogue.characters.size(), 4u);  // the copy still finished its set-up
     frames(1);
     EXPECT_EQ(world->countWithTag("GameManager"), 1);
     EXPECT_EQ(world->findWithTag("GameManager"), &first.object());
@@ -133,16 +132,13 @@ TEST_F(Manager, ANewReminderReplacesThePendingOneAndPicksItsMessageAfresh) {
 
 TEST_F(Manager, PalettesRunFromLightToDeep) {
     GameManager& m = addManager();
-    configurePolishPalettes(m);
-    EXPECT_GE(m.nailPolishColor.size(), 32u);
+    EXPECT_GE(m.catalogue.palette.size(), 32u);
     auto luminance = [](eng::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
-    const std::vector<eng::Color>* families[] = {
-        &m.redPolishColor,   &m.pinkPolishColor,  &m.orangePolishColor, &m.yellowPolishColor,
-        &m.greenPolishColor, &m.brownPolishColor, &m.bluePolishColor};
-    for (auto* family : families) {
-        ASSERT_GE(family->size(), 8u);
-        for (std::size_t i = 1; i < family->size(); ++i)
-            EXPECT_GT(luminance((*family)[i - 1]), luminance((*family)[i]));
+    ASSERT_EQ(m.catalogue.colourFamilies.size(), 7u);
+    for (const auto& [key, family] : m.catalogue.colourFamilies) {
+        ASSERT_GE(family.shades.size(), 8u) << key;
+        for (std::size_t i = 1; i < family.shades.size(); ++i)
+            EXPECT_GT(luminance(family.shades[i - 1].colour), luminance(family.shades[i].colour)) << key;
     }
 }
 

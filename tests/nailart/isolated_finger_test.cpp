@@ -62,7 +62,7 @@ TEST_F(FingerScreen, AShadeSwitchesPaintingOnAndTakesItsColourFromItsOwnFamily) 
     ASSERT_TRUE(screen->call("ColorShadesItemClicked", {eng::Ref<eng::Object>(cell)}));
     EXPECT_TRUE(painting());
     EXPECT_FALSE(shown(screen->panningObject));
-    EXPECT_EQ(engine->paintColor, converted(manager->greenPolishColor[3]));
+    EXPECT_EQ(engine->paintColor, converted(*manager->catalogue.shadeColour("green", 3)));
 
     // Under a list the screen does not know: painting on, the colour stays.
     screen->DisablePigmara();
@@ -70,17 +70,17 @@ TEST_F(FingerScreen, AShadeSwitchesPaintingOnAndTakesItsColourFromItsOwnFamily) 
     screen->ColorShadesItemClicked(stray);
     EXPECT_TRUE(painting());
     EXPECT_FALSE(shown(screen->panningObject));
-    EXPECT_EQ(engine->paintColor, converted(manager->greenPolishColor[3]));
+    EXPECT_EQ(engine->paintColor, converted(*manager->catalogue.shadeColour("green", 3)));
 
     // A shade its family does not have is a broken contract; where the build goes on, nothing changes.
-    manager->redPolishColor.clear();
+    manager->catalogue.colourFamilies.find("red")->shades.clear();
     {
         RecordBrokenContracts contracts;
         screen->ColorShadesItemClicked(screen->colorsShades[0]->findChild("2"));
         EXPECT_EQ(contracts.messages(),
-                  std::vector<std::string>{"SetRedShadeColor: no colour 2 in a palette of 0"});
+                  std::vector<std::string>{"SetShadeColor: no shade 2 in the red family of 0"});
     }
-    EXPECT_EQ(engine->paintColor, converted(manager->greenPolishColor[3]));
+    EXPECT_EQ(engine->paintColor, converted(*manager->catalogue.shadeColour("green", 3)));
 }
 
 // What only a mistake in the screen's layout or bindings can hand a handler; where the build goes
@@ -140,7 +140,7 @@ TEST_P(PaletteCell, PaintsTheColourItShowsOnBothBrushesAndSwitchesPaintingOn) {
     screen->TableItemListner(GetParam().tab);
     screen->panningObject->setActive(true);
     ASSERT_TRUE(screen->call("OnItemClicked", {std::string(GetParam().cell), std::string("Palette")}));
-    EXPECT_EQ(engine->paintColor, converted(manager->nailPolishColor[GetParam().element]));
+    EXPECT_EQ(engine->paintColor, converted(*manager->catalogue.paletteColour(GetParam().element)));
     EXPECT_FALSE(shown(screen->panningObject));
     EXPECT_TRUE(painting());
 }
@@ -208,7 +208,8 @@ TEST_F(FingerScreen, EveryColourTapAndBrushTabSwitchesPaintingOnAndOnlyTheGemAnd
     EXPECT_TRUE(shown(screen->visualCue)) << "the hint shows only where a rub paints";
     // A family tap paints with the family's bottle shade.
     screen->BaseColorItemClicked("green");
-    EXPECT_EQ(engine->paintColor, converted(manager->greenPolishColor[IsolatedFingerPanel::kFamilyShade]));
+    EXPECT_EQ(engine->paintColor,
+              converted(*manager->catalogue.shadeColour("green", IsolatedFingerPanel::kFamilyShade)));
 }
 
 TEST_F(FingerScreen, AFamilyShowsOnlyItsOwnShades) {

@@ -400,8 +400,9 @@ TEST_P(NailPainting, BrushSizeButtonsSetTheBrushAndShowTheChosenOne) {
 // tip, and her first rub paints with it; the colour she chose last is the one the next nail opens with.
 TEST_P(NailPainting, AFreshNailPaintsAtOnceWithTheColourTheBrushTabWears) {
     const GameManager* manager = world->services().get<GameManager>();
-    ASSERT_FALSE(manager->redPolishColor.empty());
-    EXPECT_EQ(painter->paintColor, bytes(manager->redPolishColor[IsolatedFingerPanel::kFamilyShade]));
+    const eng::Color* first = manager->catalogue.shadeColour("red", IsolatedFingerPanel::kFamilyShade);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(painter->paintColor, bytes(*first));
     auto tip = [&] {
         eng::Object* t = world->findByPath(
             "Main Camera/HandDecorationPanel/IsolatedFingerScene/FingerLeftBar/FingerTabs/0/Icon/BrushTip");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,42 +23,49 @@ class Setters : public PaintScene {
     GameManager* manager = nullptr;
 };
 
-TEST_F(Setters, EachSetterConvertsItsPalettesEntryIntoThePaintColour) {
-    const std::vector<eng::Color> palette{
+// Every shade of every family, and the palette, painted black but for the colours under test.
+void paintAllBlack(Catalogue& c) {
+    for (eng::Color& colour : c.palette) colour = {0, 0, 0, 1};
+    for (const std::string& key : c.colourFamilies.keys())
+        for (Shade& shade : c.colourFamilies.find(key)->shades) shade.colour = {0, 0, 0, 1};
+}
+
+TEST_F(Setters, ThePaletteAndEachFamilyConvertTheirOwnEntryIntoThePaintColour) {
+    const std::vector<eng::Color> colours{
         {0, 0, 0, 0}, {1, 0.5f, 0, 1}, {0.2f, 0.4f, 0.6f, 1}, {1.5f, -0.2f, 0.999f, 2}};
-    struct Case {
-        const char* setter;
-        std::vector<eng::Color> GameManager::*field;
-    };
-    const Case cases[] = {
-        {"SetNailPolishColor", &GameManager::nailPolishColor},
-        {"SetRedShadeColor", &GameManager::redPolishColor},
-        {"SetPinkShadeColor", &GameManager::pinkPolishColor},
-        {"SetOrangeColor", &GameManager::orangePolishColor},
-        {"SetYellowShadeColor", &GameManager::yellowPolishColor},
-        {"SetGreenShadeColor", &GameManager::greenPolishColor},
-        {"SetBrownShadeColor", &GameManager::brownPolishColor},
-        {"SetBlueShadeColor", &GameManager::bluePolishColor},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.setter);
-        for (auto& [setter, field] : cases) (manager->*field).clear();
-        manager->*c.field = palette;
-        ASSERT_TRUE(manager->call(c.setter, {2}));
+    std::vector<std::string> families = manager->catalogue.colourFamilies.keys();
+    ASSERT_EQ(families.size(), 7u);
+    families.push_back("");  // the palette
+    for (const std::string& family : families) {
+        SCOPED_TRACE(family.empty() ? "palette" : family);
+        paintAllBlack(manager->catalogue);
+        if (family.empty()) {
+            std::copy(colours.begin(), colours.end(), manager->catalogue.palette.begin());
+        } else {
+            std::vector<Shade>& shades = manager->catalogue.colourFamilies.find(family)->shades;
+            for (std::size_t k = 0; k < colours.size(); ++k) shades[k].colour = colours[k];
+        }
+        auto set = [&](int index) {
+            return family.empty() ? manager->call("SetNailPolishColor", {index})
+                                  : manager->call("SetShadeColor", {family, index});
+        };
+        ASSERT_TRUE(set(2));
         EXPECT_EQ(pig->paintColor, (paint::Color{51, 102, 153, 255}));
-        manager->call(c.setter, {1});
+        set(1);
         EXPECT_EQ(pig->paintColor, (paint::Color{255, 127, 0, 255}));
-        manager->call(c.setter, {3});
+        set(3);
         EXPECT_EQ(pig->paintColor, (paint::Color{255, 0, 254, 255}));
     }
 }
 
 TEST_F(Setters, TheLastSetterWinsAndNothingElseOfTheEngineChanges) {
-    manager->orangePolishColor = {{1, 0.5f, 0, 1}};
-    manager->bluePolishColor = {{0, 0, 1, 1}};
+    paintAllBlack(manager->catalogue);
+    manager->catalogue.colourFamilies.find("blue")->shades[0].colour = {0, 0, 1, 1};
     pig->drawMode = DrawMode::Pattern;
-    manager->SetOrangeColor(0);
-    manager->SetBlueShadeColor(0);
+    manager->SetShadeColor("blue", 0);
+    manager->SetShadeColor("orange", 0);
+    EXPECT_EQ(pig->paintColor, (paint::Color{0, 0, 0, 255}));
+    manager->SetShadeColor("blue", 0);
     EXPECT_EQ(pig->paintColor, (paint::Color{0, 0, 255, 255}));
     EXPECT_EQ(pig->drawMode, DrawMode::Pattern);
     EXPECT_EQ(at(0, 0), kWhite);
@@ -70,21 +78,26 @@ TEST_F(Setters, BrushSizeIsStoredWithoutLimits) {
     }
 }
 
-TEST_F(Setters, AShadeOffThePaletteBreaksAContractAMissingEngineIsLoggedNeitherChangesAnything) {
-    manager->redPolishColor = std::vector<eng::Color>(8, eng::Color{0, 1, 0, 1});
+TEST_F(Setters, AColourOffTheCatalogueBreaksAContractAMissingEngineIsLoggedNeitherChangesAnything) {
     {
         RecordBrokenContracts contracts;
-        for (int index : {-1, 8}) manager->SetRedShadeColor(index);
+        for (int index : {-1, 8}) manager->SetShadeColor("red", index);
+        manager->SetShadeColor("purple", 0);
+        manager->SetShadeColor("Red", 0);
+        manager->SetNailPolishColor(32);
         EXPECT_EQ(contracts.messages(),
-                  (std::vector<std::string>{"SetRedShadeColor: no colour -1 in a palette of 8",
-                                            "SetRedShadeColor: no colour 8 in a palette of 8"}));
+                  (std::vector<std::string>{"SetShadeColor: no shade -1 in the red family of 8",
+                                            "SetShadeColor: no shade 8 in the red family of 8",
+                                            "SetShadeColor: no colour family \"purple\"",
+                                            "SetShadeColor: no colour family \"Red\"",
+                                            "SetNailPolishColor: no colour 32 in a palette of 32"}));
     }
     EXPECT_EQ(pig->paintColor, kRed);
 
     world->destroyNow(pig->object());
-    manager->SetRedShadeColor(0);
+    manager->SetShadeColor("red", 0);
     manager->SetBrushSize(10);
-    EXPECT_TRUE(log.contains("SetRedShadeColor: the painting engine has not started"));
+    EXPECT_TRUE(log.contains("SetShadeColor: the painting engine has not started"));
     EXPECT_TRUE(log.contains("SetBrushSize: the painting engine has not started"));
 }
 

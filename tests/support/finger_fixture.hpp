@@ -47,8 +47,6 @@ inline eng::TexturePtr plainTexture(int w, int h, const std::string& name) {
     return std::make_shared<eng::Texture>(w, h, std::vector<std::uint8_t>(std::size_t(w) * h * 4, 200), name);
 }
 
-inline const char* const kFamilyNames[] = {"red", "pink", "orange", "yellow", "green", "brown", "blue"};
-
 // A hand screen holding the single-finger screen with its lists, layers, gem controls and the
 // edited nail's gem container; the painting engine; a manager with its palettes; the navigation
 // with the hand and the reset question; the sound of a click.
@@ -63,13 +61,16 @@ class FingerScene : public ::testing::Test {
         m.setTag("GameManager");
         manager = m.addComponent<varnique::GameManager>();
         manager->characterIndex = "3";
-        for (int k = 0; k < 32; ++k) manager->nailPolishColor.push_back({k / 31.0f, 0, 0, 1});
-        // Every family has its eight shades, as the catalogue gives them; green's are told apart.
-        for (std::vector<eng::Color>* family :
-             {&manager->redPolishColor, &manager->pinkPolishColor, &manager->orangePolishColor,
-              &manager->yellowPolishColor, &manager->brownPolishColor, &manager->bluePolishColor})
-            family->assign(8, eng::Color{1, 1, 1, 1});
-        for (int k = 0; k < 8; ++k) manager->greenPolishColor.push_back({0, k / 7.0f, 0, 1});
+        // The game's catalogue with its colours told apart: the palette's, and green's shades.
+        varnique::Catalogue& catalogue = manager->catalogue;
+        for (std::size_t k = 0; k < catalogue.palette.size(); ++k)
+            catalogue.palette[k] = {float(k) / 31.0f, 0, 0, 1};
+        for (const std::string& key : catalogue.colourFamilies.keys()) {
+            std::vector<varnique::Shade>& shades = catalogue.colourFamilies.find(key)->shades;
+            for (std::size_t k = 0; k < shades.size(); ++k)
+                shades[k].colour =
+                    key == "green" ? eng::Color{0, float(k) / 7.0f, 0, 1} : eng::Color{1, 1, 1, 1};
+        }
 
         eng::Object& s = world->create("SoundManager");
         s.addComponent<eng::SoundSource>();
@@ -118,7 +119,7 @@ class FingerScene : public ::testing::Test {
         screen->visualCue = &world->create("VisualCue", &f);
         eng::Object& grid = world->create("ColorShadesGrid", &f);
         screen->colorShadesGrid = &grid;
-        for (const char* family : kFamilyNames) {
+        for (const std::string& family : manager->catalogue.colourFamilies.keys()) {
             eng::Object& list = world->create(family, &grid);
             for (int k = 0; k < 8; ++k) world->create(std::to_string(k), &list);
             screen->colorsShades.emplace_back(&list);

@@ -58,19 +58,6 @@ void setGemsTouchable(eng::Object& container, bool on) {
         if (auto* area = g->getComponent<eng::phys::TouchArea>()) area->setEnabled(on);
 }
 
-struct Family {
-    const char* name;
-    void (GameManager::*setter)(int);
-};
-
-// Tested in this order against the name of a shade cell's list.
-constexpr Family kFamilies[] = {
-    {"red", &GameManager::SetRedShadeColor},     {"pink", &GameManager::SetPinkShadeColor},
-    {"orange", &GameManager::SetOrangeColor},    {"yellow", &GameManager::SetYellowShadeColor},
-    {"green", &GameManager::SetGreenShadeColor}, {"brown", &GameManager::SetBrownShadeColor},
-    {"blue", &GameManager::SetBlueShadeColor},
-};
-
 }  // namespace
 
 void IsolatedFingerPanel::registerHandlers(eng::Handlers<IsolatedFingerPanel>& h) {
@@ -144,12 +131,15 @@ void IsolatedFingerPanel::loadColour() {
     if (!manager) return;
     // The painter may not have started yet the first time the screen shows.
     if (!manager->pigmara && pigmaraing) manager->pigmara = pigmaraing;
-    (manager->*kFamilies[0].setter)(kFamilyShade);
+    // The first family's bottle colour.
+    if (manager->catalogue.colourFamilies.empty()) return;
+    const std::string& first = manager->catalogue.colourFamilies.begin()->first;
+    manager->SetShadeColor(first, kFamilyShade);
     colourChosen_ = true;
     // Its bottle shows it is the one loaded.
     eng::Object* colours = SubScrollViews.empty() ? nullptr : SubScrollViews[0].get();
     if (auto* marks = colours ? colours->getComponent<ChoiceMarks>() : nullptr)
-        marks->Choose(colours->findDescendant(kFamilies[0].name));
+        marks->Choose(colours->findDescendant(first));
 }
 
 void IsolatedFingerPanel::onLateUpdate() {
@@ -282,12 +272,10 @@ void IsolatedFingerPanel::BaseColorItemClicked(std::string index) {
     for (const eng::Ref<eng::Object>& list : colorsShades)
         if (eng::Object* o = list.get()) o->setActive(o->name() == index);
     // The family's own bottle colour: a tapped colour always paints.
-    for (const Family& f : kFamilies) {
-        if (index != f.name) continue;
-        if (GameManager* manager = world().services().get<GameManager>()) (manager->*f.setter)(kFamilyShade);
-        colourChosen();
-        return;
-    }
+    GameManager* manager = world().services().get<GameManager>();
+    if (!manager || !manager->catalogue.colourFamilies.contains(index)) return;
+    manager->SetShadeColor(index, kFamilyShade);
+    colourChosen();
 }
 
 void IsolatedFingerPanel::ColorShadesItemClicked(eng::Object* colorItem) {
@@ -295,16 +283,14 @@ void IsolatedFingerPanel::ColorShadesItemClicked(eng::Object* colorItem) {
     if (!ENG_VERIFY(colorItem, "IsolatedFingerPanel: a shade was chosen without its cell")) return;
     const eng::Object* list = colorItem->parent();
     const std::string family = list ? list->name() : std::string();
-    for (const Family& f : kFamilies) {
-        if (family != f.name) continue;
-        int shade = 0;
-        if (!ENG_VERIFY(
-                readCellNumber(colorItem->name(), shade),
-                "IsolatedFingerPanel: the shade cell \"" + colorItem->name() + "\" is not named by a number"))
-            return;
-        if (GameManager* manager = world().services().get<GameManager>()) (manager->*f.setter)(shade);
+    GameManager* manager = world().services().get<GameManager>();
+    if (!manager || !manager->catalogue.colourFamilies.contains(family)) return;
+    int shade = 0;
+    if (!ENG_VERIFY(
+            readCellNumber(colorItem->name(), shade),
+            "IsolatedFingerPanel: the shade cell \"" + colorItem->name() + "\" is not named by a number"))
         return;
-    }
+    manager->SetShadeColor(family, shade);
 }
 
 void IsolatedFingerPanel::OnItemClicked(std::string itemName, std::string parentName) {

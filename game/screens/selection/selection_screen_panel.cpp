@@ -22,7 +22,7 @@ constexpr std::size_t kFourthCharacter = 3;
 
 void SelectionScreenPanel::InitializeItems() {
     GameManager* manager = world().services().get<GameManager>();
-    std::size_t characters = manager ? manager->charactersList.size() : 0;
+    std::size_t characters = manager ? manager->catalogue.characters.size() : 0;
     for (std::size_t i = 0; i < characters; ++i) {
         eng::Object* button = i < charactersInGrid.size() ? charactersInGrid[i].get() : nullptr;
         if (!button) {
