@@ -8,10 +8,9 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/texture.hpp"
 #include "game/catalogue/data_provider.hpp"
+#include "game/core/painter.hpp"
 
 namespace varnique {
-
-class Pigmara;
 
 // The game state of one world: the catalogue with its polish colours, the design the screens hand to
 // each other, the pause flag, the stored consent flag and the reminder. The first manager of a world
@@ -21,7 +20,7 @@ class GameManager : public eng::ComponentOf<GameManager> {
     static constexpr const char* ADS_ENABLED = "ADS_ENABLED";
 
     std::string characterIndex;
-    eng::Ref<Pigmara> pigmara;
+    eng::Ref<Painter> pigmara;
     bool isPaused = false;
     bool isRateDone = false;
     bool isSoundPaused = false;
@@ -47,7 +46,7 @@ class GameManager : public eng::ComponentOf<GameManager> {
     void ShowMoreApps();
 
     // The paint colour := palette cell `index`, or shade `index` of the colour family under `family`;
-    // these and the brush setter live with the painting component (game/paint/).
+    // these and the brush setter hand their choice to the painting component, once it started.
     void SetNailPolishColor(int index);
     void SetShadeColor(std::string family, int index);
     void SetBrushSize(int brushsize);

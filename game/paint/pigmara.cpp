@@ -672,6 +672,19 @@ void Pigmara::SetBrushSize(int newSize) {
     brushSize = newSize;
 }
 
+void Pigmara::takePaintColor(eng::Color c) {
+    // Clamp to 0..1, times 255, truncated; NaN counts as 0.
+    const auto toByte = [](float v) {
+        const float clamped = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
+        return paint::Byte(clamped * 255.0f);
+    };
+    paintColor = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+}
+
+void Pigmara::takeBrushSize(int size) {
+    brushSize = size;
+}
+
 void Pigmara::runRegion(paint::Region op, int x, int y) {
     // A mask switched off at initialisation counts as none, whatever an earlier one left behind.
     const std::span<const paint::Byte> mask =

@@ -16,6 +16,7 @@
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/render/material.hpp"
 #include "engine/ui/widget.hpp"
+#include "game/core/painter.hpp"
 #include "game/paint/kernel/canvas.hpp"
 #include "game/paint/kernel/decode.hpp"
 #include "game/paint/kernel/lines.hpp"
@@ -67,7 +68,7 @@ struct PigmaraOptions {
 // painted by touches with brushes, patterns, lines and fills, and uploaded to its own texture at most
 // once a frame. The buffers are plain vectors and the textures shared pointers, so a copied engine
 // works on its own canvas once it initialises.
-class Pigmara : public eng::ComponentOf<Pigmara> {
+class Pigmara : public eng::ComponentOf<Pigmara, Painter> {
   public:
     PigmaraOptions options;
     eng::Ref<eng::Object> swipeTxt;
@@ -140,6 +141,8 @@ class Pigmara : public eng::ComponentOf<Pigmara> {
     void ReadCurrentCustomBrush();
     void ReadCurrentCustomPattern();
     void SetBrushSize(int newSize);
+    void takePaintColor(eng::Color c) override;
+    void takeBrushSize(int size) override;
 
     // Fills and area locks.
     void FloodFill(int x, int y) { runRegion(paint::Region::FloodFill, x, y); }

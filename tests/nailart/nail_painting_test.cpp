@@ -52,7 +52,7 @@ class NailPainting : public MenuRun, public ::testing::WithParamInterface<Screen
         frames(2);
         tap("Nails/2/NailContainer");
         seconds(1.2f);
-        painter = world->services().get<GameManager>()->pigmara.get();
+        painter = dynamic_cast<Pigmara*>(world->services().get<GameManager>()->pigmara.get());
         ASSERT_TRUE(painter);
     }
 

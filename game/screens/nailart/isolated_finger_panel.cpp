@@ -191,7 +191,7 @@ void IsolatedFingerPanel::WearFinger(std::string path) {
 
 Pigmara* IsolatedFingerPanel::engine() const {
     GameManager* manager = world().services().get<GameManager>();
-    if (Pigmara* p = manager ? manager->pigmara.get() : nullptr) return p;
+    if (auto* p = dynamic_cast<Pigmara*>(manager ? manager->pigmara.get() : nullptr)) return p;
     return pigmaraing.get();
 }
 

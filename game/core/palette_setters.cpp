@@ -3,29 +3,23 @@
 #include "engine/core/check.hpp"
 #include "engine/core/log.hpp"
 #include "game/core/game_manager.hpp"
-#include "game/paint/pigmara.hpp"
+#include "game/core/painter.hpp"
 
 namespace varnique {
 
 namespace {
 
-// Clamp to 0..1, times 255, truncated; NaN counts as 0.
-paint::Byte toByte(float v) {
-    const float c = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
-    return paint::Byte(c * 255.0f);
-}
-
 // The engine's paint colour := `colour`, converted; a missing engine is logged, a colour the
 // catalogue does not have is a broken contract.
 void setPaintColor(GameManager& manager, const eng::Color* colour, const std::string& setter,
                    const std::string& missing) {
-    Pigmara* engine = manager.pigmara.get();
+    Painter* engine = manager.pigmara.get();
     if (!engine) {
         eng::logWarning(setter + ": the painting engine has not started");
         return;
     }
     if (!ENG_VERIFY(colour != nullptr, setter + ": " + missing)) return;
-    engine->paintColor = {toByte(colour->r), toByte(colour->g), toByte(colour->b), toByte(colour->a)};
+    engine->takePaintColor(*colour);
 }
 
 }  // namespace
@@ -45,8 +39,8 @@ void GameManager::SetShadeColor(std::string family, int index) {
 }
 
 void GameManager::SetBrushSize(int brushsize) {
-    if (Pigmara* engine = pigmara.get()) {
-        engine->brushSize = brushsize;
+    if (Painter* engine = pigmara.get()) {
+        engine->takeBrushSize(brushsize);
     } else {
         eng::logWarning("SetBrushSize: the painting engine has not started");
     }
