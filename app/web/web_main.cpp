@@ -75,6 +75,25 @@ EM_JS(void, varniqueSpendSteps, (int steps), {
 EM_JS(void, varniqueCountSteps, (int steps), {
     Module.varniqueFrames = (Module.varniqueFrames || 0) + steps;
 });
+// The canvas keeps its picture after the browser shows it (WebGL clears it otherwise), so that a
+// frame draws only where it changed; says whether the context made keeps it.
+EM_JS(void, varniqueKeepCanvasPicture, (), {
+    const canvas = Module.canvas;
+    if (!canvas || canvas.varniqueKeeps) return;
+    const made = canvas.getContext.bind(canvas);
+    canvas.getContext = (type, attributes) => {
+        const gl = /webgl/.test(type) ? made(type, Object.assign({}, attributes, {preserveDrawingBuffer: true}))
+                                      : made(type, attributes);
+        if (gl && /webgl/.test(type)) Module.varniqueGl = gl;
+        return gl;
+    };
+    canvas.varniqueKeeps = true;
+});
+EM_JS(int, varniqueCanvasKeepsPicture, (), {
+    const gl = Module.varniqueGl;
+    const a = gl && gl.getContextAttributes && gl.getContextAttributes();
+    return a && a.preserveDrawingBuffer ? 1 : 0;
+});
 // clang-format on
 
 // The game steps at its own 60 a second whatever the display's rate: a frame of the browser plays
@@ -147,11 +166,13 @@ int main() {
     }
     int width = 0, height = 0;
     varniquePageSize(&width, &height);
+    varniqueKeepCanvasPicture();
     g->services = GameServices::open(false, width, height, folder ? kDataFolder : "");
     if (!g->services) {
         eng::logError("No canvas could be drawn on");
         return 1;
     }
+    if (varniqueCanvasKeepsPicture()) g->services->platform().renderer().keepFramesAfterPresent();
     g->services->setRedraw(eng::ui::Redraw::WhenChanged);
     g->world = std::make_unique<eng::World>();
     g->world->setSettings(g->settings.get());

@@ -43,6 +43,9 @@ class SdlRenderer : public Renderer {
     // another thread makes and drops textures). A software GL driver whose picture is still there
     // after the present keeps frames from then on.
     void warmUp();
+    // The drawing buffer is known to keep its picture after a present (a page's canvas made to
+    // preserve it): frames may be drawn where they changed. Not for SDL's software renderer.
+    void keepFramesAfterPresent() { keepsFrames_ = name_ != "software"; }
     // The GL driver's own name ("llvmpipe (LLVM 15.0.6, 256 bits)"), empty without GL.
     const std::string& driverName() const { return driver_; }
 
