@@ -39,25 +39,25 @@ void SetRenderQueue::registerHandlers(eng::Handlers<SetRenderQueue>& h) {
 }
 
 void SetRenderQueue::onCreate() {
-    mMat = giveOwnMaterial(object(), renderQueue, ren);
-    showMainTexture(nailTex.get(), ren.get());
+    material_ = giveOwnMaterial(object(), renderQueue, renderer_);
+    showMainTexture(nailTex.get(), renderer_.get());
 }
 
 void SetRenderQueue::onDestroy() {
-    mMat.reset();
+    material_.reset();
 }
 
 void SetRenderQueue::ReassignNailTexture() {
-    ren = object().getComponent<eng::MeshRenderer>();
-    showMainTexture(nailTex.get(), ren.get());
+    renderer_ = object().getComponent<eng::MeshRenderer>();
+    showMainTexture(nailTex.get(), renderer_.get());
 }
 
 void SetRenderQueueParticles::onCreate() {
-    mMat = giveOwnMaterial(object(), renderQueue, ren);
+    material_ = giveOwnMaterial(object(), renderQueue, renderer_);
 }
 
 void SetRenderQueueParticles::onDestroy() {
-    mMat.reset();
+    material_.reset();
 }
 
 }  // namespace varnique

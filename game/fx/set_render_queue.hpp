@@ -14,24 +14,32 @@ class SetRenderQueue : public eng::ComponentOf<SetRenderQueue> {
   public:
     int renderQueue = 3000;
     eng::Ref<eng::ui::TextureWidget> nailTex;
-    eng::MaterialPtr mMat;
-    eng::Ref<eng::MeshRenderer> ren;
 
     static void registerHandlers(eng::Handlers<SetRenderQueue>& h);
     void onCreate() override;
     void onDestroy() override;
     void ReassignNailTexture();
+    // The material made for this object; none for an object with nothing to draw.
+    const eng::MaterialPtr& material() const { return material_; }
+
+  private:
+    eng::MaterialPtr material_;
+    eng::Ref<eng::MeshRenderer> renderer_;
 };
 
 // The same for particle effects, without the UI image.
 class SetRenderQueueParticles : public eng::ComponentOf<SetRenderQueueParticles> {
   public:
     int renderQueue = 3000;
-    eng::MaterialPtr mMat;
-    eng::Ref<eng::MeshRenderer> ren;
 
     void onCreate() override;
     void onDestroy() override;
+    const eng::MaterialPtr& material() const { return material_; }
+    const eng::Ref<eng::MeshRenderer>& renderer() const { return renderer_; }
+
+  private:
+    eng::MaterialPtr material_;
+    eng::Ref<eng::MeshRenderer> renderer_;
 };
 
 }  // namespace varnique

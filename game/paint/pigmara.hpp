@@ -30,7 +30,8 @@ enum class DrawMode : std::int32_t { Default = 0, CustomBrush = 1, FloodFill = 2
 
 // How a painting engine is set up by its scene: which input paints, how the canvas is made and
 // shown, how brushes blend and fills spread. The colour, brush size and tool chosen while playing
-// are the engine's own.
+// are the engine's own. Initialisation switches off a mask it cannot use and scales the size
+// adjustment to the screen.
 struct PigmaraOptions {
     // Overridden at creation: the finger paints, the mouse does not.
     bool enableMouse = true;

@@ -75,7 +75,7 @@ TEST(RenderQueue, OwnMaterialWithTheQueueAndTheNailShowsItsTexture) {
     Object& live = w.instantiate(canvas);
     auto* lr = live.getComponent<MeshRenderer>();
     auto* lq = live.getComponent<SetRenderQueue>();
-    ASSERT_TRUE(lq->mMat);
+    ASSERT_TRUE(lq->material());
     EXPECT_EQ(lr->renderQueue(), 3100);
     EXPECT_EQ(shared->renderQueue(), 3000);  // the shared material is never changed
     EXPECT_EQ(image->texture(), tex);
@@ -95,6 +95,6 @@ TEST(RenderQueue, ParticlesTakeTheQueueAndBareObjectsKeepNothing) {
     EXPECT_EQ(live.getComponent<fx::Emitter>()->renderQueue(), 3200);
     Object& bare = w.create("Bare");
     auto* none = bare.addComponent<SetRenderQueueParticles>();
-    EXPECT_FALSE(none->mMat);
-    EXPECT_FALSE(none->ren);
+    EXPECT_FALSE(none->material());
+    EXPECT_FALSE(none->renderer());
 }
