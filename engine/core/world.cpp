@@ -430,10 +430,8 @@ void World::registerScene(std::string name, std::function<void(World&)> build) {
 
 bool World::loadScene(const std::string& name) {
     auto it = scenes_.find(name);
-    if (it == scenes_.end()) {
-        logError("No scene named " + name);
-        return false;
-    }
+    // Scenes are named by the code that registers them, never by what a player gives.
+    if (!ENG_VERIFY(it != scenes_.end(), "No scene named " + name)) return false;
     std::vector<Ref<Object>> old;
     for (Object* r : roots_)
         if (!r->persistent_) old.emplace_back(r);

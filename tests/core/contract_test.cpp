@@ -62,6 +62,16 @@ TEST(Contract, AGoneObjectDereferencedStopsTheCall) {
     EXPECT_EQ(ref.get(), nullptr) << "get() is the way to ask";
 }
 
+TEST(Contract, ASceneNeverRegisteredIsNotLoadedAndTheWorldStaysAsItWas) {
+    World w;
+    w.registerScene("Menu", [](World& world) { world.create("menu"); });
+    Object& kept = w.create("kept");
+    RecordBrokenContracts contracts;
+    EXPECT_FALSE(w.loadScene("Manu"));
+    EXPECT_EQ(contracts.messages(), std::vector<std::string>{"No scene named Manu"});
+    EXPECT_EQ(w.findByPath("kept"), &kept);
+}
+
 TEST(ContractDeathTest, ByDefaultACheckedBuildStopsAtOnceSayingWhereAndWhy) {
     if (!checkedBuild()) GTEST_SKIP() << "this build logs broken contracts and goes on";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
