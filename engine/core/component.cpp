@@ -88,19 +88,19 @@ bool Component::call(std::string_view name, const Args& args) {
 }
 
 void Component::invoke(std::string name, float seconds, Args args) {
-    world().invoke(*this, std::move(name), seconds, std::move(args));
+    world().scheduler().invoke(*this, std::move(name), seconds, std::move(args));
 }
 
 void Component::cancelInvoke(std::string_view name) {
-    world().cancelInvoke(*this, name);
+    world().scheduler().cancelInvoke(*this, name);
 }
 
 void Component::startRoutine(Routine routine) {
-    world().startRoutine(*this, std::move(routine));
+    world().scheduler().startRoutine(*this, std::move(routine));
 }
 
 void Component::stopRoutines() {
-    world().stopRoutines(*this);
+    world().scheduler().stopRoutines(*this);
 }
 
 }  // namespace eng

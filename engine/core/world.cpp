@@ -24,17 +24,13 @@ World::World() : previous_(g_current) {
 
 World::~World() {
     g_current = this;
-    for (auto& r : routines_)
-        if (r.handle) r.handle.destroy();
-    routines_.clear();
+    scheduler_.stopAll();
     std::vector<Ref<Object>> all;
     for (Object* o : roots_) all.emplace_back(o);
     for (Object* o : templates_) all.emplace_back(o);
     for (auto& r : all)
         if (Object* o = r.get()) destroyNow(*o);
-    for (auto& r : routines_)
-        if (r.handle) r.handle.destroy();
-    routines_.clear();
+    scheduler_.stopAll();
     g_current = previous_;
 }
 
@@ -167,7 +163,7 @@ void World::deactivateTree(Object& root) {
     root.activeInHierarchy_ = false;
     for (std::size_t i = 0; i < root.components_.size(); ++i) {
         Component* c = root.components_[i];
-        stopRoutines(*c);
+        scheduler_.stopRoutines(*c);
         if (c->live_) {
             c->live_ = false;
             c->onDisable();
@@ -283,7 +279,7 @@ void World::destroyNow(Object& o) {
 void World::destroyTree(Object& o) {
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component* c = o.components_[i];
-        stopRoutines(*c);
+        scheduler_.stopRoutines(*c);
         if (c->created_) {
             c->created_ = false;
             c->onDestroy();
@@ -457,131 +453,6 @@ void World::endLoading() {
             activateTree(*o);
 }
 
-void World::invoke(Component& c, std::string name, float seconds, Args args) {
-    delayed_.push_back(
-        {Ref<Component>(&c), std::move(name), clock_.time + seconds, std::move(args), delayedOrder_++});
-}
-
-void World::cancelInvoke(Component& c, std::string_view name) {
-    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
-                                  [&](const DelayedCall& d) {
-                                      return d.target.get() == &c && (name.empty() || d.name == name);
-                                  }),
-                   delayed_.end());
-}
-
-void World::runDelayedCalls() {
-    std::vector<DelayedCall> due;
-    for (auto it = delayed_.begin(); it != delayed_.end();) {
-        if (!it->target) {
-            it = delayed_.erase(it);
-        } else if (it->due <= clock_.time) {
-            due.push_back(std::move(*it));
-            it = delayed_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    std::stable_sort(due.begin(), due.end(), [](const DelayedCall& a, const DelayedCall& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
-    for (auto& d : due) {
-        Component* c = d.target.get();
-        if (!c) continue;
-        if (!c->call(d.name, d.args))
-            logError("Delayed call " + d.name + " has no receiver on " + c->typeName());
-    }
-}
-
-void World::startRoutine(Component& c, Routine r) {
-    Routine::Handle h = r.release();
-    if (!h) return;
-    if (!c.object().activeInHierarchy()) {
-        logWarning("A routine cannot start on the switched-off object " + c.object().path());
-        h.destroy();
-        return;
-    }
-    routines_.push_back({Ref<Component>(&c), h});
-    std::size_t index = routines_.size() - 1;
-    if (!resume(routines_[index])) {
-        // resume() may have grown the list; find the entry again by handle.
-        for (auto& e : routines_)
-            if (e.handle == h) e.handle = {};
-    }
-}
-
-bool World::resume(RunningRoutine& r) {
-    Routine::Handle h = r.handle;
-    Routine::Handle previous = runningRoutine_;
-    runningRoutine_ = h;
-    cancelRunning_ = false;
-    h.resume();
-    runningRoutine_ = previous;
-    bool cancelled = cancelRunning_;
-    cancelRunning_ = false;
-    auto& p = h.promise();
-    if (h.done() || cancelled) {
-        if (p.failure) {
-            try {
-                std::rethrow_exception(p.failure);
-            } catch (const std::exception& e) {
-                logError(std::string("A routine failed: ") + e.what());
-            } catch (...) {
-                logError("A routine failed");
-            }
-        }
-        h.destroy();
-        return false;
-    }
-    if (p.wait == Routine::Wait::Seconds) p.wakeAt = clock_.time + p.seconds;
-    if (p.wait == Routine::Wait::NextFrame) p.wakeAt = static_cast<double>(clock_.frameCount);
-    return true;
-}
-
-void World::resumeRoutines(Routine::Wait phase) {
-    std::size_t n = routines_.size();
-    for (std::size_t i = 0; i < n && i < routines_.size(); ++i) {
-        Routine::Handle h = routines_[i].handle;
-        if (!h) continue;
-        Component* owner = routines_[i].owner.get();
-        if (!owner || !owner->object().activeInHierarchy()) {
-            routines_[i].handle = {};
-            h.destroy();
-            continue;
-        }
-        auto& p = h.promise();
-        bool ready = false;
-        if (phase == Routine::Wait::EndOfFrame) {
-            ready = p.wait == Routine::Wait::EndOfFrame;
-        } else {
-            ready =
-                (p.wait == Routine::Wait::Seconds && clock_.time >= p.wakeAt) ||
-                (p.wait == Routine::Wait::NextFrame && static_cast<double>(clock_.frameCount) > p.wakeAt) ||
-                p.wait == Routine::Wait::None;
-        }
-        if (!ready) continue;
-        RunningRoutine copy = routines_[i];
-        bool alive = resume(copy);
-        // The list may have grown while the routine ran; index i still names it.
-        if (!alive && i < routines_.size() && routines_[i].handle == h) routines_[i].handle = {};
-    }
-    routines_.erase(
-        std::remove_if(routines_.begin(), routines_.end(), [](const RunningRoutine& r) { return !r.handle; }),
-        routines_.end());
-}
-
-void World::stopRoutines(const Component& c) {
-    for (auto& r : routines_) {
-        if (!r.handle || r.owner.get() != &c) continue;
-        if (r.handle == runningRoutine_) {
-            cancelRunning_ = true;  // it is running now: resume() ends it when it suspends
-        } else {
-            r.handle.destroy();
-        }
-        r.handle = {};
-    }
-}
-
 void World::collectLiveComponents() {
     liveComponents_.clear();
     std::function<void(Object&)> walk = [&](Object& o) {
@@ -623,7 +494,7 @@ void World::flushDestroyed() {
             Component* c = r.get();
             if (!c) continue;
             Object& o = c->object();
-            stopRoutines(*c);
+            scheduler_.stopRoutines(*c);
             if (c->live_) {
                 c->live_ = false;
                 c->onDisable();
@@ -671,8 +542,8 @@ void World::frame(float dt) {
     for (auto& r : liveComponents_)
         if (Component* c = r.get(); c && c->live_ && c->started_) c->onUpdate();
 
-    runDelayedCalls();
-    resumeRoutines(Routine::Wait::Seconds);
+    scheduler_.runDelayedCalls();
+    scheduler_.resumeRoutines(Routine::Wait::Seconds);
 
     collectLiveComponents();
     for (auto& r : liveComponents_)
@@ -681,7 +552,7 @@ void World::frame(float dt) {
     for (auto& s : systems_) s->onAfterLateUpdate(*this);
     for (auto& s : systems_) s->onRender(*this);
 
-    resumeRoutines(Routine::Wait::EndOfFrame);
+    scheduler_.resumeRoutines(Routine::Wait::EndOfFrame);
     flushDestroyed();
 }
 

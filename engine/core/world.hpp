@@ -8,10 +8,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/game_clock.hpp"
 #include "engine/core/input.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/core/scheduler.hpp"
 #include "engine/core/services.hpp"
 #include "engine/core/value.hpp"
 
@@ -20,18 +22,6 @@ namespace eng {
 class Settings;
 class Resources;
 class World;
-
-struct GameClock {
-    double time = 0;      // game time: scaled, stops at scale 0
-    float deltaTime = 0;  // game time of this frame
-    double unscaledTime = 0;
-    float unscaledDeltaTime = 0;
-    float timeScale = 1;
-    float fixedDeltaTime = 0.02f;  // 50 physics steps per second of game time
-    double fixedTime = 0;
-    long frameCount = 0;
-    double fixedAccumulator = 0;
-};
 
 // Engine-wide work that is not a component: touch dispatch, overlaps, tweens, drawing.
 class System {
@@ -141,6 +131,8 @@ class World {
 
     GameClock& clock() { return clock_; }
     const GameClock& clock() const { return clock_; }
+    // Delayed calls and routines of the components.
+    Scheduler& scheduler() { return scheduler_; }
     Input& input() { return input_; }
 
     void setScreenSize(int w, int h) { screenW_ = w, screenH_ = h; }
@@ -189,26 +181,11 @@ class World {
     void deactivateTree(Object& root);
     void componentAdded(Component& c);
     void componentEnabledChanged(Component& c);
-    void invoke(Component& c, std::string name, float seconds, Args args);
-    void cancelInvoke(Component& c, std::string_view name);
-    void startRoutine(Component& c, Routine r);
-    void stopRoutines(const Component& c);
 
   private:
     template <class T>
     struct Remembered {
         Ref<T> ref;
-    };
-    struct DelayedCall {
-        Ref<Component> target;
-        std::string name;
-        double due;
-        Args args;
-        long order;
-    };
-    struct RunningRoutine {
-        Ref<Component> owner;
-        Routine::Handle handle;
     };
 
     bool bringUp(Component& c);
@@ -217,9 +194,6 @@ class World {
     void destroyTree(Object& o);
     void collectLiveComponents();
     void runPendingStarts();
-    void runDelayedCalls();
-    void resumeRoutines(Routine::Wait kind);
-    bool resume(RunningRoutine& r);
     void flushDestroyed();
     void releaseObject(Object& o);
     Object& copyTree(const Object& src, Object* parent, RefRemap& remap,
@@ -233,13 +207,8 @@ class World {
     std::vector<Ref<Object>> doomed_;
     std::vector<Ref<Component>> doomedComponents_;
     bool flushing_ = false;
-    Routine::Handle runningRoutine_;
-    bool cancelRunning_ = false;
     std::vector<Ref<Component>> liveComponents_;  // snapshot of the current pass
     std::vector<Ref<Component>> pendingStart_;
-    std::vector<DelayedCall> delayed_;
-    long delayedOrder_ = 0;
-    std::vector<RunningRoutine> routines_;
     std::vector<std::unique_ptr<System>> systems_;
     std::unordered_map<std::type_index, void*> services_;
     Services managers_;
@@ -247,6 +216,7 @@ class World {
     std::map<std::string, std::function<void(World&)>> scenes_;
     std::vector<Object*> loadingRoots_;
     GameClock clock_;
+    Scheduler scheduler_{clock_};
     Input input_;
     Settings* settings_ = nullptr;
     Resources* resources_ = nullptr;
