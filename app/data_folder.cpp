@@ -5,6 +5,8 @@
 
 namespace fs = std::filesystem;
 
+namespace varnique::app {
+
 std::string defaultDataFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg == '/') return (fs::path(xdg) / "varnique").string();
@@ -12,3 +14,5 @@ std::string defaultDataFolder() {
     if (home && *home) return (fs::path(home) / ".local" / "share" / "varnique").string();
     return {};
 }
+
+}  // namespace varnique::app

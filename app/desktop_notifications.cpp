@@ -6,6 +6,8 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/process.hpp"
 
+namespace varnique::app {
+
 namespace {
 constexpr const char* kTimerUnit = "varnique-reminder";
 // A service manager answers in milliseconds; one that has not in this long will not.
@@ -34,3 +36,5 @@ void DesktopNotifications::schedule(double delaySeconds, const std::string& titl
     argv.insert(argv.end(), {"--", title, message});
     eng::startProgramsInTurn({stop, argv}, "reminder scheduler", kServiceManagerTimeLimit);
 }
+
+}  // namespace varnique::app

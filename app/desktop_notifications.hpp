@@ -2,6 +2,8 @@
 
 #include "game/core/notifications.hpp"
 
+namespace varnique::app {
+
 // The desktop's notifications: a timer of the user's service manager that shows the reminder
 // with notify-send when it is due. Where either program is missing the request is only logged.
 class DesktopNotifications : public varnique::NotificationService {
@@ -13,3 +15,5 @@ class DesktopNotifications : public varnique::NotificationService {
   private:
     std::string iconPath_;
 };
+
+}  // namespace varnique::app

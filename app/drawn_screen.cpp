@@ -16,6 +16,8 @@
 #include "engine/platform/services.hpp"
 #include "engine/ui/touch_dispatch.hpp"
 
+namespace varnique::app {
+
 namespace {
 
 constexpr int kRunnerFinger = 0;
@@ -186,3 +188,5 @@ Outcome DrawnScreen::resize(Session& s, int width, int height) {
     services_.resize(s.world(), width, height);
     return Outcome::next();
 }
+
+}  // namespace varnique::app

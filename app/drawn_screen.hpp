@@ -5,6 +5,8 @@
 #include "app/screen_driver.hpp"
 #include "engine/core/math.hpp"
 
+namespace varnique::app {
+
 class GameServices;
 
 // The runner's hands and eyes on the drawn game: targets by screen position (pixels from the
@@ -33,3 +35,5 @@ class DrawnScreen : public ScreenDriver {
     eng::Vec2 pressedAt_;
     bool pressing_ = false;
 };
+
+}  // namespace varnique::app

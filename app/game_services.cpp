@@ -24,7 +24,7 @@
 #include "app/web/web_services.hpp"
 #endif
 
-using namespace varnique;
+namespace varnique::app {
 
 namespace {
 // The system's GL driver keeps allocations for the life of the process; the leak checker of the
@@ -271,3 +271,5 @@ void GameServices::present() {
     if (!shownOnce_ && firstShown_) firstShown_();
     shownOnce_ = true;
 }
+
+}  // namespace varnique::app

@@ -19,6 +19,8 @@ namespace eng {
 class World;
 }  // namespace eng
 
+namespace varnique::app {
+
 // Everything a world needs from the machine, for one front door: the screen and its renderer,
 // sound, text, and the services that leave the game (behind the grown-up gate).
 class GameServices : public eng::ScreenCapture {
@@ -96,3 +98,5 @@ class GameServices : public eng::ScreenCapture {
     bool windowed_ = false;  // a window or a page: invitations change their picture at their own pace
     std::function<void()> firstShown_;
 };
+
+}  // namespace varnique::app

@@ -33,6 +33,7 @@
 #include "game/scene/main_scene.hpp"
 
 using namespace varnique;
+using namespace varnique::app;
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace varnique::app {
+
 bool parseNumber(const std::string& text, double low, double high, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
@@ -142,3 +144,5 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     }
     return o;
 }
+
+}  // namespace varnique::app

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace varnique::app {
+
 // The command line of build/varnique.
 struct Options {
     bool headless = false;
@@ -43,3 +45,5 @@ bool parseSeconds(const std::string& text, double& out);
 bool parseInteger(const std::string& text, long& out);
 // A finite number within [low, high]; never throws, whatever the text.
 bool parseNumber(const std::string& text, double low, double high, double& out);
+
+}  // namespace varnique::app

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace varnique::app {
+
 // What a script line did: go on, end the run well, an expectation that failed (status 1),
 // or a line that cannot run (status 2).
 struct Outcome {
@@ -13,3 +15,5 @@ struct Outcome {
     static Outcome failed(std::string m) { return {Kind::Failed, std::move(m)}; }
     static Outcome refused(std::string m) { return {Kind::Refused, std::move(m)}; }
 };
+
+}  // namespace varnique::app

@@ -4,6 +4,8 @@
 
 #include "app/outcome.hpp"
 
+namespace varnique::app {
+
 class Session;
 
 enum class TouchAction { Down, Move, Up };
@@ -54,3 +56,5 @@ class NoScreen : public ScreenDriver {
                                 " needs the game's screen, which this build does not draw yet");
     }
 };
+
+}  // namespace varnique::app

@@ -21,7 +21,7 @@
 #include "game/core/game_state.hpp"
 #include "game/platform/grown_up_gate.hpp"
 
-using namespace varnique;
+namespace varnique::app {
 
 namespace {
 
@@ -397,3 +397,5 @@ int runScript(const Script& script, Session& session, ScreenDriver& screen) {
     if (session.inputPending()) session.runFrames(1);
     return 0;
 }
+
+}  // namespace varnique::app

@@ -3,6 +3,8 @@
 #include "app/stop_signal.hpp"
 #include "engine/platform/process.hpp"
 
+namespace varnique::app {
+
 bool Session::runFrames(long count) {
     if (playedAhead_ && count > 0) {
         playedAhead_ = false;
@@ -16,3 +18,5 @@ bool Session::runFrames(long count) {
     }
     return !gameQuit();
 }
+
+}  // namespace varnique::app

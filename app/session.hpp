@@ -5,6 +5,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
 
+namespace varnique::app {
+
 // The running game as the script sees it: frames on a virtual clock of 60 per second.
 class Session {
   public:
@@ -36,3 +38,5 @@ class Session {
     bool playedAhead_ = false;
     std::function<void()> afterFrame_;
 };
+
+}  // namespace varnique::app

@@ -3,6 +3,8 @@
 #include <SDL2/SDL_hints.h>
 #include <signal.h>
 
+namespace varnique::app {
+
 namespace {
 volatile sig_atomic_t received = 0;
 
@@ -29,3 +31,5 @@ bool stopRequested() {
 int stopSignal() {
     return received;
 }
+
+}  // namespace varnique::app

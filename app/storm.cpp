@@ -15,7 +15,7 @@
 #include "game/core/game_navigation_controller.hpp"
 #include "game/core/game_state.hpp"
 
-using namespace varnique;
+namespace varnique::app {
 
 namespace {
 
@@ -228,3 +228,5 @@ class Storm {
 int runStorm(Session& session, long events, unsigned seed) {
     return Storm(session, seed).run(events);
 }
+
+}  // namespace varnique::app

@@ -22,6 +22,7 @@
 #include "game/scene/main_scene.hpp"
 
 using namespace varnique;
+using namespace varnique::app;
 
 namespace {
 

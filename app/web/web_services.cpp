@@ -9,6 +9,8 @@
 #include "engine/core/png.hpp"
 #include "game/platform/grown_up_gate.hpp"
 
+namespace varnique::app {
+
 namespace {
 
 varnique::GrownUpGate* downloadGate = nullptr;
@@ -130,3 +132,5 @@ void guardDownloads(varnique::GrownUpGate* gate) {
 bool downloadFile(const std::string& path, const std::string& name) {
     return varniqueDownload(path.c_str(), name.c_str()) != 0;
 }
+
+}  // namespace varnique::app

@@ -10,6 +10,8 @@ namespace varnique {
 class GrownUpGate;
 }
 
+namespace varnique::app {
+
 // What leaves the game in a browser, each still behind the grown-up gate: links open in a new
 // tab, a picture is shared with the browser's share sheet where it has one (else downloaded),
 // gallery pictures are downloaded once a grown-up has answered the gate (a download leaves the
@@ -41,3 +43,5 @@ void guardDownloads(varnique::GrownUpGate* gate);
 
 // Starts the browser's download of a file of the page's file system, named `name`.
 bool downloadFile(const std::string& path, const std::string& name);
+
+}  // namespace varnique::app
