@@ -9,7 +9,7 @@ CMAKE_FLAGS ?=
 MAKEFLAGS += --no-print-directory
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS)
 
-.PHONY: all game play test test-release test-asan bench install uninstall deb check-deb clean format check-format web web-serve web-test
+.PHONY: all game play test test-release test-asan bench install uninstall deb check-deb clean format check-format tidy tidy-fix web web-serve web-test
 
 all: game
 
@@ -99,6 +99,19 @@ format:
 check-format:
 	@tools/install-deps.sh test
 	@tools/format.sh --check
+
+# clang-tidy's checks (.clang-tidy) over the Release build's compile database; tidy-fix renames
+# what breaks the naming style (after make web, the browser's own sources too). See CONTRIBUTING.md.
+# The configure keeps the database up to date with the sources.
+tidy:
+	@tools/install-deps.sh test
+	@$(CONFIGURE) -DVARNIQUE_TESTS=ON -DVARNIQUE_BENCH=ON >/dev/null
+	BUILD=$(BUILD) JOBS=$(JOBS) tools/tidy.sh
+
+tidy-fix:
+	@tools/install-deps.sh test
+	@$(CONFIGURE) -DVARNIQUE_TESTS=ON -DVARNIQUE_BENCH=ON >/dev/null
+	BUILD=$(BUILD) WEB_BUILD=$(WEB_BUILD) JOBS=$(JOBS) tools/tidy.sh --fix
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -240,7 +241,7 @@ int main(int argc, char** argv) {
         } else if (windowed) {
             playInWindow(world, *services);
         } else {
-            session.runFrames(static_cast<long>(options->seconds * Session::kFramesPerSecond + 0.5));
+            session.runFrames(std::lround(options->seconds * Session::kFramesPerSecond));
         }
         quitByItself = session.gameQuit();
         // A gentle reminder, eight hours after the child stopped playing, only with consent.

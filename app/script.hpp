@@ -8,6 +8,8 @@
 #include "app/outcome.hpp"
 #include "engine/core/log.hpp"
 
+namespace varnique::app {
+
 class Session;
 class ScreenDriver;
 
@@ -25,7 +27,7 @@ struct Script {
 };
 
 // What the runner refuses to read: a script larger than this, or with a longer line.
-inline constexpr std::size_t kMaxScriptBytes = 10 * 1024 * 1024;
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{10} * 1024 * 1024;
 inline constexpr std::size_t kMaxScriptLine = 4096;
 
 // Reads and checks every line before anything runs. Nothing with `error` set when the file
@@ -42,3 +44,5 @@ long framesFirst(const Script& script);
 // Plays the script: 0 when every line ran and held (or the game quit by itself), 1 for a
 // failed expectation, 2 for a line that cannot run. Messages go to standard error.
 int runScript(const Script& script, Session& session, ScreenDriver& screen);
+
+}  // namespace varnique::app

@@ -10,9 +10,9 @@ build=(cmake g++ make pkg-config libpng-dev libsdl2-dev libsdl2-ttf-dev libstb-d
   librsvg2-bin python3 fonts-comic-neue)
 # What the built game loads when it runs: GL in a window and off screen (Mesa).
 run=(libgl1-mesa-dri libegl-mesa0)
-# The tests, the benchmarks (xdotool: input to their windows), the played-in-a-window test and the
-# format check.
-test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool clang-format-14 vorbis-tools)
+# The tests, the benchmarks (xdotool: input to their windows), the played-in-a-window test, the
+# format check and clang-tidy's (its package brings clang-apply-replacements).
+test=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool clang-format-14 clang-tidy-14 vorbis-tools)
 # The debugger the README suggests for the sanitizer build.
 debug=(gdb)
 # Making the Debian package (dpkg-shlibdeps) and checking what it holds.

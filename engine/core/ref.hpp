@@ -25,6 +25,7 @@ class Trackable {
   public:
     Trackable() = default;
     Trackable(const Trackable&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copies nothing, so self is safe
     Trackable& operator=(const Trackable&) { return *this; }
     virtual ~Trackable() = default;
 

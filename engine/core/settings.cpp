@@ -57,7 +57,7 @@ bool unescape(const std::string& s, std::string& out) {
 
 }  // namespace
 
-Settings::Settings(std::string folder, Access access) : readOnly_(access == Access::ReadOnly) {
+Settings::Settings(const std::string& folder, Access access) : readOnly_(access == Access::ReadOnly) {
     if (folder.empty()) return;
     path_ = (fs::path(folder) / kFileName).string();
     std::string error;

@@ -21,7 +21,7 @@ namespace eng {
 class Settings {
   public:
     enum class Access { ReadWrite, ReadOnly };
-    explicit Settings(std::string folder = {}, Access access = Access::ReadWrite);
+    explicit Settings(const std::string& folder = {}, Access access = Access::ReadWrite);
 
     int getInt(const std::string& key, int fallback = 0) const;
     float getFloat(const std::string& key, float fallback = 0) const;

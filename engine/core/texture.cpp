@@ -226,8 +226,8 @@ PixelRect PixelRect::intersected(const PixelRect& o) const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-std::shared_ptr<Texture> Texture::clone(std::string name) const {
-    auto t = std::make_shared<Texture>(width_, height_, data(), name.empty() ? name_ : std::move(name));
+std::shared_ptr<Texture> Texture::clone(const std::string& name) const {
+    auto t = std::make_shared<Texture>(width_, height_, data(), name.empty() ? name_ : name);
     t->filter = filter;
     t->wrap = wrap;
     return t;

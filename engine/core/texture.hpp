@@ -95,7 +95,7 @@ class Texture {
     FilterMode filter = FilterMode::Bilinear;
     WrapMode wrap = WrapMode::Clamp;
 
-    std::shared_ptr<Texture> clone(std::string name = {}) const;
+    std::shared_ptr<Texture> clone(const std::string& name = {}) const;
 
     // Called with a texture's id when it is destroyed (renderers drop their GPU copy).
     using DestroyListener = void (*)(std::uint64_t id, void* user);

@@ -87,6 +87,7 @@ class Handlers {
     explicit Handlers(HandlerTable& t) : t_(t) {}
 
     template <class... A>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved into the table
     void on(std::string name, void (T::*fn)(A...)) {
         std::string label = name;
         t_.add(std::move(name), [fn, label](Component& c, const Args& args) {
@@ -94,6 +95,7 @@ class Handlers {
         });
     }
     // A handler that takes the raw arguments.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved into the table
     void onArgs(std::string name, void (T::*fn)(const Args&)) {
         t_.add(std::move(name), [fn](Component& c, const Args& args) { (static_cast<T&>(c).*fn)(args); });
     }

@@ -151,6 +151,7 @@ void FrameDiff::compare(const DrawList& before, std::span<const TextureStamp> be
             (cx.clipped && !(cx.clip == cy.clip)))
             return false;
         for (std::uint32_t k = 0; k < 3; ++k)
+            // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): any changed bit draws again
             if (std::memcmp(&before.vertices()[before.indices()[x.first + k]],
                             &now.vertices()[now.indices()[y.first + k]], sizeof(Vertex)) != 0)
                 return false;

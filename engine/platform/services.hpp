@@ -24,6 +24,7 @@ class LinkOpener {
     virtual bool open(const std::string& url) = 0;
     // Opens the link and then says whether it was opened. An opener that asks first (the
     // grown-up gate) says so once it has been answered, and never when it was turned down.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a sink; an opener that asks keeps it
     virtual void openThen(const std::string& url, std::function<void(bool opened)> done) {
         const bool opened = open(url);
         if (done) done(opened);

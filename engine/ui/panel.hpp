@@ -44,6 +44,7 @@ class Panel : public ComponentOf<Panel> {
     struct Cache {
         Cache() = default;
         Cache(const Cache&) {}
+        // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copies nothing, so self is safe
         Cache& operator=(const Cache&) { return *this; }
         struct Seen {
             const Texture* texture;

@@ -268,7 +268,7 @@ bool RenderSystem::sameAsShown() const {
     for (std::size_t i = 0; i < a.commands().size(); ++i) {
         const DrawCommand &x = a.commands()[i], &y = b.commands()[i];
         if (x.texture != y.texture || x.clipped != y.clipped || x.firstIndex != y.firstIndex ||
-            x.indexCount != y.indexCount || (x.clipped && std::memcmp(&x.clip, &y.clip, sizeof(Rect)) != 0))
+            x.indexCount != y.indexCount || (x.clipped && x.clip != y.clip))
             return false;
     }
     if (a.vertices().empty()) return true;

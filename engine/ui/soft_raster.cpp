@@ -190,7 +190,7 @@ bool isQuad(const std::uint32_t* t) {
         if (t[k] > base + 3) return false;
         ++uses[t[k] - base];
     }
-    for (int k = 0; k < 2; ++k)
+    for (std::size_t k = 0; k < 2; ++k)
         if (t[3 * k] == t[3 * k + 1] || t[3 * k + 1] == t[3 * k + 2] || t[3 * k] == t[3 * k + 2])
             return false;
     // The shared pair is a diagonal: corners 0 and 2, or 1 and 3.

@@ -295,6 +295,7 @@ BasePanel& buildHandWashPanel(World& w) {
 
     Object& table = texturePicture(stage, "Table", picture(w, "table"), kTableAt, {1120, 260}, 6);
     std::vector<Ref<Object>> rings;
+    rings.reserve(kTools.size());
     for (int i = 0; i < int(kTools.size()); ++i) rings.emplace_back(&tableSlot(table, *screen, i));
 
     Object& bottomRight = pinnedGroup(root, "BottomRight", {1, -1}, {150, 150});

@@ -502,7 +502,8 @@ Object& shadeGrid(Object& right, Object& root, IsolatedFingerPanel& screen, cons
             Object& s = cell(list, std::to_string(k), "shade_cell", 140,
                              {ui::bindSender(root, "ColorShadesItemClicked")});
             tint(s, family.shades[k].colour);
-            s.setLocalPosition({k % 2 == 0 ? -75.0f : 75.0f, 225 - 150.0f * float(k / 2), 0});
+            const std::size_t row = k / 2;
+            s.setLocalPosition({k % 2 == 0 ? -75.0f : 75.0f, 225 - 150.0f * float(row), 0});
         }
         list.setActive(false);
         screen.colorsShades.emplace_back(&list);
@@ -684,8 +685,10 @@ Upright uprightPlaces(Object& root, const EnlargedNail& nail, const NailBox& box
             u.resize(part, {kUprightListWidth + 40, 340});
             continue;
         }
-        for (int k = 0; k < part.childCount(); ++k)
-            u.place(*part.child(k), {-225 + 150.0f * float(k % 4), 75 - 150.0f * float(k / 4), 0});
+        for (int k = 0; k < part.childCount(); ++k) {
+            const int row = k / 4;
+            u.place(*part.child(k), {-225 + 150.0f * float(k % 4), 75 - 150.0f * float(row), 0});
+        }
     }
     return u;
 }

@@ -135,9 +135,11 @@ Clip render(const Song& song) {
     return c;
 }
 
-// Triads by name, in the octave from middle C.
+// Triads by name, in the octave from middle C, named as a musician writes them.
+// NOLINTBEGIN(readability-identifier-naming)
 constexpr Chord C{60, 64, 67}, Dm{62, 65, 69}, Em{64, 67, 71}, F{65, 69, 72}, G{67, 71, 74}, Am{69, 72, 76},
     Bb{58, 62, 65}, Gm{67, 70, 74}, D{62, 66, 69}, Bm{59, 62, 66}, A7{57, 61, 64};
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace
 

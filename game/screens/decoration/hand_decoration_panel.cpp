@@ -118,7 +118,7 @@ void HandDecorationPanel::refreshButtons() {
     }
 }
 
-void HandDecorationPanel::TableItemListner(std::string name) {
+void HandDecorationPanel::TableItemListner(const std::string& name) {
     int category = 0;
     if (!ENG_VERIFY(readCellNumber(name, category) && category >= 0 &&
                         category < static_cast<int>(SubScrollViews.size()),
@@ -200,7 +200,7 @@ void HandDecorationPanel::pointAtAFingerWithoutARing() {
     for (int k = 0; k < int(fingerHints.size()); ++k) setShown(fingerHints[std::size_t(k)], k == chosen);
 }
 
-void HandDecorationPanel::FingerListner(std::string fingerName) {
+void HandDecorationPanel::FingerListner(const std::string& fingerName) {
     if (finished_) return;
     setShown(guid, false);
     int finger = 0;
@@ -325,7 +325,7 @@ bool HandDecorationPanel::nailNumber(const std::string& text, int& k) const {
                       "HandDecorationPanel: no nail \"" + text + "\"");
 }
 
-void HandDecorationPanel::NailListner(std::string nailObject, eng::Object* nailTex) {
+void HandDecorationPanel::NailListner(const std::string& nailObject, eng::Object* nailTex) {
     if (finished_) return;
     if (SoundManager* sound = world().services().get<SoundManager>()) sound->PlayButtonClickSound();
     int k = 0;
@@ -363,7 +363,7 @@ void HandDecorationPanel::NailListner(std::string nailObject, eng::Object* nailT
     world().sendMessage(*finger, "ApplyPattren");
 }
 
-void HandDecorationPanel::SetNailNumber(std::string nailNumber) {
+void HandDecorationPanel::SetNailNumber(const std::string& nailNumber) {
     int k = 0;
     if (!ENG_VERIFY(readCellNumber(nailNumber, k) && k >= 0 && k < 5,
                     "HandDecorationPanel: no nail \"" + nailNumber + "\""))

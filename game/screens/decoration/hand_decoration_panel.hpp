@@ -65,9 +65,9 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     // How long the photo view is hers alone before the rating may be offered on leaving it.
     static constexpr float kRatingNotBefore = 5.0f;
 
-    void TableItemListner(std::string name);
+    void TableItemListner(const std::string& name);
     void OnItemClicked(std::string itemName, std::string parentName);
-    void FingerListner(std::string fingerName);
+    void FingerListner(const std::string& fingerName);
     void RemoveRings();
     void RemoveBackground();
     void ResetHand();
@@ -82,8 +82,8 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     // The object of a wrap-around list.
     void EnableGridWrap(eng::Object* gridWrap);
     // A tapped nail goes to the single-finger screen: its number and the object of its paint layer.
-    void NailListner(std::string nailObject, eng::Object* nailTex);
-    void SetNailNumber(std::string nailNumber);
+    void NailListner(const std::string& nailObject, eng::Object* nailTex);
+    void SetNailNumber(const std::string& nailNumber);
     // The finished design comes back: onto the edited nail only, or onto all five.
     void PlaceDecoratedNails(bool paintOne);
     // The open nail closes and the hand is as it was before the nail was opened.

@@ -237,6 +237,7 @@ std::optional<KeptHand> load(eng::World& world) {
             int width = 0, height = 0;
             if (paint.empty()) continue;
             // The size first: a claimed size alone must not make the game allocate it.
+            // NOLINTNEXTLINE(bugprone-branch-clone): the same words for a picture that fails later
             if (!eng::readPngSize(paint, width, height)) {
                 why = "the paint of nail " + std::to_string(k) + " is no picture";
             } else if (width > kMostPaintWidth || height > kMostPaintHeight) {

@@ -176,7 +176,7 @@ eng::Object* IsolatedFingerPanel::gemHere() const {
     return g && !g->doomed() && container && g->parent() == container ? g : nullptr;
 }
 
-void IsolatedFingerPanel::WearFinger(std::string path) {
+void IsolatedFingerPanel::WearFinger(const std::string& path) {
     eng::ui::TextureWidget* finger = fingerTxt ? fingerTxt->getComponent<eng::ui::TextureWidget>() : nullptr;
     if (!finger) return;
     eng::TexturePtr picture = load(path);
@@ -215,7 +215,7 @@ void IsolatedFingerPanel::hideShades() {
     for (const eng::Ref<eng::Object>& list : colorsShades) setShown(list, false);
 }
 
-void IsolatedFingerPanel::TableItemListner(std::string name) {
+void IsolatedFingerPanel::TableItemListner(const std::string& name) {
     int tab = 0;
     if (!ENG_VERIFY(readCellNumber(name, tab) && tab >= 0 && tab < kTabs,
                     "IsolatedFingerPanel: no tab \"" + name + "\""))
@@ -267,7 +267,7 @@ void IsolatedFingerPanel::showPaintTools(bool brushes) {
             if (tool != undo) tool->setActive(brushes);
 }
 
-void IsolatedFingerPanel::BaseColorItemClicked(std::string index) {
+void IsolatedFingerPanel::BaseColorItemClicked(const std::string& index) {
     setShown(colorShadesGrid, true);
     for (const eng::Ref<eng::Object>& list : colorsShades)
         if (eng::Object* o = list.get()) o->setActive(o->name() == index);
@@ -293,7 +293,7 @@ void IsolatedFingerPanel::ColorShadesItemClicked(eng::Object* colorItem) {
     manager->SetShadeColor(family, shade);
 }
 
-void IsolatedFingerPanel::OnItemClicked(std::string itemName, std::string parentName) {
+void IsolatedFingerPanel::OnItemClicked(const std::string& itemName, const std::string& parentName) {
     const std::string path = parentName + "/" + itemName;
     switch (i) {
         case 0:
@@ -336,7 +336,7 @@ void IsolatedFingerPanel::DisablePigmara() {
     setShown(pigmara, false);
 }
 
-void IsolatedFingerPanel::OnBrushSizeClicked(std::string size) {
+void IsolatedFingerPanel::OnBrushSizeClicked(const std::string& size) {
     int radius = 0;
     if (!ENG_VERIFY(readCellNumber(size, radius) && radius > 0,
                     "IsolatedFingerPanel: no brush size \"" + size + "\""))

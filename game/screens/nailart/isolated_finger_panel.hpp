@@ -77,17 +77,17 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     static constexpr int kUndoSteps = 24;
     static constexpr float kFullListAlpha = 0.4f;
 
-    void TableItemListner(std::string name);
-    void BaseColorItemClicked(std::string index);
+    void TableItemListner(const std::string& name);
+    void BaseColorItemClicked(const std::string& index);
     void ColorShadesItemClicked(eng::Object* colorItem);
-    void OnItemClicked(std::string itemName, std::string parentName);
+    void OnItemClicked(const std::string& itemName, const std::string& parentName);
     void EnablePigmaraScript();
     void DisablePigmara();
     // The object of a wrap-around list.
     void EnableGridWrap(eng::Object* gridWrap);
 
     // The nail tools: a brush radius in canvas pixels, the fill, the undo of the last stroke or fill.
-    void OnBrushSizeClicked(std::string size);
+    void OnBrushSizeClicked(const std::string& size);
     void OnFillClicked();
     void OnUndoClicked();
     bool canUndo() const;
@@ -95,7 +95,7 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     void NoteNailBefore();
     void KeepNailChange();
     // The enlarged finger wears this picture: the hand's skin.
-    void WearFinger(std::string path);
+    void WearFinger(const std::string& path);
 
     void ChangeGemContainerParent(eng::Object* gemContainer);
     void ApplyPattren();
