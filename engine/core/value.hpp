@@ -65,7 +65,7 @@ struct ArgOf<Ref<Object>> {
 class HandlerTable {
   public:
     using Fn = std::function<void(Component&, const Args&)>;
-    void add(std::string name, Fn fn) { fns_[std::move(name)] = std::move(fn); }
+    void add(std::string name, Fn fn) { fns_.insert_or_assign(std::move(name), std::move(fn)); }
     const Fn* find(std::string_view name) const {
         auto it = fns_.find(std::string(name));
         return it == fns_.end() ? nullptr : &it->second;

@@ -26,6 +26,7 @@ eng::Color fromHex(std::uint32_t rgb) {
 // A family's shades, lightest first, each numbered by its place (the id) and named after the family.
 std::vector<Shade> shades(const std::string& itemName, const std::array<std::uint32_t, 8>& colours) {
     std::vector<Shade> out;
+    out.reserve(colours.size());
     for (std::uint32_t rgb : colours)
         out.push_back(
             {BaseItem(std::to_string(out.size()), itemName, CurrencyType::Default, 0), fromHex(rgb)});
