@@ -48,7 +48,7 @@ class GameManager : public eng::ComponentOf<GameManager> {
     // The paint colour := palette cell `index`, or shade `index` of the colour family under `family`;
     // these and the brush setter hand their choice to the painting component, once it started.
     void SetNailPolishColor(int index);
-    void SetShadeColor(std::string family, int index);
+    void SetShadeColor(const std::string& family, int index);
     void SetBrushSize(int brushsize);
 
     void onCreate() override;

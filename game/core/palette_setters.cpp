@@ -30,7 +30,7 @@ void GameManager::SetNailPolishColor(int index) {
                       std::to_string(catalogue.palette.size()));
 }
 
-void GameManager::SetShadeColor(std::string family, int index) {
+void GameManager::SetShadeColor(const std::string& family, int index) {
     const ColourFamily* f = catalogue.colourFamilies.find(family);
     setPaintColor(*this, catalogue.shadeColour(family, index), "SetShadeColor",
                   f ? "no shade " + std::to_string(index) + " in the " + family + " family of " +
