@@ -397,10 +397,27 @@ ClipPtr loadSoundWhenPlayed(const std::string& path, const std::string& name) {
     return clip;
 }
 
+ClipPtr loadSoundChecked(const std::string& path, const std::string& name) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = clipNameOf(path, name);
+    clip->pending = std::make_shared<AudioClip::Pending>();
+    clip->pending->path = path;
+    clip->pending->mayCome = true;
+    return clip;
+}
+
+bool AudioClip::waitingForFile() const {
+    if (!pending || !pending->mayCome) return false;
+    std::lock_guard lock(pending->mutex);
+    return !pending->done;
+}
+
 void AudioClip::prepare() const {
     if (!pending) return;
     std::lock_guard lock(pending->mutex);
     if (pending->done) return;
+    std::error_code ec;
+    if (pending->mayCome && !std::filesystem::exists(pending->path, ec)) return;
     pending->done = true;
     if (pending->earlyReady) {
         samples = std::move(pending->early);

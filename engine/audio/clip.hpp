@@ -27,9 +27,14 @@ struct AudioClip {
     // first or the thread failed. Nothing in a build without threads.
     void prepareSoon() const;
 
+    // A clip of the resources' index whose file has not come yet (the page's rest): played, it is
+    // silent, and a playing source of it starts when the mixer finds the file (Mixer::takeArrived).
+    bool waitingForFile() const;
+
     struct Pending {
         std::mutex mutex;
         std::string path;
+        bool mayCome = false;  // from the index: a missing file is still to come, not an error
         bool done = false;
         std::vector<float> early;  // what the thread of prepareSoon decoded
         bool earlyReady = false;
@@ -52,5 +57,8 @@ ClipPtr loadSound(const std::string& path, const std::string& name = {});
 // file when the clip is first prepared (played). Should the file have changed meanwhile so that it
 // no longer decodes, that warning comes then and the clip stays silent (no samples).
 ClipPtr loadSoundWhenPlayed(const std::string& path, const std::string& name = {});
+// A clip of a file that was checked when its pack was made (the resources' index): nothing is read
+// until it is first prepared, when a damaged file gives its warning and the clip stays silent.
+ClipPtr loadSoundChecked(const std::string& path, const std::string& name = {});
 
 }  // namespace eng

@@ -245,7 +245,8 @@ void Mixer::mix(float* out, std::size_t frames) {
         if (s->playing_ && s->clip_) {
             const AudioClip& c = *s->clip_;
             std::size_t done = 0;
-            if (c.frames() == 0) s->playing_ = false;
+            if (c.frames() == 0 && !c.waitingForFile()) s->playing_ = false;
+            if (c.frames() == 0) done = frames;  // silent until its file has come
             while (done < frames && s->playing_) {
                 std::size_t n = addClip(c, s->position_, out + done * 2, frames - done, gain);
                 done += n;
@@ -269,6 +270,18 @@ void Mixer::mix(float* out, std::size_t frames) {
         }
     }
     for (std::size_t i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+int Mixer::takeArrived() {
+    std::lock_guard lock(mutex_);
+    int waiting = 0;
+    for (AudioSource* s : sources_) {
+        if (!s->playing_ || !s->clip_ || !s->clip_->waitingForFile()) continue;
+        s->clip_->prepare();
+        s->position_ = 0;
+        if (s->clip_->waitingForFile()) ++waiting;
+    }
+    return waiting;
 }
 
 void Mixer::mix(std::int16_t* out, std::size_t frames) {

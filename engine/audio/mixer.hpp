@@ -90,6 +90,9 @@ class Mixer {
     float globalVolume() const;
 
     void mix(float* stereo, std::size_t frames);
+    // Decodes the clips of playing sources whose file has come since they were played (the page's
+    // files that come after the start); returns how many still wait for theirs.
+    int takeArrived();
     void mix(std::int16_t* stereo, std::size_t frames);
 
     // Whether a clip of this name is being heard on some source right now.

@@ -88,7 +88,8 @@ ClipPtr loadClip(World& world, const std::string& path) {
                 return nullptr;
             }
             auto slash = p.rfind('/');
-            return loadSoundWhenPlayed(file, slash == std::string::npos ? p : p.substr(slash + 1));
+            std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
+            return res.indexed(file) ? loadSoundChecked(file, name) : loadSoundWhenPlayed(file, name);
         });
     return clip;
 }

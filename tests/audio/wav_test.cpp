@@ -504,3 +504,39 @@ TEST(Wav, ClipsLoadedForLaterDecodeTheSameSamplesWhenPlayed) {
 }
 
 }  // namespace
+
+// A clip of the page's index whose file comes after the start: played before, the music is silent
+// but still playing, and starts when its file is here; a one-shot then is simply not heard. Nothing
+// is warned of: the file was not missing, only late.
+TEST(Wav, IndexedMusicWaitsForItsFileAndThenPlays) {
+    auto dir = std::filesystem::temp_directory_path() / ("varnique_wav_late_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto path = (dir / "music.wav").string();
+    eng::Log::Capture log;
+    auto clip = eng::loadSoundChecked(path);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name, "music");
+    eng::Mixer mixer;
+    eng::AudioSource music(mixer, "music"), effects(mixer, "effects");
+    music.setLoop(true);
+    music.setClip(clip);
+    music.play();
+    effects.playOneShot(clip);
+    std::vector<float> out(8, -9.0f);
+    mixer.mix(out.data(), 4);
+    EXPECT_EQ(out, std::vector<float>(8, 0.0f));
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_TRUE(clip->waitingForFile());
+    EXPECT_EQ(mixer.takeArrived(), 1);
+
+    Bytes b = Wav{}.bytes();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+    EXPECT_EQ(mixer.takeArrived(), 0);
+    EXPECT_FALSE(clip->waitingForFile());
+    mixer.mix(out.data(), 4);
+    EXPECT_NEAR(out[0], 1000.0f / 32768.0f, 1e-4);
+    EXPECT_NEAR(out[2], -1000.0f / 32768.0f, 1e-4);
+    EXPECT_TRUE(log.texts(eng::LogLevel::Warning).empty());
+    std::filesystem::remove_all(dir);
+}

@@ -93,6 +93,48 @@ TEST(PictureFile, WebpReadsLikeThePngOfTheSamePicture) {
     EXPECT_TRUE(log.texts(eng::LogLevel::Warning).empty());
 }
 
+// With the pack's index, a start opens no picture or sound: their files may come later (the page's
+// second part), and are read when first used. What the index does not name is read as before, and
+// a line it cannot use is one warning, not a lost picture.
+TEST(PictureFile, IndexedFilesAreOpenedOnlyWhenUsed) {
+    Folder f;
+    const eng::Image img = testImage(7, 5);
+    write(f.dir / "here.webp", webpOf(testImage(3, 2)));
+    std::ofstream(f.dir / eng::Resources::kIndexFile) << "picture 7 5 Later/late.webp\n"
+                                                      << "sound Sounds/tune.ogg\n"
+                                                      << "picture -1 5 bad.webp\n\n";
+    eng::Log::Capture log;
+    eng::Resources res(f.dir.string());
+    EXPECT_EQ(log.texts(eng::LogLevel::Warning).size(), 1u);
+    auto late = res.loadTexture("Later/late");
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->width(), 7);
+    EXPECT_EQ(late->height(), 5);
+    EXPECT_FALSE(late->loaded());
+    const std::string tune = res.file("Sounds/tune", ".ogg");
+    EXPECT_EQ(tune, (f.dir / "Sounds/tune.ogg").string());
+    EXPECT_TRUE(res.indexed(tune));
+    EXPECT_FALSE(res.indexed((f.dir / "here.webp").string()));
+    auto here = res.loadTexture("here");
+    ASSERT_TRUE(here);
+    EXPECT_EQ(here->width(), 3);
+    EXPECT_FALSE(res.loadTexture("bad"));
+    EXPECT_EQ(log.texts(eng::LogLevel::Warning).size(), 2u);  // the bad line, the missing picture
+
+    // Drawn before its file came, it is clear and waits; read into the same texture once it is here.
+    EXPECT_EQ(late->data(), std::vector<std::uint8_t>(7 * 5 * 4, 0));
+    EXPECT_EQ(res.awaitedCount(), 1u);
+    EXPECT_EQ(res.fillAwaited(), 0);
+    fs::create_directories(f.dir / "Later");
+    write(f.dir / "Later/late.webp", webpOf(img));
+    const auto version = late->version();
+    EXPECT_EQ(res.fillAwaited(), 1);
+    EXPECT_EQ(res.awaitedCount(), 0u);
+    EXPECT_EQ(late->data(), img.data);
+    EXPECT_GT(late->version(), version);
+    EXPECT_EQ(log.texts(eng::LogLevel::Warning).size(), 2u);
+}
+
 // A damaged or cut WebP is no picture: the resources warn once and go on.
 TEST(PictureFile, DamagedWebpIsRefused) {
     Folder f;
