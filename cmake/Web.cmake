@@ -1,16 +1,19 @@
 # The browser build (configured with emcmake): the engine, the game and its page, on the static
 # web libraries that tools/web/build-libs.sh makes (VARNIQUE_WEB_LIBS) and the page's resources
-# (VARNIQUE_WEB_RES: the native build's baking with the compact sounds and pictures in place of the
-# desktop's, as tools/web/compact_pictures.py lays them out). No test, benchmark or baking tool is
+# (VARNIQUE_WEB_RES and VARNIQUE_WEB_MORE: the native build's baking with the compact sounds and
+# pictures in place of the desktop's, as tools/web/compact_pictures.py lays them out, in the two
+# parts tools/web/split_resources.py makes). No test, benchmark or baking tool is
 # built here.
 set(VARNIQUE_WEB_LIBS "" CACHE PATH "Prefix of the web libraries (tools/web/build-libs.sh)")
-set(VARNIQUE_WEB_RES "" CACHE PATH "The page's resources (build/res-web, tools/web/compact_pictures.py)")
+set(VARNIQUE_WEB_RES "" CACHE PATH "The page's first resources (build/res-first, tools/web/split_resources.py)")
+set(VARNIQUE_WEB_MORE "" CACHE PATH "The rest of the page's resources (build/res-rest)")
 if(NOT EXISTS "${VARNIQUE_WEB_LIBS}/lib/libSDL2.a")
   message(FATAL_ERROR "VARNIQUE_WEB_LIBS must name the prefix made by tools/web/build-libs.sh")
 endif()
-if(NOT EXISTS "${VARNIQUE_WEB_RES}/Fonts")
-  message(FATAL_ERROR "VARNIQUE_WEB_RES must name the page's resources (build/res-web, made by "
-                      "tools/web/compact_pictures.py from a native build's baking)")
+if(NOT EXISTS "${VARNIQUE_WEB_RES}/Fonts" OR NOT EXISTS "${VARNIQUE_WEB_MORE}/rest.order")
+  message(FATAL_ERROR "VARNIQUE_WEB_RES and VARNIQUE_WEB_MORE must name the page's two parts of its "
+                      "resources (build/res-first and build/res-rest, made by tools/web/split_resources.py "
+                      "from a native build's baking)")
 endif()
 
 # The web C++ library lacks a few C++20 names; tools/web/compat gives them.

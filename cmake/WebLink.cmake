@@ -19,12 +19,14 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/web_link.rsp "${web_text}\n")
 target_link_options(varnique PRIVATE "@${CMAKE_CURRENT_BINARY_DIR}/web_link.rsp")
 set_target_properties(varnique PROPERTIES SUFFIX ".js")
 # The page's own files beside the game's: index.html, the manifest and icons, the offline worker,
-# and gzip copies for the server.
+# the rest of the resources (varnique-more.data), and gzip copies for the server.
 find_program(VARNIQUE_PYTHON python3 REQUIRED)
+file(GLOB_RECURSE web_more_resources ${VARNIQUE_WEB_MORE}/*)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.js
   COMMAND ${VARNIQUE_PYTHON} ${PROJECT_SOURCE_DIR}/tools/web/page_files.py ${CMAKE_BINARY_DIR}
-          ${CMAKE_CURRENT_SOURCE_DIR}/web
+          ${CMAKE_CURRENT_SOURCE_DIR}/web ${VARNIQUE_WEB_MORE}
   DEPENDS varnique ${CMAKE_CURRENT_SOURCE_DIR}/web/index.html ${CMAKE_CURRENT_SOURCE_DIR}/web/sw.js
+          ${web_more_resources}
           ${PROJECT_SOURCE_DIR}/tools/web/page_files.py ${PROJECT_SOURCE_DIR}/packaging/make_icon.py
   COMMENT "Writing the page's files")
 add_custom_target(varnique_page ALL DEPENDS ${CMAKE_BINARY_DIR}/sw.js)

@@ -12,7 +12,10 @@
 #include "app/game_services.hpp"
 #include "app/session.hpp"
 #include "app/web/web_services.hpp"
+#include "engine/audio/device.hpp"
+#include "engine/core/input.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/core/settings.hpp"
 #include "engine/core/stored_file.hpp"
 #include "engine/core/world.hpp"
@@ -95,6 +98,10 @@ EM_JS(int, varniqueCanvasKeepsPicture, (), {
     const a = gl && gl.getContextAttributes && gl.getContextAttributes();
     return a && a.preserveDrawingBuffer ? 1 : 0;
 });
+// The page's cover for a screen whose files are still coming (shown while `on`).
+EM_JS(void, varniqueWaiting, (int on), {
+    if (Module.varniqueWaiting) Module.varniqueWaiting(on);
+});
 // clang-format on
 
 // The game steps at its own 60 a second whatever the display's rate: a frame of the browser plays
@@ -104,11 +111,41 @@ EM_JS(int, varniqueCanvasKeepsPicture, (), {
 constexpr double kStepMs = 1000.0 / Session::kFramesPerSecond;
 constexpr int kMostSteps = 4;
 
+// A screen drew pictures whose files had not come yet (the page fetches the rest of the game after
+// its first frame): the game stands still under the page's cover until they are here, its clock
+// too, and touches meanwhile go nowhere; then the screen opens as it would have.
+bool waitForFiles(WebGame& g) {
+    static bool waiting = false;
+    eng::Resources& res = g.world->resources();
+    if (!waiting) {
+        if (res.awaitedCount() == 0) return false;
+        waiting = true;
+        varniqueWaiting(1);
+        const std::vector<std::string> files = res.awaitedFiles();
+        std::string named;
+        for (std::size_t i = 0; i < files.size() && i < 3; ++i) named += (i ? ", " : "") + files[i];
+        if (files.size() > 3) named += " and " + std::to_string(files.size() - 3) + " more";
+        std::printf("varnique: waiting for the screen's files (%s)\n", named.c_str());
+    }
+    eng::Input ignored;
+    g.services->platform().pumpEvents(ignored);
+    res.fillAwaited();
+    if (res.awaitedCount() > 0) return true;
+    waiting = false;
+    for (const eng::Touch& t : g.world->input().touches())
+        if (t.phase != eng::TouchPhase::Ended && t.phase != eng::TouchPhase::Cancelled)
+            g.world->input().push({eng::InputEvent::Type::FingerCancel, t.fingerId, t.position});
+    g.services->renderSystem()->invalidate();
+    varniqueWaiting(0);
+    std::printf("varnique: the screen's files have come\n");
+    return false;
+}
+
 void frame(void* arg) {
     auto& g = *static_cast<WebGame*>(arg);
     static double last = emscripten_get_now(), owed = 1.5 * kStepMs;
     const double now = emscripten_get_now();
-    if (varniquePaused()) {
+    if (varniquePaused() || waitForFiles(g)) {
         last = now;
         return;
     }
@@ -126,8 +163,16 @@ void frame(void* arg) {
     if (platform.takeExposed()) g.services->renderSystem()->invalidate();
     eng::ScreenSize size = platform.screenSize();
     g.world->setScreenSize(size.width, size.height);
-    for (int i = 0; i < steps; ++i) g.world->frame(1.0f / Session::kFramesPerSecond);
+    int played = 0;
+    while (played < steps && g.world->resources().awaitedCount() == 0) {
+        g.world->frame(1.0f / Session::kFramesPerSecond);
+        ++played;
+    }
+    steps = played;
     g.services->present();
+    // The music asked for before its file had come starts as soon as it is here.
+    if (eng::AudioDevice* sound = g.world->service<eng::AudioDevice>()) sound->mixer().takeArrived();
+    if (g.world->resources().awaitedCount() > 0) waitForFiles(g);  // covered before this frame shows
     varniqueCountSteps(steps);
     varniqueSpendSteps(steps);
     // The browser writes the data folder to its storage when the page asks; asking once a

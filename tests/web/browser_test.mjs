@@ -1,6 +1,7 @@
 // Plays the browser build in headless Chromium, as a child would with a finger, beside the native
 // game at the same size: the consent screen shows, a tap on the tick reaches the main menu and
-// starts the sound, the play button reaches the characters, and a reload keeps the consent. Then
+// starts the sound, the play button reaches the characters (held back by the rest of the game's files
+// still on their way: it waits under its cover, then opens), and a reload keeps the consent. Then
 // two whole rounds, one with the mouse and one with a finger: a character, the wash (soap, shower,
 // towel, cream), a nail opened and painted, a ring and a background, the photo, the photo saved to
 // the gallery and shared, each through the grown-up gate answered on its keypad as a parent would,
@@ -158,6 +159,16 @@ try {
       `mean difference ${d.mean.toFixed(2)} levels, ${(d.farShare * 100).toFixed(2)}% of pixels far off`);
   };
 
+  // The rest of the game's files held back until the characters are asked for: the first screens
+  // need none of them, and a screen that does waits for them.
+  let heldMore = null, holdMore = true;
+  await page.setRequestInterception(true);
+  page.on("request", (request) => {
+    if (holdMore && request.url().endsWith("/varnique-more.data")) heldMore = request;
+    else request.continue();
+  });
+  const waiting = () => page.evaluate(() => getComputedStyle(document.getElementById("waiting")).display !== "none");
+
   const started = Date.now();
   await page.goto(address, { waitUntil: "load" });
   check("the page draws its first frame", await waitFor("varnique: first frame"));
@@ -175,9 +186,21 @@ try {
   await new Promise((r) => setTimeout(r, 2000));
   await sameAsNative("menu");
 
+  check("the consent and the menu need nothing of the rest of the game", heldMore !== null &&
+    !seen("waiting for the screen's files") && !(await waiting()));
+
   mark = log.length;
   await page.touchscreen.tap(play.x, play.y);
-  check("the play button reaches the characters", await waitFor("varnique: screen SelectionScene", mark));
+  const waited = (await waitFor("varnique: waiting for the screen's files", mark)) && (await waiting());
+  const stepsWaiting = await page.evaluate(() => Module.varniqueFrames);
+  await new Promise((r) => setTimeout(r, 1000));
+  check("the characters, asked for before their pictures came, wait under the cover",
+    waited && (await waiting()) && (await page.evaluate(() => Module.varniqueFrames)) === stepsWaiting &&
+    !seen("Missing", mark) && !seen("Unreadable", mark));
+  holdMore = false;
+  heldMore.continue();
+  check("then the play button reaches the characters", (await waitFor("varnique: the screen's files have come", mark)) &&
+    (await waitFor("varnique: screen SelectionScene", mark)) && !(await waiting()));
   await new Promise((r) => setTimeout(r, 2000));
   await sameAsNative("characters");
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes the page's own files beside the linked game: index.html (with the sizes of the files it
-loads, for its progress bar), the web app manifest and its icons from the game's desktop icon, the
+loads, for its progress bar, and the listing of varnique-more.data), varnique-more.data with the
+resources the game gets after it has started (REST_FOLDER, in the order of its rest.order), the web app manifest and its icons from the game's desktop icon, the
 service worker that keeps this build's files for offline play, and a gzip copy of every file a
 server may send compressed.
 
-Usage: page_files.py OUT_FOLDER PAGE_SOURCES   (PAGE_SOURCES: app/web, with index.html and sw.js)
+Usage: page_files.py OUT_FOLDER PAGE_SOURCES REST_FOLDER   (PAGE_SOURCES: app/web, with index.html and sw.js)
 """
 import gzip
 import hashlib
@@ -22,6 +23,7 @@ COLOUR = "#fcedf5"
 DESCRIPTION = ("A nail salon for young children: wash a hand, paint the nails, add rings and a background, "
                "and take a photo.")
 LOADED = ["varnique.js", "varnique.wasm", "varnique.data"]
+MORE = "varnique-more.data"
 COMPRESSED = (".html", ".js", ".wasm", ".data", ".webmanifest")
 
 
@@ -56,8 +58,22 @@ def render(svg_text, size, path):
     write_if_changed(path, png)
 
 
+def pack_rest(rest, path):
+    """The rest's files one after the other; returns their [path, bytes] in that order."""
+    with open(os.path.join(rest, "rest.order"), encoding="utf-8") as f:
+        names = [line.strip() for line in f if line.strip()]
+    listing, parts = [], []
+    for name in names:
+        with open(os.path.join(rest, name), "rb") as f:
+            parts.append(f.read())
+        listing.append([name, len(parts[-1])])
+    write_if_changed(path, b"".join(parts))
+    return listing
+
+
 def main():
-    out, sources = sys.argv[1], sys.argv[2]
+    out, sources, rest = sys.argv[1], sys.argv[2], sys.argv[3]
+    listing = pack_rest(rest, os.path.join(out, MORE))
     icons = [("icon-192.png", 192, "any", make_icon.icon()), ("icon-512.png", 512, "any", make_icon.icon()),
              ("icon-maskable-192.png", 192, "maskable", maskable_svg()),
              ("icon-maskable-512.png", 512, "maskable", maskable_svg())]
@@ -73,12 +89,13 @@ def main():
     write_if_changed(os.path.join(out, "manifest.webmanifest"), json.dumps(manifest, indent=2) + "\n")
     with open(os.path.join(sources, "index.html"), encoding="utf-8") as f:
         page = f.read()
-    sizes = {n: os.path.getsize(os.path.join(out, n)) for n in LOADED}
-    page = page.replace("/*varnique:sizes*/{}", json.dumps(sizes)).replace("@DESCRIPTION@", DESCRIPTION).replace(
+    sizes = {n: os.path.getsize(os.path.join(out, n)) for n in LOADED + [MORE]}
+    page = page.replace("/*varnique:sizes*/{}", json.dumps(sizes)).replace(
+        "/*varnique:more*/[]", json.dumps(listing, separators=(",", ":"))).replace("@DESCRIPTION@", DESCRIPTION).replace(
         "@BOTTLE@", make_icon.boards.polish_bottle(80, 190, 110, "#ff5da8"))
     write_if_changed(os.path.join(out, "index.html"), page)
     # The worker's name for this build's files: a new build is a new worker, and its own cache.
-    kept = ["index.html", "manifest.webmanifest", "apple-touch-icon.png"] + [n for n, *_ in icons] + LOADED
+    kept = ["index.html", "manifest.webmanifest", "apple-touch-icon.png"] + [n for n, *_ in icons] + LOADED + [MORE]
     digest = hashlib.sha256()
     for name in kept:
         with open(os.path.join(out, name), "rb") as f:
