@@ -9,21 +9,12 @@
 #include "engine/core/settings.hpp"
 
 namespace eng {
-namespace {
-World* g_current = nullptr;
-}
 
-World* World::current() {
-    return g_current;
-}
-
-World::World() : previous_(g_current) {
+World::World() {
     registry_.world_ = this;
-    g_current = this;
 }
 
 World::~World() {
-    g_current = this;
     scheduler_.stopAll();
     std::vector<Ref<Object>> all;
     for (Object* o : roots_) all.emplace_back(o);
@@ -31,7 +22,6 @@ World::~World() {
     for (auto& r : all)
         if (Object* o = r.get()) destroyNow(*o);
     scheduler_.stopAll();
-    g_current = previous_;
 }
 
 Settings& World::settings() {

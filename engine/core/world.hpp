@@ -44,9 +44,6 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world that is running (the last one made that still lives).
-    static World* current();
-
     // Objects. A new root object is active, unless the world is loading a scene (then it
     // waits for the end of the load) or it is made under a template.
     Object& create(std::string name, Object* parent = nullptr);
@@ -92,23 +89,6 @@ class World {
         if (!slot) slot = std::make_shared<T>();
         return *static_cast<T*>(slot.get());
     }
-    // The component of its type this world hands out from now on.
-    template <class T>
-    void remember(T& component) {
-        perWorld<Remembered<T>>().ref = &component;
-    }
-    // The running world's remembered component while it lives, else the first one of its
-    // type in the scene (remembered from then on); none when there is none.
-    template <class T>
-    static T* rememberedOrFirst() {
-        World* w = current();
-        if (!w) return nullptr;
-        Ref<T>& remembered = w->perWorld<Remembered<T>>().ref;
-        if (T* live = remembered.get()) return live;
-        remembered = w->findComponent<T>();
-        return remembered.get();
-    }
-
     // Visits active, not doomed scene objects in tree order until fn returns false.
     void forEachLive(const std::function<bool(Object&)>& fn) const;
 
@@ -183,11 +163,6 @@ class World {
     void componentEnabledChanged(Component& c);
 
   private:
-    template <class T>
-    struct Remembered {
-        Ref<T> ref;
-    };
-
     bool bringUp(Component& c);
     Object& newObject(std::string name);
     void detach(Object& o);  // out of its parent's children, or of the root lists
@@ -226,7 +201,6 @@ class World {
     int screenW_ = 1280, screenH_ = 720;
     bool loading_ = false;
     bool quitRequested_ = false;
-    World* previous_ = nullptr;
 };
 
 }  // namespace eng

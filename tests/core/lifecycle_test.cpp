@@ -144,38 +144,27 @@ TEST(Lifecycle, TransformKeepsWorldPlacementWhenReparented) {
     EXPECT_NEAR(o.localScale().x, 0.5f, 1e-6);
 }
 
-TEST(Lifecycle, PerWorldStateAndTheRememberedComponentEndWithTheirWorld) {
+TEST(Lifecycle, PerWorldStateEndsWithItsWorld) {
     struct Kept {
         int n = 0;
         std::shared_ptr<int> token = std::make_shared<int>();
     };
-    Journal j;  // outlives the worlds, whose end still reports hooks
     std::weak_ptr<int> token;
     {
         World w;
         w.perWorld<Kept>().n = 3;
         EXPECT_EQ(w.perWorld<Kept>().n, 3);  // the same one on every read
         token = w.perWorld<Kept>().token;
-        auto* a = w.create("a").addComponent<Probe>("a", &j);
-        Object& b = w.create("b");
-        auto* pb = b.addComponent<Probe>("b", &j);
-        EXPECT_EQ(World::rememberedOrFirst<Probe>(), a);
-        w.remember(*pb);
-        EXPECT_EQ(World::rememberedOrFirst<Probe>(), pb);
         {
-            World inner;  // running now, with nothing remembered of its own
+            World inner;  // a second world has its own
             EXPECT_EQ(inner.perWorld<Kept>().n, 0);
-            EXPECT_EQ(World::rememberedOrFirst<Probe>(), nullptr);
         }
-        EXPECT_EQ(World::rememberedOrFirst<Probe>(), pb);
-        w.destroyNow(b);
-        EXPECT_EQ(World::rememberedOrFirst<Probe>(), a);  // a dead one gives way to the scene's
+        EXPECT_EQ(w.perWorld<Kept>().n, 3);
         EXPECT_FALSE(token.expired());
     }
     EXPECT_TRUE(token.expired());
     World fresh;
     EXPECT_EQ(fresh.perWorld<Kept>().n, 0);
-    EXPECT_EQ(World::rememberedOrFirst<Probe>(), nullptr);
 }
 
 // Each world answers with its own service, and only while that service lives; asking for one never
