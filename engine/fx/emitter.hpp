@@ -38,11 +38,9 @@ class Emitter : public ComponentOf<Emitter, render::Drawable> {
     bool emitting() const { return emitting_; }
     int aliveCount() const { return int(particles_.size()); }
 
-    void Play() { startEmitting(); }
-    void Stop() { stopEmitting(); }
     static void registerHandlers(Handlers<Emitter>& h) {
-        h.on("Play", &Emitter::Play);
-        h.on("Stop", &Emitter::Stop);
+        h.on("Play", &Emitter::startEmitting);
+        h.on("Stop", &Emitter::stopEmitting);
     }
 
     void onUpdate() override;

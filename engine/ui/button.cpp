@@ -43,7 +43,7 @@ void Button::updateLook() {
     if (!name->empty()) s->setSpriteName(*name);
 }
 
-void Button::OnPress(bool down) {
+void Button::press(bool down) {
     if (!interactable_ || pressed_ == down) return;
     pressed_ = down;
     if (down && pressScale != 1 && !bouncing_) {
@@ -54,12 +54,12 @@ void Button::OnPress(bool down) {
     fire(down ? onPress : onRelease, object());
 }
 
-void Button::OnHover(bool over) {
+void Button::hover(bool over) {
     hovered_ = over && interactable_;
     updateLook();
 }
 
-void Button::OnClick() {
+void Button::click() {
     if (interactable_) fire(onClick, object());
 }
 

@@ -32,13 +32,13 @@ class Button : public ComponentOf<Button> {
     void setAllSprites(const std::string& name);
     void updateLook();
 
-    void OnPress(bool down);
-    void OnHover(bool over);
-    void OnClick();
+    void press(bool down);
+    void hover(bool over);
+    void click();
     static void registerHandlers(Handlers<Button>& h) {
-        h.on("OnPress", &Button::OnPress);
-        h.on("OnHover", &Button::OnHover);
-        h.on("OnClick", &Button::OnClick);
+        h.on("OnPress", &Button::press);
+        h.on("OnHover", &Button::hover);
+        h.on("OnClick", &Button::click);
     }
 
     void onCreate() override;

@@ -16,8 +16,7 @@ class Grid : public ComponentOf<Grid> {
     bool skipHidden = true;  // switched-off children take no cell
 
     void reposition();
-    void Reposition() { reposition(); }
-    static void registerHandlers(Handlers<Grid>& h) { h.on("Reposition", &Grid::Reposition); }
+    static void registerHandlers(Handlers<Grid>& h) { h.on("Reposition", &Grid::reposition); }
     void onStart() override { reposition(); }
 };
 

@@ -51,11 +51,6 @@ class TweenBase : public Component {
     void onEnable() override;
     void onDisable() override;
 
-    void PlayForward() { playForward(); }
-    void PlayReverse() { playReverse(); }
-    void ResetToBeginning() { resetToBeginning(); }
-    void Toggle() { toggle(); }
-
   protected:
     virtual void apply(float eased) = 0;
 
@@ -103,10 +98,10 @@ template <class T>
 class TweenOf : public ComponentOf<T, TweenBase> {
   public:
     static void registerHandlers(Handlers<T>& h) {
-        h.on("PlayForward", static_cast<void (T::*)()>(&T::PlayForward));
-        h.on("PlayReverse", static_cast<void (T::*)()>(&T::PlayReverse));
-        h.on("ResetToBeginning", static_cast<void (T::*)()>(&T::ResetToBeginning));
-        h.on("Toggle", static_cast<void (T::*)()>(&T::Toggle));
+        h.on("PlayForward", static_cast<void (T::*)()>(&T::playForward));
+        h.on("PlayReverse", static_cast<void (T::*)()>(&T::playReverse));
+        h.on("ResetToBeginning", static_cast<void (T::*)()>(&T::resetToBeginning));
+        h.on("Toggle", static_cast<void (T::*)()>(&T::toggle));
     }
 };
 

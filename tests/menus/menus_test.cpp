@@ -280,12 +280,12 @@ TEST_F(MenuRun, MenuButtonsClickOnPressAndSpringBack) {
     agree();
     audio.clearEvents();
     auto* more = component<ui::Button>("MainMenuPanel/BottomRight/MoreGamesButton");
-    more->OnPress(true);
+    more->press(true);
     EXPECT_EQ(audio.count(AudioEvent::Kind::OneShot, "button_click"), 1);
     EXPECT_EQ(component<ui::Sprite>("MainMenuPanel/BottomRight/MoreGamesButton/Icon")->spriteName(),
               "button_moregames_pressed");
-    more->OnPress(false);
-    more->OnClick();
+    more->press(false);
+    more->click();
     EXPECT_EQ(top(), GameState::MainMenu);
     EXPECT_EQ(links.opened, std::vector<std::string>{"https://varnique.example/more-games"});
     auto* spring = component<ui::TweenScale>("MainMenuPanel/BottomRight/MoreGamesButton/Icon");

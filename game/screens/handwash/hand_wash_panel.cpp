@@ -34,7 +34,7 @@ void HandWashPanel::registerHandlers(eng::Handlers<HandWashPanel>& h) {
     h.on("EnableNextItem", &HandWashPanel::EnableNextItem);
     h.on("EnableItem", &HandWashPanel::EnableItem);
     h.on("TableItemListner", &HandWashPanel::TableItemListner);
-    h.on("NextButton", &HandWashPanel::NextButton);
+    h.on("NextButton", &HandWashPanel::goNext);
     h.on("EnableWrapeMode", &HandWashPanel::EnableWrapeMode);
 }
 
@@ -125,7 +125,7 @@ void HandWashPanel::TableItemListner(eng::Object* toolParent, eng::Object* tool)
     if (auto* fade = componentOf<eng::ui::TweenAlpha>(toolParent->child(3))) fade->setEnabled(true);
 }
 
-void HandWashPanel::NextButton() {
+void HandWashPanel::goNext() {
     if (SoundManager* sound = world().services().get<SoundManager>()) sound->PlayButtonClickSound();
     if (GameNavigationController* nav = world().services().get<GameNavigationController>())
         nav->PushPanel(GameState::HandDecorationPanel);

@@ -24,7 +24,7 @@ class HandWashPanel : public eng::ComponentOf<HandWashPanel, BasePanel> {
     void EnableNextItem();
     void EnableItem(int itemIndexToOn);
     void TableItemListner(eng::Object* toolParent, eng::Object* tool);
-    void NextButton();
+    void goNext();
     void EnableWrapeMode(eng::Object* grid);
 
     void onCreate() override;
