@@ -98,6 +98,7 @@ rename "$build"
 # The sources only the browser build compiles, or compiles other code of: its database, with the
 # flags em++ adds for its target.
 if [ -f "$web_build/compile_commands.json" ] && command -v em++ >/dev/null 2>&1; then
+  cmake -S . -B "$web_build" >/dev/null  # the database as the sources are now
   mapfile -t sources_to_rename < <(sources "$web_build/compile_commands.json" engine game app |
     while read -r f; do
       case $f in */web/*) echo "$f" ;; *) ! grep -q EMSCRIPTEN "$f" || echo "$f" ;; esac
@@ -119,18 +120,27 @@ else
   echo "varnique: no $web_build/compile_commands.json (make web): the browser's own sources are not renamed" >&2
 fi
 
-# Only files of the tree are changed, and the same rename seen by many sources is made once.
+# Only files of the tree are changed, and only names: clang-tidy 14 also "renames" the `&` of a
+# lambda that captures the variable implicitly, which would change what the lambda captures.
 python3 - "$fixes" "$root" <<'EOF2'
-import glob, os, sys, yaml
+import glob, os, re, sys, yaml
 folder, root = sys.argv[1], sys.argv[2]
+texts = {}
+def replaces_a_name(r):
+    path = os.path.realpath(r["FilePath"])
+    rel = os.path.relpath(path, root)
+    if rel.startswith("..") or rel.startswith("build"):
+        return False
+    if path not in texts:
+        texts[path] = open(path, "rb").read()
+    old = texts[path][r["Offset"]:r["Offset"] + r["Length"]].decode("utf-8", "replace")
+    return re.fullmatch(r"[A-Za-z_]\w*", old) is not None
 for name in glob.glob(os.path.join(folder, "*.yaml")):
     doc = yaml.safe_load(open(name)) or {}
     kept = []
     for d in doc.get("Diagnostics", []):
         msg = d.get("DiagnosticMessage", {})
-        reps = [r for r in msg.get("Replacements", [])
-                if os.path.realpath(r["FilePath"]).startswith(root + "/")
-                and not os.path.relpath(os.path.realpath(r["FilePath"]), root).startswith("build")]
+        reps = [r for r in msg.get("Replacements", []) if replaces_a_name(r)]
         if reps:
             msg["Replacements"] = reps
             kept.append(d)
