@@ -98,7 +98,8 @@ rename "$build"
 # The sources only the browser build compiles, or compiles other code of: its database, with the
 # flags em++ adds for its target.
 if [ -f "$web_build/compile_commands.json" ] && command -v em++ >/dev/null 2>&1; then
-  cmake -S . -B "$web_build" >/dev/null  # the database as the sources are now
+  # The database as the sources are now; a browser build that no longer configures keeps its last.
+  cmake -S . -B "$web_build" >/dev/null 2>&1 || echo "varnique: $web_build does not configure again (make web): its last database is read" >&2
   mapfile -t sources_to_rename < <(sources "$web_build/compile_commands.json" engine game app |
     while read -r f; do
       case $f in */web/*) echo "$f" ;; *) ! grep -q EMSCRIPTEN "$f" || echo "$f" ;; esac
