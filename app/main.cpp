@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
         quitByItself = session.gameQuit();
         // A gentle reminder, eight hours after the child stopped playing, only with consent.
         if (GameManager* manager = world.services().find<GameManager>())
-            if (manager->Ads_Enabled()) manager->ScheduleLocalNotification();
+            if (manager->adsEnabled()) manager->scheduleLocalNotification();
     }
     liveWorld.reset();
     // The reminder asked for just now reaches the desktop, unless the desktop does not answer.

@@ -13,7 +13,7 @@ build=${BUILD:-build}
 web_build=${WEB_BUILD:-build-web}
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 # The naming check is held in CI once the tree follows it.
-naming_enforced=0
+naming_enforced=1
 
 want=14
 tidy=clang-tidy-$want

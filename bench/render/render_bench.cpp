@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int W = 1920, H = 1080;
+constexpr int kW = 1920, kH = 1080;
 
 eng::TexturePtr picture(int w, int h, std::uint32_t seed, bool opaque) {
     auto t = std::make_shared<eng::Texture>(w, h);
@@ -39,7 +39,7 @@ eng::TexturePtr picture(int w, int h, std::uint32_t seed, bool opaque) {
 }
 
 struct Scene {
-    eng::TexturePtr background = picture(W, H, 1, true);
+    eng::TexturePtr background = picture(kW, kH, 1, true);
     eng::TexturePtr hand = picture(900, 1000, 2, false);
     std::vector<eng::TexturePtr> nails, patterns, cells, icons;
     eng::TexturePtr sparkle = picture(32, 32, 3, false), button = picture(140, 140, 4, false), label;
@@ -92,7 +92,7 @@ struct Scene {
     void build(eng::DrawList& l, float dt) {
         l.clear();
         l.setClearColor({0, 0, 0, 1});
-        quad(l, background.get(), {0, 0, W, H});
+        quad(l, background.get(), {0, 0, kW, kH});
         quad(l, hand.get(), {300, 40, 800, 900});
         const float fingerAngles[5] = {-25, -8, 0, 8, 30};
         for (std::size_t i = 0; i < 5; ++i) {
@@ -108,7 +108,7 @@ struct Scene {
         }
         for (int i = 0; i < 6; ++i) quad(l, button.get(), {40.0f + float(i) * 160, 920, 120, 120});
         quad(l, label.get(),
-             {W / 2.0f - float(label->width()) / 2.0f, 980, float(label->width()), float(label->height())});
+             {kW / 2.0f - float(label->width()) / 2.0f, 980, float(label->width()), float(label->height())});
         for (auto& p : particles) {
             p.life -= dt;
             if (p.life <= 0) p = spawn();
@@ -127,7 +127,7 @@ struct Scene {
 void frames(benchmark::State& state, eng::RenderChoice choice, bool finish, bool clearOnly = false) {
     eng::PlatformOptions o;
     o.headless = true;
-    o.size = {W, H};
+    o.size = {kW, kH};
     o.render = choice;
     auto platform = eng::SdlPlatform::open(o);
     if (!platform) {
@@ -143,7 +143,7 @@ void frames(benchmark::State& state, eng::RenderChoice choice, bool finish, bool
     auto frame = [&] {
         scene.build(list, 1.0f / 60);
         if (clearOnly) list.clear();
-        r.beginFrame(W, H);
+        r.beginFrame(kW, kH);
         r.execute(list);
         if (finish) SDL_RenderReadPixels(r.sdl(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
         r.present();
@@ -170,7 +170,7 @@ void frames(benchmark::State& state, eng::RenderChoice choice, bool finish, bool
 void canvasUpload(benchmark::State& state, eng::RenderChoice choice) {
     eng::PlatformOptions o;
     o.headless = true;
-    o.size = {W, H};
+    o.size = {kW, kH};
     o.render = choice;
     auto platform = eng::SdlPlatform::open(o);
     auto& r = platform->renderer();
@@ -184,7 +184,7 @@ void canvasUpload(benchmark::State& state, eng::RenderChoice choice) {
     for (auto _ : state) {
         canvas->data()[0] ^= 1;
         canvas->apply();
-        r.beginFrame(W, H);
+        r.beginFrame(kW, kH);
         r.execute(list);
         r.present();
     }

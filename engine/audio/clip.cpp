@@ -82,7 +82,7 @@ Channels decodeIma(const std::uint8_t* data, std::size_t size, int channels, std
 // and ends near silence.
 void doubleInto(const std::vector<float>& in, float* out, std::size_t first, bool mono) {
     constexpr int kHalf = 8;
-    static const auto taps = [] {
+    static const auto kTaps = [] {
         std::array<float, kHalf> t{};
         double sum = 0;
         for (int k = 0; k < kHalf; ++k) {
@@ -99,10 +99,10 @@ void doubleInto(const std::vector<float>& in, float* out, std::size_t first, boo
     for (std::size_t i = 0; i < n; ++i) {
         float between = 0;
         if (i >= kHalf && i + kHalf < n) {
-            for (std::size_t k = 0; k < kHalf; ++k) between += taps[k] * (in[i - k] + in[i + 1 + k]);
+            for (std::size_t k = 0; k < kHalf; ++k) between += kTaps[k] * (in[i - k] + in[i + 1 + k]);
         } else {
             for (std::size_t k = 0; k < kHalf; ++k)
-                between += taps[k] * (in[(i + n * kHalf - k) % n] + in[(i + 1 + k) % n]);
+                between += kTaps[k] * (in[(i + n * kHalf - k) % n] + in[(i + 1 + k) % n]);
         }
         for (std::size_t c = first; c <= last; ++c) {
             out[4 * i + c] = in[i];

@@ -95,13 +95,13 @@ class ComponentOf : public Base {
     }
     std::string typeName() const override { return shortTypeName(typeid(T)); }
     const HandlerTable* handlers() const override {
-        (void)known_;
+        (void)kNown;
         return classHandlers();
     }
     // The operations of T and of every base class, T's winning on equal names.
     static const HandlerTable* classHandlers() {
         if constexpr (HasHandlers<T>) {
-            static const HandlerTable table = [] {
+            static const HandlerTable kTable = [] {
                 HandlerTable t;
                 if (const HandlerTable* base = Base::classHandlers()) t = *base;
                 Handlers<T> h(t);
@@ -109,7 +109,7 @@ class ComponentOf : public Base {
                 detail::noteHandlers(t);
                 return t;
             }();
-            return &table;
+            return &kTable;
         } else {
             return Base::classHandlers();
         }
@@ -118,7 +118,7 @@ class ComponentOf : public Base {
   private:
     // Builds the class's table as the program starts, so someClassHandles knows every class the
     // program can make, made yet or not.
-    static inline const bool known_ = (classHandlers(), true);
+    static inline const bool kNown = (classHandlers(), true);
 };
 
 }  // namespace eng

@@ -2,7 +2,7 @@
 
 namespace eng {
 namespace {
-thread_local const RefRemap* g_remap = nullptr;
+thread_local const RefRemap* gRemap = nullptr;
 }
 
 Registry* Registry::table_[Registry::kMaxRegistries] = {};
@@ -58,13 +58,13 @@ void Registry::remove(Handle h) {
 }
 
 const RefRemap* RefRemap::active() {
-    return g_remap;
+    return gRemap;
 }
-RefRemap::Scope::Scope(const RefRemap& r) : previous_(g_remap) {
-    g_remap = &r;
+RefRemap::Scope::Scope(const RefRemap& r) : previous_(gRemap) {
+    gRemap = &r;
 }
 RefRemap::Scope::~Scope() {
-    g_remap = previous_;
+    gRemap = previous_;
 }
 
 }  // namespace eng

@@ -20,8 +20,8 @@ std::optional<Vec2> quadCoordinates(const std::array<Vec2, 4>& c, Vec2 p) {
     Vec2 h = p - a;
     float k2 = cross(g, f), k1 = cross(e, f) + cross(h, g), k0 = cross(h, e);
     float s = 0, t = 0;
-    constexpr float eps = 1e-6f;
-    if (std::fabs(k2) < eps * std::max(1.0f, std::fabs(k1))) {
+    constexpr float kEps = 1e-6f;
+    if (std::fabs(k2) < kEps * std::max(1.0f, std::fabs(k1))) {
         if (std::fabs(k1) < 1e-12f) return std::nullopt;
         t = -k0 / k1;
     } else {
@@ -29,7 +29,7 @@ std::optional<Vec2> quadCoordinates(const std::array<Vec2, 4>& c, Vec2 p) {
         if (disc < 0) return std::nullopt;
         float w = std::sqrt(disc);
         t = (-k1 - w) / (2 * k2);
-        if (t < -eps || t > 1 + eps) t = (-k1 + w) / (2 * k2);
+        if (t < -kEps || t > 1 + kEps) t = (-k1 + w) / (2 * k2);
     }
     Vec2 den = e + g * t;
     if (std::fabs(den.x) > std::fabs(den.y)) {
@@ -39,7 +39,7 @@ std::optional<Vec2> quadCoordinates(const std::array<Vec2, 4>& c, Vec2 p) {
     } else {
         return std::nullopt;
     }
-    if (s < -eps || s > 1 + eps || t < -eps || t > 1 + eps) return std::nullopt;
+    if (s < -kEps || s > 1 + kEps || t < -kEps || t > 1 + kEps) return std::nullopt;
     return Vec2{std::clamp(s, 0.0f, 1.0f), std::clamp(t, 0.0f, 1.0f)};
 }
 

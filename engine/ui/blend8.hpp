@@ -14,7 +14,7 @@ struct BlendOver {
     static constexpr unsigned kMaxSum = 255 * 255;
 
     // ceil(2^40 / sum) for every sum that occurs (255 to 65025; 0 unused).
-    static const std::array<std::uint64_t, kMaxSum + 1> reciprocals;
+    static const std::array<std::uint64_t, kMaxSum + 1> kReciprocals;
 
     static void apply(std::uint8_t* p, unsigned r, unsigned g, unsigned b, unsigned a) {
         const unsigned da = p[3];
@@ -24,7 +24,7 @@ struct BlendOver {
         }
         const unsigned ws = a * 255, wd = da * (255 - a);  // both scaled by 255 * 255
         const unsigned sum = ws + wd;
-        const std::uint64_t m = reciprocals[sum];
+        const std::uint64_t m = kReciprocals[sum];
         auto quotient = [&](unsigned n) { return std::uint8_t((std::uint64_t(n) * m) >> kShift); };
         p[0] = quotient(r * ws + p[0] * wd + sum / 2);
         p[1] = quotient(g * ws + p[1] * wd + sum / 2);

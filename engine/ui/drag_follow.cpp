@@ -37,7 +37,7 @@ bool panelAllows(const Panel* panel, Vec2 worldPoint) {
     return mask->pixel32(x, y).a >= kSolid;
 }
 
-void DragFollow::OnDrag(float dx, float dy) {
+void DragFollow::onDrag(float dx, float dy) {
     if (!held_ || !isActiveAndEnabled()) return;
     const Panel* panel = confined ? confiningPanelOf(object()) : nullptr;
     const Widget* look = object().getComponent<Widget>();

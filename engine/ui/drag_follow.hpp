@@ -24,11 +24,11 @@ class DragFollow : public ComponentOf<DragFollow> {
     float insideShare = 0;
 
     bool held() const { return held_; }
-    void OnPress(bool down) { held_ = down; }
-    void OnDrag(float dx, float dy);
+    void onPress(bool down) { held_ = down; }
+    void onDrag(float dx, float dy);
     static void registerHandlers(Handlers<DragFollow>& h) {
-        h.on("OnPress", &DragFollow::OnPress);
-        h.on("OnDrag", &DragFollow::OnDrag);
+        h.on("OnPress", &DragFollow::onPress);
+        h.on("OnDrag", &DragFollow::onDrag);
     }
     void onDisable() override { held_ = false; }
 

@@ -84,14 +84,14 @@ void triangle(Texture& target, const Texture* tex, const Vertex& v0, const Verte
     bool aligned = false;
     int ox = 0, oy = 0;
     if (tex) {
-        float W = float(tex->width()), Hh = float(tex->height());
-        float dux = ((v1.uv.x - v0.uv.x) * w1x + (v2.uv.x - v0.uv.x) * w2x) * W;
-        float duy = ((v1.uv.x - v0.uv.x) * w1y + (v2.uv.x - v0.uv.x) * w2y) * W;
-        float dvx = ((v1.uv.y - v0.uv.y) * w1x + (v2.uv.y - v0.uv.y) * w2x) * Hh;
-        float dvy = ((v1.uv.y - v0.uv.y) * w1y + (v2.uv.y - v0.uv.y) * w2y) * Hh;
+        float w = float(tex->width()), hh = float(tex->height());
+        float dux = ((v1.uv.x - v0.uv.x) * w1x + (v2.uv.x - v0.uv.x) * w2x) * w;
+        float duy = ((v1.uv.x - v0.uv.x) * w1y + (v2.uv.x - v0.uv.x) * w2y) * w;
+        float dvx = ((v1.uv.y - v0.uv.y) * w1x + (v2.uv.y - v0.uv.y) * w2x) * hh;
+        float dvy = ((v1.uv.y - v0.uv.y) * w1y + (v2.uv.y - v0.uv.y) * w2y) * hh;
         // u * W - 0.5 at the centre of pixel (0, 0) is the texel column of pixel column 0.
-        float u0 = (v0.uv.x * W + dux * (0.5f - a.x) + duy * (0.5f - a.y)) - 0.5f;
-        float t0 = (v0.uv.y * Hh + dvx * (0.5f - a.x) + dvy * (0.5f - a.y)) - 0.5f;
+        float u0 = (v0.uv.x * w + dux * (0.5f - a.x) + duy * (0.5f - a.y)) - 0.5f;
+        float t0 = (v0.uv.y * hh + dvx * (0.5f - a.x) + dvy * (0.5f - a.y)) - 0.5f;
         auto near = [](float x, float to) { return std::fabs(x - to) < 1e-3f; };
         aligned = near(dux, 1) && near(dvy, 1) && near(duy, 0) && near(dvx, 0) && near(u0, std::round(u0)) &&
                   near(t0, std::round(t0)) && tex->wrap == WrapMode::Clamp;
@@ -107,8 +107,8 @@ void triangle(Texture& target, const Texture* tex, const Vertex& v0, const Verte
             float w1 = ((px - a.x) * (c.y - a.y) - (py - a.y) * (c.x - a.x)) * inv;
             float w2 = ((b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x)) * inv;
             float w0 = 1 - w1 - w2;
-            constexpr float e = -1e-5f;
-            if (w0 < e || w1 < e || w2 < e) continue;
+            constexpr float kE = -1e-5f;
+            if (w0 < kE || w1 < kE || w2 < kE) continue;
             Texel k = flat ? c0
                            : Texel{c0.r * w0 + c1.r * w1 + c2.r * w2, c0.g * w0 + c1.g * w1 + c2.g * w2,
                                    c0.b * w0 + c1.b * w1 + c2.b * w2, c0.a * w0 + c1.a * w1 + c2.a * w2};
@@ -139,12 +139,12 @@ bool blit(Texture& target, const Texture* tex, const Vertex* q, const Rect* clip
         return false;
     float x0 = q[0].position.x, x1 = q[1].position.x, y0 = q[0].position.y, y1 = q[3].position.y;
     if (!(x1 > x0 && y1 > y0)) return false;
-    float W = float(tex->width()), H = float(tex->height());
+    float w = float(tex->width()), h = float(tex->height());
     auto near = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
-    if (!near((q[1].uv.x - q[0].uv.x) * W, x1 - x0) || !near((q[3].uv.y - q[0].uv.y) * H, y1 - y0) ||
+    if (!near((q[1].uv.x - q[0].uv.x) * w, x1 - x0) || !near((q[3].uv.y - q[0].uv.y) * h, y1 - y0) ||
         q[1].uv.y != q[0].uv.y || q[3].uv.x != q[0].uv.x)
         return false;
-    float ox = q[0].uv.x * W - x0, oy = q[0].uv.y * H - y0;
+    float ox = q[0].uv.x * w - x0, oy = q[0].uv.y * h - y0;
     if (!near(ox, std::round(ox)) || !near(oy, std::round(oy)) || !near(x0, std::round(x0)) ||
         !near(y0, std::round(y0)))
         return false;
@@ -248,10 +248,10 @@ PixelRect footprint(const DrawList& list, const Texture* texture, PixelRect texe
     if (!texture || texels.empty()) return out;
     const auto& verts = list.vertices();
     const auto& idx = list.indices();
-    const float W = float(texture->width()), H = float(texture->height());
+    const float w = float(texture->width()), h = float(texture->height());
     // A bilinear read reaches a texel and a half around the sample point.
-    const float u0 = (float(texels.x) - 1.5f) / W, u1 = (float(texels.x + texels.w) + 1.5f) / W;
-    const float v0 = (float(texels.y) - 1.5f) / H, v1 = (float(texels.y + texels.h) + 1.5f) / H;
+    const float u0 = (float(texels.x) - 1.5f) / w, u1 = (float(texels.x + texels.w) + 1.5f) / w;
+    const float v0 = (float(texels.y) - 1.5f) / h, v1 = (float(texels.y + texels.h) + 1.5f) / h;
     for (const DrawCommand& cmd : list.commands()) {
         if (cmd.texture != texture) continue;
         for (std::uint32_t i = cmd.firstIndex; i + 2 < cmd.firstIndex + cmd.indexCount; i += 3) {

@@ -21,9 +21,9 @@ float ease(Ease curve, float t) {
         case Ease::InOut:
             return t * t * (3 - 2 * t);
         case Ease::Overshoot: {
-            constexpr float s = 1.70158f;
+            constexpr float kS = 1.70158f;
             float u = t - 1;
-            return u * u * ((s + 1) * u + s) + 1;
+            return u * u * ((kS + 1) * u + kS) + 1;
         }
     }
     return t;

@@ -10,9 +10,9 @@
 namespace varnique {
 
 void CaptureGalleryScreenshot::registerHandlers(eng::Handlers<CaptureGalleryScreenshot>& h) {
-    h.on("TakeScreenshot", &CaptureGalleryScreenshot::TakeScreenshot);
-    h.on("ScreenshotSaved", &CaptureGalleryScreenshot::ScreenshotSaved);
-    h.on("ImageSaved", &CaptureGalleryScreenshot::ImageSaved);
+    h.on("TakeScreenshot", &CaptureGalleryScreenshot::takeScreenshot);
+    h.on("ScreenshotSaved", &CaptureGalleryScreenshot::screenshotSaved);
+    h.on("ImageSaved", &CaptureGalleryScreenshot::imageSaved);
 }
 
 void CaptureGalleryScreenshot::onCreate() {
@@ -30,11 +30,11 @@ std::string pictureBaseName(const std::tm& t) {
     return buf;
 }
 
-void CaptureGalleryScreenshot::TakeScreenshot() {
-    TakeScreenshotThen({});
+void CaptureGalleryScreenshot::takeScreenshot() {
+    takeScreenshotThen({});
 }
 
-void CaptureGalleryScreenshot::TakeScreenshotThen(std::function<void(const eng::Image&)> taken) {
+void CaptureGalleryScreenshot::takeScreenshotThen(std::function<void(const eng::Image&)> taken) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -44,14 +44,14 @@ void CaptureGalleryScreenshot::TakeScreenshotThen(std::function<void(const eng::
         return;
     }
     Hint::keepOutOfPicture(world());
-    startRoutine(saver->SaveScreenshotToGallery(pictureBaseName(local), kAlbum, true, std::move(taken)));
+    startRoutine(saver->saveScreenshotToGallery(pictureBaseName(local), kAlbum, true, std::move(taken)));
 }
 
-void CaptureGalleryScreenshot::ScreenshotSaved() {
+void CaptureGalleryScreenshot::screenshotSaved() {
     eng::logInfo("Screenshot finished saving");
 }
 
-void CaptureGalleryScreenshot::ImageSaved() {
+void CaptureGalleryScreenshot::imageSaved() {
     eng::logInfo("Finished saving Image");
 }
 

@@ -18,10 +18,10 @@ class CaptureGalleryScreenshot : public eng::ComponentOf<CaptureGalleryScreensho
     void onCreate() override;
 
     // The screen at the end of this frame, without the hints; `taken` sees the picture too.
-    void TakeScreenshot();
-    void TakeScreenshotThen(std::function<void(const eng::Image&)> taken);
-    void ScreenshotSaved();
-    void ImageSaved();
+    void takeScreenshot();
+    void takeScreenshotThen(std::function<void(const eng::Image&)> taken);
+    void screenshotSaved();
+    void imageSaved();
 };
 
 // "Varnique " followed by the local date and time as yyyy-MM-dd_HH-mm-ss.

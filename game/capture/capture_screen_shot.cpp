@@ -46,17 +46,17 @@ eng::Image shrunkPicture(const eng::Image& image, int widest) {
 }
 
 void CaptureScreenShot::registerHandlers(eng::Handlers<CaptureScreenShot>& h) {
-    h.on("CameraBtnClick", &CaptureScreenShot::CameraBtnClick);
-    h.on("SetCameraFlashOff", &CaptureScreenShot::SetCameraFlashOff);
-    h.on("EnableButtons", &CaptureScreenShot::EnableButtons);
+    h.on("CameraBtnClick", &CaptureScreenShot::cameraBtnClick);
+    h.on("SetCameraFlashOff", &CaptureScreenShot::setCameraFlashOff);
+    h.on("EnableButtons", &CaptureScreenShot::enableButtons);
 }
 
-void CaptureScreenShot::CameraBtnClick() {
+void CaptureScreenShot::cameraBtnClick() {
     show(logos, true);
     for (auto& b : buttons) show(b, false);
     if (CaptureGalleryScreenshot* c = world().services().get<CaptureGalleryScreenshot>()) {
         eng::Ref<CaptureScreenShot> self(this);
-        c->TakeScreenshotThen([self](const eng::Image& shot) {
+        c->takeScreenshotThen([self](const eng::Image& shot) {
             if (CaptureScreenShot* camera = self.get(); camera && camera->object().activeInHierarchy())
                 camera->pictureTaken(shot);
         });
@@ -129,18 +129,18 @@ void CaptureScreenShot::endFlight() {
 void CaptureScreenShot::onDisable() {
     cancelInvoke("SetCameraFlashOff");
     cancelInvoke("EnableButtons");
-    if (eng::Object* flash = cameraFlashObject.get(); flash && flash->activeSelf()) SetCameraFlashOff();
-    if (eng::Object* l = logos.get(); l && l->activeSelf()) EnableButtons();
+    if (eng::Object* flash = cameraFlashObject.get(); flash && flash->activeSelf()) setCameraFlashOff();
+    if (eng::Object* l = logos.get(); l && l->activeSelf()) enableButtons();
     endFlight();
 }
 
-void CaptureScreenShot::SetCameraFlashOff() {
+void CaptureScreenShot::setCameraFlashOff() {
     show(cameraFlashObject, false);
     if (auto* flash = cameraFlashObject ? cameraFlashObject->getComponent<eng::ui::Widget>() : nullptr)
         flash->alpha = 1;
 }
 
-void CaptureScreenShot::EnableButtons() {
+void CaptureScreenShot::enableButtons() {
     show(logos, false);
     for (auto& b : buttons) show(b, true);
 }

@@ -29,9 +29,9 @@ class CaptureScreenShot : public eng::ComponentOf<CaptureScreenShot> {
 
     static void registerHandlers(eng::Handlers<CaptureScreenShot>& h);
 
-    void CameraBtnClick();
-    void SetCameraFlashOff();
-    void EnableButtons();
+    void cameraBtnClick();
+    void setCameraFlashOff();
+    void enableButtons();
 
     // Seconds since the picture was taken, while its flight is on; below 0 otherwise.
     float sincePicture() const { return since_; }

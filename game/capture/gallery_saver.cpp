@@ -5,7 +5,7 @@
 
 namespace varnique {
 
-eng::Routine GallerySaver::SaveScreenshotToGallery(std::string fileName, std::string album, bool notify,
+eng::Routine GallerySaver::saveScreenshotToGallery(std::string fileName, std::string album, bool notify,
                                                    std::function<void(const eng::Image&)> taken) {
     co_await eng::waitEndOfFrame();
     std::optional<eng::Image> shot = capture_.captureScreen();

@@ -24,7 +24,7 @@ class GallerySaver {
     // A routine for the caller to run on its own object: at the end of the frame it runs in,
     // it captures the finished screen and stores it as a picture whose name begins with `fileName`;
     // `taken`, when given, sees the picture as it was captured.
-    eng::Routine SaveScreenshotToGallery(std::string fileName, std::string album, bool notify,
+    eng::Routine saveScreenshotToGallery(std::string fileName, std::string album, bool notify,
                                          std::function<void(const eng::Image&)> taken = {});
 
     // Subscribers are named operations of components; a gone component is skipped.

@@ -8,7 +8,7 @@
 
 namespace varnique {
 
-void NativeShare::Share(eng::World& world, const std::optional<std::string>& mediaPath,
+void NativeShare::share(eng::World& world, const std::optional<std::string>& mediaPath,
                         const std::optional<std::string>& subject, const std::optional<std::string>& message,
                         bool isImage, const std::optional<std::string>& authority) {
     std::string media = mediaPath.value_or("");

@@ -13,7 +13,7 @@ namespace varnique {
 // file and an empty authority are failures, thrown as errors with the platform's messages.
 class NativeShare {
   public:
-    static void Share(eng::World& world, const std::optional<std::string>& mediaPath,
+    static void share(eng::World& world, const std::optional<std::string>& mediaPath,
                       const std::optional<std::string>& subject, const std::optional<std::string>& message,
                       bool isImage, const std::optional<std::string>& authority);
 };

@@ -15,19 +15,19 @@
 namespace varnique {
 
 void ScreenshotSharer::registerHandlers(eng::Handlers<ScreenshotSharer>& h) {
-    h.on("OnShare", &ScreenshotSharer::OnShare);
+    h.on("OnShare", &ScreenshotSharer::onShare);
 }
 
 void ScreenshotSharer::onCreate() {
     world().services().provide(*this);
 }
 
-void ScreenshotSharer::OnShare() {
+void ScreenshotSharer::onShare() {
     Hint::keepOutOfPicture(world());
-    startRoutine(TakeSSAndShare());
+    startRoutine(takeSsAndShare());
 }
 
-eng::Routine ScreenshotSharer::TakeSSAndShare() {
+eng::Routine ScreenshotSharer::takeSsAndShare() {
     eng::logInfo("Capture screen");
     co_await eng::waitEndOfFrame();
     eng::World& w = world();
@@ -51,7 +51,7 @@ eng::Routine ScreenshotSharer::TakeSSAndShare() {
         eng::logWarning("The picture to share could not be saved to " + filePath + " (" + why + ")");
         co_return;
     }
-    NativeShare::Share(w, filePath, std::string(kSubject),
+    NativeShare::share(w, filePath, std::string(kSubject),
                        std::string(kMessage) + "\n" + app_links::storePageLink(w.settings()), true,
                        app_links::shareAuthority(w.settings()));
 }

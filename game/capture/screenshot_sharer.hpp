@@ -17,8 +17,8 @@ class ScreenshotSharer : public eng::ComponentOf<ScreenshotSharer> {
     static void registerHandlers(eng::Handlers<ScreenshotSharer>& h);
     void onCreate() override;
 
-    void OnShare();
-    eng::Routine TakeSSAndShare();
+    void onShare();
+    eng::Routine takeSsAndShare();
 };
 
 }  // namespace varnique

@@ -35,27 +35,27 @@ std::vector<Shade> shades(const std::string& itemName, const std::array<std::uin
 
 }  // namespace
 
-ItemDictionary DataProvider::GetNailsDictionary() {
+ItemDictionary DataProvider::getNailsDictionary() {
     return numbered("NailShape", 9, "NailShape");
 }
-ItemDictionary DataProvider::GetSkinShadesDictionary() {
+ItemDictionary DataProvider::getSkinShadesDictionary() {
     return numbered("SkinShade", 4, "SkinShade");
 }
-ItemDictionary DataProvider::GetRingsDictionary() {
+ItemDictionary DataProvider::getRingsDictionary() {
     return numbered("Ring", 14, "Ring");
 }
-ItemDictionary DataProvider::GetBackgroundsDictionary() {
+ItemDictionary DataProvider::getBackgroundsDictionary() {
     return numbered("Background", 13, "Background");
 }
 
-ItemDictionary DataProvider::GetPattrenDictionary() {
+ItemDictionary DataProvider::getPattrenDictionary() {
     return numbered("Pattren", 24, "Nail Pattren");
 }
-ItemDictionary DataProvider::GetGemsDictionary() {
+ItemDictionary DataProvider::getGemsDictionary() {
     return numbered("Gem", 24, "Nail Gem");
 }
 
-OrderedMap<ColourFamily> DataProvider::GetColourFamilies() {
+OrderedMap<ColourFamily> DataProvider::getColourFamilies() {
     const struct {
         const char* key;
         const char* name;
@@ -99,7 +99,7 @@ OrderedMap<ColourFamily> DataProvider::GetColourFamilies() {
     return table;
 }
 
-std::vector<eng::Color> DataProvider::GetPolishPalette() {
+std::vector<eng::Color> DataProvider::getPolishPalette() {
     // A rainbow of polish; nudes; gold, silver, rose gold and copper shimmer; pastels; deep shades.
     const std::uint32_t colours[] = {0xD2042D, 0xFF6F61, 0xFF8C1A, 0xFFD92F, 0x9BE15D, 0x3EB489, 0x1FC7C1,
                                      0x4AA8FF, 0x2D5BD8, 0x7B3FBF, 0xB57EDC, 0xFF3E9A, 0xFF85C0, 0xD6127A,
@@ -111,21 +111,21 @@ std::vector<eng::Color> DataProvider::GetPolishPalette() {
     return palette;
 }
 
-Catalogue DataProvider::GetCatalogue() {
+Catalogue DataProvider::getCatalogue() {
     Catalogue c;
-    c.nailShapes = GetNailsDictionary();
-    c.skinShades = GetSkinShadesDictionary();
-    c.rings = GetRingsDictionary();
-    c.backgrounds = GetBackgroundsDictionary();
-    c.colourFamilies = GetColourFamilies();
-    c.palette = GetPolishPalette();
-    c.patterns = GetPattrenDictionary();
-    c.gems = GetGemsDictionary();
-    c.characters = GetCharactersList();
+    c.nailShapes = getNailsDictionary();
+    c.skinShades = getSkinShadesDictionary();
+    c.rings = getRingsDictionary();
+    c.backgrounds = getBackgroundsDictionary();
+    c.colourFamilies = getColourFamilies();
+    c.palette = getPolishPalette();
+    c.patterns = getPattrenDictionary();
+    c.gems = getGemsDictionary();
+    c.characters = getCharactersList();
     return c;
 }
 
-ItemList DataProvider::GetCharactersList() {
+ItemList DataProvider::getCharactersList() {
     return {BaseItem("1", "Zinnelle", CurrencyType::Default, 0),
             BaseItem("2", "Violet", CurrencyType::Default, 0),
             BaseItem("3", "Bella", CurrencyType::Default, 0),

@@ -5,12 +5,12 @@
 
 namespace varnique {
 
-void BasePanel::BackBtnPressed() {
-    if (GameNavigationController* nav = world().services().get<GameNavigationController>()) nav->PopMenu();
+void BasePanel::backBtnPressed() {
+    if (GameNavigationController* nav = world().services().get<GameNavigationController>()) nav->popMenu();
 }
 
 void BasePanel::registerHandlers(eng::Handlers<BasePanel>& h) {
-    h.on("BackBtnPressed", &BasePanel::BackBtnPressed);
+    h.on("BackBtnPressed", &BasePanel::backBtnPressed);
 }
 
 }  // namespace varnique

@@ -14,18 +14,18 @@ class BasePanel : public eng::ComponentOf<BasePanel> {
     bool isPopup = false;
 
     // Bound to a screen's back button: one level back.
-    virtual void BackBtnPressed();
+    virtual void backBtnPressed();
     // The device back key, offered to the top screen first: true when the screen closed
     // something of its own (an open nail, a question) and the navigation should not go back.
-    virtual bool TakeBackKey() { return false; }
+    virtual bool takeBackKey() { return false; }
     // True while leaving the screen (home, or starting it again) would throw away her work on it.
     virtual bool holdsWork() const { return false; }
 
     // Screens do their set-up when created or switched on; the navigation never calls these.
-    void MenuWillAppear() {}
-    void MenuDidAppear() {}
-    void MenuWillDisappear() {}
-    void MenuDidDisappear() {}
+    void menuWillAppear() {}
+    void menuDidAppear() {}
+    void menuWillDisappear() {}
+    void menuDidDisappear() {}
 
     static void registerHandlers(eng::Handlers<BasePanel>& h);
 };

@@ -14,26 +14,26 @@
 
 namespace varnique {
 
-bool GameManager::Ads_Enabled() const {
-    return world().settings().getInt(ADS_ENABLED, 0) != 0;
+bool GameManager::adsEnabled() const {
+    return world().settings().getInt(kAdsEnabled, 0) != 0;
 }
 
-void GameManager::Ads_Enabled(bool enabled) {
-    world().settings().setInt(ADS_ENABLED, enabled ? 1 : 0);
+void GameManager::adsEnabled(bool enabled) {
+    world().settings().setInt(kAdsEnabled, enabled ? 1 : 0);
 }
 
-void GameManager::PauseGame() {
+void GameManager::pauseGame() {
     isPaused = true;
     world().clock().timeScale = 0;
 }
 
-void GameManager::UnPauseGame() {
+void GameManager::unPauseGame() {
     isPaused = false;
     world().clock().timeScale = 1;
 }
 
-void GameManager::ScheduleLocalNotification() {
-    static const std::array<const char*, 3> messages = {
+void GameManager::scheduleLocalNotification() {
+    static const std::array<const char*, 3> kMessages = {
         "Play Varnique to show your creativity",
         "New categories waiting just for you, play Varnique now!",
         "Select from range of colors. Play Varnique now!",
@@ -44,12 +44,12 @@ void GameManager::ScheduleLocalNotification() {
         eng::logWarning("No notification service: the reminder was not scheduled");
         return;
     }
-    std::uniform_int_distribution<std::size_t> pick(0, messages.size() - 1);
-    service->schedule(8 * 60 * 60, "Varnique", messages[pick(random)], eng::Color{1, 0, 0, 1},
+    std::uniform_int_distribution<std::size_t> pick(0, kMessages.size() - 1);
+    service->schedule(8 * 60 * 60, "Varnique", kMessages[pick(random)], eng::Color{1, 0, 0, 1},
                       NotificationService::SmallIcon::Bell);
 }
 
-void GameManager::ShowMoreApps() {
+void GameManager::showMoreApps() {
     // The makers' page of games, through the links service (the grown-up gate stands in front).
     const std::string link = app_links::moreGamesLink(world().settings());
     if (eng::LinkOpener* links = world().service<eng::LinkOpener>())
@@ -77,13 +77,13 @@ void GameManager::onCreate() {
 }
 
 void GameManager::registerHandlers(eng::Handlers<GameManager>& h) {
-    h.on("PauseGame", &GameManager::PauseGame);
-    h.on("UnPauseGame", &GameManager::UnPauseGame);
-    h.on("ScheduleLocalNotification", &GameManager::ScheduleLocalNotification);
-    h.on("ShowMoreApps", &GameManager::ShowMoreApps);
-    h.on("SetNailPolishColor", &GameManager::SetNailPolishColor);
-    h.on("SetShadeColor", &GameManager::SetShadeColor);
-    h.on("SetBrushSize", &GameManager::SetBrushSize);
+    h.on("PauseGame", &GameManager::pauseGame);
+    h.on("UnPauseGame", &GameManager::unPauseGame);
+    h.on("ScheduleLocalNotification", &GameManager::scheduleLocalNotification);
+    h.on("ShowMoreApps", &GameManager::showMoreApps);
+    h.on("SetNailPolishColor", &GameManager::setNailPolishColor);
+    h.on("SetShadeColor", &GameManager::setShadeColor);
+    h.on("SetBrushSize", &GameManager::setBrushSize);
 }
 
 }  // namespace varnique

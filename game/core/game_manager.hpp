@@ -17,7 +17,7 @@ namespace varnique {
 // registers itself with the world's services, where every screen of that world finds it.
 class GameManager : public eng::ComponentOf<GameManager> {
   public:
-    static constexpr const char* ADS_ENABLED = "ADS_ENABLED";
+    static constexpr const char* kAdsEnabled = "ADS_ENABLED";
 
     std::string characterIndex;
     eng::Ref<Painter> pigmara;
@@ -34,22 +34,22 @@ class GameManager : public eng::ComponentOf<GameManager> {
     eng::TexturePtr unDecoratedPattren;
     // What the screens list, the polish colours among it: the game's own from the start, so the
     // screens built with the scene that makes the manager can read it.
-    Catalogue catalogue = DataProvider::GetCatalogue();
+    Catalogue catalogue = DataProvider::getCatalogue();
 
     // The stored consent flag.
-    bool Ads_Enabled() const;
-    void Ads_Enabled(bool enabled);
+    bool adsEnabled() const;
+    void adsEnabled(bool enabled);
 
-    void PauseGame();
-    void UnPauseGame();
-    void ScheduleLocalNotification();
-    void ShowMoreApps();
+    void pauseGame();
+    void unPauseGame();
+    void scheduleLocalNotification();
+    void showMoreApps();
 
     // The paint colour := palette cell `index`, or shade `index` of the colour family under `family`;
     // these and the brush setter hand their choice to the painting component, once it started.
-    void SetNailPolishColor(int index);
-    void SetShadeColor(const std::string& family, int index);
-    void SetBrushSize(int brushsize);
+    void setNailPolishColor(int index);
+    void setShadeColor(const std::string& family, int index);
+    void setBrushSize(int brushsize);
 
     void onCreate() override;
 

@@ -29,7 +29,7 @@ void GameStateEvent::raise(GameState state) const {
 }
 
 void GameNavigationController::onCreate() {
-    ownSubscription_ = GameStateChanged.subscribe([this](GameState g) { HandleGameStateChanged(g); });
+    ownSubscription_ = gameStateChanged.subscribe([this](GameState g) { handleGameStateChanged(g); });
     if (world().countWithTag("GameNavigationController") >= 2) {
         world().destroy(object());  // the controller already present stays in charge
     } else {
@@ -55,8 +55,8 @@ void GameNavigationController::onStart() {
     }
     navigationStack.clear();
     for (auto& [state, panel] : panelsTable)
-        if (panel) HideMenu(*panel);
-    PushPanel(initialState);
+        if (panel) hideMenu(*panel);
+    pushPanel(initialState);
 }
 
 void GameNavigationController::onUpdate() {
@@ -67,11 +67,11 @@ void GameNavigationController::onUpdate() {
     // The gate stands over every screen: back closes it and leaves the screen under it alone.
     if (BackKeyOverlay* overlay = world().service<BackKeyOverlay>(); overlay && overlay->closeOnBack())
         return;
-    if (BasePanel* top = liveTop(); top && top->TakeBackKey()) return;
+    if (BasePanel* top = liveTop(); top && top->takeBackKey()) return;
     if (navigationStack.size() == 1) {
         world().quit();
     } else {
-        PopMenu();
+        popMenu();
     }
 }
 
@@ -84,12 +84,12 @@ BasePanel* GameNavigationController::liveTop() const {
     return panel && panel->object().activeInHierarchy() ? panel : nullptr;
 }
 
-BasePanel* GameNavigationController::GetMenuForState(GameState g) const {
+BasePanel* GameNavigationController::getMenuForState(GameState g) const {
     auto it = panelsTable.find(g);
     return it == panelsTable.end() ? nullptr : it->second.get();
 }
 
-void GameNavigationController::ShowPanel(BasePanel& bm) {
+void GameNavigationController::showPanel(BasePanel& bm) {
     switch (mode) {
         case Mode::Objects:
             bm.object().setActive(true);
@@ -116,7 +116,7 @@ void GameNavigationController::ShowPanel(BasePanel& bm) {
     }
 }
 
-void GameNavigationController::HideMenu(BasePanel& bm) {
+void GameNavigationController::hideMenu(BasePanel& bm) {
     switch (mode) {
         case Mode::Objects:
             bm.object().setActive(false);
@@ -137,74 +137,74 @@ void GameNavigationController::HideMenu(BasePanel& bm) {
     }
 }
 
-void GameNavigationController::ShowMenuAtState(GameState g) {
-    if (BasePanel* p = GetMenuForState(g)) ShowPanel(*p);
+void GameNavigationController::showMenuAtState(GameState g) {
+    if (BasePanel* p = getMenuForState(g)) showPanel(*p);
 }
 
-void GameNavigationController::HideMenuAtState(GameState g) {
-    if (BasePanel* p = GetMenuForState(g)) HideMenu(*p);
+void GameNavigationController::hideMenuAtState(GameState g) {
+    if (BasePanel* p = getMenuForState(g)) hideMenu(*p);
 }
 
-void GameNavigationController::PushPanel(GameState g) {
-    BasePanel* target = GetMenuForState(g);
+void GameNavigationController::pushPanel(GameState g) {
+    BasePanel* target = getMenuForState(g);
     if (!ENG_VERIFY(target,
                     std::string("GameNavigationController: no screen is registered for ") + gameStateName(g)))
         return;
     eng::Ref<BasePanel> t = target;
-    if (!t->isPopup && !navigationStack.empty()) HideMenuAtState(navigationStack.back());
+    if (!t->isPopup && !navigationStack.empty()) hideMenuAtState(navigationStack.back());
     navigationStack.push_back(g);
-    GameStateChanged.raise(g);
-    if (t) ShowPanel(*t);
+    gameStateChanged.raise(g);
+    if (t) showPanel(*t);
 }
 
-void GameNavigationController::PopMenu() {
+void GameNavigationController::popMenu() {
     if (!ENG_VERIFY(navigationStack.size() >= 2,
                     "GameNavigationController: PopMenu needs two states on the stack"))
         return;
-    HideMenuAtState(navigationStack.back());
+    hideMenuAtState(navigationStack.back());
     navigationStack.pop_back();
     GameState s = navigationStack.back();
-    GameStateChanged.raise(s);
-    ShowMenuAtState(s);
+    gameStateChanged.raise(s);
+    showMenuAtState(s);
 }
 
-void GameNavigationController::PopMenuToState(GameState g) {
+void GameNavigationController::popMenuToState(GameState g) {
     if (!ENG_VERIFY(std::find(navigationStack.begin(), navigationStack.end(), g) != navigationStack.end(),
                     std::string("GameNavigationController: ") + gameStateName(g) + " is not on the stack"))
         return;
-    HideMenuAtState(navigationStack.back());
+    hideMenuAtState(navigationStack.back());
     while (navigationStack.back() != g) {
         navigationStack.pop_back();
         // A screen left shown under a popup goes too, so no copy outlives its state.
-        if (navigationStack.back() != g) HideMenuAtState(navigationStack.back());
+        if (navigationStack.back() != g) hideMenuAtState(navigationStack.back());
     }
-    GameStateChanged.raise(g);
-    ShowMenuAtState(g);
+    gameStateChanged.raise(g);
+    showMenuAtState(g);
 }
 
-GameState GameNavigationController::NavigationStackPeek() const {
+GameState GameNavigationController::navigationStackPeek() const {
     if (!ENG_VERIFY(!navigationStack.empty(), "GameNavigationController: the stack is empty"))
         return initialState;
     return navigationStack.back();
 }
 
-void GameNavigationController::ChangeGameStateTo(GameState g) {
-    GameStateChanged.raise(g);
+void GameNavigationController::changeGameStateTo(GameState g) {
+    gameStateChanged.raise(g);
 }
 
-void GameNavigationController::InformStateHandler(GameState g) {
-    GameStateChanged.raise(g);
+void GameNavigationController::informStateHandler(GameState g) {
+    gameStateChanged.raise(g);
 }
 
-void GameNavigationController::PurgeNavigationStack() {
+void GameNavigationController::purgeNavigationStack() {
     navigationStack.clear();
 }
 
-void GameNavigationController::HandleGameStateChanged(GameState) {}
+void GameNavigationController::handleGameStateChanged(GameState) {}
 
 void GameNavigationController::registerHandlers(eng::Handlers<GameNavigationController>& h) {
-    h.on("PopMenu", &GameNavigationController::PopMenu);
-    h.on("PurgeNavigationStack", &GameNavigationController::PurgeNavigationStack);
+    h.on("PopMenu", &GameNavigationController::popMenu);
+    h.on("PurgeNavigationStack", &GameNavigationController::purgeNavigationStack);
 }
 
 }  // namespace varnique

@@ -47,23 +47,23 @@ class GameNavigationController : public eng::ComponentOf<GameNavigationControlle
     std::map<GameState, eng::Ref<BasePanel>> createdPanels;
     bool isBackBtnPressed = false;
     GameState initialState = GameState::GDPRConsentPopup;
-    GameStateEvent GameStateChanged;
+    GameStateEvent gameStateChanged;
 
     // The controller of the scene, remembered once found; never makes one.
 
-    void PushPanel(GameState g);
-    void PopMenu();
-    void PopMenuToState(GameState g);
-    GameState NavigationStackPeek() const;
-    BasePanel* GetMenuForState(GameState g) const;
-    void ShowPanel(BasePanel& bm);
-    void HideMenu(BasePanel& bm);
-    void ShowMenuAtState(GameState g);
-    void HideMenuAtState(GameState g);
-    void ChangeGameStateTo(GameState g);
-    void InformStateHandler(GameState g);
-    void PurgeNavigationStack();
-    void HandleGameStateChanged(GameState g);
+    void pushPanel(GameState g);
+    void popMenu();
+    void popMenuToState(GameState g);
+    GameState navigationStackPeek() const;
+    BasePanel* getMenuForState(GameState g) const;
+    void showPanel(BasePanel& bm);
+    void hideMenu(BasePanel& bm);
+    void showMenuAtState(GameState g);
+    void hideMenuAtState(GameState g);
+    void changeGameStateTo(GameState g);
+    void informStateHandler(GameState g);
+    void purgeNavigationStack();
+    void handleGameStateChanged(GameState g);
 
     void onCreate() override;
     void onStart() override;

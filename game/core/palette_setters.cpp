@@ -24,13 +24,13 @@ void setPaintColor(GameManager& manager, const eng::Color* colour, const std::st
 
 }  // namespace
 
-void GameManager::SetNailPolishColor(int index) {
+void GameManager::setNailPolishColor(int index) {
     setPaintColor(*this, catalogue.paletteColour(index), "SetNailPolishColor",
                   "no colour " + std::to_string(index) + " in a palette of " +
                       std::to_string(catalogue.palette.size()));
 }
 
-void GameManager::SetShadeColor(const std::string& family, int index) {
+void GameManager::setShadeColor(const std::string& family, int index) {
     const ColourFamily* f = catalogue.colourFamilies.find(family);
     setPaintColor(*this, catalogue.shadeColour(family, index), "SetShadeColor",
                   f ? "no shade " + std::to_string(index) + " in the " + family + " family of " +
@@ -38,7 +38,7 @@ void GameManager::SetShadeColor(const std::string& family, int index) {
                     : "no colour family \"" + family + "\"");
 }
 
-void GameManager::SetBrushSize(int brushsize) {
+void GameManager::setBrushSize(int brushsize) {
     if (Painter* engine = pigmara.get()) {
         engine->takeBrushSize(brushsize);
     } else {

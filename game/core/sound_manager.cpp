@@ -6,21 +6,21 @@
 namespace varnique {
 
 void SoundManager::registerHandlers(eng::Handlers<SoundManager>& h) {
-    h.on("PlayButtonClickSound", &SoundManager::PlayButtonClickSound);
-    h.on("PlayPopUpSound", &SoundManager::PlayPopUpSound);
-    h.on("PlayLevelCompleteSound", &SoundManager::PlayLevelCompleteSound);
-    h.on("PlayLevelFailedSound", &SoundManager::PlayLevelFailedSound);
-    h.on("PlayMenuBackgroundSound", &SoundManager::PlayMenuBackgroundSound);
-    h.on("PlayBackgroundSound", &SoundManager::PlayBackgroundSound);
-    h.on("PlayEndGameSound", &SoundManager::PlayEndGameSound);
-    h.on("PlayCreamApplySound", &SoundManager::PlayCreamApplySound);
-    h.on("PlaySoapSound", &SoundManager::PlaySoapSound);
-    h.on("PlayShowerSound", &SoundManager::PlayShowerSound);
-    h.on("PlayTowelSound", &SoundManager::PlayTowelSound);
-    h.on("PlayPowderSound", &SoundManager::PlayPowderSound);
-    h.on("StopInGameLoop", &SoundManager::StopInGameLoop);
-    h.on("PlayMuteSound", &SoundManager::PlayMuteSound);
-    h.on("PlayUnMuteSound", &SoundManager::PlayUnMuteSound);
+    h.on("PlayButtonClickSound", &SoundManager::playButtonClickSound);
+    h.on("PlayPopUpSound", &SoundManager::playPopUpSound);
+    h.on("PlayLevelCompleteSound", &SoundManager::playLevelCompleteSound);
+    h.on("PlayLevelFailedSound", &SoundManager::playLevelFailedSound);
+    h.on("PlayMenuBackgroundSound", &SoundManager::playMenuBackgroundSound);
+    h.on("PlayBackgroundSound", &SoundManager::playBackgroundSound);
+    h.on("PlayEndGameSound", &SoundManager::playEndGameSound);
+    h.on("PlayCreamApplySound", &SoundManager::playCreamApplySound);
+    h.on("PlaySoapSound", &SoundManager::playSoapSound);
+    h.on("PlayShowerSound", &SoundManager::playShowerSound);
+    h.on("PlayTowelSound", &SoundManager::playTowelSound);
+    h.on("PlayPowderSound", &SoundManager::playPowderSound);
+    h.on("StopInGameLoop", &SoundManager::stopInGameLoop);
+    h.on("PlayMuteSound", &SoundManager::playMuteSound);
+    h.on("PlayUnMuteSound", &SoundManager::playUnMuteSound);
 }
 
 eng::SoundSource* SoundManager::mainSource() const {
@@ -37,9 +37,9 @@ void SoundManager::onStart() {
     if (!main) return;
     main->setMute(!isSound);
     if (isMultipleSounds) {
-        PlayMenuBackgroundSound();
+        playMenuBackgroundSound();
     } else {
-        PlayBackgroundSound();
+        playBackgroundSound();
     }
     if (!main->isPlaying()) main->play();
 }
@@ -61,53 +61,53 @@ void SoundManager::playLoop(const eng::ClipPtr& clip) {
     loop->play();
 }
 
-void SoundManager::PlayButtonClickSound() {
+void SoundManager::playButtonClickSound() {
     playOnce(buttonClickSound);
 }
-void SoundManager::PlayPopUpSound() {
+void SoundManager::playPopUpSound() {
     playOnce(popUpSound);
 }
-void SoundManager::PlayLevelCompleteSound() {
+void SoundManager::playLevelCompleteSound() {
     playOnce(levelSuccessSound);
 }
-void SoundManager::PlayLevelFailedSound() {
+void SoundManager::playLevelFailedSound() {
     playOnce(levelFailedSound);
 }
-void SoundManager::PlayMenuBackgroundSound() {
+void SoundManager::playMenuBackgroundSound() {
     selectMusic(menuBGSound);
 }
-void SoundManager::PlayBackgroundSound() {
+void SoundManager::playBackgroundSound() {
     selectMusic(gameBGSound);
 }
-void SoundManager::PlayEndGameSound() {
+void SoundManager::playEndGameSound() {
     selectMusic(endGameBGSound);
 }
-void SoundManager::PlayCreamApplySound() {
+void SoundManager::playCreamApplySound() {
     playLoop(creamApplySound);
 }
-void SoundManager::PlaySoapSound() {
+void SoundManager::playSoapSound() {
     playLoop(soapSound);
 }
-void SoundManager::PlayShowerSound() {
+void SoundManager::playShowerSound() {
     playLoop(showerSound);
 }
-void SoundManager::PlayTowelSound() {
+void SoundManager::playTowelSound() {
     playLoop(towelSound);
 }
-void SoundManager::PlayPowderSound() {
+void SoundManager::playPowderSound() {
     playLoop(powderSound);
 }
 
-void SoundManager::StopInGameLoop() {
+void SoundManager::stopInGameLoop() {
     if (eng::SoundSource* loop = inGameLoopAudioSource.get()) loop->stop();
 }
 
-void SoundManager::PlayMuteSound() {
+void SoundManager::playMuteSound() {
     isSound = false;
     if (eng::SoundSource* main = mainSource()) main->setMute(true);
 }
 
-void SoundManager::PlayUnMuteSound() {
+void SoundManager::playUnMuteSound() {
     isSound = true;
     if (eng::SoundSource* main = mainSource()) main->setMute(false);
 }

@@ -23,21 +23,21 @@ class SoundManager : public eng::ComponentOf<SoundManager> {
     void onCreate() override;
     void onStart() override;
 
-    void PlayButtonClickSound();
-    void PlayPopUpSound();
-    void PlayLevelCompleteSound();
-    void PlayLevelFailedSound();
-    void PlayMenuBackgroundSound();
-    void PlayBackgroundSound();
-    void PlayEndGameSound();
-    void PlayCreamApplySound();
-    void PlaySoapSound();
-    void PlayShowerSound();
-    void PlayTowelSound();
-    void PlayPowderSound();
-    void StopInGameLoop();
-    void PlayMuteSound();
-    void PlayUnMuteSound();
+    void playButtonClickSound();
+    void playPopUpSound();
+    void playLevelCompleteSound();
+    void playLevelFailedSound();
+    void playMenuBackgroundSound();
+    void playBackgroundSound();
+    void playEndGameSound();
+    void playCreamApplySound();
+    void playSoapSound();
+    void playShowerSound();
+    void playTowelSound();
+    void playPowderSound();
+    void stopInGameLoop();
+    void playMuteSound();
+    void playUnMuteSound();
 
   private:
     eng::SoundSource* mainSource() const;

@@ -8,8 +8,8 @@
 namespace varnique {
 
 void EmitShineParticles::registerHandlers(eng::Handlers<EmitShineParticles>& h) {
-    h.on("EmitTheParticles", &EmitShineParticles::EmitTheParticles);
-    h.on("StopEmittingParticles", &EmitShineParticles::StopEmittingParticles);
+    h.on("EmitTheParticles", &EmitShineParticles::emitTheParticles);
+    h.on("StopEmittingParticles", &EmitShineParticles::stopEmittingParticles);
 }
 
 void EmitShineParticles::onCreate() {
@@ -24,13 +24,13 @@ void EmitShineParticles::onDestroy() {
         if (other != this) return services.provide(*other);
 }
 
-void EmitShineParticles::EmitTheParticles() {
+void EmitShineParticles::emitTheParticles() {
     if (auto* e = object().getComponent<eng::fx::Emitter>()) e->startEmitting();
     if (auto* s = object().getComponent<eng::SoundSource>()) s->play();
     invoke("StopEmittingParticles", kBurstSeconds);
 }
 
-void EmitShineParticles::StopEmittingParticles() {
+void EmitShineParticles::stopEmittingParticles() {
     if (auto* s = object().getComponent<eng::SoundSource>()) s->stop();
     if (auto* e = object().getComponent<eng::fx::Emitter>()) e->stopEmitting();
 }

@@ -15,8 +15,8 @@ class EmitShineParticles : public eng::ComponentOf<EmitShineParticles> {
     void onCreate() override;
     void onDestroy() override;
 
-    void EmitTheParticles();
-    void StopEmittingParticles();
+    void emitTheParticles();
+    void stopEmittingParticles();
 };
 
 // The shine on a new object "ShineParticles" under `parent`: its emitter, its sound and the

@@ -35,7 +35,7 @@ void showMainTexture(eng::ui::TextureWidget* image, const eng::MeshRenderer* r) 
 }  // namespace
 
 void SetRenderQueue::registerHandlers(eng::Handlers<SetRenderQueue>& h) {
-    h.on("ReassignNailTexture", &SetRenderQueue::ReassignNailTexture);
+    h.on("ReassignNailTexture", &SetRenderQueue::reassignNailTexture);
 }
 
 void SetRenderQueue::onCreate() {
@@ -47,7 +47,7 @@ void SetRenderQueue::onDestroy() {
     material_.reset();
 }
 
-void SetRenderQueue::ReassignNailTexture() {
+void SetRenderQueue::reassignNailTexture() {
     renderer_ = object().getComponent<eng::MeshRenderer>();
     showMainTexture(nailTex.get(), renderer_.get());
 }

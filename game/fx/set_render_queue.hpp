@@ -18,7 +18,7 @@ class SetRenderQueue : public eng::ComponentOf<SetRenderQueue> {
     static void registerHandlers(eng::Handlers<SetRenderQueue>& h);
     void onCreate() override;
     void onDestroy() override;
-    void ReassignNailTexture();
+    void reassignNailTexture();
     // The material made for this object; none for an object with nothing to draw.
     const eng::MaterialPtr& material() const { return material_; }
 

@@ -61,7 +61,7 @@ eng::Vec2 AdjustBrushSize::pointerPosition() const {
     return world().input().mousePosition();
 }
 
-void AdjustBrushSize::OnDrag(float, float) {
+void AdjustBrushSize::onDrag(float, float) {
     Pigmara* engine = engine_.get();
     const eng::ui::Widget* track = getComponent<eng::ui::Widget>();
     if (!engine || !track) return;
@@ -78,7 +78,7 @@ void AdjustBrushSize::OnDrag(float, float) {
 }
 
 void AdjustBrushSize::registerHandlers(eng::Handlers<AdjustBrushSize>& h) {
-    h.on("OnDrag", &AdjustBrushSize::OnDrag);
+    h.on("OnDrag", &AdjustBrushSize::onDrag);
 }
 
 }  // namespace varnique

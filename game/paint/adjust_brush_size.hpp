@@ -24,7 +24,7 @@ class AdjustBrushSize : public eng::ComponentOf<AdjustBrushSize> {
 
     void onStart() override;
     // The toolkit's drag message to the pressed track; only the pointer's screen y matters.
-    void OnDrag(float dx, float dy);
+    void onDrag(float dx, float dy);
 
     static void registerHandlers(eng::Handlers<AdjustBrushSize>& h);
 

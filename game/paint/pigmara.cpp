@@ -62,7 +62,7 @@ paint::Point point(eng::Vec2 v) {
 
 void Pigmara::onCreate() {
     paintCamera_ = eng::mainCamera(world());
-    InitializeEverything();
+    initializeEverything();
     options.enableMouse = false;
     options.enableTouch = true;
 }
@@ -81,7 +81,7 @@ eng::Material* Pigmara::canvasMaterial() {
     return fallbackMaterial_.get();
 }
 
-void Pigmara::InitializeEverything() {
+void Pigmara::initializeEverything() {
     if (options.enableMouse && options.enableTouch)
         eng::logWarning(
             "You have enabled both Mouse & Touch, that can cause problems. Also UI hiding won't work..");
@@ -89,13 +89,13 @@ void Pigmara::InitializeEverything() {
     // The screen factor scales the scene's value once; rebinding a nail must not compound it.
     if (!sceneSizeAdjust_) sceneSizeAdjust_ = options.canvasSizeAdjust;
     options.canvasSizeAdjust =
-        *sceneSizeAdjust_ * (options.scaleAdjust * float(world().screenHeight()) / BASE_HEIGHT);
+        *sceneSizeAdjust_ * (options.scaleAdjust * float(world().screenHeight()) / kBaseHeight);
 
     pixelUVs.assign(kFingers, eng::Vec2{});
     pixelUVOlds.assign(kFingers, eng::Vec2{});
 
     if (options.createCanvasMesh) {
-        CreateFullScreenQuad();
+        createFullScreenQuad();
     } else {
         if (options.connectBrushStokes)
             eng::logWarning(
@@ -157,7 +157,7 @@ void Pigmara::InitializeEverything() {
                             "' has no pixels: the canvas is empty");
         pixels = paint::newBuffer(texWidth, texHeight);
         tex = std::make_shared<eng::Texture>(texWidth, texHeight, "PigmaraCanvas");
-        ReadClearingImage();
+        readClearingImage();
         material->setTexture(options.targetTexture, tex);
     }
 
@@ -166,15 +166,15 @@ void Pigmara::InitializeEverything() {
     tex->filter = options.filterMode;
     tex->wrap = eng::WrapMode::Clamp;
 
-    if (options.useMaskImage) ReadMaskImage();
+    if (options.useMaskImage) readMaskImage();
     if (options.undoEnabled) undoPixels = pixels;
     // A base of the old canvas's size would only be refused; each stroke takes a new one.
     for (paint::Buffer& base : strokeBases_) base.clear();
     if (options.useLockArea) lockMaskPixels_ = paint::newBuffer(texWidth, texHeight);
-    if (!customPatterns.empty()) ReadCurrentCustomPattern();
+    if (!customPatterns.empty()) readCurrentCustomPattern();
 }
 
-void Pigmara::CreateFullScreenQuad() {
+void Pigmara::createFullScreenQuad() {
     cam_ = paintCamera_;
     eng::Camera* camera = cam_.get();
     if (!camera) {
@@ -209,7 +209,7 @@ void Pigmara::CreateFullScreenQuad() {
     collider->uv = uv;
 }
 
-void Pigmara::ReadClearingImage() {
+void Pigmara::readClearingImage() {
     clearPixels = paint::newBuffer(texWidth, texHeight);
     eng::TexturePtr source = canvasMaterial()->texture(options.targetTexture);
     if (!source || !tex) return;
@@ -218,7 +218,7 @@ void Pigmara::ReadClearingImage() {
     clearPixels = decodeAtCanvasSize(*tex, texWidth, texHeight);
 }
 
-void Pigmara::ReadMaskImage() {
+void Pigmara::readMaskImage() {
     if (!maskTex) {
         maskPixels.clear();
         return;
@@ -230,26 +230,26 @@ void Pigmara::upload(const paint::Buffer& bytes) {
     if (tex && tex->loadRawData(bytes.data(), bytes.size())) tex->apply();
 }
 
-void Pigmara::ClearImage() {
+void Pigmara::clearImage() {
     beginStep();
     clearCanvas();
 }
 
 void Pigmara::clearCanvas() {
     if (usingClearingImage) {
-        ClearImageWithImage();
+        clearImageWithImage();
         return;
     }
     paint::clearImage(pixels, options.clearColor);
     upload(pixels);
 }
 
-void Pigmara::ClearImageWithImage() {
+void Pigmara::clearImageWithImage() {
     paint::copyPixels(clearPixels, pixels);
     upload(clearPixels);
 }
 
-void Pigmara::UpdateTexture() {
+void Pigmara::updateTexture() {
     if (!textureNeedsUpdate) return;
     textureNeedsUpdate = false;
     upload(pixels);
@@ -294,7 +294,7 @@ void Pigmara::forgetUndo() {
     stepOpen_ = false;
 }
 
-void Pigmara::DoUndo() {
+void Pigmara::doUndo() {
     if (!options.undoEnabled) return;
     closeStep();
     if (undoSteps_.empty()) return;
@@ -320,7 +320,7 @@ std::optional<std::pair<int, int>> exportSize(int width, int height, float scale
 
 }  // namespace
 
-eng::TexturePtr Pigmara::GetCanvasAsTexture() const {
+eng::TexturePtr Pigmara::getCanvasAsTexture() const {
     auto size = exportSize(texWidth, texHeight, options.resolutionScaler);
     if (!size) {
         eng::logWarning("resolutionScaler " + std::to_string(options.resolutionScaler) +
@@ -350,7 +350,7 @@ eng::TexturePtr Pigmara::GetCanvasAsTexture() const {
     return out;
 }
 
-eng::TexturePtr Pigmara::GetScreenshot() {
+eng::TexturePtr Pigmara::getScreenshot() {
     auto size = exportSize(texWidth, texHeight, options.resolutionScaler);
     if (!size) size = std::pair{texWidth, texHeight};
     const auto [w, h] = *size;
@@ -380,21 +380,21 @@ eng::TexturePtr Pigmara::GetScreenshot() {
     return out;
 }
 
-void Pigmara::AssignNailTexture(eng::TexturePtr nailTex) {
+void Pigmara::assignNailTexture(eng::TexturePtr nailTex) {
     if (!nailTex) {
         eng::logWarning("AssignNailTexture: no nail texture given, the canvas stays as it is");
         return;
     }
     canvasMaterial()->setTexture(options.targetTexture, std::move(nailTex));
-    InitializeEverything();
+    initializeEverything();
     invoke("ChangeNailTexture", 0.01f);
 }
 
-void Pigmara::ReassignNailTexture() {
-    AssignNailTexture(world().resources().loadTexture(kBlankNail));
+void Pigmara::reassignNailTexture() {
+    assignNailTexture(world().resources().loadTexture(kBlankNail));
 }
 
-void Pigmara::ChangeNailTexture() {
+void Pigmara::changeNailTexture() {
     eng::ui::TextureWidget* image = nailTexture.get();
     if (!image) {
         eng::logWarning("nailTexture is not assigned, the nail won't show the canvas");
@@ -404,9 +404,9 @@ void Pigmara::ChangeNailTexture() {
 }
 
 void Pigmara::onUpdate() {
-    if (options.enableMouse) MousePaint();
-    if (options.enableTouch) TouchPaint();
-    UpdateTexture();
+    if (options.enableMouse) mousePaint();
+    if (options.enableTouch) touchPaint();
+    updateTexture();
 }
 
 std::optional<eng::Vec2> Pigmara::hitTest(eng::Vec2 screenPoint) {
@@ -423,18 +423,18 @@ void Pigmara::dab(eng::Vec2 position, int finger) {
             if (options.compositeStrokesOnce) {
                 paint::drawCircleOver(canvas(), strokeBaseOf(finger), brush(), lock(), x, y);
             } else {
-                DrawCircle(x, y);
+                drawCircle(x, y);
             }
             if (eng::Object* hint = swipeTxt.get()) hint->setActive(false);
             break;
         case DrawMode::CustomBrush:
-            DrawCustomBrush(x, y);
+            drawCustomBrush(x, y);
             break;
         case DrawMode::FloodFill:
             runRegion(paint::fillVariant(options.useThreshold, options.useMaskLayerOnly), x, y);
             break;
         case DrawMode::Pattern:
-            DrawPatternCircle(x, y);
+            drawPatternCircle(x, y);
             break;
     }
 }
@@ -446,21 +446,21 @@ void Pigmara::line(eng::Vec2 start, eng::Vec2 end, int finger) {
                 paint::drawLineOver(canvas(), strokeBaseOf(finger), brush(), lock(), point(start),
                                     point(end));
             } else {
-                DrawLine(start, end);
+                drawLine(start, end);
             }
             break;
         case DrawMode::CustomBrush:
-            DrawLineWithBrush(start, end);
+            drawLineWithBrush(start, end);
             break;
         case DrawMode::Pattern:
-            DrawLineWithPattern(start, end);
+            drawLineWithPattern(start, end);
             break;
         case DrawMode::FloodFill:
             break;
     }
 }
 
-void Pigmara::TouchPaint() {
+void Pigmara::touchPaint() {
     const std::vector<eng::Touch>& touches = world().input().touches();
     if (!touches.empty())
         if (eng::Object* hint = hintTexture.get()) hint->setActive(false);
@@ -489,7 +489,7 @@ void Pigmara::TouchPaint() {
                     pixelUVOlds[fi] = pixelUVs[fi];
                     wentOutside = false;
                 }
-                CreateAreaLockMask(toPixel(at->x), toPixel(at->y));
+                createAreaLockMask(toPixel(at->x), toPixel(at->y));
             }
         }
         if (began || moved) {
@@ -533,7 +533,7 @@ const paint::Buffer& Pigmara::strokeBaseOf(int finger) {
     return base;
 }
 
-void Pigmara::FillWholeCanvas() {
+void Pigmara::fillWholeCanvas() {
     if (pixels.empty()) return;
     // Any pixel not yet in the paint colour seeds the fill; with the widest tolerance it takes the canvas.
     std::size_t seed = 0;
@@ -546,24 +546,24 @@ void Pigmara::FillWholeCanvas() {
     const std::uint8_t threshold = options.paintThreshold;
     options.paintThreshold = 255;
     const int at = int(seed / 4);
-    FloodFillWithTreshold(at % texWidth, at / texWidth);
+    floodFillWithTreshold(at % texWidth, at / texWidth);
     options.paintThreshold = threshold;
     // A one-pixel canvas has no neighbour to reach its seed.
-    if (texWidth * texHeight == 1) DrawPoint(0);
+    if (texWidth * texHeight == 1) drawPoint(0);
     textureNeedsUpdate = true;
 }
 
-void Pigmara::MousePaint() {
+void Pigmara::mousePaint() {
     const eng::Input& input = world().input();
     const eng::Vec2 mouse = input.mousePosition();
-    if (input.keyPressed(eng::Key::U)) DoUndo();
+    if (input.keyPressed(eng::Key::U)) doUndo();
 
     if (input.mousePressedThisFrame()) {
         if (hitTest(mouse)) beginStroke(kFingers);
         if (options.useLockArea) {
             const auto at = hitTest(mouse);
             if (!at) return;
-            CreateAreaLockMask(toPixel(at->x), toPixel(at->y));
+            createAreaLockMask(toPixel(at->x), toPixel(at->y));
         }
     }
     if (input.mouseHeld()) {
@@ -612,31 +612,31 @@ paint::Pattern Pigmara::pattern() const {
     return {patternBrushBytes_, customPatternWidth_, customPatternHeight_};
 }
 
-void Pigmara::DrawCircle(int x, int y) {
+void Pigmara::drawCircle(int x, int y) {
     paint::drawCircle(canvas(), brush(), lock(), x, y);
 }
 
-void Pigmara::DrawPatternCircle(int x, int y) {
+void Pigmara::drawPatternCircle(int x, int y) {
     paint::drawPatternCircle(canvas(), brush(), pattern(), lock(), x, y);
 }
 
-void Pigmara::DrawCustomBrush(int px, int py) {
+void Pigmara::drawCustomBrush(int px, int py) {
     paint::drawCustomBrush(canvas(), brush(), customBrush(), px, py);
 }
 
-void Pigmara::DrawLine(eng::Vec2 start, eng::Vec2 end) {
+void Pigmara::drawLine(eng::Vec2 start, eng::Vec2 end) {
     paint::drawLine(canvas(), brush(), lock(), point(start), point(end));
 }
 
-void Pigmara::DrawLineWithBrush(eng::Vec2 start, eng::Vec2 end) {
+void Pigmara::drawLineWithBrush(eng::Vec2 start, eng::Vec2 end) {
     paint::drawLineWithBrush(canvas(), brush(), customBrush(), point(start), point(end));
 }
 
-void Pigmara::DrawLineWithPattern(eng::Vec2 start, eng::Vec2 end) {
+void Pigmara::drawLineWithPattern(eng::Vec2 start, eng::Vec2 end) {
     paint::drawLineWithPattern(canvas(), brush(), pattern(), lock(), point(start), point(end));
 }
 
-void Pigmara::ReadCurrentCustomBrush() {
+void Pigmara::readCurrentCustomBrush() {
     if (selectedBrush < 0 || std::size_t(selectedBrush) >= customBrushes.size() ||
         !customBrushes[std::size_t(selectedBrush)]) {
         eng::logError("Problem: No custom brush " + std::to_string(selectedBrush) + " assigned on " +
@@ -653,7 +653,7 @@ void Pigmara::ReadCurrentCustomBrush() {
     texHeightMinusCustomBrushHeight_ = decoded.texHeightMinusHeight;
 }
 
-void Pigmara::ReadCurrentCustomPattern() {
+void Pigmara::readCurrentCustomPattern() {
     if (customPatterns.empty() || selectedPattern < 0 ||
         std::size_t(selectedPattern) >= customPatterns.size() ||
         !customPatterns[std::size_t(selectedPattern)]) {
@@ -667,7 +667,7 @@ void Pigmara::ReadCurrentCustomPattern() {
     customPatternHeight_ = decoded.height;
 }
 
-void Pigmara::SetBrushSize(int newSize) {
+void Pigmara::setBrushSize(int newSize) {
     eng::logInfo(std::to_string(newSize));
     brushSize = newSize;
 }
@@ -693,36 +693,36 @@ void Pigmara::runRegion(paint::Region op, int x, int y) {
     paint::runRegion(op, buffers, {paintColor, options.paintThreshold, options.canDrawOnBlack}, x, y);
 }
 
-void Pigmara::CreateAreaLockMask(int x, int y) {
+void Pigmara::createAreaLockMask(int x, int y) {
     runRegion(paint::lockVariant(options.useThreshold, options.useMaskLayerOnly), x, y);
 }
 
-void Pigmara::DrawPoint(int pixel) {
+void Pigmara::drawPoint(int pixel) {
     paint::drawPoint(canvas(), paintColor, pixel);
 }
 
-void Pigmara::DrawPoint(int x, int y) {
+void Pigmara::drawPoint(int x, int y) {
     paint::drawPoint(canvas(), paintColor, x, y);
 }
 
-bool Pigmara::CompareThreshold(std::uint8_t a, std::uint8_t b) const {
+bool Pigmara::compareThreshold(std::uint8_t a, std::uint8_t b) const {
     return std::abs(int(a) - int(b)) <= int(options.paintThreshold);
 }
 
 void Pigmara::registerHandlers(eng::Handlers<Pigmara>& h) {
-    h.on("InitializeEverything", &Pigmara::InitializeEverything);
-    h.on("ClearImage", &Pigmara::ClearImage);
-    h.on("DoUndo", &Pigmara::DoUndo);
-    h.on("SetDrawModeBrush", &Pigmara::SetDrawModeBrush);
-    h.on("SetDrawModeShapes", &Pigmara::SetDrawModeShapes);
-    h.on("SetDrawModeFill", &Pigmara::SetDrawModeFill);
-    h.on("SetDrawModePattern", &Pigmara::SetDrawModePattern);
-    h.on("ReassignNailTexture", &Pigmara::ReassignNailTexture);
-    h.on("ChangeNailTexture", &Pigmara::ChangeNailTexture);
-    h.on("ReadCurrentCustomBrush", &Pigmara::ReadCurrentCustomBrush);
-    h.on("ReadCurrentCustomPattern", &Pigmara::ReadCurrentCustomPattern);
-    h.on("SetBrushSize", &Pigmara::SetBrushSize);
-    h.on("FillWholeCanvas", &Pigmara::FillWholeCanvas);
+    h.on("InitializeEverything", &Pigmara::initializeEverything);
+    h.on("ClearImage", &Pigmara::clearImage);
+    h.on("DoUndo", &Pigmara::doUndo);
+    h.on("SetDrawModeBrush", &Pigmara::setDrawModeBrush);
+    h.on("SetDrawModeShapes", &Pigmara::setDrawModeShapes);
+    h.on("SetDrawModeFill", &Pigmara::setDrawModeFill);
+    h.on("SetDrawModePattern", &Pigmara::setDrawModePattern);
+    h.on("ReassignNailTexture", &Pigmara::reassignNailTexture);
+    h.on("ChangeNailTexture", &Pigmara::changeNailTexture);
+    h.on("ReadCurrentCustomBrush", &Pigmara::readCurrentCustomBrush);
+    h.on("ReadCurrentCustomPattern", &Pigmara::readCurrentCustomPattern);
+    h.on("SetBrushSize", &Pigmara::setBrushSize);
+    h.on("FillWholeCanvas", &Pigmara::fillWholeCanvas);
 }
 
 }  // namespace varnique

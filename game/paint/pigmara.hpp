@@ -82,7 +82,7 @@ class Pigmara : public eng::ComponentOf<Pigmara, Painter> {
     std::vector<eng::TexturePtr> customPatterns;
     int selectedPattern = 0;
     paint::Buffer undoPixels;
-    static constexpr float BASE_HEIGHT = 480.0f;
+    static constexpr float kBaseHeight = 480.0f;
     paint::Buffer pixels;
     paint::Buffer maskPixels;
     paint::Buffer clearPixels;
@@ -104,69 +104,69 @@ class Pigmara : public eng::ComponentOf<Pigmara, Painter> {
     static constexpr int kUndoSteps = 24;
 
     // Canvas set-up, clearing, undo, export.
-    void InitializeEverything();
-    void CreateFullScreenQuad();
-    void ReadClearingImage();
-    void ReadMaskImage();
-    void ClearImage();
-    void ClearImageWithImage();
-    void UpdateTexture();
+    void initializeEverything();
+    void createFullScreenQuad();
+    void readClearingImage();
+    void readMaskImage();
+    void clearImage();
+    void clearImageWithImage();
+    void updateTexture();
     // Takes back the last stroke, fill or clear; with nothing left, nothing happens.
-    void DoUndo();
+    void doUndo();
     // Steps that undo can still take back, and how many were ever begun (a step's number).
     int undoStepsLeft() const { return int(undoSteps_.size()) + (stepOpen_ ? 1 : 0); }
     std::uint64_t stepsBegun() const { return stepsBegun_; }
     // A new nail: nothing of the last one can be undone onto it.
     void forgetUndo();
-    eng::TexturePtr GetCanvasAsTexture() const;
-    eng::TexturePtr GetScreenshot();
-    void SetDrawModeBrush() { drawMode = DrawMode::Default; }
-    void SetDrawModeShapes() { drawMode = DrawMode::CustomBrush; }
-    void SetDrawModeFill() { drawMode = DrawMode::FloodFill; }
-    void SetDrawModePattern() { drawMode = DrawMode::Pattern; }
-    void AssignNailTexture(eng::TexturePtr nailTex);
-    void ReassignNailTexture();
-    void ChangeNailTexture();
+    eng::TexturePtr getCanvasAsTexture() const;
+    eng::TexturePtr getScreenshot();
+    void setDrawModeBrush() { drawMode = DrawMode::Default; }
+    void setDrawModeShapes() { drawMode = DrawMode::CustomBrush; }
+    void setDrawModeFill() { drawMode = DrawMode::FloodFill; }
+    void setDrawModePattern() { drawMode = DrawMode::Pattern; }
+    void assignNailTexture(eng::TexturePtr nailTex);
+    void reassignNailTexture();
+    void changeNailTexture();
 
     // Pointer input.
-    void TouchPaint();
-    void MousePaint();
+    void touchPaint();
+    void mousePaint();
 
     // Stamps and lines.
-    void DrawCircle(int x, int y);
-    void DrawPatternCircle(int x, int y);
-    void DrawCustomBrush(int px, int py);
-    void DrawLine(eng::Vec2 start, eng::Vec2 end);
-    void DrawLineWithBrush(eng::Vec2 start, eng::Vec2 end);
-    void DrawLineWithPattern(eng::Vec2 start, eng::Vec2 end);
-    void ReadCurrentCustomBrush();
-    void ReadCurrentCustomPattern();
-    void SetBrushSize(int newSize);
+    void drawCircle(int x, int y);
+    void drawPatternCircle(int x, int y);
+    void drawCustomBrush(int px, int py);
+    void drawLine(eng::Vec2 start, eng::Vec2 end);
+    void drawLineWithBrush(eng::Vec2 start, eng::Vec2 end);
+    void drawLineWithPattern(eng::Vec2 start, eng::Vec2 end);
+    void readCurrentCustomBrush();
+    void readCurrentCustomPattern();
+    void setBrushSize(int newSize);
     void takePaintColor(eng::Color c) override;
     void takeBrushSize(int size) override;
 
     // Fills and area locks.
-    void FloodFill(int x, int y) { runRegion(paint::Region::FloodFill, x, y); }
-    void FloodFillWithTreshold(int x, int y) { runRegion(paint::Region::FloodFillWithTreshold, x, y); }
-    void FloodFillMaskOnly(int x, int y) { runRegion(paint::Region::FloodFillMaskOnly, x, y); }
-    void FloodFillMaskOnlyWithThreshold(int x, int y) {
+    void floodFill(int x, int y) { runRegion(paint::Region::FloodFill, x, y); }
+    void floodFillWithTreshold(int x, int y) { runRegion(paint::Region::FloodFillWithTreshold, x, y); }
+    void floodFillMaskOnly(int x, int y) { runRegion(paint::Region::FloodFillMaskOnly, x, y); }
+    void floodFillMaskOnlyWithThreshold(int x, int y) {
         runRegion(paint::Region::FloodFillMaskOnlyWithThreshold, x, y);
     }
-    void CreateAreaLockMask(int x, int y);
+    void createAreaLockMask(int x, int y);
     // The fill tool's tap: the whole canvas in the paint colour (a tolerance fill that takes every
     // pixel), undoable like a stroke; nothing when it already is all that colour.
-    void FillWholeCanvas();
-    void LockAreaFill(int x, int y) { runRegion(paint::Region::LockAreaFill, x, y); }
-    void LockAreaFillMaskOnly(int x, int y) { runRegion(paint::Region::LockAreaFillMaskOnly, x, y); }
-    void LockMaskFillWithThreshold(int x, int y) {
+    void fillWholeCanvas();
+    void lockAreaFill(int x, int y) { runRegion(paint::Region::LockAreaFill, x, y); }
+    void lockAreaFillMaskOnly(int x, int y) { runRegion(paint::Region::LockAreaFillMaskOnly, x, y); }
+    void lockMaskFillWithThreshold(int x, int y) {
         runRegion(paint::Region::LockMaskFillWithThreshold, x, y);
     }
-    void LockAreaFillWithThresholdMaskOnly(int x, int y) {
+    void lockAreaFillWithThresholdMaskOnly(int x, int y) {
         runRegion(paint::Region::LockAreaFillWithThresholdMaskOnly, x, y);
     }
-    void DrawPoint(int pixel);
-    void DrawPoint(int x, int y);
-    bool CompareThreshold(std::uint8_t a, std::uint8_t b) const;
+    void drawPoint(int pixel);
+    void drawPoint(int x, int y);
+    bool compareThreshold(std::uint8_t a, std::uint8_t b) const;
 
     void onCreate() override;
     void onStart() override;

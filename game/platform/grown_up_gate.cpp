@@ -160,11 +160,11 @@ bool GrownUpGate::closeOnBack() {
 }
 
 void GrownUpGatePanel::registerHandlers(eng::Handlers<GrownUpGatePanel>& h) {
-    h.on("Digit", &GrownUpGatePanel::Digit);
-    h.on("Close", &GrownUpGatePanel::Close);
+    h.on("Digit", &GrownUpGatePanel::digit);
+    h.on("Close", &GrownUpGatePanel::close);
 }
 
-void GrownUpGatePanel::Digit(int digit) {
+void GrownUpGatePanel::digit(int digit) {
     if (GrownUpGate* g = world().service<GrownUpGate>()) g->typeDigit(digit);
 }
 
@@ -205,7 +205,7 @@ void GrownUpGatePanel::onUpdate() {
     if (GrownUpGate* g = world().service<GrownUpGate>()) g->tick();
 }
 
-void GrownUpGatePanel::Close() {
+void GrownUpGatePanel::close() {
     if (GrownUpGate* g = world().service<GrownUpGate>()) g->close();
 }
 

@@ -100,8 +100,8 @@ class GrownUpGatePanel : public eng::ComponentOf<GrownUpGatePanel> {
     eng::Ref<eng::Object> keys;      // the keypad's buttons are its children
 
     static void registerHandlers(eng::Handlers<GrownUpGatePanel>& h);
-    void Digit(int digit);
-    void Close();
+    void digit(int digit);
+    void close();
     void showTyped(const std::string& typed);
     // The locked gate: its keys faded and switched off, and how long it stays so.
     void showLocked(double secondsLeft);

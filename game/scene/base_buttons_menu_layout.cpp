@@ -69,10 +69,10 @@ Object& addBaseButtonsMenu(Object& screen, bool showBack, bool showNext) {
     Object& right = pinnedGroup(bar, "BottomRight", {1, -1}, {140, 170});
     Object& next = bouncyButton(right, "NextButton", "button_next", {}, {});
 
-    menu->MenuButton = &menuButton;
-    menu->HomeButton = &home;
-    menu->ReplayButton = &replay;
-    menu->SoundButton = &sound;
+    menu->menuButton = &menuButton;
+    menu->homeButton = &home;
+    menu->replayButton = &replay;
+    menu->soundButton = &sound;
     menu->backButton = &back;
     menu->nextButton = &next;
     return bar;

@@ -203,8 +203,8 @@ void nail(Object& nails, int k, const HandPlace& place, const Rect& area, const 
     gloss.addComponent<NailGloss>()->clip = holder.getComponent<ui::Panel>();
 
     screen.nailContainer.emplace_back(container.getComponent<ui::TextureWidget>());
-    screen.NailTexture.emplace_back(paint.getComponent<ui::TextureWidget>());
-    screen.PattrenTexture.emplace_back(pattern.getComponent<ui::TextureWidget>());
+    screen.nailTexture.emplace_back(paint.getComponent<ui::TextureWidget>());
+    screen.pattrenTexture.emplace_back(pattern.getComponent<ui::TextureWidget>());
     screen.gemParent.emplace_back(&gems);
 }
 
@@ -328,7 +328,7 @@ LeftBar leftBar(Object& content, Object& root, HandDecorationPanel& screen, cons
     for (int k = 0; k < 4; ++k) {
         Object& list = itemList(grid, root, categories[k]);
         list.setActive(k == 0);
-        screen.SubScrollViews.emplace_back(&list);
+        screen.subScrollViews.emplace_back(&list);
     }
     grid.setActive(false);
 
@@ -341,7 +341,7 @@ LeftBar leftBar(Object& content, Object& root, HandDecorationPanel& screen, cons
     cues.getComponent<ui::ScreenFit>()->alternatives.push_back(
         {&grid, {}, {0, 0}, 1, kLeftBarPin.anchor, {kTabCue.x - firstItem.x, kTabCue.y - firstItem.y}});
     Object& tabCue = hintFinger(cues, "NailTabCue", kTabCue, 90, kCueScale);
-    Object& shapeCue = hintFinger(*screen.SubScrollViews[0], "FirstShapeCue", kFirstItemCue, 90, kCueScale);
+    Object& shapeCue = hintFinger(*screen.subScrollViews[0], "FirstShapeCue", kFirstItemCue, 90, kCueScale);
     shapeCue.addComponent<ui::Panel>()->depth = 4;
     return {&left, &grid, &tabCue, &shapeCue, &cues};
 }
@@ -720,7 +720,7 @@ void turnPhoto(UprightChanges& u, Object& photo, Object& handStage) {
 
 // Each nail's gems are the enlarged nail's, scaled to that nail's width.
 void scaleNailGems(HandDecorationPanel& screen, const IsolatedFingerPanel& finger) {
-    const float enlargedWidth = finger.Pattren ? finger.Pattren->size.x : 0;
+    const float enlargedWidth = finger.pattren ? finger.pattren->size.x : 0;
     for (std::size_t k = 0; k < 5 && k < screen.gemParent.size(); ++k) {
         const ui::TextureWidget* nailWidget = screen.nailContainer[k].get();
         const float s = enlargedWidth > 0 && nailWidget ? nailWidget->size.x / enlargedWidth : 1;
@@ -759,7 +759,7 @@ BasePanel& buildHandDecorationPanel(World& w) {
                               hand.picture->getComponent<ui::TextureWidget>()};
     screen->guid = hand.tapFinger;
     screen->nailsGuid = hand.tapNail;
-    screen->CompletePanelThings = &content;
+    screen->completePanelThings = &content;
     screen->itemsToTurnOff = {left.bar, left.cues, &right, hand.hints, &settings};
     screen->photoPanel = photo.panel;
     screen->nextBtn = &corner;
@@ -778,7 +778,7 @@ BasePanel& buildHandDecorationPanel(World& w) {
     turned.strip = left.grid->findChild("Strip");
     turned.tabCue = left.tabCue->parent();
     turned.shapeCue = left.shapeCue;
-    for (const Ref<Object>& l : screen->SubScrollViews) turned.lists.push_back(l);
+    for (const Ref<Object>& l : screen->subScrollViews) turned.lists.push_back(l);
     if (Object* tabs = left.bar->findChild("Tabs"))
         for (int k = 0; k < tabs->childCount(); ++k)
             turned.place(*tabs->child(k), {-420 + 180.0f * float(k), 0, 0});

@@ -315,8 +315,8 @@ BasePanel& buildHandWashPanel(World& w) {
         auto* wash = tool.getComponent<ApplyWashingMAterial>();
         wash->greyCircles = rings;
         wash->soaptexture = foam.getComponent<ui::TextureWidget>();
-        wash->WaterDropsTexture = drops.getComponent<ui::TextureWidget>();
-        wash->DirtTexture = dirt.getComponent<ui::TextureWidget>();
+        wash->waterDropsTexture = drops.getComponent<ui::TextureWidget>();
+        wash->dirtTexture = dirt.getComponent<ui::TextureWidget>();
         if (i == 1) showerSpray(tool);
         if (i == 3) wash->nextButtonScale = pulse;
     }

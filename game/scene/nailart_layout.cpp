@@ -419,8 +419,8 @@ Object& paintTools(Object& left, Object& root, Object& tabs) {
             tab->onClick.push_back(ui::bind(brushSizes, "Select", {std::to_string(radius)}));
     }
     // The screen opens on the broad brush.
-    tabs.getComponent<CategoryTabs>()->Select("0");
-    brushSizes.getComponent<CategoryTabs>()->Select(std::to_string(IsolatedFingerPanel::kBroadBrush));
+    tabs.getComponent<CategoryTabs>()->select("0");
+    brushSizes.getComponent<CategoryTabs>()->select(std::to_string(IsolatedFingerPanel::kBroadBrush));
     iconButton(tools, {.name = "FillButton",
                        .sprite = "button_fill",
                        .position = {kLeftColumns[0], kPaintRows[2], 0},
@@ -446,13 +446,13 @@ Object& gemControls(Object& right, Object& root, Object*& preview) {
     preview =
         &ui::texture(controls, {.name = "Preview", .position = {0, 400, 0}, .size = {100, 100}, .depth = 4});
     holdToAdjust(gemButton(controls, "ShrinkButton", "button_shrink", {0, 245, 0}),
-                 gem_buttons::ApplyContration);
+                 gem_buttons::kApplyContration);
     holdToAdjust(gemButton(controls, "EnlargeButton", "button_enlarge", {0, 90, 0}),
-                 gem_buttons::ApplyExpand);
+                 gem_buttons::kApplyExpand);
     holdToAdjust(gemButton(controls, "RotateLeftButton", "button_rotate_left", {0, -65, 0}),
-                 gem_buttons::ApplyLeftRotation);
+                 gem_buttons::kApplyLeftRotation);
     holdToAdjust(gemButton(controls, "RotateRightButton", "button_rotate_right", {0, -220, 0}),
-                 gem_buttons::ApplyRightRotation);
+                 gem_buttons::kApplyRightRotation);
     iconButton(controls, {.name = "DeleteGemButton",
                           .sprite = "button_delete_gem",
                           .position = {0, -375, 0},
@@ -805,16 +805,16 @@ IsolatedFingerPanel& buildNailArtScreen(Object& handRoot, HandDecorationPanel& h
     screen->visualCue = &cue;
     screen->colorShadesGrid = &shades;
     screen->fingerTxt = nail.finger;
-    screen->SubScrollViews = {&colours, &gems, &patterns};
+    screen->subScrollViews = {&colours, &gems, &patterns};
     screen->screenTextures = {nail.pattern->getComponent<ui::TextureWidget>()};
     screen->gem = &gem;
     screen->preview = preview->getComponent<ui::TextureWidget>();
     screen->panningObject = &controls;
     screen->nailPanelTexture = nail.paint->getComponent<ui::TextureWidget>();
-    screen->Pattren = nail.pattern->getComponent<ui::TextureWidget>();
+    screen->pattren = nail.pattern->getComponent<ui::TextureWidget>();
     screen->pigmara = &painter.object();
     screen->gemContainerParent = nail.gemHolder;
-    screen->NextButton = &handNextButton;
+    screen->nextButton = &handNextButton;
     screen->currentPanel = &root;
     screen->handDecorationPanel = &handContent;
     screen->pigmaraing = &painter;

@@ -7,7 +7,7 @@
 namespace varnique {
 
 const std::vector<PanelLayout>& panelLayouts() {
-    static const std::vector<PanelLayout> layouts = {
+    static const std::vector<PanelLayout> kLayouts = {
         {GameState::MainMenu, &buildMainMenuPanel},
         {GameState::HandWashPanel, &buildHandWashPanel},
         {GameState::HandDecorationPanel, &buildHandDecorationPanel},
@@ -21,13 +21,13 @@ const std::vector<PanelLayout>& panelLayouts() {
         {GameState::GDPRConsentWithdrawalPopup, &buildGDPRConsentWithdrawal},
         {GameState::LeaveRoundPopup, &buildLeaveRoundPopup},
     };
-    return layouts;
+    return kLayouts;
 }
 
 Catalogue screenCatalogue(eng::World& w) {
     if (const GameManager* manager = w.services().get<GameManager>()) return manager->catalogue;
     // Past the broken contract, where the build goes on: the game's own.
-    return DataProvider::GetCatalogue();
+    return DataProvider::getCatalogue();
 }
 
 BasePanel& plainPanel(eng::World& w, const char* name, GameState state, bool isPopup) {

@@ -107,7 +107,7 @@ TEST_F(CaptureFixture, CameraButtonShootsAtOnceWithLogosAndWithoutButtons) {
     world.create("Gallery").addComponent<CaptureGalleryScreenshot>();
     CameraScreen c = cameraScreen(world, screen);
     world.frame(kFrame);
-    c.camera->CameraBtnClick();
+    c.camera->cameraBtnClick();
     EXPECT_TRUE(c.logos->activeSelf() && !c.share->activeSelf());
     world.frame(kFrame);
     EXPECT_EQ(screen.seen, (std::vector<std::string>{"logos "}));
@@ -122,7 +122,7 @@ TEST_F(CaptureFixture, CameraButtonShootsAtOnceWithLogosAndWithoutButtons) {
     run(0.5f);
     EXPECT_FALSE(c.snapshot->activeSelf()) << "it has landed";
     // Two saves in the same second keep both pictures.
-    c.camera->CameraBtnClick();
+    c.camera->cameraBtnClick();
     run(0.5f);
     ASSERT_EQ(saver.savedFiles().size(), 2u);
     EXPECT_EQ(log.count("Screenshot finished saving"), 2);
@@ -139,7 +139,7 @@ TEST_F(CaptureFixture, ClosingTheScreenAfterTheTapKeepsThePictureOfTheTap) {
     world.create("Gallery").addComponent<CaptureGalleryScreenshot>();
     CameraScreen c = cameraScreen(world, screen);
     world.frame(kFrame);
-    c.camera->CameraBtnClick();
+    c.camera->cameraBtnClick();
     world.frame(kFrame);
     c.screen->setActive(false);
     screen.describe = [] { return std::string("the screen under it"); };
@@ -165,7 +165,7 @@ TEST_F(CaptureFixture, ShareWritesTheScreenWithoutAlphaAndHandsItOver) {
     world.frame(kFrame);
     for (std::uint8_t shade : {std::uint8_t(10), std::uint8_t(200)}) {
         screen.shade = shade;
-        world.services().get<ScreenshotSharer>()->OnShare();
+        world.services().get<ScreenshotSharer>()->onShare();
         world.frame(kFrame);
         auto img = readPngFile((dir / "Varnique.png").string());
         ASSERT_TRUE(img);
@@ -186,21 +186,21 @@ TEST_F(CaptureFixture, ShareContractFailuresEndTheRoutineWithTheirMessages) {
     EXPECT_THROW(
         {
             try {
-                NativeShare::Share(world, (dir / "missing.png").string(), {}, {}, true, std::string("a"));
+                NativeShare::share(world, (dir / "missing.png").string(), {}, {}, true, std::string("a"));
             } catch (const std::runtime_error& e) {
                 EXPECT_EQ(std::string(e.what()), "File not found at " + (dir / "missing.png").string());
                 throw;
             }
         },
         std::runtime_error);
-    EXPECT_THROW(NativeShare::Share(world, std::nullopt, {}, {}, true, std::nullopt), std::runtime_error);
-    NativeShare::Share(world, std::nullopt, std::nullopt, std::nullopt, false, std::string("auth"));
+    EXPECT_THROW(NativeShare::share(world, std::nullopt, {}, {}, true, std::nullopt), std::runtime_error);
+    NativeShare::share(world, std::nullopt, std::nullopt, std::nullopt, false, std::string("auth"));
     ASSERT_EQ(sheet.calls.size(), 1u);
     EXPECT_EQ(sheet.calls[0].mediaPath, "");
     // Through the sharer, with a screen that cannot be captured: the routine ends, the game goes on.
     world.setService<ScreenCapture>(nullptr);
     world.create("Sharer").addComponent<ScreenshotSharer>();
-    world.services().get<ScreenshotSharer>()->OnShare();
+    world.services().get<ScreenshotSharer>()->onShare();
     world.frame(kFrame);
     world.frame(kFrame);
     EXPECT_TRUE(log.contains("A routine failed: The screen could not be captured"));

@@ -16,11 +16,11 @@ struct Holder : ComponentOf<Holder> {
 };
 
 // Destroys its own object from a hook and goes on using its fields.
-bool g_finishedAfterDooming = false;
+bool gFinishedAfterDooming = false;
 struct SelfDestroyer : ComponentOf<SelfDestroyer> {
     void onUpdate() override {
         world().destroy(object());
-        g_finishedAfterDooming = object().doomed() && object().activeInHierarchy();
+        gFinishedAfterDooming = object().doomed() && object().activeInHierarchy();
     }
 };
 
@@ -110,7 +110,7 @@ TEST(Destroy, DoomedObjectFinishesTheHookThatDoomedIt) {
     World w;
     Ref<SelfDestroyer> r(w.create("s").addComponent<SelfDestroyer>());
     w.frame(kFrame);
-    EXPECT_TRUE(g_finishedAfterDooming);
+    EXPECT_TRUE(gFinishedAfterDooming);
     EXPECT_FALSE(r);
 }
 

@@ -11,26 +11,26 @@ namespace {
 struct Receiverish : ComponentOf<Receiverish> {
     std::vector<std::string> got;
     static void registerHandlers(Handlers<Receiverish>& h) {
-        h.on("Ping", &Receiverish::Ping);
-        h.on("Count", &Receiverish::Count);
-        h.on("Named", &Receiverish::Named);
-        h.on("Pair", &Receiverish::Pair);
+        h.on("Ping", &Receiverish::ping);
+        h.on("Count", &Receiverish::count);
+        h.on("Named", &Receiverish::named);
+        h.on("Pair", &Receiverish::pair);
     }
-    void Ping() { got.push_back(object().name() + ":ping"); }
-    void Count(int n) { got.push_back(object().name() + ":" + std::to_string(n)); }
-    void Named(Object* o) { got.push_back(o ? o->name() : "none"); }
-    void Pair(std::string a, const std::string& b) { got.push_back(a + "/" + b); }
+    void ping() { got.push_back(object().name() + ":ping"); }
+    void count(int n) { got.push_back(object().name() + ":" + std::to_string(n)); }
+    void named(Object* o) { got.push_back(o ? o->name() : "none"); }
+    void pair(std::string a, const std::string& b) { got.push_back(a + "/" + b); }
 };
 
 struct Derived : ComponentOf<Derived, Receiverish> {
-    static void registerHandlers(Handlers<Derived>& h) { h.on("Extra", &Derived::Extra); }
-    void Extra() { got.push_back("extra"); }
+    static void registerHandlers(Handlers<Derived>& h) { h.on("Extra", &Derived::extra); }
+    void extra() { got.push_back("extra"); }
 };
 
 struct Waiter : ComponentOf<Waiter> {
     std::vector<std::string>* journal = nullptr;
-    static void registerHandlers(Handlers<Waiter>& h) { h.on("Later", &Waiter::Later); }
-    void Later() { journal->push_back("later@" + std::to_string(world().clock().frameCount)); }
+    static void registerHandlers(Handlers<Waiter>& h) { h.on("Later", &Waiter::later); }
+    void later() { journal->push_back("later@" + std::to_string(world().clock().frameCount)); }
     Routine waitThenNote(float s) {
         co_await waitSeconds(s);
         journal->push_back("waited@" + std::to_string(world().clock().frameCount));

@@ -34,7 +34,7 @@ ItemDictionary firstOf(const ItemDictionary& table, std::size_t n) {
 // A catalogue of its own, smaller than the game's, of the game's own pictures: two of each keyed
 // list, the red and pink families with four shades each and a palette of three colours.
 Catalogue smallCatalogue() {
-    const Catalogue game = DataProvider::GetCatalogue();
+    const Catalogue game = DataProvider::getCatalogue();
     Catalogue c;
     c.nailShapes = firstOf(game.nailShapes, 2);
     c.skinShades = firstOf(game.skinShades, 2);
@@ -146,7 +146,7 @@ const ListCase kLists[] = {
      "4", wears(kNewColour)},
     {"Families", "Families",
      [](Catalogue& c) {
-         ColourFamily orange = DataProvider::GetColourFamilies().at("orange");
+         ColourFamily orange = DataProvider::getColourFamilies().at("orange");
          orange.shades[1].colour = kNewColour;
          c.colourFamilies.insert("orange", orange);
      },
@@ -215,7 +215,7 @@ int placeOf(eng::Object& cell) {
 // A hand kept by an earlier run names its choices by picture; they come back as the same items of
 // the same lists, in the same places.
 TEST_F(KeptChoices, AHandKeptBeforeComesBackAsTheSameItemsInTheSamePlaces) {
-    world->setDataFolder(folder.string());
+    world_->setDataFolder(folder_.string());
     agree();
     KeptHand kept;
     kept.character = "2";
@@ -225,10 +225,10 @@ TEST_F(KeptChoices, AHandKeptBeforeComesBackAsTheSameItemsInTheSamePlaces) {
     kept.rings[4] = "Rings/Ring14";
     kept.nails[2].pattern = "Pattrens/Pattren9";
     kept.nails[2].gems = {{"Gems/Gem24", 0, 0.1f, 0.3f, 0.2f, 1, 1, 0}};
-    kept_hand::store(*world, kept);
-    world->services().get<GameManager>()->characterIndex = "2";
-    nav().PushPanel(GameState::SelectionScene);
-    nav().PushPanel(GameState::HandDecorationPanel);
+    kept_hand::store(*world_, kept);
+    world_->services().get<GameManager>()->characterIndex = "2";
+    nav().pushPanel(GameState::SelectionScene);
+    nav().pushPanel(GameState::HandDecorationPanel);
     frames(2);
     auto* hand = component<HandDecorationPanel>("HandDecorationPanel");
     ASSERT_TRUE(hand);
@@ -250,11 +250,11 @@ TEST_F(KeptChoices, AHandKeptBeforeComesBackAsTheSameItemsInTheSamePlaces) {
         EXPECT_EQ(chosen->name(), c.key);
         EXPECT_EQ(placeOf(*chosen), c.place);
     }
-    eng::Resources& res = world->resources();
+    eng::Resources& res = world_->resources();
     EXPECT_EQ(hand->screenTextures[0]->texture(), res.loadTexture("Backgrounds/Background7"));
     EXPECT_EQ(hand->screenTextures[1]->texture(), res.loadTexture("SkinShades/SkinShade2"));
     EXPECT_EQ(hand->fingerContainer[4]->texture(), res.loadTexture("Rings/Ring14"));
-    EXPECT_EQ(hand->PattrenTexture[2]->texture(), res.loadTexture("Pattrens/Pattren9"));
+    EXPECT_EQ(hand->pattrenTexture[2]->texture(), res.loadTexture("Pattrens/Pattren9"));
     ASSERT_EQ(hand->gemParent[2]->child(0)->childCount(), 1);
     eng::Object* gem = hand->gemParent[2]->child(0)->child(0);
     EXPECT_EQ(gem->name(), "Gem24");

@@ -36,19 +36,19 @@ class GemsOnTheHand : public MenuRun {
     void SetUp() override {
         MenuRun::SetUp();
         agree();
-        world->services().get<GameManager>()->characterIndex = "2";
-        nav().PushPanel(GameState::SelectionScene);
-        nav().PushPanel(GameState::HandDecorationPanel);
+        world_->services().get<GameManager>()->characterIndex = "2";
+        nav().pushPanel(GameState::SelectionScene);
+        nav().pushPanel(GameState::HandDecorationPanel);
         frames(2);
-        hand = component<HandDecorationPanel>("HandDecorationPanel");
-        finger = component<IsolatedFingerPanel>("HandDecorationPanel/IsolatedFingerScene");
-        ASSERT_TRUE(hand && finger);
+        hand_ = component<HandDecorationPanel>("HandDecorationPanel");
+        finger_ = component<IsolatedFingerPanel>("HandDecorationPanel/IsolatedFingerScene");
+        ASSERT_TRUE(hand_ && finger_);
     }
 
     // Screen pixels from the bottom-left, as the input reports them.
-    Vec2 onScreen(Vec2 worldPoint) { return eng::ui::worldToScreen(*world).apply(worldPoint); }
+    Vec2 onScreen(Vec2 worldPoint) { return eng::ui::worldToScreen(*world_).apply(worldPoint); }
     Vec2 onScreen(const eng::Object& o) { return onScreen(o.worldPosition().xy()); }
-    void push(eng::InputEvent::Type type, int id, Vec2 at) { world->input().push({type, id, at}); }
+    void push(eng::InputEvent::Type type, int id, Vec2 at) { world_->input().push({type, id, at}); }
     void tapAt(Vec2 at, int id = 0) {
         push(eng::InputEvent::Type::FingerDown, id, at);
         frames(1);
@@ -67,21 +67,21 @@ class GemsOnTheHand : public MenuRun {
         frames(1);
     }
 
-    eng::Object& nailOnHand(int k) { return hand->nailContainer[k]->object(); }
+    eng::Object& nailOnHand(int k) { return hand_->nailContainer[k]->object(); }
     void openNail(int k) {
         tapAt(onScreen(nailOnHand(k)));
         seconds(1.1f);
-        ASSERT_TRUE(finger->object().activeInHierarchy()) << "nail " << k;
+        ASSERT_TRUE(finger_->object().activeInHierarchy()) << "nail " << k;
     }
     // The enlarged nail's centre and a point on it, in the nail's own units from its centre.
-    eng::Object& enlargedNail() { return finger->Pattren->object(); }
+    eng::Object& enlargedNail() { return finger_->pattren->object(); }
     Vec2 onEnlargedNail(Vec2 local) { return onScreen(enlargedNail().worldMatrix().apply(local)); }
-    eng::Object* gems() { return finger->gemContainerParent->child(0); }
+    eng::Object* gems() { return finger_->gemContainerParent->child(0); }
     void chooseGem(const std::string& key) {
         click(kFinger + "FingerLeftBar/FingerTabs/2");
         click(kGemCells + key);
     }
-    eng::Object& newestGem() { return *finger->gemCreated; }
+    eng::Object& newestGem() { return *finger_->gemCreated; }
     // A finger's tap on one of the gem buttons: pressed for one frame.
     void tapButton(const std::string& name) {
         eng::Object* b = find(kFinger + "FingerRightBar/GemControls/" + name);
@@ -95,8 +95,8 @@ class GemsOnTheHand : public MenuRun {
         return w ? w->size.x * o.worldScale().x : 0;
     }
 
-    HandDecorationPanel* hand = nullptr;
-    IsolatedFingerPanel* finger = nullptr;
+    HandDecorationPanel* hand_ = nullptr;
+    IsolatedFingerPanel* finger_ = nullptr;
 };
 
 TEST_F(GemsOnTheHand, ThreeGemsChosenAndTappedOntoTheNailLandWhereTheyWereTapped) {
@@ -110,7 +110,7 @@ TEST_F(GemsOnTheHand, ThreeGemsChosenAndTappedOntoTheNailLandWhereTheyWereTapped
         placed.push_back(&newestGem());
         EXPECT_NEAR(placed.back()->localPosition().x, spot.x, 1) << placed.size();
         EXPECT_NEAR(placed.back()->localPosition().y, spot.y, 1) << placed.size();
-        EXPECT_EQ(world->services().get<GameManager>()->currentlyClickedGem.get(), placed.back());
+        EXPECT_EQ(world_->services().get<GameManager>()->currentlyClickedGem.get(), placed.back());
     }
     ASSERT_EQ(gems()->childCount(), 3);
 
@@ -120,7 +120,7 @@ TEST_F(GemsOnTheHand, ThreeGemsChosenAndTappedOntoTheNailLandWhereTheyWereTapped
 
     // A tap on a placed gem makes it current; it waits for no further touch.
     tapAt(onScreen(*placed[0]));
-    EXPECT_EQ(world->services().get<GameManager>()->currentlyClickedGem.get(), placed[0]);
+    EXPECT_EQ(world_->services().get<GameManager>()->currentlyClickedGem.get(), placed[0]);
     EXPECT_NEAR(placed[0]->localPosition().x, -40, 1);
 }
 
@@ -159,9 +159,9 @@ TEST_F(GemsOnTheHand, FourteenGemTapsLeaveEveryGemWholeOnTheNailAndApart) {
                 << a << " and " << b << " overlap";
         }
         // Each is still the one a finger finds at its centre.
-        EXPECT_EQ(eng::ui::touchTargetAt(*world, onScreen(*all[a])), all[a]);
+        EXPECT_EQ(eng::ui::touchTargetAt(*world_, onScreen(*all[a])), all[a]);
     }
-    EXPECT_TRUE(log.contains("the nail holds 12 gems already"));
+    EXPECT_TRUE(log_.contains("the nail holds 12 gems already"));
     // The list says it is full: its cells dimmed, the tapped one shaking.
     eng::Object* cell = find(kGemCells + "Gem14");
     ASSERT_TRUE(cell);
@@ -216,8 +216,8 @@ TEST_F(GemsOnTheHand, ADraggedGemFollowsTheFingerAndStaysOnTheNail) {
 
     // Let go right on another gem, it moves aside so that both can still be picked.
     drag(onScreen(other), onScreen(gem));
-    EXPECT_EQ(eng::ui::touchTargetAt(*world, onScreen(gem)), &gem);
-    EXPECT_EQ(eng::ui::touchTargetAt(*world, onScreen(other)), &other);
+    EXPECT_EQ(eng::ui::touchTargetAt(*world_, onScreen(gem)), &gem);
+    EXPECT_EQ(eng::ui::touchTargetAt(*world_, onScreen(other)), &other);
 }
 
 // Held long, enlarge stops where the gem would pass the nail's width; it starts at no more than a third.
@@ -263,13 +263,13 @@ TEST_F(GemsOnTheHand, GemButtonsOnANailWithoutGemsLeaveEveryOtherNailAsItWas) {
     tapAt(onEnlargedNail({0, 40}));
     applyOne();
     seconds(1.1f);
-    eng::Object* onHand = hand->gemParent[1]->child(0);
+    eng::Object* onHand = hand_->gemParent[1]->child(0);
     ASSERT_TRUE(onHand && onHand->childCount() == 1);
     const eng::Object& gem = *onHand->child(0);
     const Vec2 size = gem.getComponent<TextureWidget>()->size;
     const float turn = gem.localRotation();
     // What the hand keeps between runs.
-    const std::optional<KeptHand> keptBefore = hand->captureHand();
+    const std::optional<KeptHand> keptBefore = hand_->captureHand();
 
     openNail(3);
     ASSERT_EQ(gems()->childCount(), 0);
@@ -284,12 +284,12 @@ TEST_F(GemsOnTheHand, GemButtonsOnANailWithoutGemsLeaveEveryOtherNailAsItWas) {
         push(eng::InputEvent::Type::FingerUp, 0, onScreen(*b));
         frames(1);
     }
-    hand->CloseNailUnapplied();
+    hand_->closeNailUnapplied();
     frames(2);
     ASSERT_EQ(onHand->childCount(), 1);
     EXPECT_EQ(gem.getComponent<TextureWidget>()->size, size);
     EXPECT_EQ(gem.localRotation(), turn);
-    const std::optional<KeptHand> keptAfter = hand->captureHand();
+    const std::optional<KeptHand> keptAfter = hand_->captureHand();
     for (int k = 0; k < 5; ++k) {
         SCOPED_TRACE(k);
         ASSERT_EQ(keptAfter->nails[k].gems.size(), keptBefore->nails[k].gems.size());
@@ -312,7 +312,7 @@ TEST_F(GemsOnTheHand, AppliedToAllEveryNailShowsTheGemsInProportionAndItsCentreS
     std::vector<Vec2> placeRatio;
     std::vector<float> turn;
     const float nailWidth = widthOnScreen(enlargedNail());
-    const Vec2 nailSize = finger->Pattren->size;
+    const Vec2 nailSize = finger_->pattren->size;
     for (eng::Object* g : gems()->children()) {
         widthRatio.push_back(widthOnScreen(*g) / nailWidth);
         const Vec2 local =
@@ -325,10 +325,10 @@ TEST_F(GemsOnTheHand, AppliedToAllEveryNailShowsTheGemsInProportionAndItsCentreS
 
     for (int k = 0; k < 5; ++k) {
         eng::Object& nail = nailOnHand(k);
-        eng::Object* container = hand->gemParent[k]->child(0);
+        eng::Object* container = hand_->gemParent[k]->child(0);
         ASSERT_TRUE(container) << k;
         ASSERT_EQ(container->childCount(), 2) << k;
-        const Vec2 size = hand->nailContainer[k]->size;
+        const Vec2 size = hand_->nailContainer[k]->size;
         for (int g = 0; g < 2; ++g) {
             eng::Object& gem = *container->child(g);
             const float ratio = widthOnScreen(gem) / widthOnScreen(nail);
@@ -339,12 +339,12 @@ TEST_F(GemsOnTheHand, AppliedToAllEveryNailShowsTheGemsInProportionAndItsCentreS
             EXPECT_NEAR(gem.worldRotation() - nail.worldRotation(), turn[g], 0.01) << "nail " << k;
         }
         // The gem over the middle of the nail takes no touch: the nail opens.
-        EXPECT_EQ(eng::ui::touchTargetAt(*world, onScreen(nail)), &nail) << k;
+        EXPECT_EQ(eng::ui::touchTargetAt(*world_, onScreen(nail)), &nail) << k;
     }
     openNail(4);
-    EXPECT_EQ(world->services().get<GameManager>()->previousTappedNail, 4);
+    EXPECT_EQ(world_->services().get<GameManager>()->previousTappedNail, 4);
     ASSERT_EQ(gems()->childCount(), 2);
-    EXPECT_EQ(eng::ui::touchTargetAt(*world, onScreen(*gems()->child(0))), gems()->child(0))
+    EXPECT_EQ(eng::ui::touchTargetAt(*world_, onScreen(*gems()->child(0))), gems()->child(0))
         << "back on the enlarged nail its gems answer again";
 }
 
@@ -354,15 +354,15 @@ TEST_F(GemsOnTheHand, APatternRemovedOrResetOnTheNailIsGoneFromTheHand) {
     click(kPatternCells + "Pattren5");
     applyAll();
     seconds(1.1f);
-    for (int k = 0; k < 5; ++k) ASSERT_TRUE(hand->PattrenTexture[k]->texture()) << k;
+    for (int k = 0; k < 5; ++k) ASSERT_TRUE(hand_->pattrenTexture[k]->texture()) << k;
 
     openNail(1);
-    ASSERT_TRUE(finger->Pattren->texture());
+    ASSERT_TRUE(finger_->pattren->texture());
     click(kFinger + "FinishBar/NailButtons/RemovePatternButton");
     applyOne();
     seconds(1.1f);
-    EXPECT_FALSE(hand->PattrenTexture[1]->texture());
-    EXPECT_TRUE(hand->PattrenTexture[0]->texture()) << "the other nails keep theirs";
+    EXPECT_FALSE(hand_->pattrenTexture[1]->texture());
+    EXPECT_TRUE(hand_->pattrenTexture[0]->texture()) << "the other nails keep theirs";
 
     openNail(3);
     chooseGem("Gem2");
@@ -376,9 +376,9 @@ TEST_F(GemsOnTheHand, APatternRemovedOrResetOnTheNailIsGoneFromTheHand) {
     frames(1);
     applyOne();
     seconds(1.1f);
-    EXPECT_FALSE(hand->PattrenTexture[3]->texture());
-    EXPECT_EQ(hand->gemParent[3]->child(0)->childCount(), 0);
-    EXPECT_TRUE(hand->PattrenTexture[4]->texture());
+    EXPECT_FALSE(hand_->pattrenTexture[3]->texture());
+    EXPECT_EQ(hand_->gemParent[3]->child(0)->childCount(), 0);
+    EXPECT_TRUE(hand_->pattrenTexture[4]->texture());
 
     // Nothing on the nail, applied to all five: all five are bare.
     openNail(4);
@@ -386,8 +386,8 @@ TEST_F(GemsOnTheHand, APatternRemovedOrResetOnTheNailIsGoneFromTheHand) {
     applyAll();
     seconds(1.1f);
     for (int k = 0; k < 5; ++k) {
-        EXPECT_FALSE(hand->PattrenTexture[k]->texture()) << k;
-        EXPECT_EQ(hand->gemParent[k]->child(0)->childCount(), 0) << k;
+        EXPECT_FALSE(hand_->pattrenTexture[k]->texture()) << k;
+        EXPECT_EQ(hand_->gemParent[k]->child(0)->childCount(), 0) << k;
     }
 }
 

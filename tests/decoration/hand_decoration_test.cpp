@@ -37,10 +37,10 @@ class HandRun : public MenuRun {
         openHand("2");
     }
     void openHand(const std::string& character) {
-        world->services().get<GameManager>()->characterIndex = character;
+        world_->services().get<GameManager>()->characterIndex = character;
         // The way a player comes: the next character goes back to the selection.
-        nav().PushPanel(GameState::SelectionScene);
-        nav().PushPanel(GameState::HandDecorationPanel);
+        nav().pushPanel(GameState::SelectionScene);
+        nav().pushPanel(GameState::HandDecorationPanel);
         frames(2);
     }
     HandDecorationPanel& hand() {
@@ -48,7 +48,7 @@ class HandRun : public MenuRun {
         EXPECT_TRUE(h);
         return *h;
     }
-    eng::TexturePtr texture(const std::string& path) { return world->resources().loadTexture(path); }
+    eng::TexturePtr texture(const std::string& path) { return world_->resources().loadTexture(path); }
     eng::TexturePtr ring(int finger) {
         return component<TextureWidget>(kHand + "Fingers/" + std::to_string(finger) + "/RingSlot")->texture();
     }
@@ -71,7 +71,7 @@ TEST_F(HandRun, TheChosenCharactersHandIsShownAtItsPictureSize) {
     EXPECT_EQ(picture->size, eng::Vec2(900, 1080));
 
     // A character the art does not know leaves the hand empty, and the screen still works.
-    nav().PopMenuToState(GameState::MainMenu);
+    nav().popMenuToState(GameState::MainMenu);
     frames(1);
     openHand("9");
     picture = component<TextureWidget>(kHand + "HandPicture");
@@ -174,7 +174,7 @@ TEST_F(HandRun, EachListShowsItsChoiceAndRemoveRingsLooksDisabledWithNoRing) {
 
     // The hand as kept, put back on a fresh screen: its shape, skin and background show as chosen.
     const KeptHand kept = hand().captureHand();
-    nav().PopMenuToState(GameState::MainMenu);
+    nav().popMenuToState(GameState::MainMenu);
     frames(1);
     openHand("2");
     hand().restoreHand(kept);
@@ -200,7 +200,7 @@ TEST_F(HandRun, ANailShapeCutsAllFiveNailsAndTheEnlargedNailAndAsksForANail) {
     EXPECT_TRUE(hand().nailsGuid->activeInHierarchy());
 
     // A shape the resources do not hold takes the mask away instead of crashing.
-    hand().OnItemClicked("NailShape99", "NailShapes");
+    hand().onItemClicked("NailShape99", "NailShapes");
     for (int k = 0; k < 5; ++k) EXPECT_FALSE(nailShape(k)) << k;
 }
 
@@ -224,7 +224,7 @@ TEST_F(HandRun, EachTabShowsOnlyItsListAndOnlyTheNailTabEndsTheFirstCue) {
     // A tab that names no category is a broken contract; where the build goes on, nothing changes.
     for (const std::string bad : {"", "x", "4", "-1", "1a"}) {
         RecordBrokenContracts contracts;
-        hand().TableItemListner(bad);
+        hand().tableItemListner(bad);
         EXPECT_EQ(contracts.messages(),
                   std::vector<std::string>{"HandDecorationPanel: no category \"" + bad + "\""});
         EXPECT_EQ(hand().i, 0) << bad;
@@ -243,12 +243,12 @@ TEST_F(HandRun, SkinShadesAndBackgroundsDressTheHandAndThePlainBackgroundComesBa
     EXPECT_EQ(hand().screenTextures[0]->texture(), texture("Backgrounds/Background0"));
     // A category other than the four takes no item.
     hand().i = 5;
-    hand().OnItemClicked("Background3", "Backgrounds");
+    hand().onItemClicked("Background3", "Backgrounds");
     EXPECT_EQ(hand().screenTextures[0]->texture(), texture("Backgrounds/Background0"));
 }
 
 TEST_F(HandRun, FinishingShowsThePhotoAndTheShineASecondLater) {
-    auto* emitter = world->findComponent<eng::fx::Emitter>();
+    auto* emitter = world_->findComponent<eng::fx::Emitter>();
     EXPECT_FALSE(emitter) << "the shine waits in the photo view";
     click("HandDecorationPanel/CompletePanelThings/FinishCorner/NextButton");
     for (const auto& item : hand().itemsToTurnOff) EXPECT_FALSE(item->activeSelf()) << item->name();
@@ -277,36 +277,36 @@ class RatingOffer : public HandRun, public ::testing::WithParamInterface<RatingC
 // offered once a run as she leaves it, a cross closes it and she goes on to where she was going.
 TEST_P(RatingOffer, ComesOnceARunAsSheLeavesThePhotoView) {
     const RatingCase& c = GetParam();
-    settings->setInt("isRateDone", c.stored);
-    hand().OnNextButtonClicked();
+    settings_->setInt("isRateDone", c.stored);
+    hand().onNextButtonClicked();
     seconds(1.05f);
-    EXPECT_TRUE(world->services().get<EmitShineParticles>()->getComponent<eng::fx::Emitter>()->emitting());
+    EXPECT_TRUE(world_->services().get<EmitShineParticles>()->getComponent<eng::fx::Emitter>()->emitting());
     seconds(c.photoSeconds - 1.05f);
     EXPECT_EQ(top(), GameState::HandDecorationPanel) << "nothing stands over her finished hand";
     EXPECT_TRUE(shown("HandDecorationPanel/PhotoPanel"));
     click(std::string("HandDecorationPanel/PhotoPanel/FinalButtons/Right/") + c.leaveBy);
     frames(1);
-    EXPECT_EQ(settings->getInt("isRateDone", -1), c.stored) << "offering never stores the rating";
+    EXPECT_EQ(settings_->getInt("isRateDone", -1), c.stored) << "offering never stores the rating";
     if (c.offered) {
         ASSERT_EQ(top(), GameState::Rateus);
         click("RateScript/Dialog/CloseButton");
         frames(1);
     }
     EXPECT_EQ(top(), c.to);
-    EXPECT_EQ(settings->getInt("isRateDone", -1), c.stored) << "the cross stores nothing";
+    EXPECT_EQ(settings_->getInt("isRateDone", -1), c.stored) << "the cross stores nothing";
 
     // The next hand of the same run is left without the offer, unless it was never made.
-    nav().PopMenuToState(GameState::MainMenu);
+    nav().popMenuToState(GameState::MainMenu);
     frames(1);
     openHand("1");
-    hand().OnNextButtonClicked();
+    hand().onNextButtonClicked();
     seconds(HandDecorationPanel::kRatingNotBefore + 0.5f);
     click("HandDecorationPanel/PhotoPanel/FinalButtons/Right/HomeButton");
     frames(1);
     const bool offeredNow = !c.offered && c.stored == 0;
     EXPECT_EQ(top(), offeredNow ? GameState::Rateus : GameState::MainMenu);
     if (offeredNow) {
-        EXPECT_TRUE(nav().createdPanels[GameState::Rateus]->TakeBackKey()) << "the back key is a no";
+        EXPECT_TRUE(nav().createdPanels[GameState::Rateus]->takeBackKey()) << "the back key is a no";
         EXPECT_EQ(top(), GameState::MainMenu);
     }
 }
@@ -321,12 +321,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HandRun, SharingHidesThePhotoButtonsForThePictureAndBringsThemBack) {
-    hand().OnNextButtonClicked();
-    if (top() == GameState::Rateus) nav().PopMenu();
+    hand().onNextButtonClicked();
+    if (top() == GameState::Rateus) nav().popMenu();
     click("HandDecorationPanel/PhotoPanel/FinalButtons/Left/ShareButton");
     EXPECT_FALSE(shown("HandDecorationPanel/PhotoPanel/FinalButtons"));
     EXPECT_TRUE(shown("HandDecorationPanel/PhotoPanel/Stage/Logos"));
-    EXPECT_TRUE(log.contains("Capture screen"));
+    EXPECT_TRUE(log_.contains("Capture screen"));
     seconds(0.6f);
     EXPECT_FALSE(shown("HandDecorationPanel/PhotoPanel/FinalButtons"));
     seconds(0.15f);
@@ -342,8 +342,8 @@ struct LeaveCase {
 class Leaving : public HandRun, public ::testing::WithParamInterface<LeaveCase> {};
 
 TEST_P(Leaving, ThePhotoViewButtonsLeadOn) {
-    hand().OnNextButtonClicked();
-    if (top() == GameState::Rateus) nav().PopMenu();
+    hand().onNextButtonClicked();
+    if (top() == GameState::Rateus) nav().popMenu();
     click(std::string("HandDecorationPanel/PhotoPanel/FinalButtons/") + GetParam().button);
     frames(1);
     EXPECT_EQ(top(), GetParam().to);
@@ -360,19 +360,19 @@ INSTANTIATE_TEST_SUITE_P(Buttons, Leaving,
                          });
 
 TEST_F(HandRun, NavigateToSelectionIsNextCharacterByAnotherName) {
-    hand().NavigateToSelection();
+    hand().navigateToSelection();
     EXPECT_EQ(top(), GameState::SelectionScene);
 }
 
 TEST_F(HandRun, EnableGridWrapSwitchesTheListOn) {
-    eng::Object& list = world->create("List");
+    eng::Object& list = world_->create("List");
     auto* wrap = list.addComponent<eng::ui::WrapList>();
     wrap->setEnabled(false);
-    hand().EnableGridWrap(&list);
+    hand().enableGridWrap(&list);
     EXPECT_TRUE(wrap->enabled());
     RecordBrokenContracts contracts;
-    hand().EnableGridWrap(&world->create("NoList"));
-    hand().EnableGridWrap(nullptr);
+    hand().enableGridWrap(&world_->create("NoList"));
+    hand().enableGridWrap(nullptr);
     EXPECT_EQ(
         contracts.messages(),
         std::vector<std::string>(2, "HandDecorationPanel: EnableGridWrap was given no wrap-around list"));
@@ -388,11 +388,11 @@ TEST_F(HandRun, EveryButtonReachesAnOperation) {
     click("HandDecorationPanel/CompletePanelThings/RightBar/RemoveRingsButton");
     click("HandDecorationPanel/CompletePanelThings/RightBar/RemoveBackgroundButton");
     click("HandDecorationPanel/CompletePanelThings/FinishCorner/NextButton");
-    if (top() == GameState::Rateus) nav().PopMenu();
+    if (top() == GameState::Rateus) nav().popMenu();
     click("HandDecorationPanel/PhotoPanel/FinalButtons/Right/MoreGamesButton");
     click("HandDecorationPanel/PhotoPanel/FinalButtons/Left/CameraButton");
     seconds(1.5f);
-    EXPECT_EQ(log.texts(eng::LogLevel::Error), std::vector<std::string>{});
+    EXPECT_EQ(log_.texts(eng::LogLevel::Error), std::vector<std::string>{});
 }
 
 TEST(BareHandScreen, EveryOperationOnAnEmptySceneLogsAndGoesOn) {
@@ -406,18 +406,18 @@ TEST(BareHandScreen, EveryOperationOnAnEmptySceneLogsAndGoesOn) {
     EXPECT_TRUE(log.contains("HandDecorationPanel: handTxt has no texture widget"));
     for (int category = 0; category < 4; ++category) {
         screen->i = category;
-        screen->OnItemClicked("NailShape2", "NailShapes");
+        screen->onItemClicked("NailShape2", "NailShapes");
     }
-    screen->TableItemListner("0");
-    screen->FingerListner("0");
-    screen->RemoveRings();
-    screen->RemoveBackground();
-    screen->ResetHand();
-    screen->OnNextButtonClicked();
-    screen->OnShareButtonClicked();
-    screen->OnClickHomeButton();
-    screen->NextCharacterClicked();
-    screen->MorefunButtonClicked();
+    screen->tableItemListner("0");
+    screen->fingerListner("0");
+    screen->removeRings();
+    screen->removeBackground();
+    screen->resetHand();
+    screen->onNextButtonClicked();
+    screen->onShareButtonClicked();
+    screen->onClickHomeButton();
+    screen->nextCharacterClicked();
+    screen->morefunButtonClicked();
     for (int i = 0; i < 120; ++i) world.frame(1.0f / 60);
     EXPECT_TRUE(log.contains("HandDecorationPanel: nail 4 is not inside a clipping panel"));
     EXPECT_TRUE(log.contains("HandDecorationPanel: no ring slot for the finger \"0\""));
@@ -457,26 +457,26 @@ struct SeenScreen : eng::ScreenCapture {
 class HandPictures : public HandRun {
   protected:
     void beforeScene() override {
-        screen.world = world.get();
-        world->setService<eng::ScreenCapture>(&screen);
-        world->setService<GallerySaver>(&saver);
+        screen_.world = world_.get();
+        world_->setService<eng::ScreenCapture>(&screen_);
+        world_->setService<GallerySaver>(&saver_);
     }
     void TearDown() override {
         HandRun::TearDown();
         std::error_code ec;
-        std::filesystem::remove_all(pictures, ec);
+        std::filesystem::remove_all(pictures_, ec);
     }
-    void backKey() { world->input().push({eng::InputEvent::Type::KeyDown, 0, {}, eng::Key::Back}); }
+    void backKey() { world_->input().push({eng::InputEvent::Type::KeyDown, 0, {}, eng::Key::Back}); }
 
-    std::filesystem::path pictures = testFolder("hand-pictures");
-    SeenScreen screen;
-    eng::PictureStore store{pictures.string()};
-    GallerySaver saver{screen, store};
+    std::filesystem::path pictures_ = testFolder("hand-pictures");
+    SeenScreen screen_;
+    eng::PictureStore store_{pictures_.string()};
+    GallerySaver saver_{screen_, store_};
 };
 
 // The camera tapped and the back key a moment after: the picture kept is the finished hand.
 TEST_F(HandPictures, TheCameraThenTheBackKeyKeepsThePhotoViewsPicture) {
-    hand().OnNextButtonClicked();
+    hand().onNextButtonClicked();
     seconds(2);
     click("HandDecorationPanel/PhotoPanel/FinalButtons/Left/CameraButton");
     frames(1);
@@ -484,8 +484,8 @@ TEST_F(HandPictures, TheCameraThenTheBackKeyKeepsThePhotoViewsPicture) {
     frames(2);
     ASSERT_FALSE(shown("HandDecorationPanel/PhotoPanel")) << "back closed the photo view";
     seconds(1);
-    EXPECT_EQ(screen.seen, (std::vector<std::string>{"photo view"}));
-    EXPECT_EQ(saver.savedFiles().size(), 1u);
+    EXPECT_EQ(screen_.seen, (std::vector<std::string>{"photo view"}));
+    EXPECT_EQ(saver_.savedFiles().size(), 1u);
     EXPECT_FALSE(shown("HandDecorationPanel/PhotoPanel/CameraFlash"));
 }
 
@@ -495,7 +495,7 @@ class HandPicturesAt : public HandPictures, public ::testing::WithParamInterface
 // ever in a picture, and the screen shows one hint at a time, on a wide screen and held upright.
 TEST_P(HandPicturesAt, NoPictureHoldsAHintAndOneHintShowsAtATime) {
     if (const auto [width, height] = GetParam(); width > 0) {
-        world->setScreenSize(width, height);
+        world_->setScreenSize(width, height);
         frames(2);
     }
     tab(1);  // the tab's cue now points at the open list
@@ -504,7 +504,7 @@ TEST_P(HandPicturesAt, NoPictureHoldsAHintAndOneHintShowsAtATime) {
     frames(2);
     auto drawn = [&] {
         int n = 0;
-        world->forEachLive([&](eng::Object& o) {
+        world_->forEachLive([&](eng::Object& o) {
             const auto* w = o.getComponent<eng::ui::Widget>();
             n += o.getComponent<Hint>() && w && w->visible;
             return true;
@@ -515,14 +515,14 @@ TEST_P(HandPicturesAt, NoPictureHoldsAHintAndOneHintShowsAtATime) {
     click("HandDecorationPanel/SettingMenu/MenuButton");
     click("HandDecorationPanel/SettingMenu/CameraButton");
     frames(1);
-    world->services().get<ScreenshotSharer>()->OnShare();
+    world_->services().get<ScreenshotSharer>()->onShare();
     frames(1);
-    hand().OnNextButtonClicked();
+    hand().onNextButtonClicked();
     seconds(2);
     EXPECT_EQ(drawn(), 0) << "the photo view is her hand alone";
     click("HandDecorationPanel/PhotoPanel/FinalButtons/Left/CameraButton");
     frames(2);
-    EXPECT_EQ(screen.seen, (std::vector<std::string>{"dressing", "dressing", "photo view"}));
+    EXPECT_EQ(screen_.seen, (std::vector<std::string>{"dressing", "dressing", "photo view"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HandPicturesAt, ::testing::Values(std::pair{0, 0}, std::pair{1080, 1920}),

@@ -113,18 +113,18 @@ class HandHints : public HandScene, public ::testing::WithParamInterface<std::pa
 // button. Only the hand's own hints lie over the hand, whose fingers and nails they point at.
 TEST_P(HandHints, NoPointingFingerCoversAListOrAButtonAtAnyStep) {
     const auto [width, height] = GetParam();
-    world->setScreenSize(width, height);
+    world_->setScreenSize(width, height);
     agree();
-    nav().PushPanel(GameState::HandDecorationPanel);
+    nav().pushPanel(GameState::HandDecorationPanel);
     frames(2);
     const std::string lists = "HandDecorationPanel/CompletePanelThings/LeftBar/";
     auto look = [&](const std::string& step) {
         frames(2);
         std::vector<Hint> hints;
-        hintsShown(*world, *find("HandDecorationPanel"), hints);
+        hintsShown(*world_, *find("HandDecorationPanel"), hints);
         EXPECT_FALSE(hints.empty()) << step << ": no hint shows";
         for (const Hint& h : hints)
-            for (const eng::ui::TouchTarget& t : eng::ui::touchTargets(*world)) {
+            for (const eng::ui::TouchTarget& t : eng::ui::touchTargets(*world_)) {
                 const bool ownHand = h.path.find("/Stage/Hand/") != std::string::npos &&
                                      (t.path.find("/Nails/") != std::string::npos ||
                                       t.path.find("/Fingers/") != std::string::npos);
@@ -158,17 +158,17 @@ INSTANTIATE_TEST_SUITE_P(Shapes, HandHints,
 
 TEST_F(HandScene, ListsHoldTheCatalogueInOrderUnderTheirFolders) {
     agree();
-    nav().PushPanel(GameState::HandDecorationPanel);
+    nav().pushPanel(GameState::HandDecorationPanel);
     frames(2);
     auto* hand = component<HandDecorationPanel>("HandDecorationPanel");
     ASSERT_TRUE(hand);
-    ASSERT_EQ(hand->SubScrollViews.size(), 4u);
+    ASSERT_EQ(hand->subScrollViews.size(), 4u);
     const ItemDictionary tables[] = {
-        DataProvider::GetNailsDictionary(), DataProvider::GetSkinShadesDictionary(),
-        DataProvider::GetRingsDictionary(), DataProvider::GetBackgroundsDictionary()};
+        DataProvider::getNailsDictionary(), DataProvider::getSkinShadesDictionary(),
+        DataProvider::getRingsDictionary(), DataProvider::getBackgroundsDictionary()};
     const char* folders[] = {"NailShapes", "SkinShades", "Rings", "Backgrounds"};
     for (int c = 0; c < 4; ++c) {
-        eng::Object* cells = hand->SubScrollViews[c]->findDescendant(folders[c]);
+        eng::Object* cells = hand->subScrollViews[c]->findDescendant(folders[c]);
         ASSERT_TRUE(cells) << folders[c];
         ASSERT_EQ(cells->childCount(), static_cast<int>(tables[c].size())) << folders[c];
         int n = 0;
@@ -188,12 +188,12 @@ TEST_F(HandScene, ListsHoldTheCatalogueInOrderUnderTheirFolders) {
         ASSERT_TRUE(clip) << k;
         EXPECT_TRUE(clip->masked());
         EXPECT_EQ(container.parent()->name(), std::to_string(k));
-        EXPECT_TRUE(hand->NailTexture[k]->object().isDescendantOf(&container));
+        EXPECT_TRUE(hand->nailTexture[k]->object().isDescendantOf(&container));
         // The bare nail over the whole box, cut by the shape's mask, the round one to begin with.
-        EXPECT_EQ(hand->NailTexture[k]->texture()->name(), "NailBlank");
+        EXPECT_EQ(hand->nailTexture[k]->texture()->name(), "NailBlank");
         EXPECT_EQ(clip->clipTexture()->name(), "NailShape1");
-        EXPECT_TRUE(hand->PattrenTexture[k]->object().isDescendantOf(&container));
-        EXPECT_FALSE(hand->PattrenTexture[k]->texture());
+        EXPECT_TRUE(hand->pattrenTexture[k]->object().isDescendantOf(&container));
+        EXPECT_FALSE(hand->pattrenTexture[k]->texture());
         EXPECT_EQ(hand->gemParent[k]->childCount(), 1);
     }
     EXPECT_EQ(hand->fingerContainer.size(), 5u);
@@ -284,20 +284,20 @@ TEST(HandTouchAreas, ASlantedNailsAreaHoldsTheWholeNail) {
 // least a fingertip wide across the nail as drawn, and wholly inside its own touch area.
 TEST_F(HandScene, UprightTheHandsNailsAreDrawnAFingertipWideInsideTheirTouchAreas) {
     agree();
-    nav().PushPanel(GameState::HandDecorationPanel);
+    nav().pushPanel(GameState::HandDecorationPanel);
     for (auto [width, height] : {std::pair{1080, 1920}, std::pair{1080, 2340}}) {
-        world->setScreenSize(width, height);
+        world_->setScreenSize(width, height);
         frames(2);
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
-        ASSERT_TRUE(eng::viewOf(*world).upright) << size;
-        const std::vector<eng::ui::TouchTarget> targets = eng::ui::touchTargets(*world);
+        ASSERT_TRUE(eng::viewOf(*world_).upright) << size;
+        const std::vector<eng::ui::TouchTarget> targets = eng::ui::touchTargets(*world_);
         for (int k = 0; k < 5; ++k) {
             const std::string path = "HandDecorationPanel/CompletePanelThings/Stage/Hand/Nails/" +
                                      std::to_string(k) + "/NailContainer";
             eng::Object* nail = find(path);
             ASSERT_NE(nail, nullptr) << path;
             const eng::Vec2 half = nail->getComponent<eng::ui::TextureWidget>()->size * 0.5f;
-            const eng::Affine2 m = eng::ui::worldToScreen(*world) * nail->worldMatrix();
+            const eng::Affine2 m = eng::ui::worldToScreen(*world_) * nail->worldMatrix();
             const eng::Vec2 across = m.apply({half.x, 0}) - m.apply({-half.x, 0});
             EXPECT_GE(std::hypot(across.x, across.y), 140.0f) << size << " nail " << k;
             const auto area =

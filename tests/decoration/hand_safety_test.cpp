@@ -66,32 +66,32 @@ class SafeHand : public MenuRun {
         enter("2");
     }
     void install() {
-        gate = std::make_unique<GrownUpGate>(*world, links, shares, buildGrownUpGate, 7);
-        world->setService<GrownUpGate>(gate.get());
-        world->setService<BackKeyOverlay>(gate.get());
-        world->setService<eng::ShareSheet>(gate.get());
-        world->setDataFolder(folder.string());
+        gate_ = std::make_unique<GrownUpGate>(*world_, links_, shares_, buildGrownUpGate, 7);
+        world_->setService<GrownUpGate>(gate_.get());
+        world_->setService<BackKeyOverlay>(gate_.get());
+        world_->setService<eng::ShareSheet>(gate_.get());
+        world_->setDataFolder(folder_.string());
     }
     // The way a child comes to the hand: a character, the wash, the decoration.
     void enter(const std::string& character) {
-        world->services().get<GameManager>()->characterIndex = character;
-        nav().PushPanel(GameState::SelectionScene);
-        nav().PushPanel(GameState::HandWashPanel);
-        nav().PushPanel(GameState::HandDecorationPanel);
+        world_->services().get<GameManager>()->characterIndex = character;
+        nav().pushPanel(GameState::SelectionScene);
+        nav().pushPanel(GameState::HandWashPanel);
+        nav().pushPanel(GameState::HandDecorationPanel);
         frames(2);
     }
     // The game closed and started again on the same data folder.
     void restart(const std::string& character, int width = 1280, int height = 720) {
         start();
         install();
-        world->setScreenSize(width, height);
+        world_->setScreenSize(width, height);
         ASSERT_EQ(top(), GameState::MainMenu);
         enter(character);
     }
-    std::filesystem::path keptFile() const { return folder / kept_hand::kFileName; }
+    std::filesystem::path keptFile() const { return folder_ / kept_hand::kFileName; }
     void TearDown() override {
         MenuRun::TearDown();
-        gate.reset();
+        gate_.reset();
     }
 
     HandDecorationPanel& hand() { return *component<HandDecorationPanel>("HandDecorationPanel"); }
@@ -109,7 +109,7 @@ class SafeHand : public MenuRun {
         return out.str();
     }
     void back() {
-        world->input().push({eng::InputEvent::Type::KeyDown, 0, {}, eng::Key::Back});
+        world_->input().push({eng::InputEvent::Type::KeyDown, 0, {}, eng::Key::Back});
         frames(1);
     }
     void item(int tab, const std::string& list, const std::string& folder, const std::string& key) {
@@ -122,10 +122,10 @@ class SafeHand : public MenuRun {
     }
     // A gem, a pattern and a dab of paint on the open nail.
     void decorateOpenNail(const std::string& gemKey, const std::string& patternKey) {
-        finger().TableItemListner("2");
-        finger().OnItemClicked(gemKey, "Gems");
-        finger().TableItemListner("3");
-        finger().OnItemClicked(patternKey, "Pattrens");
+        finger().tableItemListner("2");
+        finger().onItemClicked(gemKey, "Gems");
+        finger().tableItemListner("3");
+        finger().onItemClicked(patternKey, "Pattrens");
         if (const eng::TexturePtr& canvas = finger().nailPanelTexture->texture())
             canvas->setPixel32(3, 3, {200, 10, 30, 255});
     }
@@ -139,7 +139,7 @@ class SafeHand : public MenuRun {
         item(3, "BackgroundsList", "Backgrounds", "Background6");
         openNail(2);
         decorateOpenNail("Gem3", "Pattren5");
-        finger().ApplyOnOne();
+        finger().applyOnOne();
         seconds(1.1f);
     }
     int gemsOnNail(int k) {
@@ -147,8 +147,8 @@ class SafeHand : public MenuRun {
         return holder && holder->childCount() ? static_cast<int>(holder->child(0)->childCount()) : -1;
     }
 
-    eng::RecordingShareSheet shares;
-    std::unique_ptr<GrownUpGate> gate;
+    eng::RecordingShareSheet shares_;
+    std::unique_ptr<GrownUpGate> gate_;
 };
 
 TEST_F(SafeHand, TheResetQuestionStandsOverTheLiveHand) {
@@ -210,7 +210,7 @@ TEST_F(SafeHand, BackOnTheNailScreenReturnsToTheSameHandWithNothingApplied) {
     openNail(2);
     ASSERT_TRUE(finger().gemContainerParent->child(0));
     EXPECT_EQ(finger().gemContainerParent->child(0)->childCount(), 1u);
-    EXPECT_EQ(finger().Pattren->texture(), world->resources().loadTexture("Pattrens/Pattren5"));
+    EXPECT_EQ(finger().pattren->texture(), world_->resources().loadTexture("Pattrens/Pattren5"));
     back();
     back();
     EXPECT_EQ(top(), GameState::HandWashPanel);
@@ -220,22 +220,22 @@ TEST_F(SafeHand, BackWithTheGateOpenClosesOnlyTheGate) {
     decorate();
     openNail(2);
     const std::string before = look();
-    gate->open("https://example.invalid/");
+    gate_->open("https://example.invalid/");
     frames(1);
-    ASSERT_TRUE(gate->isOpen());
+    ASSERT_TRUE(gate_->isOpen());
     back();
     frames(1);
-    EXPECT_FALSE(gate->isOpen());
-    EXPECT_FALSE(world->findByPath("Main Camera/GrownUpGate"));
+    EXPECT_FALSE(gate_->isOpen());
+    EXPECT_FALSE(world_->findByPath("Main Camera/GrownUpGate"));
     EXPECT_EQ(top(), GameState::HandDecorationPanel);
     EXPECT_TRUE(finger().object().activeInHierarchy()) << "the nail under the gate stays open";
     EXPECT_EQ(look(), before);
-    EXPECT_TRUE(links.opened.empty());
+    EXPECT_TRUE(links_.opened.empty());
 }
 
 TEST_F(SafeHand, InThePhotoViewNothingOnTheHandReacts) {
     decorate();
-    settings->setInt("isRateDone", 1);
+    settings_->setInt("isRateDone", 1);
     click(kContent + "FinishCorner/NextButton");
     frames(2);
     const std::string finished = look();
@@ -262,11 +262,11 @@ TEST_F(SafeHand, BackOnThePopupOverThePhotoClosesOnlyThePopup) {
     decorate();
     click(kContent + "FinishCorner/NextButton");
     seconds(2);
-    gate->open("https://varnique.example/store");  // as a share or a link from the photo view opens it
+    gate_->open("https://varnique.example/store");  // as a share or a link from the photo view opens it
     frames(1);
-    ASSERT_TRUE(gate->isOpen());
+    ASSERT_TRUE(gate_->isOpen());
     back();
-    EXPECT_FALSE(gate->isOpen());
+    EXPECT_FALSE(gate_->isOpen());
     EXPECT_EQ(top(), GameState::HandDecorationPanel);
     EXPECT_TRUE(shown("HandDecorationPanel/PhotoPanel"));
     EXPECT_FALSE(hand().nextBtn->activeSelf());
@@ -306,7 +306,7 @@ TEST_F(SafeHand, BackInThePhotoViewReturnsToDressingTheSameHand) {
     item(2, "RingsList", "Rings", "Ring2");
     click(kHand + "Fingers/3");
     EXPECT_EQ(component<TextureWidget>(kHand + "Fingers/3/RingSlot")->texture(),
-              world->resources().loadTexture("Rings/Ring2"));
+              world_->resources().loadTexture("Rings/Ring2"));
     openNail(1);
     EXPECT_TRUE(finger().object().activeInHierarchy());
     back();
@@ -321,14 +321,14 @@ TEST_F(SafeHand, TheDecoratedHandComesBackAfterTheGameIsClosed) {
     restart("2");
     EXPECT_EQ(look(), decorated);
     EXPECT_EQ(gemsOnNail(2), 1);
-    EXPECT_TRUE(log.texts(eng::LogLevel::Warning).empty() ||
-                log.texts(eng::LogLevel::Warning).front().find("Kept hand") == std::string::npos);
+    EXPECT_TRUE(log_.texts(eng::LogLevel::Warning).empty() ||
+                log_.texts(eng::LogLevel::Warning).front().find("Kept hand") == std::string::npos);
 
     // Put back, it is still the child's: the nail opens with its gem and its pattern.
     openNail(2);
     ASSERT_TRUE(finger().gemContainerParent->child(0));
     EXPECT_EQ(finger().gemContainerParent->child(0)->childCount(), 1u);
-    EXPECT_EQ(finger().Pattren->texture(), world->resources().loadTexture("Pattrens/Pattren5"));
+    EXPECT_EQ(finger().pattren->texture(), world_->resources().loadTexture("Pattrens/Pattren5"));
     back();
 
     // Kept in the hand's own units, it comes back the same on another screen.
@@ -344,15 +344,15 @@ TEST_F(SafeHand, TheHandComesBackOnEveryWayBackToTheSameCharacter) {
     // The back key to the wash, then on again.
     back();
     ASSERT_EQ(top(), GameState::HandWashPanel);
-    nav().PushPanel(GameState::HandDecorationPanel);
+    nav().pushPanel(GameState::HandDecorationPanel);
     frames(2);
     EXPECT_EQ(look(), decorated);
     // Retry rebuilds the screen.
-    nav().PopMenuToState(GameState::HandDecorationPanel);
+    nav().popMenuToState(GameState::HandDecorationPanel);
     frames(2);
     EXPECT_EQ(look(), decorated);
     // Home, and the same character again.
-    hand().OnClickHomeButton();
+    hand().onClickHomeButton();
     frames(1);
     enter("2");
     EXPECT_EQ(look(), decorated);
@@ -361,7 +361,7 @@ TEST_F(SafeHand, TheHandComesBackOnEveryWayBackToTheSameCharacter) {
 TEST_F(SafeHand, AnotherCharacterStartsFreshAndTheKeptHandIsHers) {
     const std::string fresh = look();
     decorate();
-    hand().OnClickHomeButton();
+    hand().onClickHomeButton();
     frames(1);
     enter("3");
     EXPECT_NE(look(), fresh) << "her own hand picture";
@@ -381,7 +381,7 @@ TEST_F(SafeHand, YesAndTheNextCharacterDropTheKeptHand) {
     EXPECT_EQ(look(), fresh);
 
     decorate();
-    settings->setInt("isRateDone", 1);
+    settings_->setInt("isRateDone", 1);
     click(kContent + "FinishCorner/NextButton");
     frames(1);
     click(kScreen + "PhotoPanel/FinalButtons/Right/NextCharacterButton");
@@ -393,7 +393,7 @@ TEST_F(SafeHand, YesAndTheNextCharacterDropTheKeptHand) {
 TEST_F(SafeHand, ADamagedKeptHandIsKeptAsideWithOneWarningAndAFreshHand) {
     const std::string fresh = look();
     decorate();
-    hand().OnClickHomeButton();
+    hand().onClickHomeButton();
     frames(1);
     std::string text;
     {
@@ -405,8 +405,8 @@ TEST_F(SafeHand, ADamagedKeptHandIsKeptAsideWithOneWarningAndAFreshHand) {
     std::ofstream(keptFile(), std::ios::binary | std::ios::trunc) << damaged;
     restart("2");
     EXPECT_EQ(look(), fresh);
-    EXPECT_EQ(log.count("Kept hand: "), 1);
-    const std::filesystem::path aside = folder / (std::string(kept_hand::kFileName) + ".unreadable");
+    EXPECT_EQ(log_.count("Kept hand: "), 1);
+    const std::filesystem::path aside = folder_ / (std::string(kept_hand::kFileName) + ".unreadable");
     ASSERT_TRUE(std::filesystem::exists(aside));
     std::ifstream in(aside, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
@@ -427,7 +427,7 @@ TEST_F(SafeHand, APaintLargerThanANailIsKeptAsideAndTheNailsOwnSizeComesBack) {
     };
     for (const Size size : {Size{445, 1, false}, Size{1, 873, false}, Size{222, 436, true}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-        const std::filesystem::path aside = folder / (std::string(kept_hand::kFileName) + ".unreadable");
+        const std::filesystem::path aside = folder_ / (std::string(kept_hand::kFileName) + ".unreadable");
         std::filesystem::remove(aside);
         KeptHand kept;
         kept.character = "2";
@@ -436,13 +436,13 @@ TEST_F(SafeHand, APaintLargerThanANailIsKeptAsideAndTheNailsOwnSizeComesBack) {
         kept.nails[0].paint = eng::encodePng(paint);
         const std::string text = writeKeptHand(kept);
         std::ofstream(keptFile(), std::ios::binary | std::ios::trunc) << text;
-        log.clear();
+        log_.clear();
         restart("2");
         EXPECT_EQ(look() == fresh, !size.back);
         EXPECT_EQ(std::filesystem::exists(aside), !size.back);
-        EXPECT_EQ(log.count("Kept hand: "), 1) << "one warning, or the hand is back";
+        EXPECT_EQ(log_.count("Kept hand: "), 1) << "one warning, or the hand is back";
         if (size.back) continue;
-        EXPECT_EQ(log.count("more than a nail holds"), 1);
+        EXPECT_EQ(log_.count("more than a nail holds"), 1);
         std::ifstream in(aside, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
     }
@@ -457,11 +457,11 @@ TEST_F(SafeHand, AHandStoredWithMoreGemsThanANailHoldsComesBackWithTheMostItHold
         kept.nails[2].gems.push_back({"Gems/Gem3", (g % 7) * 0.1f - 0.3f, (g % 5) * 0.1f - 0.2f, 0.3f, 0.2f});
     kept.nails[3].gems = {{"Gems/Gem5", 0, 0, 0.3f, 0.2f}, {"Gems/Gem6", 0.1f, 0.1f, 0.3f, 0.2f}};
     std::ofstream(keptFile(), std::ios::binary | std::ios::trunc) << writeKeptHand(kept);
-    log.clear();
+    log_.clear();
     restart("2");
     EXPECT_EQ(gemsOnNail(2), IsolatedFingerPanel::kMostGems);
     EXPECT_EQ(gemsOnNail(3), 2);
-    EXPECT_EQ(log.count("Kept hand: 99988 gems beyond the 12 a nail holds are left out"), 1);
+    EXPECT_EQ(log_.count("Kept hand: 99988 gems beyond the 12 a nail holds are left out"), 1);
     // What is kept from now on is what she sees.
     item(3, "BackgroundsList", "Backgrounds", "Background2");
     std::ifstream in(keptFile(), std::ios::binary);
@@ -476,29 +476,29 @@ TEST_F(SafeHand, AHandStoredWithMoreGemsThanANailHoldsComesBackWithTheMostItHold
 TEST_F(SafeHand, AKeptHandThatIsAFolderIsSaidOnce) {
     const std::string fresh = look();
     std::filesystem::create_directories(keptFile() / "inside");
-    log.clear();
+    log_.clear();
     restart("2");
     EXPECT_EQ(look(), fresh);
     decorate();
-    hand().OnClickHomeButton();
+    hand().onClickHomeButton();
     frames(1);
     enter("2");
-    ASSERT_EQ(log.count("Kept hand: "), 1);
-    EXPECT_EQ(log.count("it is a folder"), 1);
-    EXPECT_EQ(log.count("no hand is kept this run"), 1);
+    ASSERT_EQ(log_.count("Kept hand: "), 1);
+    EXPECT_EQ(log_.count("it is a folder"), 1);
+    EXPECT_EQ(log_.count("no hand is kept this run"), 1);
     EXPECT_TRUE(std::filesystem::exists(keptFile() / "inside"));
 }
 
 TEST_F(SafeHand, ASkinShadeKeepsTheCharactersSleeveAndBracelet) {
     auto* outfit = component<TextureWidget>(kHand + "Outfit");
     ASSERT_TRUE(outfit);
-    const eng::TexturePtr own = world->resources().loadTexture("SkinShades/Outfit2");
+    const eng::TexturePtr own = world_->resources().loadTexture("SkinShades/Outfit2");
     ASSERT_TRUE(own);
     EXPECT_EQ(outfit->texture(), own);
     for (const char* shade : {"SkinShade1", "SkinShade4"}) {
         item(1, "SkinShadesList", "SkinShades", shade);
         EXPECT_EQ(component<TextureWidget>(kHand + "HandPicture")->texture(),
-                  world->resources().loadTexture(std::string("SkinShades/") + shade));
+                  world_->resources().loadTexture(std::string("SkinShades/") + shade));
         EXPECT_EQ(outfit->texture(), own) << shade;
         EXPECT_TRUE(outfit->object().activeInHierarchy());
     }

@@ -30,13 +30,13 @@ class Cheer : public MenuRun {
         openHand(kCharacter);
     }
     void openHand(const std::string& character) {
-        world->services().get<GameManager>()->characterIndex = character;
-        nav().PushPanel(GameState::SelectionScene);
-        nav().PushPanel(GameState::HandDecorationPanel);
+        world_->services().get<GameManager>()->characterIndex = character;
+        nav().pushPanel(GameState::SelectionScene);
+        nav().pushPanel(GameState::HandDecorationPanel);
         frames(2);
     }
     void finish(bool rated) {
-        settings->setInt("isRateDone", rated ? 1 : 0);
+        settings_->setInt("isRateDone", rated ? 1 : 0);
         click("HandDecorationPanel/CompletePanelThings/FinishCorner/NextButton");
     }
     eng::Object& portrait() { return *find(kPortrait); }
@@ -54,11 +54,11 @@ TEST_F(Cheer, SheCheersWithConfettiAndATaDaBeforeThePhotoButtonsCome) {
     ASSERT_EQ(top(), GameState::HandDecorationPanel);
     EXPECT_FALSE(shown(kButtons));
     EXPECT_EQ(portrait().getComponent<eng::ui::TextureWidget>()->texture(),
-              world->resources().loadTexture("Characters/Figure" + kCharacter));
+              world_->resources().loadTexture("Characters/Figure" + kCharacter));
     frames(1);
     EXPECT_GT(confettiInTheAir(), 50);
     EXPECT_TRUE(find(kReward)->getComponent<eng::SoundSource>()->isPlaying());
-    EXPECT_EQ(find(kReward)->getComponent<eng::SoundSource>()->clip(), eng::loadClip(*world, "Sounds/tada"));
+    EXPECT_EQ(find(kReward)->getComponent<eng::SoundSource>()->clip(), eng::loadClip(*world_, "Sounds/tada"));
 
     const eng::Vec3 rest = portrait().localPosition();
     seconds(0.5f);
@@ -102,11 +102,11 @@ class CheerAt : public Cheer, public ::testing::WithParamInterface<std::pair<int
 // At every shape she is a third of the screen's height, and while the buttons wait the fountain of
 // confetti fills the band beside the frame (upright, the band under it), off the framed hand.
 TEST_P(CheerAt, SheIsAThirdOfTheScreenAndTheFountainFillsTheEmptyBand) {
-    world->setScreenSize(GetParam().first, GetParam().second);
+    world_->setScreenSize(GetParam().first, GetParam().second);
     frames(2);
     finish(true);
     seconds(0.3f);
-    const eng::View view = eng::viewOf(*world);
+    const eng::View view = eng::viewOf(*world_);
     const auto* her = portrait().getComponent<eng::ui::TextureWidget>();
     EXPECT_GE(her->size.y * portrait().parent()->worldScale().y, view.designSize.y / 3 - 1);
     auto* frame = find("HandDecorationPanel/PhotoPanel/Stage/PhotoFrame");

@@ -32,7 +32,7 @@ TEST(Shine, BurstLastsOneAndAHalfSecondsOfGameTime) {
     EXPECT_EQ(w.services().get<EmitShineParticles>(), shine);
     w.frame(kFrame);
 
-    shine->EmitTheParticles();
+    shine->emitTheParticles();
     EXPECT_TRUE(emitter->emitting());
     EXPECT_TRUE(sound->isPlaying());
     run(w, 1.4f);
@@ -42,7 +42,7 @@ TEST(Shine, BurstLastsOneAndAHalfSecondsOfGameTime) {
     EXPECT_FALSE(sound->isPlaying());
 
     // Paused game time: the burst does not end.
-    shine->EmitTheParticles();
+    shine->emitTheParticles();
     w.clock().timeScale = 0;
     run(w, 3);
     EXPECT_TRUE(emitter->emitting());
@@ -51,9 +51,9 @@ TEST(Shine, BurstLastsOneAndAHalfSecondsOfGameTime) {
     EXPECT_FALSE(emitter->emitting());
 
     // A second burst within 1.5 s is ended early by the first one's stop.
-    shine->EmitTheParticles();
+    shine->emitTheParticles();
     run(w, 1.0f);
-    shine->EmitTheParticles();
+    shine->emitTheParticles();
     run(w, 0.6f);
     EXPECT_FALSE(emitter->emitting());
 }
@@ -81,7 +81,7 @@ TEST(RenderQueue, OwnMaterialWithTheQueueAndTheNailShowsItsTexture) {
     EXPECT_EQ(image->texture(), tex);
     auto newer = std::make_shared<Texture>(2, 2, "painted");
     lr->material()->setMainTexture(newer);
-    lq->ReassignNailTexture();
+    lq->reassignNailTexture();
     EXPECT_EQ(image->texture(), newer);
 }
 

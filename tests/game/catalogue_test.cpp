@@ -19,12 +19,12 @@ struct KeyedCase {
 };
 
 const KeyedCase kKeyed[] = {
-    {"nails", &DataProvider::GetNailsDictionary, 9, "NailShape", "NailShape"},
-    {"skin", &DataProvider::GetSkinShadesDictionary, 4, "SkinShade", "SkinShade"},
-    {"rings", &DataProvider::GetRingsDictionary, 14, "Ring", "Ring"},
-    {"backgrounds", &DataProvider::GetBackgroundsDictionary, 13, "Background", "Background"},
-    {"patterns", &DataProvider::GetPattrenDictionary, 24, "Pattren", "Nail Pattren"},
-    {"gems", &DataProvider::GetGemsDictionary, 24, "Gem", "Nail Gem"},
+    {"nails", &DataProvider::getNailsDictionary, 9, "NailShape", "NailShape"},
+    {"skin", &DataProvider::getSkinShadesDictionary, 4, "SkinShade", "SkinShade"},
+    {"rings", &DataProvider::getRingsDictionary, 14, "Ring", "Ring"},
+    {"backgrounds", &DataProvider::getBackgroundsDictionary, 13, "Background", "Background"},
+    {"patterns", &DataProvider::getPattrenDictionary, 24, "Pattren", "Nail Pattren"},
+    {"gems", &DataProvider::getGemsDictionary, 24, "Gem", "Nail Gem"},
 };
 
 TEST(Catalogue, NumberedTablesEnumerateTheirKeysInOrderWithMatchingIds) {
@@ -47,7 +47,7 @@ TEST(Catalogue, NumberedTablesEnumerateTheirKeysInOrderWithMatchingIds) {
 }
 
 TEST(Catalogue, ColourFamiliesInOrderEachWithItsShadesNumberedByPlace) {
-    const OrderedMap<ColourFamily> families = DataProvider::GetColourFamilies();
+    const OrderedMap<ColourFamily> families = DataProvider::getColourFamilies();
     EXPECT_EQ(families.keys(),
               (std::vector<std::string>{"red", "pink", "orange", "yellow", "green", "brown", "blue"}));
     const char* names[] = {"Red", "Pink", "Orange", "Yellow", "Green", "Brown", "Blue"};
@@ -68,7 +68,7 @@ TEST(Catalogue, ColourFamiliesInOrderEachWithItsShadesNumberedByPlace) {
 }
 
 TEST(Catalogue, ColoursAreFoundByFamilyAndPlaceAndNothingOutsideThem) {
-    const Catalogue c = DataProvider::GetCatalogue();
+    const Catalogue c = DataProvider::getCatalogue();
     ASSERT_EQ(c.palette.size(), 32u);
     EXPECT_EQ(*c.paletteColour(0), (eng::Color{0xD2 / 255.0f, 0x04 / 255.0f, 0x2D / 255.0f, 1}));
     EXPECT_EQ(*c.paletteColour(31), (eng::Color{0x1E / 255.0f, 0x5B / 255.0f, 0x3A / 255.0f, 1}));
@@ -81,7 +81,7 @@ TEST(Catalogue, ColoursAreFoundByFamilyAndPlaceAndNothingOutsideThem) {
 }
 
 TEST(Catalogue, CharactersByPosition) {
-    ItemList characters = DataProvider::GetCharactersList();
+    ItemList characters = DataProvider::getCharactersList();
     ASSERT_EQ(characters.size(), 4u);
     const char* names[] = {"Zinnelle", "Violet", "Bella", "Emma"};
     for (int i = 0; i < 4; ++i)
@@ -89,8 +89,8 @@ TEST(Catalogue, CharactersByPosition) {
 }
 
 TEST(Catalogue, EachBuildIsANewTable) {
-    ItemDictionary a = DataProvider::GetGemsDictionary();
-    ItemDictionary b = DataProvider::GetGemsDictionary();
+    ItemDictionary a = DataProvider::getGemsDictionary();
+    ItemDictionary b = DataProvider::getGemsDictionary();
     a.insert("Gem1", BaseItem("x", "changed", CurrencyType::Default, 5));
     EXPECT_EQ(b.at("Gem1").itemName, "Nail Gem");
     EXPECT_EQ(a.keys(), b.keys());  // a key inserted again keeps its place

@@ -15,42 +15,42 @@ using Manager = GameRun;
 
 TEST_F(Manager, TheFirstManagerAnswersForItsWorldWithItsCatalogueFilled) {
     GameManager& m = addManager("Salon Manager");
-    EXPECT_EQ(world->services().get<GameManager>(), &m);
+    EXPECT_EQ(world_->services().get<GameManager>(), &m);
     EXPECT_EQ(m.catalogue.nailShapes.size(), 9u);  // the catalogue is filled at creation
     EXPECT_EQ(m.catalogue.characters.size(), 4u);
-    world->registerScene("Empty", [](eng::World&) {});
-    world->loadScene("Empty");
+    world_->registerScene("Empty", [](eng::World&) {});
+    world_->loadScene("Empty");
     frames(1);
-    EXPECT_EQ(world->services().get<GameManager>(), &m);  // it outlives the scene that made it
+    EXPECT_EQ(world_->services().get<GameManager>(), &m);  // it outlives the scene that made it
 }
 
 TEST_F(Manager, AWorldWithoutAManagerHasNoneAndAskingForOneIsABrokenContract) {
-    EXPECT_EQ(world->services().find<GameManager>(), nullptr);
+    EXPECT_EQ(world_->services().find<GameManager>(), nullptr);
     RecordBrokenContracts contracts;
-    EXPECT_EQ(world->services().get<GameManager>(), nullptr);
+    EXPECT_EQ(world_->services().get<GameManager>(), nullptr);
     EXPECT_EQ(contracts.broken.size(), 1u);
-    EXPECT_EQ(world->findWithTag("GameManager"), nullptr);  // and nothing made one behind the scenes
+    EXPECT_EQ(world_->findWithTag("GameManager"), nullptr);  // and nothing made one behind the scenes
 }
 
 TEST_F(Manager, OnceItsManagerIsGoneAWorldAnswersNoneQuietly) {
     GameManager& m = addManager();
-    world->destroyNow(m.object());
-    log.clear();
+    world_->destroyNow(m.object());
+    log_.clear();
     RecordBrokenContracts contracts;
-    EXPECT_EQ(world->services().get<GameManager>(), nullptr);
+    EXPECT_EQ(world_->services().get<GameManager>(), nullptr);
     EXPECT_TRUE(contracts.broken.empty());
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(log_.lines().empty());
 }
 
 TEST_F(Manager, TwoWorldsEachHaveTheirOwnGameState) {
     GameManager& first = addManager();
     first.characterIndex = "3";
-    first.PauseGame();
+    first.pauseGame();
     eng::World other;
-    other.setSettings(settings.get());
+    other.setSettings(settings_.get());
     auto* second = other.create("GameManager").addComponent<GameManager>();
     EXPECT_EQ(other.services().get<GameManager>(), second);
-    EXPECT_EQ(world->services().get<GameManager>(), &first);
+    EXPECT_EQ(world_->services().get<GameManager>(), &first);
     EXPECT_EQ(second->characterIndex, "");
     EXPECT_FALSE(second->isPaused);
     EXPECT_EQ(other.clock().timeScale, 1);
@@ -64,50 +64,50 @@ TEST_F(Manager, ASecondTaggedManagerDestroysItselfAndTheFirstStaysInCharge) {
     GameManager& second = addManager("Second");
     EXPECT_EQ(second.catalogue.characters.size(), 4u);  // the copy still finished its set-up
     frames(1);
-    EXPECT_EQ(world->countWithTag("GameManager"), 1);
-    EXPECT_EQ(world->findWithTag("GameManager"), &first.object());
-    EXPECT_EQ(world->services().get<GameManager>(), &first);
+    EXPECT_EQ(world_->countWithTag("GameManager"), 1);
+    EXPECT_EQ(world_->findWithTag("GameManager"), &first.object());
+    EXPECT_EQ(world_->services().get<GameManager>(), &first);
     EXPECT_FALSE(first.isSoundPaused);  // a scene coming back starts with the sound on
 }
 
 TEST_F(Manager, ASecondManagerWakingWithTheFirstIsReportedAndTheFirstIsUsed) {
-    eng::Object& a = world->create("A");
+    eng::Object& a = world_->create("A");
     a.setActive(false);
     auto* first = a.addComponent<GameManager>();
     a.addComponent<GameManager>();
-    log.clear();
+    log_.clear();
     a.setActive(true);
-    EXPECT_EQ(world->services().get<GameManager>(), first);
-    EXPECT_EQ(log.texts(eng::LogLevel::Error).size(), 1u);
+    EXPECT_EQ(world_->services().get<GameManager>(), first);
+    EXPECT_EQ(log_.texts(eng::LogLevel::Error).size(), 1u);
 }
 
 TEST_F(Manager, ConsentFlagIsStoredAndSurvivesARestart) {
     GameManager& m = addManager();
-    EXPECT_FALSE(m.Ads_Enabled());
-    m.Ads_Enabled(true);
+    EXPECT_FALSE(m.adsEnabled());
+    m.adsEnabled(true);
     newRun();
     GameManager& again = addManager();
-    EXPECT_TRUE(again.Ads_Enabled());
-    EXPECT_EQ(settings->getInt("ADS_ENABLED"), 1);
-    again.Ads_Enabled(false);
+    EXPECT_TRUE(again.adsEnabled());
+    EXPECT_EQ(settings_->getInt("ADS_ENABLED"), 1);
+    again.adsEnabled(false);
     newRun();
-    EXPECT_FALSE(addManager().Ads_Enabled());
+    EXPECT_FALSE(addManager().adsEnabled());
 }
 
 TEST_F(Manager, PauseStopsGameTime) {
     GameManager& m = addManager();
-    m.PauseGame();
+    m.pauseGame();
     EXPECT_TRUE(m.isPaused);
     frames(3);
-    EXPECT_EQ(world->clock().time, 0);
-    m.UnPauseGame();
+    EXPECT_EQ(world_->clock().time, 0);
+    m.unPauseGame();
     EXPECT_FALSE(m.isPaused);
-    EXPECT_EQ(world->clock().timeScale, 1);
+    EXPECT_EQ(world_->clock().timeScale, 1);
 }
 
 TEST_F(Manager, ANewReminderReplacesThePendingOneAndPicksItsMessageAfresh) {
     RecordingNotifications service;
-    world->setService<NotificationService>(&service);
+    world_->setService<NotificationService>(&service);
     GameManager& m = addManager();
     const std::set<std::string> messages = {"Play Varnique to show your creativity",
                                             "New categories waiting just for you, play Varnique now!",
@@ -115,7 +115,7 @@ TEST_F(Manager, ANewReminderReplacesThePendingOneAndPicksItsMessageAfresh) {
     // Sixty reminders show every message (a miss is about 1 in 10^10), one pending at a time.
     std::set<std::string> seen;
     for (int i = 0; i < 60; ++i) {
-        m.ScheduleLocalNotification();
+        m.scheduleLocalNotification();
         ASSERT_TRUE(service.pending);
         const auto& n = *service.pending;
         EXPECT_EQ(n.delaySeconds, 8 * 3600);
@@ -123,7 +123,7 @@ TEST_F(Manager, ANewReminderReplacesThePendingOneAndPicksItsMessageAfresh) {
         EXPECT_EQ(n.iconColour, (eng::Color{1, 0, 0, 1}));
         EXPECT_EQ(n.smallIcon, NotificationService::SmallIcon::Bell);
         EXPECT_TRUE(messages.count(n.message)) << n.message;
-        EXPECT_TRUE(log.contains("reminder: Varnique: " + n.message));
+        EXPECT_TRUE(log_.contains("reminder: Varnique: " + n.message));
         seen.insert(n.message);
     }
     EXPECT_EQ(service.requests, 60);

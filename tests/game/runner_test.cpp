@@ -45,21 +45,21 @@ std::string slurp(const fs::path& p) {
 class Runner : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = testFolder("runner");
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        data = dir / "data";
+        dir_ = testFolder("runner");
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        data_ = dir_ / "data";
     }
     void TearDown() override {
         std::error_code ec;
-        fs::remove_all(dir, ec);
+        fs::remove_all(dir_, ec);
     }
 
     Played play(const std::string& script, std::vector<std::string> extra = {}) {
-        fs::path file = dir / "play.txt";
+        fs::path file = dir_ / "play.txt";
         std::ofstream(file) << script;
         std::vector<std::string> args = {VARNIQUE_BINARY, "--headless", "--data",
-                                         data.string(),   "--script",   file.string()};
+                                         data_.string(),  "--script",   file.string()};
         args.insert(args.end(), extra.begin(), extra.end());
         return launch(args);
     }
@@ -73,7 +73,7 @@ class Runner : public ::testing::Test {
         if (::geteuid() != 0) return launch(args);
         passwd* nobody = ::getpwnam("nobody");
         if (!nobody) return {};
-        fs::path out = dir / "stdout", err = dir / "stderr";
+        fs::path out = dir_ / "stdout", err = dir_ / "stderr";
         pid_t pid = fork();
         if (pid == 0) {
             int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -117,7 +117,7 @@ class Runner : public ::testing::Test {
     }
 
     Played launch(const std::vector<std::string>& args, const fs::path& startIn = {}) {
-        fs::path out = dir / "stdout", err = dir / "stderr";
+        fs::path out = dir_ / "stdout", err = dir_ / "stderr";
         Played r;
         if (pid_t pid = spawn(args, err, out, startIn)) {
             int ws = 0;
@@ -129,14 +129,14 @@ class Runner : public ::testing::Test {
         return r;
     }
 
-    fs::path dir, data;
+    fs::path dir_, data_;
 };
 
 TEST_F(Runner, ARelativeDataFolderIsTakenFromWhereTheGameStartsAndNamedInFull) {
-    const fs::path start = dir / "start";
+    const fs::path start = dir_ / "start";
     fs::create_directories(start / "rel");
     std::ofstream(start / "rel" / "settings.txt") << "not settings\n";
-    fs::path file = dir / "play.txt";
+    fs::path file = dir_ / "play.txt";
     std::ofstream(file) << "frames 2\nexpect state GDPRConsentPopup\n";
     Played r = launch({VARNIQUE_BINARY, "--headless", "--data", "rel", "--script", file.string()}, start);
     EXPECT_EQ(r.status, 0) << r.err;
@@ -221,7 +221,7 @@ TEST_F(Runner, Scripts) {
     };
     for (const ScriptCase& c : cases) {
         SCOPED_TRACE(c.label);
-        fs::remove_all(data);
+        fs::remove_all(data_);
         Played r = play(c.script);
         EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_EQ(r.out, c.out);
@@ -231,7 +231,7 @@ TEST_F(Runner, Scripts) {
 
 TEST_F(Runner, BadCommandLinesAndMissingScriptsGiveStatusTwo) {
     const std::vector<std::vector<std::string>> lines = {
-        {VARNIQUE_BINARY, "--headless", "--script", (dir / "missing.txt").string()},
+        {VARNIQUE_BINARY, "--headless", "--script", (dir_ / "missing.txt").string()},
         {VARNIQUE_BINARY, "--headless", "--size", "wide"},
         {VARNIQUE_BINARY, "--headless", "--seconds"},
         {VARNIQUE_BINARY, "--fullscreen"},
@@ -244,7 +244,7 @@ TEST_F(Runner, BadCommandLinesAndMissingScriptsGiveStatusTwo) {
 }
 
 TEST_F(Runner, ScriptsThatAreNotSmallRegularFilesAndAbsurdOptionsAreRefused) {
-    fs::path fifo = dir / "fifo", folder = dir / "folder", big = dir / "big.txt", wide = dir / "wide.txt";
+    fs::path fifo = dir_ / "fifo", folder = dir_ / "folder", big = dir_ / "big.txt", wide = dir_ / "wide.txt";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     fs::create_directories(folder);
     {
@@ -267,7 +267,7 @@ TEST_F(Runner, ScriptsThatAreNotSmallRegularFilesAndAbsurdOptionsAreRefused) {
     };
     for (const auto& [extra, message] : cases) {
         SCOPED_TRACE(extra.back());
-        std::vector<std::string> args = {VARNIQUE_BINARY, "--headless", "--data", data.string()};
+        std::vector<std::string> args = {VARNIQUE_BINARY, "--headless", "--data", data_.string()};
         args.insert(args.end(), extra.begin(), extra.end());
         Played r = launch(args);
         EXPECT_EQ(r.status, 2) << r.err;
@@ -286,7 +286,7 @@ TEST_F(Runner, EveryPopupBackdropCoversTheWholeScreenAtAnyShape) {
     for (auto [w, h] : {std::pair{4000, 720}, {720, 1600}, {1280, 720}, {2048, 1536}}) {
         std::string size = std::to_string(w) + "x" + std::to_string(h);
         SCOPED_TRACE(size);
-        fs::remove_all(data);
+        fs::remove_all(data_);
         Played r = play(script, {"--size", size});
         ASSERT_EQ(r.status, 0) << r.err;
         int backdrops = 0, gateControlsOnScreen = 0;
@@ -328,7 +328,7 @@ TEST_F(Runner, HelpAndVersionAnswerOnStandardOutputAndStartNothing) {
                                "--draw-every-frame", "--note-first-frame", "--version"})
         EXPECT_NE(help.out.find(std::string("  ") + option + " "), std::string::npos) << option;
     EXPECT_EQ(help.err, "") << "nothing starts";
-    EXPECT_FALSE(fs::exists(data));
+    EXPECT_FALSE(fs::exists(data_));
 
     Played version = launch({VARNIQUE_BINARY, "--version"});
     EXPECT_EQ(version.status, 0);
@@ -337,26 +337,26 @@ TEST_F(Runner, HelpAndVersionAnswerOnStandardOutputAndStartNothing) {
 }
 
 TEST_F(Runner, WithoutAScriptItPlaysForTheGivenSeconds) {
-    Played r = launch({VARNIQUE_BINARY, "--headless", "--data", data.string(), "--seconds", "0.5"});
+    Played r = launch({VARNIQUE_BINARY, "--headless", "--data", data_.string(), "--seconds", "0.5"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("info: Creating Menu GDPRConsentPopup"), std::string::npos);
 }
 
 TEST_F(Runner, ADamagedSettingsFileIsKeptAsideAndTheGameStartsOnDefaults) {
-    fs::create_directories(data);
-    std::ofstream(data / "settings.txt") << "\x01\x02 not settings at all\n";
+    fs::create_directories(data_);
+    std::ofstream(data_ / "settings.txt") << "\x01\x02 not settings at all\n";
     Played r = play("frames 2\nexpect state GDPRConsentPopup\nexpect log could not be read\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("warning: Settings file"), std::string::npos) << r.err;
-    EXPECT_EQ(slurp(data / "settings.txt.unreadable"), "\x01\x02 not settings at all\n");
+    EXPECT_EQ(slurp(data_ / "settings.txt.unreadable"), "\x01\x02 not settings at all\n");
 }
 
 TEST_F(Runner, ADataFolderThatCannotBeWrittenGivesAWarningAndTheGameGoesOn) {
-    std::ofstream(dir / "a-file") << "x";
-    data = dir / "a-file" / "data";
+    std::ofstream(dir_ / "a-file") << "x";
+    data_ = dir_ / "a-file" / "data";
     Played r = play("frames 2\nexpect state GDPRConsentPopup\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.err.find("warning: The data folder " + data.string() + " cannot be written"),
+    EXPECT_NE(r.err.find("warning: The data folder " + data_.string() + " cannot be written"),
               std::string::npos)
         << r.err;
 }
@@ -364,16 +364,16 @@ TEST_F(Runner, ADataFolderThatCannotBeWrittenGivesAWarningAndTheGameGoesOn) {
 // Everything the game reads or writes in its data folder, planted as links and FIFOs: nothing
 // outside changes, nothing hangs, and the game plays on with regular files in their place.
 TEST_F(Runner, LinksAndFifosPlantedInTheDataFolderAreNeverFollowedNorOpened) {
-    fs::path outside = dir / "outside";
+    fs::path outside = dir_ / "outside";
     fs::create_directories(outside / "album");
     fs::path victim = outside / "precious.txt";
     std::ofstream(victim) << "keep me";
-    fs::create_directories(data);
-    ASSERT_EQ(::mkfifo((data / "settings.txt").c_str(), 0644), 0);
-    ASSERT_EQ(::mkfifo((data / "KeptHand.txt").c_str(), 0644), 0);
+    fs::create_directories(data_);
+    ASSERT_EQ(::mkfifo((data_ / "settings.txt").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((data_ / "KeptHand.txt").c_str(), 0644), 0);
     for (const char* name : {"settings.txt.tmp", "Varnique.png", ".Varnique.png.part", "Varnique.png.part"})
-        fs::create_symlink(victim, data / name);
-    fs::create_directory_symlink(outside / "album", data / "Pictures");
+        fs::create_symlink(victim, data_ / name);
+    fs::create_directory_symlink(outside / "album", data_ / "Pictures");
     std::ifstream wash(VARNIQUE_SOURCE_DIR "/tests/handwash/scripts/wash_the_hand.txt");
     std::ifstream decorate(VARNIQUE_SOURCE_DIR "/tests/decoration/scripts/decorate_the_hand.txt");
     std::ostringstream script;
@@ -387,16 +387,16 @@ TEST_F(Runner, LinksAndFifosPlantedInTheDataFolderAreNeverFollowedNorOpened) {
     EXPECT_EQ(r.err.find("error: "), std::string::npos) << r.err;
     EXPECT_EQ(slurp(victim), "keep me");
     EXPECT_TRUE(fs::is_empty(outside / "album"));
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "settings.txt")));
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "Varnique.png")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data_ / "settings.txt")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data_ / "Varnique.png")));
     // The kept hand goes with the next character; its FIFO never stood in the game's way.
-    EXPECT_FALSE(fs::is_fifo(fs::symlink_status(data / "KeptHand.txt")));
-    EXPECT_NE(slurp(data / "settings.txt").find("ADS_ENABLED 1"), std::string::npos);
+    EXPECT_FALSE(fs::is_fifo(fs::symlink_status(data_ / "KeptHand.txt")));
+    EXPECT_NE(slurp(data_ / "settings.txt").find("ADS_ENABLED 1"), std::string::npos);
     // The next start finds the consent and none of the planted temporaries.
     Played again = play("frames 2\nexpect state MainMenu\n");
     EXPECT_EQ(again.status, 0) << again.err;
     for (const char* name : {"settings.txt.tmp", ".Varnique.png.part", "Varnique.png.part"})
-        EXPECT_FALSE(fs::exists(fs::symlink_status(data / name))) << name;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(data_ / name))) << name;
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -444,21 +444,21 @@ std::string base64(const std::vector<std::uint8_t>& bytes) {
 // A stored nail whose paint claims 32767x32767 pixels (4 GB to decode) is refused from its
 // header: under a 4 GB limit of memory the game starts, keeps the file aside, and starts again.
 TEST_F(Runner, APaintClaimingAHugePictureIsKeptAsideUnderALimitOfMemory) {
-    fs::create_directories(data);
-    std::ofstream(data / "settings.txt") << "varnique-settings 1\nint ADS_ENABLED 1\n";
+    fs::create_directories(data_);
+    std::ofstream(data_ / "settings.txt") << "varnique-settings 1\nint ADS_ENABLED 1\n";
     const std::string kept =
         "Varnique kept hand 1\ncharacter 3\npaint 0 png " + base64(pngClaiming(32767, 32767)) + "\nend\n";
-    std::ofstream(data / "KeptHand.txt") << kept;
+    std::ofstream(data_ / "KeptHand.txt") << kept;
     // The way to the hand: the wash of character 3, as a child plays it.
     std::string script = slurp(VARNIQUE_SOURCE_DIR "/tests/decoration/scripts/keep_across_starts_2.txt");
     script = script.substr(0, script.find("expect log")) + "expect state HandDecorationPanel\n";
-    fs::path file = dir / "play.txt";
+    fs::path file = dir_ / "play.txt";
     std::ofstream(file) << script;
     const std::vector<std::string> args = {VARNIQUE_BINARY, "--headless", "--data",
-                                           data.string(),   "--script",   file.string()};
+                                           data_.string(),  "--script",   file.string()};
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
-        fs::path out = dir / "stdout", err = dir / "stderr";
+        fs::path out = dir_ / "stdout", err = dir_ / "stderr";
         std::vector<char*> argv;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -485,14 +485,14 @@ TEST_F(Runner, APaintClaimingAHugePictureIsKeptAsideUnderALimitOfMemory) {
              at = log.find("warning: Kept hand: ", at + 1))
             ++warnings;
         EXPECT_EQ(warnings, run == 1 ? 1u : 0u) << log;
-        EXPECT_EQ(slurp(data / "KeptHand.txt.unreadable"), kept);
+        EXPECT_EQ(slurp(data_ / "KeptHand.txt.unreadable"), kept);
     }
 }
 
 // The first frame's note never waits for a reader: a FIFO nobody reads is refused with a line and
 // the run goes on; a pipe that is read (as the start-up bench passes) gets its line.
 TEST_F(Runner, TheFirstFrameNoteNeverWaitsForAReader) {
-    const fs::path fifo = dir / "fifo";
+    const fs::path fifo = dir_ / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
@@ -500,8 +500,8 @@ TEST_F(Runner, TheFirstFrameNoteNeverWaitsForAReader) {
     const std::string pipe = "/dev/fd/" + std::to_string(ends[1]);
     for (const std::string& note : {fifo.string(), pipe}) {
         SCOPED_TRACE(note);
-        const fs::path err = dir / "stderr";
-        const pid_t pid = spawn({VARNIQUE_BINARY, "--headless", "--data", data.string(), "--seconds", "0.2",
+        const fs::path err = dir_ / "stderr";
+        const pid_t pid = spawn({VARNIQUE_BINARY, "--headless", "--data", data_.string(), "--seconds", "0.2",
                                  "--draw-every-frame", "--note-first-frame", note},
                                 err);
         ASSERT_NE(pid, 0);
@@ -534,11 +534,11 @@ TEST_F(Runner, TheFirstFrameNoteNeverWaitsForAReader) {
 }
 
 TEST_F(Runner, ScreenshotsThatCannotBeWrittenSayWhy) {
-    std::ofstream(dir / "a-file") << "x";
-    Played r = play("frames 2\nshot first\n", {"--shots", (dir / "a-file" / "shots").string()});
+    std::ofstream(dir_ / "a-file") << "x";
+    Played r = play("frames 2\nshot first\n", {"--shots", (dir_ / "a-file" / "shots").string()});
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.err.find("the screenshot could not be written to " +
-                         (dir / "a-file" / "shots" / "first.png").string() + ": Not a directory"),
+                         (dir_ / "a-file" / "shots" / "first.png").string() + ": Not a directory"),
               std::string::npos)
         << r.err;
 }
@@ -548,31 +548,31 @@ TEST_F(Runner, ScreenshotsThatCannotBeWrittenSayWhy) {
 TEST_F(Runner, AReadOnlyDataFolderKeepsTheStoredConsentAndWritesNowhereElse) {
     Played first = play("frames 2\ntap @GDPRConsent/Dialog/PanelContainer/AgreeButton\nwait 1.1\n");
     ASSERT_EQ(first.status, 0) << first.err;
-    std::string stored = slurp(data / "settings.txt");
-    fs::path work = dir / "work";
+    std::string stored = slurp(data_ / "settings.txt");
+    fs::path work = dir_ / "work";
     fs::create_directories(work);
     fs::permissions(work, fs::perms::all);
-    fs::permissions(dir, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
-    fs::permissions(data / "settings.txt", fs::perms::owner_read | fs::perms::others_read);
-    fs::path file = dir / "play.txt";
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(data_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                               fs::perms::others_exec);
+    fs::permissions(data_ / "settings.txt", fs::perms::owner_read | fs::perms::others_read);
+    fs::path file = dir_ / "play.txt";
     std::ofstream(file) << "frames 2\nexpect state MainMenu\ntap @MainMenuPanel/PlayButton\n"
                            "tap @SettingMenu/MenuButton\nwait 0.4\ntap @SettingMenu/CameraButton\nwait 0.5\n"
                            "expect log Pictures cannot be saved\n";
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
     fs::current_path(work);
     Played r =
-        launchAsUser({VARNIQUE_BINARY, "--headless", "--data", data.string(), "--script", file.string()});
-    fs::current_path(dir);
-    fs::permissions(data, fs::perms::owner_all);
+        launchAsUser({VARNIQUE_BINARY, "--headless", "--data", data_.string(), "--script", file.string()});
+    fs::current_path(dir_);
+    fs::permissions(data_, fs::perms::owner_all);
     if (r.status == kCannotStartAsUser)
         GTEST_SKIP() << "the user nobody cannot reach " << VARNIQUE_BINARY << " to run it";
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("the stored settings are read, changes are kept for this run only"),
               std::string::npos)
         << r.err;
-    EXPECT_EQ(slurp(data / "settings.txt"), stored);
+    EXPECT_EQ(slurp(data_ / "settings.txt"), stored);
     EXPECT_TRUE(fs::is_empty(work));
 }
 
@@ -580,16 +580,16 @@ TEST_F(Runner, AReadOnlyDataFolderKeepsTheStoredConsentAndWritesNowhereElse) {
 TEST_F(Runner, SigtermAndSigintEndARunCleanlyWithinMoments) {
     for (int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal);
-        fs::remove_all(data);
-        fs::path file = dir / "play.txt", err = dir / "stderr";
+        fs::remove_all(data_);
+        fs::path file = dir_ / "play.txt", err = dir_ / "stderr";
         std::ofstream(file) << "frames 2\ntap @GDPRConsent/Dialog/PanelContainer/AgreeButton\nwait 1.1\n"
                                "expect state MainMenu\nwait 86400\n";
         std::vector<std::string> args = {VARNIQUE_BINARY, "--headless", "--data",
-                                         data.string(),   "--script",   file.string()};
+                                         data_.string(),  "--script",   file.string()};
         const pid_t pid = spawn(args, err);
         ASSERT_NE(pid, 0);
         // Until the consent is stored and the long wait has begun.
-        for (int i = 0; i < 600 && slurp(data / "settings.txt").find("ADS_ENABLED 1") == std::string::npos;
+        for (int i = 0; i < 600 && slurp(data_ / "settings.txt").find("ADS_ENABLED 1") == std::string::npos;
              ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -610,7 +610,7 @@ TEST_F(Runner, SigtermAndSigintEndARunCleanlyWithinMoments) {
         std::string log = slurp(err);
         EXPECT_NE(log.find("info: stopped by signal"), std::string::npos) << log;
         EXPECT_NE(log.find("info: reminder: "), std::string::npos) << log;  // consent was given
-        EXPECT_NE(slurp(data / "settings.txt").find("ADS_ENABLED 1"), std::string::npos);
+        EXPECT_NE(slurp(data_ / "settings.txt").find("ADS_ENABLED 1"), std::string::npos);
     }
 }
 
@@ -627,7 +627,7 @@ TEST_F(Runner, AReminderIsScheduledOnlyWithConsent) {
 // the camera), the game leaves every stored file whole, and the next start clears what the
 // killed writes left behind.
 TEST_F(Runner, AKillDuringSavesLeavesEveryStoredFileAndPictureWhole) {
-    fs::path file = dir / "saves.txt";
+    fs::path file = dir_ / "saves.txt";
     {
         std::ofstream out(file);
         out << "frames 2\ntap @GDPRConsent/Dialog/PanelContainer/AgreeButton\nwait 1.1\n"
@@ -639,9 +639,9 @@ TEST_F(Runner, AKillDuringSavesLeavesEveryStoredFileAndPictureWhole) {
     int pictures = 0;
     for (int trial = 0; trial < 8; ++trial) {
         SCOPED_TRACE(trial);
-        fs::path err = dir / "stderr";
+        fs::path err = dir_ / "stderr";
         std::vector<std::string> args = {VARNIQUE_BINARY, "--headless", "--data",
-                                         data.string(),   "--script",   file.string()};
+                                         data_.string(),  "--script",   file.string()};
         const pid_t pid = spawn(args, err);
         ASSERT_NE(pid, 0);
         // Until the saving has begun, then a moment more, at random.
@@ -653,11 +653,11 @@ TEST_F(Runner, AKillDuringSavesLeavesEveryStoredFileAndPictureWhole) {
         waitpid(pid, nullptr, 0);
         {
             eng::Log::Capture log;
-            eng::Settings stored(data.string(), eng::Settings::Access::ReadOnly);
+            eng::Settings stored(data_.string(), eng::Settings::Access::ReadOnly);
             EXPECT_TRUE(log.lines().empty()) << log.lines()[0].text;
             EXPECT_EQ(stored.getInt("ADS_ENABLED"), 1);
         }
-        for (auto& e : fs::directory_iterator(data / "Pictures" / "Varnique")) {
+        for (auto& e : fs::directory_iterator(data_ / "Pictures" / "Varnique")) {
             if (e.path().extension() != ".png") continue;
             EXPECT_TRUE(eng::readPngFile(e.path().string())) << e.path();
             ++pictures;
@@ -666,7 +666,7 @@ TEST_F(Runner, AKillDuringSavesLeavesEveryStoredFileAndPictureWhole) {
     EXPECT_GT(pictures, 0);  // the kills came while pictures were being saved
     Played again = play("frames 2\nexpect state MainMenu\n");
     EXPECT_EQ(again.status, 0) << again.err;
-    for (const fs::path& folder : {data, data / "Pictures" / "Varnique"})
+    for (const fs::path& folder : {data_, data_ / "Pictures" / "Varnique"})
         for (auto& e : fs::directory_iterator(folder))
             EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
 }

@@ -54,17 +54,17 @@ class Events : public ::testing::Test {
         o.headless = true;
         o.render = eng::RenderChoice::Software;
         o.size = {200, 100};
-        platform = eng::SdlPlatform::open(o);
-        ASSERT_TRUE(platform);
+        platform_ = eng::SdlPlatform::open(o);
+        ASSERT_TRUE(platform_);
     }
     // Feeds the events and returns the touches of the frame they make.
     std::vector<eng::Touch> frame(std::initializer_list<SDL_Event> events) {
-        for (const auto& e : events) platform->translate(e, input);
-        input.beginFrame();
-        return input.touches();
+        for (const auto& e : events) platform_->translate(e, input_);
+        input_.beginFrame();
+        return input_.touches();
     }
-    std::unique_ptr<eng::SdlPlatform> platform;
-    eng::Input input;
+    std::unique_ptr<eng::SdlPlatform> platform_;
+    eng::Input input_;
 };
 
 TEST_F(Events, TheMouseIsFingerZeroWithYUp) {
@@ -73,7 +73,7 @@ TEST_F(Events, TheMouseIsFingerZeroWithYUp) {
     EXPECT_EQ(t[0].fingerId, 0);
     EXPECT_EQ(t[0].phase, eng::TouchPhase::Began);
     EXPECT_EQ(t[0].position, (eng::Vec2{20.5f, 69.5f}));  // the pixel's centre
-    EXPECT_TRUE(input.mouseHeld());
+    EXPECT_TRUE(input_.mouseHeld());
 
     t = frame({mouseMotion(25, 40), mouseButton(SDL_MOUSEBUTTONDOWN, 25, 40, 0, SDL_BUTTON_RIGHT)});
     ASSERT_EQ(t.size(), 1u);
@@ -82,9 +82,9 @@ TEST_F(Events, TheMouseIsFingerZeroWithYUp) {
 
     t = frame({mouseButton(SDL_MOUSEBUTTONUP, 25, 40)});
     EXPECT_EQ(t[0].phase, eng::TouchPhase::Ended);
-    EXPECT_FALSE(input.mouseHeld());
+    EXPECT_FALSE(input_.mouseHeld());
     EXPECT_TRUE(frame({mouseMotion(50, 50)}).empty());  // hovering is no touch
-    EXPECT_EQ(input.mousePosition(), (eng::Vec2{50.5f, 49.5f}));
+    EXPECT_EQ(input_.mousePosition(), (eng::Vec2{50.5f, 49.5f}));
 }
 
 TEST_F(Events, TouchesKeepTheirOwnIdsAndSyntheticCopiesAreDropped) {
@@ -103,7 +103,7 @@ TEST_F(Events, TouchesKeepTheirOwnIdsAndSyntheticCopiesAreDropped) {
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0].phase, eng::TouchPhase::Ended);
     EXPECT_EQ(t[1].phase, eng::TouchPhase::Moved);
-    EXPECT_EQ(input.mousePosition(), (eng::Vec2{}));
+    EXPECT_EQ(input_.mousePosition(), (eng::Vec2{}));
 
     t = frame({finger(SDL_FINGERDOWN, 3, 0, 0)});  // takes the freed id 1
     ASSERT_EQ(t.size(), 2u);
@@ -117,16 +117,16 @@ TEST_F(Events, KeysAndQuit) {
                                 {SDLK_u, eng::Key::U},
                                 {SDLK_F11, eng::Key::F11}}) {
         frame({key(sdlKey)});
-        EXPECT_TRUE(input.keyPressed(want)) << sdlKey;
+        EXPECT_TRUE(input_.keyPressed(want)) << sdlKey;
     }
     frame({key(SDLK_ESCAPE, true), key(SDLK_a)});
-    EXPECT_FALSE(input.backPressed());  // held keys repeat: one press only
-    EXPECT_FALSE(platform->quitRequested());
+    EXPECT_FALSE(input_.backPressed());  // held keys repeat: one press only
+    EXPECT_FALSE(platform_->quitRequested());
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     frame({quit});
-    EXPECT_TRUE(platform->quitRequested());
-    EXPECT_FALSE(platform->pumpEvents(input));
+    EXPECT_TRUE(platform_->quitRequested());
+    EXPECT_FALSE(platform_->pumpEvents(input_));
 }
 
 TEST_F(Events, LosingFocusCancelsHeldFingers) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int W = 64, H = 48;
+constexpr int kW = 64, kH = 48;
 
 eng::Color32 at(const eng::Image& img, int x, int y) {
     const auto* p = img.data.data() + (std::size_t(y) * img.width + x) * 4;
@@ -55,41 +55,41 @@ class Render : public ::testing::TestWithParam<const char*> {
 #endif
         eng::PlatformOptions o;
         o.headless = true;
-        o.size = {W, H};
+        o.size = {kW, kH};
         o.render =
             std::string(GetParam()) == "software" ? eng::RenderChoice::Software : eng::RenderChoice::Auto;
-        platform = eng::SdlPlatform::open(o);
-        ASSERT_TRUE(platform);
-        ASSERT_EQ(platform->renderer().name(), GetParam());
-        ASSERT_EQ(platform->screenSize(), (eng::ScreenSize{W, H}));
+        platform_ = eng::SdlPlatform::open(o);
+        ASSERT_TRUE(platform_);
+        ASSERT_EQ(platform_->renderer().name(), GetParam());
+        ASSERT_EQ(platform_->screenSize(), (eng::ScreenSize{kW, kH}));
     }
-    eng::Image draw(const eng::DrawList& list, eng::ScreenSize frame = {W, H}) {
-        auto& r = platform->renderer();
+    eng::Image draw(const eng::DrawList& list, eng::ScreenSize frame = {kW, kH}) {
+        auto& r = platform_->renderer();
         r.beginFrame(frame.width, frame.height);
         r.execute(list);
         eng::Image img = r.capture();
         r.present();
-        EXPECT_EQ(img.width, W);
-        EXPECT_EQ(img.height, H);
+        EXPECT_EQ(img.width, kW);
+        EXPECT_EQ(img.height, kH);
         return img;
     }
 
     void TearDown() override {
-        platform.reset();
+        platform_.reset();
 #ifdef VARNIQUE_LSAN
         if (gl) __lsan_enable();
 #endif
     }
 
-    std::unique_ptr<eng::SdlPlatform> platform;
-    eng::DrawList list;
-    bool gl = false;
+    std::unique_ptr<eng::SdlPlatform> platform_;
+    eng::DrawList list_;
+    bool gl_ = false;
 };
 
 TEST_P(Render, SolidQuadsOnTheClearColour) {
-    list.setClearColor({0, 0, 1, 1});
-    list.add(quad(nullptr, {8, 4, 16, 12}, {1, 0, 0, 1}));
-    auto img = draw(list);
+    list_.setClearColor({0, 0, 1, 1});
+    list_.add(quad(nullptr, {8, 4, 16, 12}, {1, 0, 0, 1}));
+    auto img = draw(list_);
     EXPECT_TRUE(near(at(img, 10, 6), kRed));
     EXPECT_TRUE(near(at(img, 23, 15), kRed));
     EXPECT_TRUE(near(at(img, 7, 6), kBlue));
@@ -104,33 +104,33 @@ TEST_P(Render, TextureRowZeroIsTheBottomOfThePicture) {
     t.setPixel32(1, 0, kRed);
     t.setPixel32(0, 1, kGreen);
     t.setPixel32(1, 1, kBlue);
-    list.add(quad(&t, {0, 0, W, H}));
-    auto img = draw(list);
+    list_.add(quad(&t, {0, 0, kW, kH}));
+    auto img = draw(list_);
     EXPECT_TRUE(near(at(img, 5, 3), kRed));  // bottom of the screen: the bottom row
-    EXPECT_TRUE(near(at(img, W - 5, 3), kRed));
-    EXPECT_TRUE(near(at(img, 5, H - 3), kGreen));     // top left
-    EXPECT_TRUE(near(at(img, W - 5, H - 3), kBlue));  // top right
+    EXPECT_TRUE(near(at(img, kW - 5, 3), kRed));
+    EXPECT_TRUE(near(at(img, 5, kH - 3), kGreen));      // top left
+    EXPECT_TRUE(near(at(img, kW - 5, kH - 3), kBlue));  // top right
 }
 
 TEST_P(Render, TextureCoordinatesPickPartOfATexture) {
     eng::Texture t(4, 1);
     t.filter = eng::FilterMode::Point;
     for (int x = 0; x < 4; ++x) t.setPixel32(x, 0, x < 2 ? kRed : kGreen);
-    eng::Quad q = quad(&t, {0, 0, W, H});
+    eng::Quad q = quad(&t, {0, 0, kW, kH});
     q.uv = {{{0.5f, 0}, {1, 0}, {1, 1}, {0.5f, 1}}};
-    list.add(q);
-    auto img = draw(list);
+    list_.add(q);
+    auto img = draw(list_);
     EXPECT_TRUE(near(at(img, 2, 20), kGreen));
-    EXPECT_TRUE(near(at(img, W - 2, 20), kGreen));
+    EXPECT_TRUE(near(at(img, kW - 2, 20), kGreen));
 }
 
 TEST_P(Render, ClipRectangleCutsAndAnEmptyOneHidesAll) {
     eng::Rect clip{10, 20, 8, 6}, empty{0, 0, 0, 0}, offScreen{-50, -50, 20, 20};
-    list.add(quad(nullptr, {0, 0, W, H}, {1, 1, 1, 1}, &clip));
-    list.add(quad(nullptr, {0, 0, W, H}, {1, 0, 0, 1}, &empty));
-    list.add(quad(nullptr, {0, 0, W, H}, {1, 0, 0, 1}, &offScreen));
-    list.add(quad(nullptr, {40, 0, 10, 10}, {0, 1, 0, 1}));  // after the clipped ones: clipping is off again
-    auto img = draw(list);
+    list_.add(quad(nullptr, {0, 0, kW, kH}, {1, 1, 1, 1}, &clip));
+    list_.add(quad(nullptr, {0, 0, kW, kH}, {1, 0, 0, 1}, &empty));
+    list_.add(quad(nullptr, {0, 0, kW, kH}, {1, 0, 0, 1}, &offScreen));
+    list_.add(quad(nullptr, {40, 0, 10, 10}, {0, 1, 0, 1}));  // after the clipped ones: clipping is off again
+    auto img = draw(list_);
     EXPECT_TRUE(near(at(img, 10, 20), kWhite));
     EXPECT_TRUE(near(at(img, 17, 25), kWhite));
     for (auto [x, y] : {std::pair{9, 22}, {18, 22}, {12, 19}, {12, 26}, {1, 1}, {60, 45}})
@@ -139,18 +139,18 @@ TEST_P(Render, ClipRectangleCutsAndAnEmptyOneHidesAll) {
 }
 
 TEST_P(Render, BlendsByTintAndTextureAlpha) {
-    list.setClearColor({1, 0, 0, 1});
+    list_.setClearColor({1, 0, 0, 1});
     eng::Texture half(1, 1);
     half.setPixel32(0, 0, {0, 0, 255, 128});
-    list.add(quad(nullptr, {0, 0, 20, 20}, {1, 1, 1, 0.5f}));
-    list.add(quad(&half, {30, 0, 20, 20}));
-    list.add(quad(&half, {30, 25, 20, 20}, {1, 1, 1, 0.5f}));  // tint alpha and texture alpha multiply
+    list_.add(quad(nullptr, {0, 0, 20, 20}, {1, 1, 1, 0.5f}));
+    list_.add(quad(&half, {30, 0, 20, 20}));
+    list_.add(quad(&half, {30, 25, 20, 20}, {1, 1, 1, 0.5f}));  // tint alpha and texture alpha multiply
     // An opaque picture is copied outright, but under a see-through tint it must still blend.
     eng::Texture blue(2, 2, std::vector<std::uint8_t>(16, 255));
     for (int i = 0; i < 4; ++i) blue.setPixel32(i % 2, i / 2, kBlue);
-    list.add(quad(&blue, {55, 0, 9, 20}, {1, 1, 1, 0.5f}));
-    list.add(quad(&blue, {55, 25, 9, 20}));
-    auto img = draw(list);
+    list_.add(quad(&blue, {55, 0, 9, 20}, {1, 1, 1, 0.5f}));
+    list_.add(quad(&blue, {55, 25, 9, 20}));
+    auto img = draw(list_);
     EXPECT_TRUE(near(at(img, 10, 10), {255, 127, 127, 255}, 4));
     EXPECT_TRUE(near(at(img, 40, 10), {127, 0, 128, 255}, 4));
     EXPECT_TRUE(near(at(img, 40, 35), {191, 0, 64, 255}, 5));
@@ -159,13 +159,13 @@ TEST_P(Render, BlendsByTintAndTextureAlpha) {
 }
 
 TEST_P(Render, FilteredEdgesFadeToTheirOwnColourNotBlack) {
-    list.setClearColor({1, 1, 1, 1});
+    list_.setClearColor({1, 1, 1, 1});
     eng::Texture edge(2, 1);  // red beside clear, stored as black like the art's clear pixels
     edge.setPixel32(0, 0, kRed);
-    list.add(quad(&edge, {0, 0, W, H}));
-    auto img = draw(list);
+    list_.add(quad(&edge, {0, 0, kW, kH}));
+    auto img = draw(list_);
     // Half way across, half covered by red: pink (255, 128, 128), not a dark (191, 128, 128).
-    EXPECT_TRUE(near(at(img, W / 2, 20), {255, 128, 128, 255}, 8));
+    EXPECT_TRUE(near(at(img, kW / 2, 20), {255, 128, 128, 255}, 8));
     EXPECT_TRUE(near(at(img, 2, 20), kRed, 8));
     EXPECT_EQ(edge.pixel32(1, 0), (eng::Color32{0, 0, 0, 0}));  // the picture itself is left alone
 }
@@ -174,11 +174,11 @@ TEST_P(Render, RotatedQuadAndMesh) {
     // A 40x4 bar turned by 90 degrees about the screen's centre stands upright.
     eng::Quad bar;
     bar.corners = eng::Quad::cornersOf({-20, -2, 40, 4}, eng::Affine2::trs({32, 24}, 90, {1, 1}));
-    list.add(bar);
+    list_.add(bar);
     std::vector<eng::Vertex> tri{{{2, 2}, kGreen, {}}, {{14, 2}, kGreen, {}}, {{2, 14}, kGreen, {}}};
     std::vector<std::uint32_t> idx{0, 1, 2};
-    list.addMesh(nullptr, tri, idx);
-    auto img = draw(list);
+    list_.addMesh(nullptr, tri, idx);
+    auto img = draw(list_);
     EXPECT_TRUE(near(at(img, 32, 40), kWhite));
     EXPECT_TRUE(near(at(img, 32, 8), kWhite));
     EXPECT_TRUE(near(at(img, 45, 24), kBlack));
@@ -189,20 +189,20 @@ TEST_P(Render, RotatedQuadAndMesh) {
 TEST_P(Render, ReuploadsChangedTexturesAndForgetsDestroyedOnes) {
     auto t = std::make_unique<eng::Texture>(1, 1);
     t->setPixel32(0, 0, kRed);
-    list.add(quad(t.get(), {0, 0, W, H}));
-    EXPECT_TRUE(near(at(draw(list), 5, 5), kRed));
+    list_.add(quad(t.get(), {0, 0, kW, kH}));
+    EXPECT_TRUE(near(at(draw(list_), 5, 5), kRed));
     t->setPixel32(0, 0, kGreen);
-    EXPECT_TRUE(near(at(draw(list), 5, 5), kRed));  // not applied yet: the GPU copy stands
+    EXPECT_TRUE(near(at(draw(list_), 5, 5), kRed));  // not applied yet: the GPU copy stands
     t->apply();
-    EXPECT_TRUE(near(at(draw(list), 5, 5), kGreen));
-    EXPECT_EQ(platform->renderer().cachedTextures(), 1u);
+    EXPECT_TRUE(near(at(draw(list_), 5, 5), kGreen));
+    EXPECT_EQ(platform_->renderer().cachedTextures(), 1u);
     t.reset();
-    EXPECT_EQ(platform->renderer().cachedTextures(), 0u);
+    EXPECT_EQ(platform_->renderer().cachedTextures(), 0u);
 }
 
 TEST_P(Render, AFrameOfAnotherSizeIsStretchedOverTheOutput) {
-    list.add(quad(nullptr, {0, 0, 16, 12}, {1, 1, 1, 1}));
-    auto img = draw(list, {32, 24});
+    list_.add(quad(nullptr, {0, 0, 16, 12}, {1, 1, 1, 1}));
+    auto img = draw(list_, {32, 24});
     EXPECT_TRUE(near(at(img, 30, 22), kWhite));
     EXPECT_TRUE(near(at(img, 34, 26), kBlack));
 }
@@ -211,19 +211,19 @@ TEST_P(Render, BrokenTexturesDrawNothing) {
     eng::Texture empty(0, 0);
     eng::Texture shortData(4, 4);
     shortData.data().resize(7);
-    list.add(quad(&empty, {0, 0, W, H}));
-    list.add(quad(&shortData, {0, 0, W, H}));
-    list.add(quad(nullptr, {0, 0, 4, 4}, {0, 1, 0, 1}));
+    list_.add(quad(&empty, {0, 0, kW, kH}));
+    list_.add(quad(&shortData, {0, 0, kW, kH}));
+    list_.add(quad(nullptr, {0, 0, 4, 4}, {0, 1, 0, 1}));
     eng::Log::Capture log;
-    draw(list);
-    auto img = draw(list);
+    draw(list_);
+    auto img = draw(list_);
     EXPECT_TRUE(near(at(img, 30, 30), kBlack));
     EXPECT_TRUE(near(at(img, 1, 1), kGreen));
     EXPECT_EQ(log.texts(eng::LogLevel::Warning).size(), 2u);  // once for each, not every frame
     shortData.data().assign(64, 255);
     shortData.apply();  // mended: drawn from now on
-    EXPECT_TRUE(near(at(draw(list), 30, 30), kWhite));
-    EXPECT_EQ(platform->renderer().cachedTextures(), 2u);
+    EXPECT_TRUE(near(at(draw(list_), 30, 30), kWhite));
+    EXPECT_EQ(platform_->renderer().cachedTextures(), 2u);
 }
 
 // Only the changed rectangle goes up again, and the picture is what a fresh upload of the same
@@ -242,15 +242,15 @@ TEST_P(Render, APartialUploadDrawsAsAFreshUploadOfTheSamePixels) {
             }
         return p;
     };
-    auto& r = platform->renderer();
+    auto& r = platform_->renderer();
     eng::Texture t(16, 12, pixels(false));
-    list.add(quad(&t, {3, 2, 50, 41}));
-    draw(list);
+    list_.add(quad(&t, {3, 2, 50, 41}));
+    draw(list_);
     std::uint64_t before = r.uploadedPixels();
     std::vector<std::uint8_t> painted = pixels(true);
     ASSERT_TRUE(t.loadRawData(painted.data(), painted.size()));
     t.apply();
-    eng::Image partial = draw(list);
+    eng::Image partial = draw(list_);
     // The 4x3 stroke and the ring of neighbours whose bled colour it changes.
     EXPECT_EQ(r.uploadedPixels() - before, 6u * 5u);
 
@@ -266,7 +266,7 @@ TEST_P(Render, APartialUploadDrawsAsAFreshUploadOfTheSamePixels) {
 // changed, clips, rotation, and a frame stretched over an output of another size; a picture's
 // clear edges are left out of the areas.
 TEST_P(Render, AFrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
-    auto& r = platform->renderer();
+    auto& r = platform_->renderer();
     r.warmUp();
     // The software renderer draws a clipped triangle unlike the whole one: it draws whole frames.
     if (r.name() == "software") {
@@ -298,7 +298,7 @@ TEST_P(Render, AFrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
     struct Case {
         const char* what;
         Frame before, after;
-        eng::ScreenSize frame{W, H};
+        eng::ScreenSize frame{kW, kH};
         std::function<void()> between = {};
     };
     const Case cases[] = {
@@ -313,17 +313,17 @@ TEST_P(Render, AFrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
         {"a picture changes",
          {},
          {},
-         {W, H},
+         {kW, kH},
          [&] {
              picture.setPixel32(7, 5, {255, 255, 0, 255});
              picture.apply();
          }},
-        {"a stretched frame", {}, {.a = {5.5f, 3.25f, 20, 15}}, {W / 2 + 3, H / 2 + 1}},
+        {"a stretched frame", {}, {.a = {5.5f, 3.25f, 20, 15}}, {kW / 2 + 3, kH / 2 + 1}},
     };
     auto fill = [&](eng::DrawList& l, const Frame& f) {
         l.clear();
         l.setClearColor({0.2f, 0.3f, 0.4f, 1});
-        l.add(quad(&other, {0, 0, float(W), float(H) / 2}));
+        l.add(quad(&other, {0, 0, float(kW), float(kH) / 2}));
         if (f.inserted) l.add(quad(nullptr, {20, 10, 12, 30}, {0, 1, 0, 0.7f}));
         eng::Quad q = quad(&picture, f.a, f.tint, f.clipped ? &clip : nullptr);
         q.corners = eng::Quad::cornersOf(f.a, eng::Affine2::trs({0, 0}, f.turn * 40, {1, 1}));
@@ -367,13 +367,13 @@ TEST_P(Render, HeldPicturesStayReleasedAndUndrawnCopiesAreDropped) {
                          }),
                          "picture");
     eng::DrawList withPicture;
-    withPicture.add(quad(&picture, {0, 0, W, H}));
+    withPicture.add(quad(&picture, {0, 0, kW, kH}));
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(near(at(draw(withPicture), 5, 5), kRed));
     EXPECT_EQ(decodes, 1);
     EXPECT_FALSE(picture.loaded());
-    auto& r = platform->renderer();
-    list.add(quad(nullptr, {0, 0, 4, 4}, {0, 1, 0, 1}));
-    for (int i = 0; i < 200 && r.cachedTextures() > 0; ++i) draw(list);
+    auto& r = platform_->renderer();
+    list_.add(quad(nullptr, {0, 0, 4, 4}, {0, 1, 0, 1}));
+    for (int i = 0; i < 200 && r.cachedTextures() > 0; ++i) draw(list_);
     EXPECT_EQ(r.cachedTextures(), 0u);
     EXPECT_TRUE(near(at(draw(withPicture), 5, 5), kRed));
     EXPECT_EQ(decodes, 2);
@@ -393,7 +393,7 @@ TEST(HeadlessFallback, NoGlGivesTheSoftwareRendererWithOneWarning) {
     eng::Log::Capture log;
     eng::PlatformOptions o;
     o.headless = true;
-    o.size = {W, H};
+    o.size = {kW, kH};
     auto platform = eng::SdlPlatform::open(o);
     ::unsetenv("SDL_VIDEO_EGL_DRIVER");
     ASSERT_TRUE(platform);
@@ -403,7 +403,7 @@ TEST(HeadlessFallback, NoGlGivesTheSoftwareRendererWithOneWarning) {
     EXPECT_EQ(log.texts(eng::LogLevel::Info).size(), 1u);  // which renderer is in use
     eng::DrawList list;
     list.setClearColor({0, 1, 0, 1});
-    platform->renderer().beginFrame(W, H);
+    platform->renderer().beginFrame(kW, kH);
     platform->renderer().execute(list);
     EXPECT_TRUE(near(at(platform->renderer().capture(), 3, 3), kGreen));
 }

@@ -34,15 +34,15 @@ int firstInkColumn(const eng::Texture& t, int y0, int y1) {
 
 class Text : public ::testing::Test {
   protected:
-    eng::SdlTextRasterizer text{fontPath("ComicNeue-Regular.otf"), fontPath("ComicNeue-Bold.otf")};
-    eng::Log::Capture log;
+    eng::SdlTextRasterizer text_{fontPath("ComicNeue-Regular.otf"), fontPath("ComicNeue-Bold.otf")};
+    eng::Log::Capture log_;
 };
 
 TEST_F(Text, RendersUprightInTheGivenColour) {
     eng::TextStyle style;
     style.pixelSize = 40;
     style.color = {1, 0, 0, 1};
-    auto t = text.render("T", style);
+    auto t = text_.render("T", style);
     ASSERT_TRUE(t);
     EXPECT_GT(t->height(), 30);
     EXPECT_LT(t->height(), 70);
@@ -59,39 +59,39 @@ TEST_F(Text, RendersUprightInTheGivenColour) {
     }
 
     style.color.a = 0.5f;
-    auto faint = text.render("T", style);
+    auto faint = text_.render("T", style);
     int most = 0;
     for (int y = 0; y < faint->height(); ++y)
         for (int x = 0; x < faint->width(); ++x) most = std::max<int>(most, faint->pixel32(x, y).a);
     EXPECT_NEAR(most, 127, 2);
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(log_.lines().empty());
 }
 
 TEST_F(Text, MeasureMatchesRenderAndWrapsAndAligns) {
     eng::TextStyle style;
     style.pixelSize = 32;
     for (const char* s : {"Hello", "Nail art!", "héllo ünïcode"}) {
-        auto t = text.render(s, style);
+        auto t = text_.render(s, style);
         ASSERT_TRUE(t) << s;
-        EXPECT_EQ(text.measure(s, style), (eng::Vec2{float(t->width()), float(t->height())})) << s;
+        EXPECT_EQ(text_.measure(s, style), (eng::Vec2{float(t->width()), float(t->height())})) << s;
     }
     eng::TextStyle bold = style;
     bold.bold = true;
-    EXPECT_GT(text.measure("Hello", bold).x, text.measure("Hello", style).x);
+    EXPECT_GT(text_.measure("Hello", bold).x, text_.measure("Hello", style).x);
 
     const char* words = "one two three four five";
-    eng::Vec2 line = text.measure(words, style);
+    eng::Vec2 line = text_.measure(words, style);
     style.wrapWidth = int(line.x / 2);
-    eng::Vec2 wrapped = text.measure(words, style);
+    eng::Vec2 wrapped = text_.measure(words, style);
     EXPECT_LE(wrapped.x, float(style.wrapWidth));
     EXPECT_GE(wrapped.y, line.y * 2);
-    EXPECT_GE(text.measure("up\ndown", {}).y, text.measure("up", {}).y * 2);
+    EXPECT_GE(text_.measure("up\ndown", {}).y, text_.measure("up", {}).y * 2);
 
     // "a" alone on the last (bottom) line: centred, its ink starts well right of the left edge.
     style.wrapWidth = 0;
-    auto left = text.render("wide line\na", style);
+    auto left = text_.render("wide line\na", style);
     style.align = eng::TextAlign::Center;
-    auto centred = text.render("wide line\na", style);
+    auto centred = text_.render("wide line\na", style);
     ASSERT_TRUE(left && centred);
     int bottomLine = left->height() / 2;
     EXPECT_LT(firstInkColumn(*left, 0, bottomLine), 6);

@@ -29,29 +29,29 @@ namespace {
 class WashScreen : public ::testing::Test {
   protected:
     void SetUp() override {
-        world = std::make_unique<eng::World>();
-        world->setSettings(&settings);
-        world->setResources(&resources);
-        world->setService<eng::AudioDevice>(&audio);
-        eng::ui::installToolkit(*world);
-        registerScenes(*world);
-        world->loadScene(kMainScene);
+        world_ = std::make_unique<eng::World>();
+        world_->setSettings(&settings_);
+        world_->setResources(&resources_);
+        world_->setService<eng::AudioDevice>(&audio_);
+        eng::ui::installToolkit(*world_);
+        registerScenes(*world_);
+        world_->loadScene(kMainScene);
         frames(2);
     }
-    void TearDown() override { world.reset(); }
+    void TearDown() override { world_.reset(); }
 
     void open(const std::string& character) {
-        world->services().get<GameManager>()->characterIndex = character;
-        world->services().get<GameNavigationController>()->PushPanel(GameState::HandWashPanel);
+        world_->services().get<GameManager>()->characterIndex = character;
+        world_->services().get<GameNavigationController>()->pushPanel(GameState::HandWashPanel);
         frames(2);
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) world->frame(1.0f / 60);
+        for (int i = 0; i < n; ++i) world_->frame(1.0f / 60);
     }
     void seconds(float s) { frames(int(s * 60 + 0.5f)); }
 
     eng::Object* find(const std::string& path) {
-        return world->findByPath("Main Camera/HandWashPanel/" + path);
+        return world_->findByPath("Main Camera/HandWashPanel/" + path);
     }
     template <class T>
     T* component(const std::string& path) {
@@ -61,16 +61,16 @@ class WashScreen : public ::testing::Test {
     void tapTable(int slot, const std::string& tool) {
         auto* b = component<eng::ui::Button>("Stage/Table/" + std::to_string(slot) + "/" + tool);
         ASSERT_TRUE(b) << tool;
-        b->OnPress(true);
-        b->OnPress(false);
-        b->OnClick();
+        b->press(true);
+        b->press(false);
+        b->click();
     }
     // The finger holds the tool, as the touch dispatch tells every component of the pressed object.
     void hold(eng::Object& tool, bool down) {
-        world->sendMessage(tool, "OnPress", {down}, eng::Receiver::Optional);
+        world_->sendMessage(tool, "OnPress", {down}, eng::Receiver::Optional);
     }
     void onTheHand(eng::Object& tool) { tool.setWorldPosition(find("Stage/Hand/Foam")->worldPosition()); }
-    int sequence() { return world->services().get<GameManager>()->washingTableSequence; }
+    int sequence() { return world_->services().get<GameManager>()->washingTableSequence; }
     float drawnAlpha(const std::string& path) {
         auto* w = component<eng::ui::TextureWidget>(path);
         return std::clamp(w->alpha * w->color.a, 0.0f, 1.0f);
@@ -79,17 +79,17 @@ class WashScreen : public ::testing::Test {
         return component<eng::ui::TextureWidget>("Stage/Hand/" + layer)->alpha;
     }
 
-    eng::Settings settings;
-    eng::Resources resources{VARNIQUE_TEST_RES_DIR};
-    eng::NullAudioDevice audio;
-    eng::Log::Capture log;
-    std::unique_ptr<eng::World> world;
+    eng::Settings settings_;
+    eng::Resources resources_{VARNIQUE_TEST_RES_DIR};
+    eng::NullAudioDevice audio_;
+    eng::Log::Capture log_;
+    std::unique_ptr<eng::World> world_;
 };
 
 TEST_F(WashScreen, TheHandAndItsLayersAreTheChosenCharacters) {
     open("4");
     EXPECT_EQ(component<eng::ui::TextureWidget>("Stage/Hand/HandPicture")->texture(),
-              resources.loadTexture("SkinShades/4"));
+              resources_.loadTexture("SkinShades/4"));
     // The cream layer counts the washing; its coat shows the cream.
     struct Shown {
         const char* object;
@@ -98,7 +98,7 @@ TEST_F(WashScreen, TheHandAndItsLayersAreTheChosenCharacters) {
     for (Shown s : {Shown{"Dirt", "Dirt4"}, Shown{"Foam", "Foam4"}, Shown{"WaterDrops", "WaterDrops4"},
                     Shown{"Cream/Coat", "Cream4"}})
         EXPECT_EQ(component<eng::ui::TextureWidget>(std::string("Stage/Hand/") + s.object)->texture(),
-                  resources.loadTexture(std::string("HandWash/") + s.picture))
+                  resources_.loadTexture(std::string("HandWash/") + s.picture))
             << s.object;
     EXPECT_EQ(alpha("Dirt"), 1);
     EXPECT_EQ(alpha("Foam"), 0);
@@ -112,7 +112,7 @@ TEST_F(WashScreen, TheHandAndItsLayersAreTheChosenCharacters) {
 TEST_F(WashScreen, FourToolsHeldOnTheHandLeadOnToTheDecoration) {
     open("2");
     const char* names[] = {"soap", "shower", "towel", "cream"};
-    SoundManager* sound = world->services().get<SoundManager>();
+    SoundManager* sound = world_->services().get<SoundManager>();
     ASSERT_TRUE(sound);
     for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(find("BottomRight/NextButton")->activeSelf());
@@ -139,7 +139,7 @@ TEST_F(WashScreen, FourToolsHeldOnTheHandLeadOnToTheDecoration) {
         EXPECT_TRUE(done->activeInHierarchy()) << names[i];
         auto* cheer = done->getComponent<eng::SoundSource>();
         EXPECT_TRUE(cheer->isPlaying());
-        EXPECT_EQ(cheer->clip(), eng::loadClip(*world, i == 3 ? "Sounds/wash_done" : "Sounds/step_done"));
+        EXPECT_EQ(cheer->clip(), eng::loadClip(*world_, i == 3 ? "Sounds/wash_done" : "Sounds/step_done"));
         EXPECT_GT(done->findChild("Sparkles")->getComponent<eng::fx::Emitter>()->aliveCount(), 10);
         EXPECT_EQ(done->findChild("Confetti0") != nullptr, i == 3);
         EXPECT_FALSE(sound->inGameLoopAudioSource->isPlaying());
@@ -155,12 +155,12 @@ TEST_F(WashScreen, FourToolsHeldOnTheHandLeadOnToTheDecoration) {
     ASSERT_TRUE(next->activeInHierarchy());
     EXPECT_TRUE(next->getComponent<eng::ui::TweenScale>()->enabled());
     auto* b = next->getComponent<eng::ui::Button>();
-    b->OnPress(true);
-    b->OnPress(false);
-    b->OnClick();
-    EXPECT_EQ(world->services().get<GameNavigationController>()->NavigationStackPeek(),
+    b->press(true);
+    b->press(false);
+    b->click();
+    EXPECT_EQ(world_->services().get<GameNavigationController>()->navigationStackPeek(),
               GameState::HandDecorationPanel);
-    EXPECT_FALSE(log.contains("has no receiver"));
+    EXPECT_FALSE(log_.contains("has no receiver"));
 }
 
 // Let go anywhere, the tool keeps its hint beside it, the way to the hand shown from where it is.
@@ -169,7 +169,7 @@ TEST_F(WashScreen, TheHintGoesWithTheToolWhereverSheLeftIt) {
     tapTable(0, "soap");
     eng::Object* soap = find("Stage/soapOnScreen/soap");
     eng::Object* hint = nullptr;
-    world->forEachLive([&](eng::Object& o) {
+    world_->forEachLive([&](eng::Object& o) {
         if (o.name() == "Hint" && o.getComponent<Hint>()) hint = &o;
         return !hint;
     });
@@ -232,9 +232,9 @@ class LeavingTheWash : public WashScreen, public ::testing::WithParamInterface<L
 // cross and the back key leave her wash as it was, the tick goes.
 TEST_P(LeavingTheWash, AsksBeforeTheDirtComesBack) {
     const LeaveCase& c = GetParam();
-    auto* nav = world->services().get<GameNavigationController>();
-    nav->PushPanel(GameState::MainMenu);  // the way she came
-    nav->PushPanel(GameState::SelectionScene);
+    auto* nav = world_->services().get<GameNavigationController>();
+    nav->pushPanel(GameState::MainMenu);  // the way she came
+    nav->pushPanel(GameState::SelectionScene);
     open("2");
     tapTable(0, "soap");
     eng::Object* soap = find("Stage/soapOnScreen/soap");
@@ -246,21 +246,21 @@ TEST_P(LeavingTheWash, AsksBeforeTheDirtComesBack) {
 
     auto* leave = component<eng::ui::Button>(std::string("SettingMenu/") + c.button);
     ASSERT_TRUE(leave);
-    leave->OnClick();
+    leave->click();
     frames(1);
-    ASSERT_EQ(nav->NavigationStackPeek(), GameState::LeaveRoundPopup);
-    eng::Object* question = world->findByPath("Main Camera/LeaveRoundPopup/Dialog");
+    ASSERT_EQ(nav->navigationStackPeek(), GameState::LeaveRoundPopup);
+    eng::Object* question = world_->findByPath("Main Camera/LeaveRoundPopup/Dialog");
     ASSERT_TRUE(question);
     EXPECT_EQ(question->findChild("HomeIcon")->activeSelf(), std::string(c.button) == "HomeButton");
     EXPECT_EQ(question->findChild("RetryIcon")->activeSelf(), std::string(c.button) == "RetryButton");
     if (std::string(c.answer) == "back")
-        world->input().push({eng::InputEvent::Type::KeyDown, 0, {}, eng::Key::Back});
+        world_->input().push({eng::InputEvent::Type::KeyDown, 0, {}, eng::Key::Back});
     else
         question->findChild(std::string(c.answer) == "yes" ? "YesButton" : "NoButton")
             ->getComponent<eng::ui::Button>()
-            ->OnClick();
+            ->click();
     frames(2);
-    EXPECT_EQ(nav->NavigationStackPeek(), c.to);
+    EXPECT_EQ(nav->navigationStackPeek(), c.to);
     if (c.to != GameState::HandWashPanel) return;
     const bool fresh = std::string(c.answer) == "yes";
     EXPECT_EQ(sequence(), fresh ? 0 : 1);
@@ -281,9 +281,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Before she has taken a tool there is nothing to lose: retry starts again at once.
 TEST_F(WashScreen, RetryBeforeAnyToolStartsAgainAtOnce) {
     open("2");
-    component<eng::ui::Button>("SettingMenu/RetryButton")->OnClick();
+    component<eng::ui::Button>("SettingMenu/RetryButton")->click();
     frames(2);
-    EXPECT_EQ(world->services().get<GameNavigationController>()->NavigationStackPeek(),
+    EXPECT_EQ(world_->services().get<GameNavigationController>()->navigationStackPeek(),
               GameState::HandWashPanel);
     EXPECT_TRUE(component<eng::ui::Button>("Stage/Table/0/soap")->interactable());
 }

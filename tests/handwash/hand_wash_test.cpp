@@ -11,52 +11,52 @@ namespace {
 using Wash = WashBench;
 
 TEST_F(Wash, CreationStartsAtTheSoapWithTheCharactersHand) {
-    manager->washingTableSequence = 3;
-    manager->characterIndex = "3";
+    manager_->washingTableSequence = 3;
+    manager_->characterIndex = "3";
     build();
 
     EXPECT_EQ(sequence(), 0);
-    auto* hand = panel->handTxt->getComponent<eng::ui::TextureWidget>();
+    auto* hand = panel_->handTxt->getComponent<eng::ui::TextureWidget>();
     ASSERT_TRUE(hand->texture());
-    EXPECT_EQ(hand->texture(), resources.loadTexture("SkinShades/3"));
+    EXPECT_EQ(hand->texture(), resources_.loadTexture("SkinShades/3"));
     EXPECT_EQ(hand->size, (eng::Vec2{900, 1080}));
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(interactable(i), i == 0) << i;
-        EXPECT_FALSE(panel->tableItems[i]->getComponent<eng::ui::TweenScale>()->enabled()) << i;
+        EXPECT_FALSE(panel_->tableItems[i]->getComponent<eng::ui::TweenScale>()->enabled()) << i;
         EXPECT_FALSE(toolShown(i)) << i;
     }
-    EXPECT_FALSE(panel->nextButton->activeSelf());
+    EXPECT_FALSE(panel_->nextButton->activeSelf());
 }
 
 TEST_F(Wash, AHandThatIsNoPictureLeavesThePictureEmptyAndTheTableReady) {
-    manager->characterIndex = "9";
+    manager_->characterIndex = "9";
     build();
-    EXPECT_FALSE(panel->handTxt->getComponent<eng::ui::TextureWidget>()->texture());
-    EXPECT_TRUE(log.contains("SkinShades/9"));
+    EXPECT_FALSE(panel_->handTxt->getComponent<eng::ui::TextureWidget>()->texture());
+    EXPECT_TRUE(log_.contains("SkinShades/9"));
     EXPECT_TRUE(interactable(0));
 }
 
 TEST_F(Wash, RubbingWithoutHoldingChangesNothing) {
     build();
     for (int i : {Soap, Shower, Towel, Cream}) {
-        eng::Object* button = panel->tableItems[i].get();
-        panel->TableItemListner(button->parent(), button);
-        for (eng::Object* layer : {foam, drops, cream, dirt}) rub(*tools[i], layer, 300);
+        eng::Object* button = panel_->tableItems[i].get();
+        panel_->tableItemListner(button->parent(), button);
+        for (eng::Object* layer : {foam_, drops_, cream_, dirt_}) rub(*tools_[i], layer, 300);
     }
-    EXPECT_EQ(alpha(foam), 0);
-    EXPECT_EQ(alpha(drops), 0);
-    EXPECT_EQ(alpha(cream), 0);
-    EXPECT_EQ(alpha(dirt), 1);
+    EXPECT_EQ(alpha(foam_), 0);
+    EXPECT_EQ(alpha(drops_), 0);
+    EXPECT_EQ(alpha(cream_), 0);
+    EXPECT_EQ(alpha(dirt_), 1);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(ring(i).fillAmount(), 1) << i;
     EXPECT_EQ(sequence(), 0);
 
     // Let go after holding: the rubbing stops again.
-    ApplyWashingMAterial& soap = *tools[Soap];
-    soap.OnPress(true);
-    rub(soap, foam, 10);
-    soap.OnPress(false);
-    rub(soap, foam, 10);
-    EXPECT_NEAR(alpha(foam), 0.05f, 1e-5f);
+    ApplyWashingMAterial& soap = *tools_[Soap];
+    soap.onPress(true);
+    rub(soap, foam_, 10);
+    soap.onPress(false);
+    rub(soap, foam_, 10);
+    EXPECT_NEAR(alpha(foam_), 0.05f, 1e-5f);
 }
 
 TEST_F(Wash, TagPairsOutsideTheWashingStepsChangeNothing) {
@@ -65,17 +65,17 @@ TEST_F(Wash, TagPairsOutsideTheWashingStepsChangeNothing) {
         Tool tool;
         eng::Object* layer;
     };
-    for (Case c : {Case{Towel, foam}, Case{Soap, drops}, Case{Shower, drops}, Case{Cream, foam},
-                   Case{Soap, cream}, Case{Soap, dirt}, Case{Towel, cream}}) {
+    for (Case c : {Case{Towel, foam_}, Case{Soap, drops_}, Case{Shower, drops_}, Case{Cream, foam_},
+                   Case{Soap, cream_}, Case{Soap, dirt_}, Case{Towel, cream_}}) {
         ApplyWashingMAterial& tool = take(c.tool);
         rub(tool, c.layer, 250);
         EXPECT_TRUE(toolShown(c.tool)) << c.layer->name();
     }
-    EXPECT_EQ(alpha(foam), 0);
-    EXPECT_EQ(alpha(drops), 0);
-    EXPECT_EQ(alpha(cream), 0);
-    EXPECT_EQ(alpha(dirt), 1);
-    EXPECT_EQ(alpha(panel->screenItems[Cream]->child(0)), 1);
+    EXPECT_EQ(alpha(foam_), 0);
+    EXPECT_EQ(alpha(drops_), 0);
+    EXPECT_EQ(alpha(cream_), 0);
+    EXPECT_EQ(alpha(dirt_), 1);
+    EXPECT_EQ(alpha(panel_->screenItems[Cream]->child(0)), 1);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(ring(i).fillAmount(), 1) << i;
     EXPECT_EQ(sequence(), 0);
 }
@@ -87,18 +87,18 @@ TEST_F(Wash, TheSoapEndsOnItsTwoHundredthStepAndTheShowerComesNext) {
     EXPECT_TRUE(slot(Soap).getComponent<eng::ui::TweenScale>()->enabled());
     EXPECT_TRUE(slot(Soap).child(3)->getComponent<eng::ui::TweenAlpha>()->enabled());
 
-    rub(soap, foam, 199);
+    rub(soap, foam_, 199);
     EXPECT_EQ(sequence(), 0);
     EXPECT_TRUE(toolShown(Soap));
-    EXPECT_FALSE(shine->emitting());
-    rub(soap, foam, 1);
+    EXPECT_FALSE(shine_->emitting());
+    rub(soap, foam_, 1);
 
     EXPECT_EQ(sequence(), 1);
-    EXPECT_GT(alpha(foam), 0.999f);
-    EXPECT_NEAR(alpha(dirt), 0, 1e-5f);  // the dirt lost the same 200 steps
+    EXPECT_GT(alpha(foam_), 0.999f);
+    EXPECT_NEAR(alpha(dirt_), 0, 1e-5f);  // the dirt lost the same 200 steps
     EXPECT_NEAR(ring(0).fillAmount(), 0, 1e-5f);
     EXPECT_FALSE(toolShown(Soap));
-    EXPECT_TRUE(shine->emitting());
+    EXPECT_TRUE(shine_->emitting());
     EXPECT_FALSE(interactable(Soap));
     EXPECT_TRUE(interactable(Shower));
     EXPECT_FALSE(slot(Soap).getComponent<eng::ui::TweenPosition>()->enabled());
@@ -106,24 +106,24 @@ TEST_F(Wash, TheSoapEndsOnItsTwoHundredthStepAndTheShowerComesNext) {
     auto* shrink = slot(Soap).getComponent<eng::ui::TweenScale>();
     EXPECT_TRUE(shrink->enabled());
     EXPECT_FALSE(shrink->forward());
-    EXPECT_FALSE(panel->nextButton->activeSelf());
+    EXPECT_FALSE(panel_->nextButton->activeSelf());
 }
 
 TEST_F(Wash, TheShowerEndsOnlyOnceTheDropsPassOne) {
     build();
-    rub(take(Soap), foam, 200);
+    rub(take(Soap), foam_, 200);
     ApplyWashingMAterial& shower = take(Shower);
 
-    rub(shower, foam, 200);
+    rub(shower, foam_, 200);
     EXPECT_EQ(sequence(), 1);
-    EXPECT_NEAR(alpha(drops), 1, 1e-5f);
-    EXPECT_NEAR(alpha(foam), 0, 1e-5f);
+    EXPECT_NEAR(alpha(drops_), 1, 1e-5f);
+    EXPECT_NEAR(alpha(foam_), 0, 1e-5f);
     EXPECT_TRUE(toolShown(Shower));
-    rub(shower, foam, 1);
+    rub(shower, foam_, 1);
 
     EXPECT_EQ(sequence(), 2);
-    EXPECT_GT(alpha(drops), 1.0f);
-    EXPECT_LT(alpha(foam), 0);  // the foam passes below nothing, unclamped
+    EXPECT_GT(alpha(drops_), 1.0f);
+    EXPECT_LT(alpha(foam_), 0);  // the foam passes below nothing, unclamped
     EXPECT_EQ(ring(1).fillAmount(), 0);
     EXPECT_FALSE(toolShown(Shower));
     EXPECT_TRUE(interactable(Towel));
@@ -132,57 +132,57 @@ TEST_F(Wash, TheShowerEndsOnlyOnceTheDropsPassOne) {
 
 TEST_F(Wash, RingsStopAtEmptyWhileLayersGoOn) {
     build();
-    setAlpha(dirt, 0.3f);
+    setAlpha(dirt_, 0.3f);
     ring(0).setFillAmount(0.3f);
     ApplyWashingMAterial& soap = take(Soap);
-    rub(soap, foam, 199);
+    rub(soap, foam_, 199);
     EXPECT_EQ(ring(0).fillAmount(), 0);
-    EXPECT_NEAR(alpha(dirt), 0.3f - 199 * 0.005f, 1e-4f);
+    EXPECT_NEAR(alpha(dirt_), 0.3f - 199 * 0.005f, 1e-4f);
 
     // A tool rubbed on after its ring is empty: nothing below zero there either.
     ring(2).setFillAmount(0.01f);
-    setAlpha(drops, 5);
+    setAlpha(drops_, 5);
     ApplyWashingMAterial& towel = take(Towel);
-    rub(towel, drops, 400);
+    rub(towel, drops_, 400);
     EXPECT_EQ(ring(2).fillAmount(), 0);
-    EXPECT_NEAR(alpha(drops), 3, 1e-3f);
+    EXPECT_NEAR(alpha(drops_), 3, 1e-3f);
 }
 
 TEST_F(Wash, TheCreamGoesOnThenIsRubbedInAndTheNextButtonShows) {
     build();
-    rub(take(Soap), foam, 200);
-    rub(take(Shower), foam, 201);
+    rub(take(Soap), foam_, 200);
+    rub(take(Shower), foam_, 201);
     ApplyWashingMAterial& towel = take(Towel);
-    rub(towel, drops, 400);
+    rub(towel, drops_, 400);
     ASSERT_EQ(sequence(), 3);
-    EXPECT_LT(alpha(drops), 0.001f);
+    EXPECT_LT(alpha(drops_), 0.001f);
 
     ApplyWashingMAterial& creamTool = take(Cream);
-    eng::Object* tube = panel->screenItems[Cream]->child(0);
-    rub(creamTool, cream, 99);
+    eng::Object* tube = panel_->screenItems[Cream]->child(0);
+    rub(creamTool, cream_, 99);
     EXPECT_EQ(creamTool.check, 0);
-    EXPECT_NEAR(alpha(cream), 0.99f, 1e-4f);
+    EXPECT_NEAR(alpha(cream_), 0.99f, 1e-4f);
     EXPECT_NEAR(alpha(tube), 1 - 99 * 0.005f, 1e-4f);
     EXPECT_NEAR(ring(3).fillAmount(), 1 - 99 * 0.005f, 1e-4f);
 
     // The step in which the cream passes 0.999 both applies and rubs in.
-    rub(creamTool, cream, 1);
+    rub(creamTool, cream_, 1);
     EXPECT_EQ(creamTool.check, 1);
-    EXPECT_NEAR(alpha(cream), 1 - 0.005f, 1e-4f);
+    EXPECT_NEAR(alpha(cream_), 1 - 0.005f, 1e-4f);
     EXPECT_NEAR(ring(3).fillAmount(), 1 - 101 * 0.005f, 1e-4f);
     const float tubeAlpha = alpha(tube);
 
-    rub(creamTool, cream, 98);
-    EXPECT_NEAR(alpha(cream), 1 - 99 * 0.005f, 1e-4f);
+    rub(creamTool, cream_, 98);
+    EXPECT_NEAR(alpha(cream_), 1 - 99 * 0.005f, 1e-4f);
     EXPECT_EQ(alpha(tube), tubeAlpha);
     EXPECT_EQ(sequence(), 3);
-    EXPECT_FALSE(panel->nextButton->activeSelf());
-    rub(creamTool, cream, 1);
+    EXPECT_FALSE(panel_->nextButton->activeSelf());
+    rub(creamTool, cream_, 1);
 
     EXPECT_EQ(sequence(), 4);
     EXPECT_FALSE(toolShown(Cream));
-    EXPECT_TRUE(panel->nextButton->activeSelf());
-    EXPECT_TRUE(pulse->enabled());
+    EXPECT_TRUE(panel_->nextButton->activeSelf());
+    EXPECT_TRUE(pulse_->enabled());
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(interactable(i)) << i;
     EXPECT_FALSE(slot(Cream).getComponent<eng::ui::TweenPosition>()->enabled());
 }
@@ -190,15 +190,15 @@ TEST_F(Wash, TheCreamGoesOnThenIsRubbedInAndTheNextButtonShows) {
 // Only a mistake in the layout hands the table a slot of no tool: a broken contract that shows nothing.
 TEST_F(Wash, ASlotThatNamesNoToolIsABrokenContractThatShowsNothing) {
     build();
-    eng::Object* button = panel->tableItems[Soap].get();
+    eng::Object* button = panel_->tableItems[Soap].get();
     RecordBrokenContracts contracts;
     std::vector<std::string> expected;
     for (const std::string name : {"7", "-1", "soap", "1x", ""}) {
-        eng::Object& stray = world->create(name, root);
-        panel->TableItemListner(&stray, button);
+        eng::Object& stray = world_->create(name, root_);
+        panel_->tableItemListner(&stray, button);
         expected.push_back("HandWashPanel: no tool on the screen for the table slot '" + name + "'");
     }
-    panel->TableItemListner(nullptr, button);
+    panel_->tableItemListner(nullptr, button);
     expected.push_back("HandWashPanel: a table button was tapped without its slot");
     EXPECT_EQ(contracts.messages(), expected);
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(toolShown(i)) << i;
@@ -206,11 +206,11 @@ TEST_F(Wash, ASlotThatNamesNoToolIsABrokenContractThatShowsNothing) {
 
 TEST_F(Wash, TheTappedButtonStopsPulsingAtFullSize) {
     build();
-    eng::Object* button = panel->tableItems[Towel].get();
+    eng::Object* button = panel_->tableItems[Towel].get();
     auto* tween = button->getComponent<eng::ui::TweenScale>();
     tween->setEnabled(true);
     button->setLocalScale({1.04f, 1.04f, 1});
-    panel->TableItemListner(button->parent(), button);
+    panel_->tableItemListner(button->parent(), button);
     EXPECT_FALSE(tween->enabled());
     EXPECT_EQ(button->localScale(), (eng::Vec3{1, 1, 1}));
     EXPECT_TRUE(toolShown(Towel));
@@ -219,47 +219,47 @@ TEST_F(Wash, TheTappedButtonStopsPulsingAtFullSize) {
 TEST_F(Wash, AToolOutsideTheScreenSaysItsStepHasNoReceiver) {
     build();
     ApplyWashingMAterial& soap = take(Soap);
-    panel->screenItems[Soap]->setParent(nullptr);
-    rub(soap, foam, 200);
+    panel_->screenItems[Soap]->setParent(nullptr);
+    rub(soap, foam_, 200);
     EXPECT_EQ(sequence(), 1);
-    EXPECT_TRUE(log.contains("SendMessage EnableNextItem has no receiver!"));
+    EXPECT_TRUE(log_.contains("SendMessage EnableNextItem has no receiver!"));
     EXPECT_TRUE(interactable(Soap));  // the table never heard of it
 }
 
 TEST_F(Wash, TheShowerSpraysExactlyWhileHeld) {
-    eng::Object& shower = world->create("Shower");
+    eng::Object& shower = world_->create("Shower");
     auto* spray = shower.addComponent<eng::fx::Emitter>();
     auto* pressed = shower.addComponent<OnShowerPressed>();
     pressed->showerParticles = spray;
-    world->sendMessage(shower, "OnPress", {true});
+    world_->sendMessage(shower, "OnPress", {true});
     EXPECT_TRUE(spray->emitting());
-    world->sendMessage(shower, "OnPress", {false});
+    world_->sendMessage(shower, "OnPress", {false});
     EXPECT_FALSE(spray->emitting());
 
     pressed->showerParticles = nullptr;
-    world->sendMessage(shower, "OnPress", {true});
+    world_->sendMessage(shower, "OnPress", {true});
     EXPECT_FALSE(spray->emitting());
 }
 
 TEST_F(Wash, WrapModeSwitchesTheGridsWrapAroundListOn) {
     build();
-    eng::Object& grid = world->create("Grid");
+    eng::Object& grid = world_->create("Grid");
     auto* wrap = grid.addComponent<eng::ui::WrapList>();
     wrap->setEnabled(false);
-    world->sendMessage(*root, "EnableWrapeMode", {eng::Ref<eng::Object>(&grid)});
+    world_->sendMessage(*root_, "EnableWrapeMode", {eng::Ref<eng::Object>(&grid)});
     EXPECT_TRUE(wrap->enabled());
     RecordBrokenContracts contracts;
-    panel->EnableWrapeMode(&world->create("NoList"));
-    panel->EnableWrapeMode(nullptr);
+    panel_->enableWrapeMode(&world_->create("NoList"));
+    panel_->enableWrapeMode(nullptr);
     EXPECT_EQ(
         contracts.messages(),
         std::vector<std::string>(2, "HandWashPanel: EnableWrapeMode needs a grid with a wrap-around list"));
 }
 
 TEST_F(Wash, TheCreamCoatGoesOnWithItsLayerAndIsGoneWhenRubbedIn) {
-    eng::Object& layer = world->create("Cream");
+    eng::Object& layer = world_->create("Cream");
     layer.addComponent<eng::ui::TextureWidget>()->alpha = 0;
-    eng::Object& coat = world->create("Coat", &layer);
+    eng::Object& coat = world_->create("Coat", &layer);
     coat.addComponent<eng::ui::TextureWidget>();
     coat.addComponent<CreamCoat>();
     // The layer's count through one cream step: on to full, then rubbed down to half and past it.
@@ -269,7 +269,7 @@ TEST_F(Wash, TheCreamCoatGoesOnWithItsLayerAndIsGoneWhenRubbedIn) {
     for (Step s : {Step{0, 0}, Step{0.4f, 0.4f}, Step{0.99f, 0.99f}, Step{0.995f, 0.995f}, Step{0.896f, 0.8f},
                    Step{0.7475f, 0.5f}, Step{0.5f, 0}, Step{0.495f, 0}, Step{-0.2f, 0}}) {
         setAlpha(&layer, s.layer);
-        world->frame(1.0f / 60);
+        world_->frame(1.0f / 60);
         EXPECT_NEAR(alpha(&coat), s.shown, 1e-4f) << s.layer;
     }
 }

@@ -24,33 +24,33 @@ class WashBench : public ::testing::Test {
     enum Tool { Soap, Shower, Towel, Cream };
 
     void SetUp() override {
-        world = std::make_unique<eng::World>();
-        world->setResources(&resources);
-        eng::ui::installToolkit(*world);
-        manager = world->create("GameManager").addComponent<varnique::GameManager>();
-        manager->characterIndex = "2";
-        varnique::buildSoundManager(*world);
+        world_ = std::make_unique<eng::World>();
+        world_->setResources(&resources_);
+        eng::ui::installToolkit(*world_);
+        manager_ = world_->create("GameManager").addComponent<varnique::GameManager>();
+        manager_->characterIndex = "2";
+        varnique::buildSoundManager(*world_);
     }
-    void TearDown() override { world.reset(); }
+    void TearDown() override { world_.reset(); }
 
     // Builds the screen switched off, so that its creation runs in build().
     eng::Object& screenObject() {
-        if (!root) {
-            root = &world->create("HandWashPanel");
-            root->setActive(false);
+        if (!root_) {
+            root_ = &world_->create("HandWashPanel");
+            root_->setActive(false);
         }
-        return *root;
+        return *root_;
     }
 
     void build() {
-        eng::World& w = *world;
+        eng::World& w = *world_;
         eng::Object& r = screenObject();
-        panel = r.addComponent<varnique::HandWashPanel>();
-        panel->handTxt = &picture(r, "Hand", 1);
-        foam = &layer(r, "Foam", "Soap", 0);
-        drops = &layer(r, "WaterDrops", "WaterDrops", 0);
-        cream = &layer(r, "Cream", "Cream", 0);
-        dirt = &layer(r, "Dirt", "Dirt", 1);
+        panel_ = r.addComponent<varnique::HandWashPanel>();
+        panel_->handTxt = &picture(r, "Hand", 1);
+        foam_ = &layer(r, "Foam", "Soap", 0);
+        drops_ = &layer(r, "WaterDrops", "WaterDrops", 0);
+        cream_ = &layer(r, "Cream", "Cream", 0);
+        dirt_ = &layer(r, "Dirt", "Dirt", 1);
 
         eng::Object& table = w.create("Table", &r);
         const std::array<const char*, 4> tags{"SoapOnScreen", "ShowerOnScreen", "TowelOnScreen",
@@ -68,8 +68,8 @@ class WashBench : public ::testing::Test {
             button.addComponent<eng::ui::TweenScale>()->style = eng::ui::TweenStyle::PingPong;
             eng::Object& hint = picture(slot, "Hint", 0);
             hint.addComponent<eng::ui::TweenAlpha>()->setEnabled(false);
-            panel->tableItems.emplace_back(&button);
-            rings[i] = &picture(r, "Ring" + std::to_string(i), 1);
+            panel_->tableItems.emplace_back(&button);
+            rings_[i] = &picture(r, "Ring" + std::to_string(i), 1);
             ring(i).fill = eng::ui::FillMethod::Radial;
         }
         for (int i = 0; i < 4; ++i) {
@@ -77,60 +77,62 @@ class WashBench : public ::testing::Test {
             eng::Object& o = picture(group, tags[i], 1);
             o.setTag(tags[i]);
             auto* t = o.addComponent<varnique::ApplyWashingMAterial>();
-            for (eng::Object* ringObject : rings) t->greyCircles.emplace_back(ringObject);
-            t->soaptexture = foam->getComponent<eng::ui::ImageWidget>();
-            t->WaterDropsTexture = drops->getComponent<eng::ui::ImageWidget>();
-            t->DirtTexture = dirt->getComponent<eng::ui::ImageWidget>();
-            tools[i] = t;
+            for (eng::Object* ringObject : rings_) t->greyCircles.emplace_back(ringObject);
+            t->soaptexture = foam_->getComponent<eng::ui::ImageWidget>();
+            t->waterDropsTexture = drops_->getComponent<eng::ui::ImageWidget>();
+            t->dirtTexture = dirt_->getComponent<eng::ui::ImageWidget>();
+            tools_[i] = t;
             group.setActive(false);
-            panel->screenItems.emplace_back(&group);
+            panel_->screenItems.emplace_back(&group);
         }
         eng::Object& next = w.create("Next", &r);
-        pulse = next.addComponent<eng::ui::TweenScale>();
-        pulse->setEnabled(false);
+        pulse_ = next.addComponent<eng::ui::TweenScale>();
+        pulse_->setEnabled(false);
         next.setActive(false);
-        panel->nextButton = &next;
-        tools[Cream]->nextButtonScale = pulse;
+        panel_->nextButton = &next;
+        tools_[Cream]->nextButtonScale = pulse_;
 
-        shine = varnique::buildShine(r, {}, 0).getComponent<eng::fx::Emitter>();
+        shine_ = varnique::buildShine(r, {}, 0).getComponent<eng::fx::Emitter>();
         r.setActive(true);
     }
 
     // Takes the tool from the table (as its button would) and holds it down.
     varnique::ApplyWashingMAterial& take(Tool i) {
-        eng::Object* button = panel->tableItems[i].get();
-        panel->TableItemListner(button->parent(), button);
-        tools[i]->OnPress(true);
-        return *tools[i];
+        eng::Object* button = panel_->tableItems[i].get();
+        panel_->tableItemListner(button->parent(), button);
+        tools_[i]->onPress(true);
+        return *tools_[i];
     }
     // `steps` physics steps of the tool over a layer.
     static void rub(varnique::ApplyWashingMAterial& tool, eng::Object* layer, int steps) {
-        for (int k = 0; k < steps; ++k) tool.OnOverlap(layer);
+        for (int k = 0; k < steps; ++k) tool.onOverlap(layer);
     }
 
     float alpha(eng::Object* o) const { return o->getComponent<eng::ui::ImageWidget>()->alpha; }
     void setAlpha(eng::Object* o, float a) { o->getComponent<eng::ui::ImageWidget>()->alpha = a; }
-    eng::ui::ImageWidget& ring(int i) { return *rings[i]->getComponent<eng::ui::ImageWidget>(); }
-    eng::Object& slot(int i) { return *panel->tableItems[i]->parent(); }
-    bool interactable(int i) { return panel->tableItems[i]->getComponent<eng::ui::Button>()->interactable(); }
-    bool toolShown(int i) { return panel->screenItems[i]->activeSelf(); }
-    int sequence() const { return manager->washingTableSequence; }
+    eng::ui::ImageWidget& ring(int i) { return *rings_[i]->getComponent<eng::ui::ImageWidget>(); }
+    eng::Object& slot(int i) { return *panel_->tableItems[i]->parent(); }
+    bool interactable(int i) {
+        return panel_->tableItems[i]->getComponent<eng::ui::Button>()->interactable();
+    }
+    bool toolShown(int i) { return panel_->screenItems[i]->activeSelf(); }
+    int sequence() const { return manager_->washingTableSequence; }
 
-    eng::Resources resources{VARNIQUE_TEST_RES_DIR};
-    eng::Log::Capture log;
-    std::unique_ptr<eng::World> world;
-    varnique::GameManager* manager = nullptr;
-    eng::Object* root = nullptr;
-    varnique::HandWashPanel* panel = nullptr;
-    eng::Object *foam = nullptr, *drops = nullptr, *cream = nullptr, *dirt = nullptr;
-    std::array<eng::Object*, 4> rings{};
-    std::array<varnique::ApplyWashingMAterial*, 4> tools{};
-    eng::ui::TweenScale* pulse = nullptr;
-    eng::fx::Emitter* shine = nullptr;
+    eng::Resources resources_{VARNIQUE_TEST_RES_DIR};
+    eng::Log::Capture log_;
+    std::unique_ptr<eng::World> world_;
+    varnique::GameManager* manager_ = nullptr;
+    eng::Object* root_ = nullptr;
+    varnique::HandWashPanel* panel_ = nullptr;
+    eng::Object *foam_ = nullptr, *drops_ = nullptr, *cream_ = nullptr, *dirt_ = nullptr;
+    std::array<eng::Object*, 4> rings_{};
+    std::array<varnique::ApplyWashingMAterial*, 4> tools_{};
+    eng::ui::TweenScale* pulse_ = nullptr;
+    eng::fx::Emitter* shine_ = nullptr;
 
   private:
     eng::Object& picture(eng::Object& parent, const std::string& name, float a) {
-        eng::Object& o = world->create(name, &parent);
+        eng::Object& o = world_->create(name, &parent);
         o.addComponent<eng::ui::TextureWidget>()->alpha = a;
         return o;
     }

@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Listener : eng::ComponentOf<Listener> {
-    void OnPlay() {}
-    static void registerHandlers(eng::Handlers<Listener>& h) { h.on("OnPlay", &Listener::OnPlay); }
+    void onPlay() {}
+    static void registerHandlers(eng::Handlers<Listener>& h) { h.on("OnPlay", &Listener::onPlay); }
 };
 
 TEST(Bindings, AMisspeltOrTargetlessBindingIsNamedWithWhereItIs) {
@@ -47,7 +47,7 @@ class EveryScreen : public MenuRun {};
 TEST_F(EveryScreen, EveryBindingReachesAnOperation) {
     std::set<std::string> unresolved;
     auto look = [&] {
-        for (const std::string& u : eng::ui::unresolvedBindings(*world)) unresolved.insert(u);
+        for (const std::string& u : eng::ui::unresolvedBindings(*world_)) unresolved.insert(u);
     };
     look();
     std::vector<varnique::GameState> states;
@@ -55,12 +55,12 @@ TEST_F(EveryScreen, EveryBindingReachesAnOperation) {
     ASSERT_GE(states.size(), 10u);
     for (varnique::GameState state : states) {
         SCOPED_TRACE(varnique::gameStateName(state));
-        nav().PushPanel(state);
+        nav().pushPanel(state);
         frames(3);
         look();
     }
     // The grown-up gate, built when a grown-up's way out is asked for.
-    varnique::buildGrownUpGate(*world, {.a = 40, .b = 2, .text = "What is forty plus two?"});
+    varnique::buildGrownUpGate(*world_, {.a = 40, .b = 2, .text = "What is forty plus two?"});
     frames(1);
     look();
     for (const std::string& u : unresolved) ADD_FAILURE() << u;

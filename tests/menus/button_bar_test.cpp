@@ -45,19 +45,19 @@ struct ButtonBar : ::testing::Test {
 
 TEST_F(ButtonBar, MenuButtonIgnoresPressesUntilItsAnimationEnds) {
     build();
-    bar->OnMenuButtonClicked();
+    bar->onMenuButtonClicked();
     EXPECT_TRUE(bar->isMenuExpanded);
     EXPECT_FALSE(bar->isEnable);
-    bar->OnMenuButtonClicked();
+    bar->onMenuButtonClicked();
     EXPECT_TRUE(bar->isMenuExpanded);
     EXPECT_EQ(log.count("Menu Button Clicked"), 1);
 
     frames(30);
     EXPECT_TRUE(bar->isEnable) << "the end of the slide gives the button back";
-    EXPECT_LT(bar->SoundButton->localPosition().y, -500);
-    bar->OnMenuButtonClicked();
+    EXPECT_LT(bar->soundButton->localPosition().y, -500);
+    bar->onMenuButtonClicked();
     EXPECT_FALSE(bar->isMenuExpanded);
-    EXPECT_FALSE(slide(bar->HomeButton)->forward());
+    EXPECT_FALSE(slide(bar->homeButton)->forward());
     EXPECT_EQ(log.count("Menu Button Clicked"), 2);
 }
 
@@ -65,12 +65,12 @@ TEST_F(ButtonBar, SwitchingOffWhileOutSlidesTheButtonsBack) {
     build(true, false);
     EXPECT_TRUE(bar->backButton->activeSelf());
     EXPECT_FALSE(bar->nextButton->activeSelf());
-    bar->OnMenuButtonClicked();
+    bar->onMenuButtonClicked();
     frames(30);
     bar->showNextButton();
     screen->setActive(false);
     EXPECT_FALSE(bar->isMenuExpanded);
-    EXPECT_FALSE(slide(bar->ReplayButton)->forward());
+    EXPECT_FALSE(slide(bar->replayButton)->forward());
     EXPECT_TRUE(bar->backButton->activeSelf());
     EXPECT_FALSE(bar->nextButton->activeSelf());
 }
@@ -78,18 +78,18 @@ TEST_F(ButtonBar, SwitchingOffWhileOutSlidesTheButtonsBack) {
 TEST_F(ButtonBar, SoundButtonKeepsTheManagerFlagAndItsIcon) {
     build();
     auto looks = [&] {
-        auto* b = bar->SoundButton->getComponent<ui::Button>();
-        std::string s = bar->SoundButton->getComponent<ui::Sprite>()->spriteName();
+        auto* b = bar->soundButton->getComponent<ui::Button>();
+        std::string s = bar->soundButton->getComponent<ui::Sprite>()->spriteName();
         for (const std::string* n :
              {&b->normalSprite, &b->hoverSprite, &b->pressedSprite, &b->disabledSprite})
             if (*n != s) return std::string("mixed looks");
         return s;
     };
-    bar->OnSoundButtonClicked();
+    bar->onSoundButtonClicked();
     EXPECT_TRUE(manager->isSoundPaused);
     EXPECT_EQ(looks(), "button_mute");
-    EXPECT_TRUE(bar->SoundButton->getComponent<ui::TweenScale>()->enabled()) << "it bounces";
-    bar->OnSoundButtonClicked();
+    EXPECT_TRUE(bar->soundButton->getComponent<ui::TweenScale>()->enabled()) << "it bounces";
+    bar->onSoundButtonClicked();
     EXPECT_FALSE(manager->isSoundPaused);
     EXPECT_EQ(looks(), "button_sound");
 
@@ -100,11 +100,11 @@ TEST_F(ButtonBar, SoundButtonKeepsTheManagerFlagAndItsIcon) {
 
 TEST_F(ButtonBar, HomeAndReplayOnlyBounceAndSaySo) {
     build();
-    bar->OnHomeButtonClicked();
-    bar->OnReplayButtonClicked();
+    bar->onHomeButtonClicked();
+    bar->onReplayButtonClicked();
     EXPECT_TRUE(log.contains("Home Button Clicked"));
     EXPECT_TRUE(log.contains("Replay Button Clicked"));
-    EXPECT_TRUE(bar->ReplayButton->getComponent<ui::TweenScale>()->enabled());
+    EXPECT_TRUE(bar->replayButton->getComponent<ui::TweenScale>()->enabled());
     bar->runScaleTween(nullptr);
 }
 

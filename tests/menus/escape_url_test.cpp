@@ -18,7 +18,7 @@ struct EscapeCase {
 class Escape : public ::testing::TestWithParam<EscapeCase> {};
 
 TEST_P(Escape, MatchesTheLinkForm) {
-    EXPECT_EQ(MyEscapeURL(GetParam().text), GetParam().escaped);
+    EXPECT_EQ(myEscapeUrl(GetParam().text), GetParam().escaped);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,15 +20,15 @@ class GrownUpChoice : public MenuRun {
   protected:
     void SetUp() override {
         MenuRun::SetUp();
-        gate = std::make_unique<GrownUpGate>(*world, links, shares, buildGrownUpGate, 3);
-        world->setService<GrownUpGate>(gate.get());
-        world->setService<BackKeyOverlay>(gate.get());
-        world->setService<eng::LinkOpener>(gate.get());
+        gate_ = std::make_unique<GrownUpGate>(*world_, links_, shares_, buildGrownUpGate, 3);
+        world_->setService<GrownUpGate>(gate_.get());
+        world_->setService<BackKeyOverlay>(gate_.get());
+        world_->setService<eng::LinkOpener>(gate_.get());
         agree();
     }
     void TearDown() override {
         MenuRun::TearDown();
-        gate.reset();
+        gate_.reset();
     }
     void rate() {
         click("MainMenuPanel/BottomLeft/FeedbackButton");
@@ -38,58 +38,58 @@ class GrownUpChoice : public MenuRun {
         frames(1);
     }
     void back() {
-        world->input().push({eng::InputEvent::Type::KeyDown, 0, {}, eng::Key::Back});
+        world_->input().push({eng::InputEvent::Type::KeyDown, 0, {}, eng::Key::Back});
         frames(1);
     }
 
-    eng::RecordingShareSheet shares;
-    std::unique_ptr<GrownUpGate> gate;
+    eng::RecordingShareSheet shares_;
+    std::unique_ptr<GrownUpGate> gate_;
 };
 
 TEST_F(GrownUpChoice, TheRatingIsStoredOnlyWhenTheGrownUpOpenedTheStorePage) {
     rate();
-    ASSERT_TRUE(gate->isOpen());
-    EXPECT_FALSE(settings->hasKey("isRateDone"));
-    gate->close();
+    ASSERT_TRUE(gate_->isOpen());
+    EXPECT_FALSE(settings_->hasKey("isRateDone"));
+    gate_->close();
     frames(1);
-    EXPECT_TRUE(links.opened.empty());
-    EXPECT_FALSE(settings->hasKey("isRateDone")) << "a closed gate stores nothing; the game may ask again";
+    EXPECT_TRUE(links_.opened.empty());
+    EXPECT_FALSE(settings_->hasKey("isRateDone")) << "a closed gate stores nothing; the game may ask again";
 
     rate();
-    gate->answer(gate->question().answer() == 10 ? 11 : 10);  // a child's guess asks again
-    EXPECT_FALSE(settings->hasKey("isRateDone"));
-    gate->answerCorrectly();
-    EXPECT_EQ(links.opened, std::vector<std::string>{"https://varnique.example/store"});
-    EXPECT_EQ(eng::Settings(folder.string()).getInt("isRateDone"), 1);
+    gate_->answer(gate_->question().answer() == 10 ? 11 : 10);  // a child's guess asks again
+    EXPECT_FALSE(settings_->hasKey("isRateDone"));
+    gate_->answerCorrectly();
+    EXPECT_EQ(links_.opened, std::vector<std::string>{"https://varnique.example/store"});
+    EXPECT_EQ(eng::Settings(folder_.string()).getInt("isRateDone"), 1);
 }
 
 TEST_F(GrownUpChoice, AStorePageThatDoesNotOpenIsNoRating) {
     struct Refusing : eng::LinkOpener {
         bool open(const std::string&) override { return false; }
     } refusing;
-    GrownUpGate refusingGate(*world, refusing, shares, buildGrownUpGate, 3);
-    world->setService<eng::LinkOpener>(&refusingGate);
+    GrownUpGate refusingGate(*world_, refusing, shares_, buildGrownUpGate, 3);
+    world_->setService<eng::LinkOpener>(&refusingGate);
     rate();
     refusingGate.answerCorrectly();
-    EXPECT_FALSE(settings->hasKey("isRateDone"));
-    world->setService<eng::LinkOpener>(gate.get());
+    EXPECT_FALSE(settings_->hasKey("isRateDone"));
+    world_->setService<eng::LinkOpener>(gate_.get());
 }
 
 TEST_F(GrownUpChoice, TheWithdrawalWaitsForTheGrownUp) {
     openWithdrawal();
     click("GDPRConsentWithdrawal/Dialog/WithdrawButton");
-    ASSERT_TRUE(gate->isOpen());
-    EXPECT_EQ(settings->getInt("ADS_ENABLED"), 1);
+    ASSERT_TRUE(gate_->isOpen());
+    EXPECT_EQ(settings_->getInt("ADS_ENABLED"), 1);
     back();
-    EXPECT_FALSE(gate->isOpen());
+    EXPECT_FALSE(gate_->isOpen());
     EXPECT_EQ(top(), GameState::GDPRConsentWithdrawalPopup) << "back closed the gate only";
     seconds(1.5f);
     EXPECT_EQ(top(), GameState::GDPRConsentWithdrawalPopup);
-    EXPECT_EQ(settings->getInt("ADS_ENABLED"), 1);
+    EXPECT_EQ(settings_->getInt("ADS_ENABLED"), 1);
 
     click("GDPRConsentWithdrawal/Dialog/WithdrawButton");
-    gate->answerCorrectly();
-    EXPECT_EQ(settings->getInt("ADS_ENABLED"), 0);
+    gate_->answerCorrectly();
+    EXPECT_EQ(settings_->getInt("ADS_ENABLED"), 0);
     seconds(1.1f);
     EXPECT_EQ(top(), GameState::GDPRConsentPopup);
 }
@@ -97,7 +97,7 @@ TEST_F(GrownUpChoice, TheWithdrawalWaitsForTheGrownUp) {
 TEST_F(GrownUpChoice, OnceWithdrawnTheBackKeyGoesToTheConsentScreenToo) {
     openWithdrawal();
     click("GDPRConsentWithdrawal/Dialog/WithdrawButton");
-    gate->answerCorrectly();
+    gate_->answerCorrectly();
     frames(5);
     back();
     EXPECT_EQ(top(), GameState::GDPRConsentPopup);
@@ -107,22 +107,22 @@ TEST_F(GrownUpChoice, OnceWithdrawnTheBackKeyGoesToTheConsentScreenToo) {
 
 TEST_F(GrownUpChoice, MoreGamesLeadsThroughTheGateToTheSetLink) {
     click("MainMenuPanel/BottomRight/MoreGamesButton");
-    ASSERT_TRUE(gate->isOpen());
-    EXPECT_TRUE(links.opened.empty());
-    gate->answerCorrectly();
-    EXPECT_EQ(links.opened, std::vector<std::string>{"https://varnique.example/more-games"});
+    ASSERT_TRUE(gate_->isOpen());
+    EXPECT_TRUE(links_.opened.empty());
+    gate_->answerCorrectly();
+    EXPECT_EQ(links_.opened, std::vector<std::string>{"https://varnique.example/more-games"});
 
     // A link that is set is taken; one that is not a plain https link is not.
-    settings->setString("moreGamesLink", "https://games.example.org/varnique");
+    settings_->setString("moreGamesLink", "https://games.example.org/varnique");
     click("MainMenuPanel/BottomRight/MoreGamesButton");
-    gate->answerCorrectly();
-    settings->setString("moreGamesLink", "javascript:alert(1)");
+    gate_->answerCorrectly();
+    settings_->setString("moreGamesLink", "javascript:alert(1)");
     click("MainMenuPanel/BottomRight/MoreGamesButton");
-    gate->answerCorrectly();
-    EXPECT_EQ(links.opened, (std::vector<std::string>{"https://varnique.example/more-games",
-                                                      "https://games.example.org/varnique",
-                                                      "https://varnique.example/more-games"}));
-    EXPECT_TRUE(log.contains("The setting moreGamesLink is not a well-formed https link"));
+    gate_->answerCorrectly();
+    EXPECT_EQ(links_.opened, (std::vector<std::string>{"https://varnique.example/more-games",
+                                                       "https://games.example.org/varnique",
+                                                       "https://varnique.example/more-games"}));
+    EXPECT_TRUE(log_.contains("The setting moreGamesLink is not a well-formed https link"));
 }
 
 // A child at the gate: she opens it from the main menu, taps its keys at random until it closes
@@ -137,30 +137,30 @@ TEST_F(GrownUpChoice, TappingAtRandomPassesAtMostOneOpeningInAHundred) {
     // Where the keys are: the same on every panel the gate shows.
     click("MainMenuPanel/BottomRight/MoreGamesButton");
     std::vector<eng::Vec2> keys;
-    for (const eng::ui::TouchTarget& t : eng::ui::touchTargets(*world))
+    for (const eng::ui::TouchTarget& t : eng::ui::touchTargets(*world_))
         if (t.path.find("GrownUpGate/") != std::string::npos && t.path.find("/Keys/") != std::string::npos)
             keys.push_back(t.screen.center());
     ASSERT_EQ(keys.size(), 10u);
     back();
     for (const Pace pace : {Pace{"eager", 0, 3}, Pace{"dawdling", 5, 40}}) {
-        const std::size_t linksBefore = links.opened.size();
+        const std::size_t linksBefore = links_.opened.size();
         const int openings = 300;
         for (int i = 0; i < openings; ++i) {
             click("MainMenuPanel/BottomRight/MoreGamesButton");
-            ASSERT_TRUE(gate->isOpen());
-            for (int tap = 0; tap < 40 && gate->isOpen(); ++tap) {
+            ASSERT_TRUE(gate_->isOpen());
+            for (int tap = 0; tap < 40 && gate_->isOpen(); ++tap) {
                 const eng::Vec2 at = keys[std::uniform_int_distribution<std::size_t>(0, 9)(child)];
                 // About five taps a second.
-                world->input().push({eng::InputEvent::Type::FingerDown, 0, at});
-                world->frame(0.1f);
-                world->input().push({eng::InputEvent::Type::FingerUp, 0, at});
-                world->frame(0.1f);
+                world_->input().push({eng::InputEvent::Type::FingerDown, 0, at});
+                world_->frame(0.1f);
+                world_->input().push({eng::InputEvent::Type::FingerUp, 0, at});
+                world_->frame(0.1f);
             }
-            if (gate->isOpen()) back();
+            if (gate_->isOpen()) back();
             const float pause = std::uniform_real_distribution<float>(pace.leastPause, pace.mostPause)(child);
-            for (float t = 0; t < pause; t += 0.5f) world->frame(0.5f);
+            for (float t = 0; t < pause; t += 0.5f) world_->frame(0.5f);
         }
-        const std::size_t passes = links.opened.size() - linksBefore;
+        const std::size_t passes = links_.opened.size() - linksBefore;
         EXPECT_LE(passes, openings / 100u) << pace.name;
     }
 }
@@ -168,7 +168,7 @@ TEST_F(GrownUpChoice, TappingAtRandomPassesAtMostOneOpeningInAHundred) {
 // Three wrong answers close the gate and lock it, longer with each lock after; while locked it
 // opens with its keys switched off, says how long to wait, and asks once the wait is over.
 TEST_F(GrownUpChoice, WrongAnswersLockTheGateForLongerEachTime) {
-    auto wrong = [&] { gate->answer(gate->question().answer() == 10 ? 11 : 10); };
+    auto wrong = [&] { gate_->answer(gate_->question().answer() == 10 ? 11 : 10); };
     auto openIt = [&] {
         click("MainMenuPanel/BottomRight/MoreGamesButton");
         frames(1);
@@ -176,16 +176,16 @@ TEST_F(GrownUpChoice, WrongAnswersLockTheGateForLongerEachTime) {
     openIt();
     wrong();
     wrong();
-    EXPECT_TRUE(gate->isOpen() && !gate->locked()) << "two wrong answers only ask again";
+    EXPECT_TRUE(gate_->isOpen() && !gate_->locked()) << "two wrong answers only ask again";
     wrong();
-    EXPECT_FALSE(gate->isOpen()) << "the third closes the gate";
+    EXPECT_FALSE(gate_->isOpen()) << "the third closes the gate";
 
     for (double lock : {15.0, 30.0, 60.0, 60.0}) {
         SCOPED_TRACE(lock);
-        EXPECT_TRUE(gate->locked());
-        EXPECT_NEAR(gate->secondsLocked(), lock, 0.1);
+        EXPECT_TRUE(gate_->locked());
+        EXPECT_NEAR(gate_->secondsLocked(), lock, 0.1);
         openIt();
-        ASSERT_TRUE(gate->isOpen());
+        ASSERT_TRUE(gate_->isOpen());
         for (int digit = 0; digit <= 9; ++digit) {
             auto* key = component<eng::ui::Button>("GrownUpGate/Layer/Dialog/Keys/" + std::to_string(digit));
             ASSERT_TRUE(key);
@@ -194,29 +194,29 @@ TEST_F(GrownUpChoice, WrongAnswersLockTheGateForLongerEachTime) {
         }
         EXPECT_EQ(component<eng::ui::Label>("GrownUpGate/Layer/Dialog/Hint")->text,
                   "Try again in " + std::to_string(static_cast<int>(lock)) + " seconds.");
-        gate->answerCorrectly();
-        for (char digit : std::to_string(100 + gate->question().answer()).substr(1))
-            gate->typeDigit(digit - '0');
-        EXPECT_TRUE(links.opened.empty()) << "nothing answers while locked";
+        gate_->answerCorrectly();
+        for (char digit : std::to_string(100 + gate_->question().answer()).substr(1))
+            gate_->typeDigit(digit - '0');
+        EXPECT_TRUE(links_.opened.empty()) << "nothing answers while locked";
         back();
-        EXPECT_FALSE(gate->isOpen()) << "the back key closes a locked gate";
+        EXPECT_FALSE(gate_->isOpen()) << "the back key closes a locked gate";
         // Opened again just before the lock ends: it turns into a question, and one wrong answer locks.
         seconds(static_cast<float>(lock) - 1);
         openIt();
         seconds(1.1f);
-        EXPECT_TRUE(gate->isOpen() && !gate->locked());
+        EXPECT_TRUE(gate_->isOpen() && !gate_->locked());
         EXPECT_TRUE(component<eng::ui::Button>("GrownUpGate/Layer/Dialog/Keys/0")->interactable());
         if (lock == 60.0) break;
         wrong();
-        EXPECT_FALSE(gate->isOpen());
+        EXPECT_FALSE(gate_->isOpen());
     }
-    gate->answerCorrectly();
-    EXPECT_EQ(links.opened, std::vector<std::string>{"https://varnique.example/more-games"});
+    gate_->answerCorrectly();
+    EXPECT_EQ(links_.opened, std::vector<std::string>{"https://varnique.example/more-games"});
     // A grown-up through: three tries again, and the first lock the shortest.
     openIt();
     wrong();
     wrong();
-    EXPECT_TRUE(gate->isOpen() && !gate->locked());
+    EXPECT_TRUE(gate_->isOpen() && !gate_->locked());
     wrong();
-    EXPECT_NEAR(gate->secondsLocked(), 15.0, 0.1);
+    EXPECT_NEAR(gate_->secondsLocked(), 15.0, 0.1);
 }

@@ -26,7 +26,7 @@ TEST_F(MenuRun, AgreeingStoresConsentAndShowsTheMainMenuASecondLater) {
         << "the dialog pops in";
 
     click(kAgree);
-    EXPECT_EQ(settings->getInt("ADS_ENABLED"), 1);
+    EXPECT_EQ(settings_->getInt("ADS_ENABLED"), 1);
     EXPECT_TRUE(shown("GDPRConsent/Dialog/PanelContainer/Tick"));
     EXPECT_FALSE(component<ui::TweenScale>(kAgree)->enabled()) << "the agree button stops pulsing";
     seconds(0.95f);
@@ -43,10 +43,10 @@ TEST_F(MenuRun, AgreeingStoresConsentAndShowsTheMainMenuASecondLater) {
 
 TEST_F(MenuRun, TheConsentWaitIsOnGameTime) {
     click(kAgree);
-    world->clock().timeScale = 0;
+    world_->clock().timeScale = 0;
     seconds(3);
     EXPECT_EQ(top(), GameState::GDPRConsentPopup);
-    world->clock().timeScale = 1;
+    world_->clock().timeScale = 1;
     seconds(1.05f);
     EXPECT_EQ(top(), GameState::MainMenu);
 }
@@ -59,16 +59,16 @@ class Withdrawal : public MenuRun {
         agree();
         openWithdrawal();
         if (HasFatalFailure()) return;
-        selection = find("SelectionScreenPanel");
-        world->services().get<GameManager>()->isPaused = true;
+        selection_ = find("SelectionScreenPanel");
+        world_->services().get<GameManager>()->isPaused = true;
     }
-    Object* selection = nullptr;
+    Object* selection_ = nullptr;
 };
 
 TEST_F(Withdrawal, WithdrawingReturnsToTheConsentDialogAfterASecond) {
     click("GDPRConsentWithdrawal/Dialog/WithdrawButton");
-    EXPECT_EQ(settings->getInt("ADS_ENABLED", -1), 0);
-    EXPECT_FALSE(world->services().get<GameManager>()->isPaused);
+    EXPECT_EQ(settings_->getInt("ADS_ENABLED", -1), 0);
+    EXPECT_FALSE(world_->services().get<GameManager>()->isPaused);
     EXPECT_TRUE(shown("GDPRConsentWithdrawal/Dialog/Tick"));
     seconds(0.95f);
     EXPECT_EQ(top(), GameState::GDPRConsentWithdrawalPopup);
@@ -87,9 +87,9 @@ TEST_F(Withdrawal, ClosingReturnsToTheSameScreenWithConsentKept) {
     click("GDPRConsentWithdrawal/Dialog/CloseButton");
     frames(1);
     EXPECT_EQ(top(), GameState::SelectionScene);
-    EXPECT_EQ(find("SelectionScreenPanel"), selection) << "the screen under the popup lives on";
-    EXPECT_FALSE(world->services().get<GameManager>()->isPaused);
-    EXPECT_EQ(settings->getInt("ADS_ENABLED"), 1);
+    EXPECT_EQ(find("SelectionScreenPanel"), selection_) << "the screen under the popup lives on";
+    EXPECT_FALSE(world_->services().get<GameManager>()->isPaused);
+    EXPECT_EQ(settings_->getInt("ADS_ENABLED"), 1);
 }
 
 TEST_F(Withdrawal, OnceWithdrawnEveryWayOutEndsOnTheConsentScreen) {
@@ -100,7 +100,7 @@ TEST_F(Withdrawal, OnceWithdrawnEveryWayOutEndsOnTheConsentScreen) {
     EXPECT_EQ(top(), GameState::GDPRConsentPopup) << "no play goes on without consent";
     seconds(2);
     EXPECT_EQ(top(), GameState::GDPRConsentPopup);
-    EXPECT_EQ(settings->getInt("ADS_ENABLED", -1), 0);
+    EXPECT_EQ(settings_->getInt("ADS_ENABLED", -1), 0);
 }
 
 TEST_F(MenuRun, PrivacyPolicyOkClicksAndReturnsToTheSameMenu) {
@@ -108,12 +108,12 @@ TEST_F(MenuRun, PrivacyPolicyOkClicksAndReturnsToTheSameMenu) {
     Object* menu = find("MainMenuPanel");
     click("MainMenuPanel/TopRight/PrivacyButton");
     ASSERT_EQ(top(), GameState::PrivacyPolicy);
-    audio.clearEvents();
+    audio_.clearEvents();
     click("PrivacyPolicyPanel/Policy/OkButton");
     frames(1);
     EXPECT_EQ(top(), GameState::MainMenu);
     EXPECT_EQ(find("MainMenuPanel"), menu);
-    EXPECT_EQ(audio.count(AudioEvent::Kind::OneShot, "button_click"), 1);
+    EXPECT_EQ(audio_.count(AudioEvent::Kind::OneShot, "button_click"), 1);
 }
 
 class Rating : public MenuRun {
@@ -124,34 +124,34 @@ class Rating : public MenuRun {
         click("MainMenuPanel/BottomLeft/FeedbackButton");
         frames(1);
         ASSERT_EQ(top(), GameState::Rateus);
-        rate = component<RateScript>("RateScript");
-        ASSERT_TRUE(rate);
+        rate_ = component<RateScript>("RateScript");
+        ASSERT_TRUE(rate_);
     }
     std::string filled() {
         std::string s;
         for (int i = 1; i <= 5; ++i) {
             auto* star = component<ui::TextureWidget>("RateScript/Dialog/starsRoot/" + std::to_string(i));
-            s += star->texture() == rate->fullStar ? '*' : star->texture() == rate->emptyStar ? '.' : '?';
+            s += star->texture() == rate_->fullStar ? '*' : star->texture() == rate_->emptyStar ? '.' : '?';
         }
         return s;
     }
-    RateScript* rate = nullptr;
+    RateScript* rate_ = nullptr;
 };
 
 TEST_F(Rating, StarsFillUpToThePressedOne) {
     EXPECT_EQ(filled(), ".....");
-    EXPECT_EQ(rate->currentStars, 1);
+    EXPECT_EQ(rate_->currentStars, 1);
     click("RateScript/Dialog/starsRoot/3");
     EXPECT_EQ(filled(), "***..");
-    EXPECT_EQ(rate->currentStars, 3);
+    EXPECT_EQ(rate_->currentStars, 3);
     click("RateScript/Dialog/starsRoot/1");
     EXPECT_EQ(filled(), "*....");
     click("RateScript/Dialog/starsRoot/5");
     EXPECT_EQ(filled(), "*****");
 
-    Object& stray = world->create("two", find("RateScript/Dialog"));
+    Object& stray = world_->create("two", find("RateScript/Dialog"));
     RecordBrokenContracts contracts;
-    rate->btnStarClicked(&stray);
+    rate_->btnStarClicked(&stray);
     EXPECT_EQ(filled(), "*****");
     EXPECT_EQ(contracts.messages(),
               std::vector<std::string>{"RateScript: a star is named \"two\", not by its number"});
@@ -160,42 +160,42 @@ TEST_F(Rating, StarsFillUpToThePressedOne) {
 TEST_F(Rating, RateClosesThenOpensTheStoreThenStoresTheFlag) {
     GameState topWhenOpened = GameState::Rateus;
     int flagWhenOpened = -1;
-    links.onOpen = [&](const std::string&) {
+    links_.onOpen = [&](const std::string&) {
         topWhenOpened = top();
-        flagWhenOpened = settings->getInt("isRateDone", 0);
+        flagWhenOpened = settings_->getInt("isRateDone", 0);
     };
     click("RateScript/Dialog/RateButton");
-    ASSERT_EQ(links.opened, std::vector<std::string>{"https://varnique.example/store"});
+    ASSERT_EQ(links_.opened, std::vector<std::string>{"https://varnique.example/store"});
     EXPECT_EQ(topWhenOpened, GameState::MainMenu);
     EXPECT_EQ(flagWhenOpened, 0);
-    EXPECT_EQ(eng::Settings(folder.string()).getInt("isRateDone"), 1);
+    EXPECT_EQ(eng::Settings(folder_.string()).getInt("isRateDone"), 1);
 }
 
 TEST_F(Rating, NotNowStoresNothingAndFeedbackKeepsThePopupOpen) {
-    settings->setString("feedbackAddress", "parents@example.org");
+    settings_->setString("feedbackAddress", "parents@example.org");
     click("RateScript/Dialog/FeedbackButton");
-    ASSERT_EQ(links.opened.size(), 1u);
-    EXPECT_EQ(links.opened[0], RateScript::feedbackMailLink("parents@example.org"));
+    ASSERT_EQ(links_.opened.size(), 1u);
+    EXPECT_EQ(links_.opened[0], RateScript::feedbackMailLink("parents@example.org"));
     EXPECT_EQ(top(), GameState::Rateus);
 
     click("RateScript/Dialog/NotNowButton");
     EXPECT_EQ(top(), GameState::MainMenu);
-    EXPECT_FALSE(settings->hasKey("isRateDone"));
+    EXPECT_FALSE(settings_->hasKey("isRateDone"));
 }
 
 TEST_F(Rating, WithoutALinkHandlerTheGameGoesOnAndMayAskAgain) {
-    world->setService<LinkOpener>(nullptr);
+    world_->setService<LinkOpener>(nullptr);
     click("RateScript/Dialog/RateButton");
     EXPECT_EQ(top(), GameState::MainMenu);
-    EXPECT_TRUE(log.contains("no link handler"));
-    EXPECT_FALSE(settings->hasKey("isRateDone")) << "the store page never opened";
+    EXPECT_TRUE(log_.contains("no link handler"));
+    EXPECT_FALSE(settings_->hasKey("isRateDone")) << "the store page never opened";
 }
 
 // The main menu's sound switch and the settings menu's share the one global volume.
 TEST_F(MenuRun, SoundSwitchesFollowTheGlobalVolumeAcrossScreens) {
     agree();
     click("MainMenuPanel/TopLeft/SoundOnButton");
-    EXPECT_EQ(audio.mixer().globalVolume(), 0);
+    EXPECT_EQ(audio_.mixer().globalVolume(), 0);
     EXPECT_FALSE(shown("MainMenuPanel/TopLeft/SoundOnButton"));
     EXPECT_TRUE(shown("MainMenuPanel/TopLeft/SoundOffButton"));
 
@@ -206,7 +206,7 @@ TEST_F(MenuRun, SoundSwitchesFollowTheGlobalVolumeAcrossScreens) {
     EXPECT_FALSE(shown(sound + "/musicOn"));
     click("SelectionScreenPanel/SettingMenu/MenuButton");
     click(sound);
-    EXPECT_EQ(audio.mixer().globalVolume(), 1);
+    EXPECT_EQ(audio_.mixer().globalVolume(), 1);
     EXPECT_TRUE(shown(sound + "/musicOn"));
 
     click("SelectionScreenPanel/SettingMenu/HomeButton");
@@ -244,8 +244,8 @@ TEST_F(MenuRun, SettingsMenuSlidesOutAndBackAndOnlyTouchesWhenOut) {
     click(menu + "MenuButton");
     seconds(0.5f);
     ASSERT_TRUE(setting->flag);
-    const eng::Vec2 middle{world->screenWidth() / 2.0f, world->screenHeight() / 2.0f};
-    EXPECT_EQ(eng::ui::touchTargetAt(*world, middle), find("SelectionScreenPanel/SettingVeil/Backdrop"));
+    const eng::Vec2 middle{world_->screenWidth() / 2.0f, world_->screenHeight() / 2.0f};
+    EXPECT_EQ(eng::ui::touchTargetAt(*world_, middle), find("SelectionScreenPanel/SettingVeil/Backdrop"));
     click("SelectionScreenPanel/SettingVeil/Backdrop");
     seconds(0.5f);
     EXPECT_FALSE(setting->flag);
@@ -257,7 +257,7 @@ TEST_F(MenuRun, SettingsHomeAndRetry) {
     agree();
     click("MainMenuPanel/PlayButton");
     frames(1);
-    world->services().get<GameManager>()->washingTableSequence = 3;
+    world_->services().get<GameManager>()->washingTableSequence = 3;
     Object* before = find("SelectionScreenPanel");
     click("SelectionScreenPanel/SettingMenu/MenuButton");
     click("SelectionScreenPanel/SettingMenu/RetryButton");
@@ -273,21 +273,21 @@ TEST_F(MenuRun, SettingsHomeAndRetry) {
     click("SelectionScreenPanel/SettingMenu/HomeButton");
     frames(1);
     EXPECT_EQ(top(), GameState::MainMenu);
-    EXPECT_EQ(world->services().get<GameManager>()->washingTableSequence, 0);
+    EXPECT_EQ(world_->services().get<GameManager>()->washingTableSequence, 0);
 }
 
 TEST_F(MenuRun, MenuButtonsClickOnPressAndSpringBack) {
     agree();
-    audio.clearEvents();
+    audio_.clearEvents();
     auto* more = component<ui::Button>("MainMenuPanel/BottomRight/MoreGamesButton");
     more->press(true);
-    EXPECT_EQ(audio.count(AudioEvent::Kind::OneShot, "button_click"), 1);
+    EXPECT_EQ(audio_.count(AudioEvent::Kind::OneShot, "button_click"), 1);
     EXPECT_EQ(component<ui::Sprite>("MainMenuPanel/BottomRight/MoreGamesButton/Icon")->spriteName(),
               "button_moregames_pressed");
     more->press(false);
     more->click();
     EXPECT_EQ(top(), GameState::MainMenu);
-    EXPECT_EQ(links.opened, std::vector<std::string>{"https://varnique.example/more-games"});
+    EXPECT_EQ(links_.opened, std::vector<std::string>{"https://varnique.example/more-games"});
     auto* spring = component<ui::TweenScale>("MainMenuPanel/BottomRight/MoreGamesButton/Icon");
     EXPECT_TRUE(spring->enabled());
     seconds(0.5f);
@@ -301,12 +301,12 @@ class MenuSizes : public MenuRun, public ::testing::WithParamInterface<std::pair
 
 TEST_P(MenuSizes, ButtonsAreLargeAndAwayFromTheBottom) {
     auto [w, h] = GetParam();
-    world->setScreenSize(w, h);
+    world_->setScreenSize(w, h);
     frames(1);
     const float unitsPerPixel = 1080.0f / float(h);
     auto check = [&](const char* screen) {
         frames(30);
-        for (const auto& t : ui::touchTargets(*world)) {
+        for (const auto& t : ui::touchTargets(*world_)) {
             if (t.path.find("Backdrop") != std::string::npos) continue;
             EXPECT_GE(t.screen.w * unitsPerPixel, 140) << screen << ": " << t.path;
             EXPECT_GE(t.screen.h * unitsPerPixel, 140) << screen << ": " << t.path;

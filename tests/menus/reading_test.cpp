@@ -14,8 +14,8 @@ namespace {
 class Reading : public MenuRun, public ::testing::WithParamInterface<std::pair<int, int>> {
   protected:
     void beforeScene() override {
-        world->setService<eng::TextRasterizer>(&text);
-        world->setScreenSize(GetParam().first, GetParam().second);
+        world_->setService<eng::TextRasterizer>(&text_);
+        world_->setScreenSize(GetParam().first, GetParam().second);
     }
     void SetUp() override {
         MenuRun::SetUp();
@@ -62,7 +62,7 @@ class Reading : public MenuRun, public ::testing::WithParamInterface<std::pair<i
         EXPECT_LE(end.y + end.h, shown.y + shown.h + end.h) << "and the text stays in its view";
     }
 
-    eng::SdlTextRasterizer text{font("ComicNeue-Regular.otf"), font("ComicNeue-Bold.otf")};
+    eng::SdlTextRasterizer text_{font("ComicNeue-Regular.otf"), font("ComicNeue-Bold.otf")};
 };
 
 TEST_P(Reading, TheConsentAndThePrivacyPolicyReadWell) {

@@ -18,127 +18,127 @@ using eng::ui::TextureWidget;
 class GemButtons : public ::testing::Test {
   protected:
     void SetUp() override {
-        world = std::make_unique<eng::World>();
-        manager = world->create("GameManager").addComponent<GameManager>();
-        eng::Object& g = world->create("Gem");
-        gem = g.addComponent<TextureWidget>();
-        manager->currentlyClickedGem = &g;
-        eng::Object& bar = world->create("GemControls");
-        shrink = button(bar, gem_buttons::ApplyContration);
-        enlarge = button(bar, gem_buttons::ApplyExpand);
-        left = button(bar, gem_buttons::ApplyLeftRotation);
-        right = button(bar, gem_buttons::ApplyRightRotation);
+        world_ = std::make_unique<eng::World>();
+        manager_ = world_->create("GameManager").addComponent<GameManager>();
+        eng::Object& g = world_->create("Gem");
+        gem_ = g.addComponent<TextureWidget>();
+        manager_->currentlyClickedGem = &g;
+        eng::Object& bar = world_->create("GemControls");
+        shrink_ = button(bar, gem_buttons::kApplyContration);
+        enlarge_ = button(bar, gem_buttons::kApplyExpand);
+        left_ = button(bar, gem_buttons::kApplyLeftRotation);
+        right_ = button(bar, gem_buttons::kApplyRightRotation);
     }
     GemAdjustment* button(eng::Object& bar, const GemAdjustSetting& setting) {
-        auto* b = world->create(setting.name, &bar).addComponent<GemAdjustment>();
+        auto* b = world_->create(setting.name, &bar).addComponent<GemAdjustment>();
         b->setting = setting;
         return b;
     }
-    void TearDown() override { world.reset(); }
+    void TearDown() override { world_.reset(); }
 
     // As the toolkit reports a press or a release: by the operation's name.
     void press(eng::Component& button, bool down) { ASSERT_TRUE(button.call("OnPress", {down})); }
-    void frame() { world->frame(1.0f / 60); }
+    void frame() { world_->frame(1.0f / 60); }
     std::vector<int> heightsOver(int frames) {
         std::vector<int> out;
         for (int k = 0; k < frames; ++k) {
             frame();
-            out.push_back(int(gem->size.y));
+            out.push_back(int(gem_->size.y));
         }
         return out;
     }
 
-    eng::Log::Capture log;
-    std::unique_ptr<eng::World> world;
-    GameManager* manager = nullptr;
-    TextureWidget* gem = nullptr;
-    GemAdjustment* shrink = nullptr;
-    GemAdjustment* enlarge = nullptr;
-    GemAdjustment* left = nullptr;
-    GemAdjustment* right = nullptr;
+    eng::Log::Capture log_;
+    std::unique_ptr<eng::World> world_;
+    GameManager* manager_ = nullptr;
+    TextureWidget* gem_ = nullptr;
+    GemAdjustment* shrink_ = nullptr;
+    GemAdjustment* enlarge_ = nullptr;
+    GemAdjustment* left_ = nullptr;
+    GemAdjustment* right_ = nullptr;
 };
 
 TEST_F(GemButtons, ShrinkingStopsOneStepBelowFiftyAndStaysStoppedUntilTheGemGrowsPastIt) {
-    gem->size = {80, 54};
-    press(*shrink, true);
+    gem_->size = {80, 54};
+    press(*shrink_, true);
     EXPECT_EQ(heightsOver(5), (std::vector<int>{52, 50, 48, 48, 48}));
-    EXPECT_TRUE(shrink->afterPressed);
-    EXPECT_FALSE(shrink->changing);
+    EXPECT_TRUE(shrink_->afterPressed);
+    EXPECT_FALSE(shrink_->changing);
 
-    press(*shrink, false);
-    press(*shrink, true);
+    press(*shrink_, false);
+    press(*shrink_, true);
     EXPECT_EQ(heightsOver(2), (std::vector<int>{48, 48}));
-    press(*shrink, false);
+    press(*shrink_, false);
 
     // Exactly 50 is not above the limit; 52 is.
-    press(*enlarge, true);
+    press(*enlarge_, true);
     EXPECT_EQ(heightsOver(1), (std::vector<int>{50}));
-    press(*enlarge, false);
-    press(*shrink, true);
+    press(*enlarge_, false);
+    press(*shrink_, true);
     EXPECT_EQ(heightsOver(1), (std::vector<int>{50}));
-    press(*shrink, false);
-    press(*enlarge, true);
+    press(*shrink_, false);
+    press(*enlarge_, true);
     EXPECT_EQ(heightsOver(1), (std::vector<int>{52}));
-    press(*enlarge, false);
-    press(*shrink, true);
+    press(*enlarge_, false);
+    press(*shrink_, true);
     EXPECT_EQ(heightsOver(1), (std::vector<int>{50}));
 }
 
 TEST_F(GemButtons, EnlargingStopsOneStepAboveThreeHundredAndReArmsOnlyBelowIt) {
-    gem->size = {80, 296};
-    press(*enlarge, true);
+    gem_->size = {80, 296};
+    press(*enlarge_, true);
     EXPECT_EQ(heightsOver(5), (std::vector<int>{298, 300, 302, 302, 302}));
-    EXPECT_TRUE(enlarge->afterPressed);
-    press(*enlarge, false);
-    press(*enlarge, true);
+    EXPECT_TRUE(enlarge_->afterPressed);
+    press(*enlarge_, false);
+    press(*enlarge_, true);
     EXPECT_EQ(heightsOver(1), (std::vector<int>{302}));
-    press(*enlarge, false);
+    press(*enlarge_, false);
 
-    press(*shrink, true);
+    press(*shrink_, true);
     EXPECT_EQ(heightsOver(1), (std::vector<int>{300}));
-    press(*shrink, false);
-    press(*enlarge, true);
+    press(*shrink_, false);
+    press(*enlarge_, true);
     EXPECT_EQ(heightsOver(1), (std::vector<int>{300})) << "300 is not below the limit";
-    press(*enlarge, false);
-    press(*shrink, true);
+    press(*enlarge_, false);
+    press(*shrink_, true);
     heightsOver(1);
-    press(*shrink, false);
-    press(*enlarge, true);
+    press(*shrink_, false);
+    press(*enlarge_, true);
     EXPECT_EQ(heightsOver(1), (std::vector<int>{300}));
 }
 
 TEST_F(GemButtons, ReleasingStopsTheChangeFromTheNextFrameOn) {
-    gem->size = {80, 100};
-    press(*enlarge, true);
+    gem_->size = {80, 100};
+    press(*enlarge_, true);
     EXPECT_EQ(heightsOver(2), (std::vector<int>{102, 104}));
-    press(*enlarge, false);
+    press(*enlarge_, false);
     EXPECT_EQ(heightsOver(2), (std::vector<int>{104, 104}));
 
-    press(*left, true);
+    press(*left_, true);
     frame();
-    press(*left, false);
+    press(*left_, false);
     frame();
-    EXPECT_FLOAT_EQ(gem->object().localRotation(), 8);
+    EXPECT_FLOAT_EQ(gem_->object().localRotation(), 8);
 }
 
 TEST_F(GemButtons, RotationTurnsEightDegreesAFrameAndAFullTurnLeavesZero) {
-    eng::Object& g = gem->object();
-    press(*left, true);
+    eng::Object& g = gem_->object();
+    press(*left_, true);
     for (int k = 0; k < 44; ++k) frame();
     EXPECT_FLOAT_EQ(g.localRotation(), 352);
     frame();
     EXPECT_FLOAT_EQ(g.localRotation(), 0) << "45 steps make one turn";
     frame();
     EXPECT_FLOAT_EQ(g.localRotation(), 8) << "and it keeps turning while held";
-    press(*left, false);
+    press(*left_, false);
 
     g.setLocalRotation(0);
-    press(*right, true);
+    press(*right_, true);
     for (int k = 0; k < 44; ++k) frame();
     EXPECT_FLOAT_EQ(g.localRotation(), -352);
     frame();
     EXPECT_FLOAT_EQ(g.localRotation(), 0);
-    EXPECT_FALSE(right->afterPressed);
+    EXPECT_FALSE(right_->afterPressed);
 }
 
 // Eight taps of grow, each a press and a release a frame later, then as many of shrink.
@@ -154,53 +154,54 @@ TEST_F(GemButtons, GrowingAndShrinkingKeepTheGemsProportions) {
         {"a tall gem, shown smaller than its picture", 60, 120, {45, 90}},
     };
     for (const Case& c : cases) {
-        gem->setTexture(std::make_shared<eng::Texture>(c.pictureW, c.pictureH));
-        gem->size = c.start;
+        gem_->setTexture(std::make_shared<eng::Texture>(c.pictureW, c.pictureH));
+        gem_->size = c.start;
         for (int k = 0; k < 8; ++k) {
-            press(*enlarge, true);
+            press(*enlarge_, true);
             frame();
-            press(*enlarge, false);
+            press(*enlarge_, false);
             frame();
         }
-        const float grown = gem->size.y / c.start.y;
-        EXPECT_FLOAT_EQ(gem->size.y, c.start.y + 16) << c.what;
-        EXPECT_NEAR(gem->size.x / c.start.x, grown, 1e-4) << c.what;
+        const float grown = gem_->size.y / c.start.y;
+        EXPECT_FLOAT_EQ(gem_->size.y, c.start.y + 16) << c.what;
+        EXPECT_NEAR(gem_->size.x / c.start.x, grown, 1e-4) << c.what;
         for (int k = 0; k < 8; ++k) {
-            press(*shrink, true);
+            press(*shrink_, true);
             frame();
-            press(*shrink, false);
+            press(*shrink_, false);
             frame();
         }
-        EXPECT_NEAR(gem->size.x, c.start.x, 1e-3) << c.what << ": back where it started";
-        EXPECT_FLOAT_EQ(gem->size.y, c.start.y) << c.what;
+        EXPECT_NEAR(gem_->size.x, c.start.x, 1e-3) << c.what << ": back where it started";
+        EXPECT_FLOAT_EQ(gem_->size.y, c.start.y) << c.what;
     }
 
     // Held for ten seconds past the limit: the gem stops there and stays round.
-    gem->setTexture(std::make_shared<eng::Texture>(128, 128));
-    gem->size = {128, 128};
-    press(*enlarge, true);
+    gem_->setTexture(std::make_shared<eng::Texture>(128, 128));
+    gem_->size = {128, 128};
+    press(*enlarge_, true);
     for (int k = 0; k < 600; ++k) frame();
-    EXPECT_EQ(gem->size, eng::Vec2(302, 302));
+    EXPECT_EQ(gem_->size, eng::Vec2(302, 302));
 }
 
 TEST_F(GemButtons, WithNoGemOrAGoneGemAPressDoesNothing) {
     auto pressAll = [&](bool down) {
-        for (eng::Component* b : std::vector<eng::Component*>{shrink, enlarge, left, right}) press(*b, down);
+        for (eng::Component* b : std::vector<eng::Component*>{shrink_, enlarge_, left_, right_})
+            press(*b, down);
     };
-    manager->currentlyClickedGem = nullptr;
+    manager_->currentlyClickedGem = nullptr;
     pressAll(true);
     frame();
-    EXPECT_FALSE(shrink->changing || enlarge->changing || left->changing || right->changing);
-    EXPECT_TRUE(log.contains("ApplyContration: there is no gem to change"));
+    EXPECT_FALSE(shrink_->changing || enlarge_->changing || left_->changing || right_->changing);
+    EXPECT_TRUE(log_.contains("ApplyContration: there is no gem to change"));
     pressAll(false);
 
     // A gem deleted while its button is held.
-    manager->currentlyClickedGem = &gem->object();
-    gem->size = {80, 100};
-    press(*enlarge, true);
-    press(*left, true);
-    world->destroyNow(gem->object());
+    manager_->currentlyClickedGem = &gem_->object();
+    gem_->size = {80, 100};
+    press(*enlarge_, true);
+    press(*left_, true);
+    world_->destroyNow(gem_->object());
     frame();
     frame();
-    EXPECT_FALSE(manager->currentlyClickedGem);
+    EXPECT_FALSE(manager_->currentlyClickedGem);
 }

@@ -46,24 +46,24 @@ class NailPainting : public MenuRun, public ::testing::WithParamInterface<Screen
   protected:
     void SetUp() override {
         MenuRun::SetUp();
-        world->setScreenSize(GetParam().w, GetParam().h);
+        world_->setScreenSize(GetParam().w, GetParam().h);
         agree();
-        nav().PushPanel(GameState::HandDecorationPanel);
+        nav().pushPanel(GameState::HandDecorationPanel);
         frames(2);
         tap("Nails/2/NailContainer");
         seconds(1.2f);
-        painter = dynamic_cast<Pigmara*>(world->services().get<GameManager>()->pigmara.get());
-        ASSERT_TRUE(painter);
+        painter_ = dynamic_cast<Pigmara*>(world_->services().get<GameManager>()->pigmara.get());
+        ASSERT_TRUE(painter_);
     }
 
     // The rectangle of the topmost touchable object whose path ends with `tail` (screen pixels, y up).
     eng::Rect rect(const std::string& tail) {
-        for (const auto& t : eng::ui::touchTargets(*world))
+        for (const auto& t : eng::ui::touchTargets(*world_))
             if (endsWithPath(t.path, tail)) return t.screen;
         ADD_FAILURE() << "nothing to touch ends with " << tail;
         return {};
     }
-    void finger(eng::InputEvent::Type type, int id, eng::Vec2 p) { world->input().push({type, id, p}); }
+    void finger(eng::InputEvent::Type type, int id, eng::Vec2 p) { world_->input().push({type, id, p}); }
     void tap(const std::string& tail) {
         const eng::Vec2 p = rect(tail).center();
         finger(eng::InputEvent::Type::FingerDown, 5, p);
@@ -90,18 +90,19 @@ class NailPainting : public MenuRun, public ::testing::WithParamInterface<Screen
     // The canvas pixel under a screen point.
     paint::Color pixelAt(eng::Vec2 p) {
         const eng::Rect r = rect("PaintNailPanel/Canvas");
-        const int x = std::clamp(int((p.x - r.x) / r.w * painter->texWidth), 0, painter->texWidth - 1);
-        const int y = std::clamp(int((p.y - r.y) / r.h * painter->texHeight), 0, painter->texHeight - 1);
-        const std::size_t i = (std::size_t(y) * painter->texWidth + x) * 4;
-        return {painter->pixels[i], painter->pixels[i + 1], painter->pixels[i + 2], painter->pixels[i + 3]};
+        const int x = std::clamp(int((p.x - r.x) / r.w * painter_->texWidth), 0, painter_->texWidth - 1);
+        const int y = std::clamp(int((p.y - r.y) / r.h * painter_->texHeight), 0, painter_->texHeight - 1);
+        const std::size_t i = (std::size_t(y) * painter_->texWidth + x) * 4;
+        return {painter_->pixels[i], painter_->pixels[i + 1], painter_->pixels[i + 2],
+                painter_->pixels[i + 3]};
     }
     paint::Color basePixelAt(eng::Vec2 p) {
         const eng::Rect r = rect("PaintNailPanel/Canvas");
-        const int x = std::clamp(int((p.x - r.x) / r.w * painter->texWidth), 0, painter->texWidth - 1);
-        const int y = std::clamp(int((p.y - r.y) / r.h * painter->texHeight), 0, painter->texHeight - 1);
-        const std::size_t i = (std::size_t(y) * painter->texWidth + x) * 4;
-        return {painter->clearPixels[i], painter->clearPixels[i + 1], painter->clearPixels[i + 2],
-                painter->clearPixels[i + 3]};
+        const int x = std::clamp(int((p.x - r.x) / r.w * painter_->texWidth), 0, painter_->texWidth - 1);
+        const int y = std::clamp(int((p.y - r.y) / r.h * painter_->texHeight), 0, painter_->texHeight - 1);
+        const std::size_t i = (std::size_t(y) * painter_->texWidth + x) * 4;
+        return {painter_->clearPixels[i], painter_->clearPixels[i + 1], painter_->clearPixels[i + 2],
+                painter_->clearPixels[i + 3]};
     }
     // Points every `step` screen pixels from a to b, a included.
     static std::vector<eng::Vec2> steps(eng::Vec2 a, eng::Vec2 b, float step) {
@@ -116,15 +117,15 @@ class NailPainting : public MenuRun, public ::testing::WithParamInterface<Screen
         tap("red/3");
     }
 
-    Pigmara* painter = nullptr;
+    Pigmara* painter_ = nullptr;
 };
 
 TEST_P(NailPainting, OpensWithoutWarningsAndListsTheCanvasOnceAColourIsChosen) {
     // Nothing of the nail, its painter or its canvas warns (other screens' lines are theirs).
     for (const char* text : {"Custom mesh", "connectBrushStokes", "MeshCollider", "Mesh or MeshFilter",
                              "camera", "IsolatedFingerPanel", "nail art", "nailTexture", "FingerLayout"})
-        EXPECT_FALSE(log.contains(text)) << text;
-    EXPECT_TRUE(painter->options.connectBrushStokes);
+        EXPECT_FALSE(log_.contains(text)) << text;
+    EXPECT_TRUE(painter_->options.connectBrushStokes);
     chooseRedShade();
     const eng::Rect r = rect("PaintNailPanel/Canvas");
     EXPECT_GT(r.w, 0);
@@ -182,14 +183,14 @@ TEST_P(NailPainting, APaletteCellPaintsTheColourItShowsOnBothTabs) {
             SCOPED_TRACE(cell);
             tap(cell);
             paint::Color shown{};
-            for (const auto& t : eng::ui::touchTargets(*world)) {
+            for (const auto& t : eng::ui::touchTargets(*world_)) {
                 if (!endsWithPath(t.path, cell)) continue;
                 const eng::Object* look = t.object->findChild("Icon");
                 ASSERT_TRUE(look);
                 shown = bytes(look->getComponent<eng::ui::Widget>()->color);
                 break;
             }
-            EXPECT_EQ(painter->paintColor, shown);
+            EXPECT_EQ(painter_->paintColor, shown);
             const eng::Vec2 p = onNail(0.5f, 0.5f);
             drag({p});
             const paint::Color base = basePixelAt(p), got = pixelAt(p);
@@ -208,16 +209,16 @@ TEST_P(NailPainting, APaletteCellPaintsTheColourItShowsOnBothTabs) {
 TEST_P(NailPainting, TheChosenShapeCutsTheBareNailAndBringsItsGloss) {
     auto* hand = component<HandDecorationPanel>("HandDecorationPanel");
     ASSERT_TRUE(hand);
-    hand->TableItemListner("0");
-    hand->OnItemClicked("NailShape3", "NailShapes");
+    hand->tableItemListner("0");
+    hand->onItemClicked("NailShape3", "NailShapes");
     frames(2);
     eng::ui::Panel* enlarged = hand->paintNailPanel.get();
     ASSERT_TRUE(enlarged);
     const eng::TexturePtr square = enlarged->clipTexture(),
-                          round = world->resources().loadTexture("NailShapes/NailShape1");
+                          round = world_->resources().loadTexture("NailShapes/NailShape1");
     ASSERT_TRUE(square);
     EXPECT_EQ(square->name(), "NailShape3");
-    const eng::TexturePtr paint = painter->tex;
+    const eng::TexturePtr paint = painter_->tex;
     ASSERT_TRUE(paint);
     // The top corners (texture rows count up from the bottom): inside the square's mask, outside the
     // round one's, and bare nail under both.
@@ -235,12 +236,12 @@ TEST_P(NailPainting, TheChosenShapeCutsTheBareNailAndBringsItsGloss) {
     EXPECT_EQ(gloss->getComponent<eng::ui::TextureWidget>()->texture()->name(), "NailGloss3");
 
     // Back on the hand, every nail is cut square and glossed square.
-    hand->CloseNailUnapplied();
+    hand->closeNailUnapplied();
     frames(2);
     for (int k = 0; k < 5; ++k) {
         eng::Object* holder = hand->nailContainer[k]->object().parent();
         EXPECT_EQ(holder->getComponent<eng::ui::Panel>()->clipTexture(), square) << k;
-        EXPECT_EQ(top(hand->NailTexture[k]->texture(), 14, 14), 255) << k;
+        EXPECT_EQ(top(hand->nailTexture[k]->texture(), 14, 14), 255) << k;
         const eng::Object* g = holder->findChild("NailGloss");
         ASSERT_TRUE(g) << k;
         EXPECT_EQ(g->getComponent<eng::ui::TextureWidget>()->texture()->name(), "NailGloss3") << k;
@@ -289,47 +290,47 @@ TEST_P(NailPainting, UndoWalksBackEveryStepFillAndUnrulyFingers) {
     ASSERT_TRUE(undo);
     frames(1);
     EXPECT_FALSE(undo->interactable()) << "nothing to undo on a fresh nail";
-    const paint::Buffer bare = painter->pixels;
+    const paint::Buffer bare = painter_->pixels;
     std::vector<paint::Buffer> after;
     for (float fx : {0.2f, 0.4f, 0.6f, 0.8f}) {
         drag(steps(onNail(fx, 0.8f), onNail(fx, 0.2f), 8));
-        after.push_back(painter->pixels);
+        after.push_back(painter_->pixels);
     }
     EXPECT_TRUE(undo->interactable());
     tap("UndoButton");
-    EXPECT_EQ(painter->pixels, after[2]) << "one undo after four strokes leaves three";
+    EXPECT_EQ(painter_->pixels, after[2]) << "one undo after four strokes leaves three";
     for (int k = 0; k < 3; ++k) tap("UndoButton");
-    EXPECT_EQ(painter->pixels, bare) << "four undos after four strokes leave the bare nail";
+    EXPECT_EQ(painter_->pixels, bare) << "four undos after four strokes leave the bare nail";
     frames(1);
     EXPECT_FALSE(undo->interactable());
-    audio.clearEvents();
+    audio_.clearEvents();
     tap("UndoButton");
-    EXPECT_EQ(painter->pixels, bare);
-    EXPECT_TRUE(audio.events().empty()) << "a disabled undo is silent";
+    EXPECT_EQ(painter_->pixels, bare);
+    EXPECT_TRUE(audio_.events().empty()) << "a disabled undo is silent";
 
     const eng::Vec2 a = onNail(0.3f, 0.7f), b = onNail(0.3f, 0.3f);
     drag(steps(a, b, 8));
-    const paint::Buffer oneStroke = painter->pixels;
+    const paint::Buffer oneStroke = painter_->pixels;
     ASSERT_NE(oneStroke, bare);
     // From the left of the nail, off it, across to its right.
     drag(steps(onNail(-0.4f, 0.5f), onNail(0.8f, 0.5f), 8));
     EXPECT_NE(pixelAt(onNail(0.7f, 0.5f)), basePixelAt(onNail(0.7f, 0.5f)));
     tap("UndoButton");
-    EXPECT_EQ(painter->pixels, oneStroke) << "the stroke that slid in is one step";
+    EXPECT_EQ(painter_->pixels, oneStroke) << "the stroke that slid in is one step";
 
     tap("FillButton");
     for (float fx : {0.1f, 0.5f, 0.9f})
-        for (float fy : {0.1f, 0.5f, 0.9f}) EXPECT_EQ(pixelAt(onNail(fx, fy)), painter->paintColor);
-    const paint::Buffer filled = painter->pixels;
+        for (float fy : {0.1f, 0.5f, 0.9f}) EXPECT_EQ(pixelAt(onNail(fx, fy)), painter_->paintColor);
+    const paint::Buffer filled = painter_->pixels;
     tap("FillButton");
-    EXPECT_EQ(painter->pixels, filled);
+    EXPECT_EQ(painter_->pixels, filled);
     // A pattern and a gem are steps too, taken back in their order.
     tap("FingerTabs/3");
     tap("Pattrens/Pattren2");
     tap("FingerTabs/2");
     tap("Gems/Gem4");
     auto* screen = component<IsolatedFingerPanel>("HandDecorationPanel/IsolatedFingerScene");
-    ASSERT_TRUE(screen && screen->Pattren->texture());
+    ASSERT_TRUE(screen && screen->pattren->texture());
     eng::Object* gems = screen->gemContainerParent->child(0);
     ASSERT_EQ(gems->childCount(), 1);
     // A held gem button is one step, taken back on the gem tab itself.
@@ -346,12 +347,12 @@ TEST_P(NailPainting, UndoWalksBackEveryStepFillAndUnrulyFingers) {
     tap("UndoButton");
     frames(1);
     EXPECT_EQ(gems->childCount(), 0) << "then the gem goes";
-    EXPECT_TRUE(screen->Pattren->texture());
+    EXPECT_TRUE(screen->pattren->texture());
     tap("UndoButton");
-    EXPECT_FALSE(screen->Pattren->texture()) << "then the pattern";
-    EXPECT_EQ(painter->pixels, filled);
+    EXPECT_FALSE(screen->pattren->texture()) << "then the pattern";
+    EXPECT_EQ(painter_->pixels, filled);
     tap("UndoButton");
-    EXPECT_EQ(painter->pixels, oneStroke) << "then the fill";
+    EXPECT_EQ(painter_->pixels, oneStroke) << "then the fill";
     tap("FingerTabs/0");
 
     // Two fingers down together, each drawing its own line.
@@ -369,29 +370,29 @@ TEST_P(NailPainting, UndoWalksBackEveryStepFillAndUnrulyFingers) {
     frames(1);
     EXPECT_NE(pixelAt(onNail(0.25f, 0.5f)), basePixelAt(onNail(0.25f, 0.5f)));
     EXPECT_NE(pixelAt(onNail(0.75f, 0.5f)), basePixelAt(onNail(0.75f, 0.5f)));
-    EXPECT_FALSE(log.contains("IsolatedFingerPanel")) << "no nail screen error";
+    EXPECT_FALSE(log_.contains("IsolatedFingerPanel")) << "no nail screen error";
 }
 
 // The three size buttons set the brush and keep the chosen one golden; the brush tabs choose theirs.
 TEST_P(NailPainting, BrushSizeButtonsSetTheBrushAndShowTheChosenOne) {
     auto chosen = [&](const std::string& name) {
-        eng::Object* sizes = painter ? world->findByPath(
-                                           "Main Camera/HandDecorationPanel/IsolatedFingerScene/"
-                                           "FingerLeftBar/PaintTools/BrushSizes")
-                                     : nullptr;
+        eng::Object* sizes = painter_ ? world_->findByPath(
+                                            "Main Camera/HandDecorationPanel/IsolatedFingerScene/"
+                                            "FingerLeftBar/PaintTools/BrushSizes")
+                                      : nullptr;
         EXPECT_TRUE(sizes);
         if (!sizes) return false;
         const eng::Object* b = sizes->findChild(name);
         return b && b->getComponent<eng::ui::Button>()->normalSprite.ends_with("_selected");
     };
-    EXPECT_EQ(painter->brushSize, IsolatedFingerPanel::kBroadBrush);
+    EXPECT_EQ(painter_->brushSize, IsolatedFingerPanel::kBroadBrush);
     EXPECT_TRUE(chosen("55"));
     tap("BrushSizes/28");
-    EXPECT_EQ(painter->brushSize, 28);
+    EXPECT_EQ(painter_->brushSize, 28);
     EXPECT_TRUE(chosen("28"));
     EXPECT_FALSE(chosen("55"));
     tap("FingerTabs/1");
-    EXPECT_EQ(painter->brushSize, IsolatedFingerPanel::kFineBrush);
+    EXPECT_EQ(painter_->brushSize, IsolatedFingerPanel::kFineBrush);
     EXPECT_TRUE(chosen("10"));
     EXPECT_FALSE(chosen("28"));
 }
@@ -399,31 +400,31 @@ TEST_P(NailPainting, BrushSizeButtonsSetTheBrushAndShowTheChosenOne) {
 // A freshly opened nail has a colour loaded: the first family's middle shade, worn by the brush tab's
 // tip, and her first rub paints with it; the colour she chose last is the one the next nail opens with.
 TEST_P(NailPainting, AFreshNailPaintsAtOnceWithTheColourTheBrushTabWears) {
-    const GameManager* manager = world->services().get<GameManager>();
+    const GameManager* manager = world_->services().get<GameManager>();
     const eng::Color* first = manager->catalogue.shadeColour("red", IsolatedFingerPanel::kFamilyShade);
     ASSERT_TRUE(first);
-    EXPECT_EQ(painter->paintColor, bytes(*first));
+    EXPECT_EQ(painter_->paintColor, bytes(*first));
     auto tip = [&] {
-        eng::Object* t = world->findByPath(
+        eng::Object* t = world_->findByPath(
             "Main Camera/HandDecorationPanel/IsolatedFingerScene/FingerLeftBar/FingerTabs/0/Icon/BrushTip");
         return t ? bytes(t->getComponent<eng::ui::Widget>()->color) : paint::Color{};
     };
     frames(1);
-    EXPECT_EQ(tip(), painter->paintColor);
+    EXPECT_EQ(tip(), painter_->paintColor);
     const eng::Vec2 p = onNail(0.5f, 0.5f);
     drag(steps(onNail(0.3f, 0.5f), onNail(0.7f, 0.5f), 6));
     EXPECT_NE(pixelAt(p), basePixelAt(p)) << "the first rub paints";
 
     tap("Families/blue");
     frames(1);
-    EXPECT_EQ(tip(), painter->paintColor);
-    const paint::Color blue = painter->paintColor;
+    EXPECT_EQ(tip(), painter_->paintColor);
+    const paint::Color blue = painter_->paintColor;
     auto* hand = component<HandDecorationPanel>("HandDecorationPanel");
-    hand->CloseNailUnapplied();
+    hand->closeNailUnapplied();
     frames(2);
     tap("Nails/3/NailContainer");
     seconds(1.2f);
-    EXPECT_EQ(painter->paintColor, blue);
+    EXPECT_EQ(painter_->paintColor, blue);
     // The rub on the nail closed before is not this nail's to undo.
     EXPECT_FALSE(component<eng::ui::Button>(
                      "HandDecorationPanel/IsolatedFingerScene/FingerLeftBar/PaintTools/UndoButton")
@@ -434,7 +435,7 @@ TEST_P(NailPainting, AFreshNailPaintsAtOnceWithTheColourTheBrushTabWears) {
 // do not; a palette cell takes the mark from the bottle, a gem cell and a pattern cell wear their own.
 TEST_P(NailPainting, ATappedBottleLooksDifferentFromTheOthers) {
     auto cellOf = [&](const std::string& tail) -> eng::Object* {
-        for (const auto& t : eng::ui::touchTargets(*world))
+        for (const auto& t : eng::ui::touchTargets(*world_))
             if (endsWithPath(t.path, tail)) return t.object.get();
         return nullptr;
     };
@@ -470,10 +471,10 @@ TEST_P(NailPainting, TheEnlargedFingerWearsTheHandsSkinShade) {
     auto* hand = component<HandDecorationPanel>("HandDecorationPanel");
     auto* screen = component<IsolatedFingerPanel>("HandDecorationPanel/IsolatedFingerScene");
     ASSERT_TRUE(hand && screen);
-    hand->CloseNailUnapplied();
+    hand->closeNailUnapplied();
     frames(2);
-    hand->TableItemListner("1");
-    hand->OnItemClicked("SkinShade4", "SkinShades");
+    hand->tableItemListner("1");
+    hand->onItemClicked("SkinShade4", "SkinShades");
     tap("Nails/2/NailContainer");
     seconds(1.2f);
     // The median luminance of a picture's opaque pixels: its skin, which covers most of it.
@@ -493,7 +494,7 @@ TEST_P(NailPainting, TheEnlargedFingerWearsTheHandsSkinShade) {
     EXPECT_EQ(handSkin->name(), "SkinShade4");
     EXPECT_LE(std::abs(skin(handSkin) - skin(fingerSkin)), 4)
         << "hand " << skin(handSkin) << ", finger " << skin(fingerSkin);
-    EXPECT_GT(std::abs(skin(fingerSkin) - skin(world->resources().loadTexture("Fingers/SkinShade1"))), 30)
+    EXPECT_GT(std::abs(skin(fingerSkin) - skin(world_->resources().loadTexture("Fingers/SkinShade1"))), 30)
         << "not the light finger";
 }
 

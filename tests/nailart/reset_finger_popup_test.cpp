@@ -21,13 +21,13 @@ class Witness : public eng::ComponentOf<Witness> {
     eng::NullAudioDevice* audio = nullptr;
     void note(const std::string& message) {
         seen.push_back({message, audio->count(eng::AudioEvent::Kind::OneShot, "click"),
-                        world().services().get<GameNavigationController>()->NavigationStackPeek()});
+                        world().services().get<GameNavigationController>()->navigationStackPeek()});
     }
-    void EnablePigmaraScript() { note("EnablePigmaraScript"); }
-    void ResetFinger() { note("ResetFinger"); }
+    void enablePigmaraScript() { note("EnablePigmaraScript"); }
+    void resetFinger() { note("ResetFinger"); }
     static void registerHandlers(eng::Handlers<Witness>& h) {
-        h.on("EnablePigmaraScript", &Witness::EnablePigmaraScript);
-        h.on("ResetFinger", &Witness::ResetFinger);
+        h.on("EnablePigmaraScript", &Witness::enablePigmaraScript);
+        h.on("ResetFinger", &Witness::resetFinger);
     }
 };
 
@@ -38,63 +38,63 @@ class ResetQuestion : public FingerScene {
     void SetUp() override {
         FingerScene::SetUp();
         openFinger();
-        witness = world->create("Witness").addComponent<Witness>();
-        witness->audio = &audio;
+        witness_ = world_->create("Witness").addComponent<Witness>();
+        witness_->audio = &audio_;
         // She has painted with a shade before: the answers let her paint again.
-        screen->ColorShadesItemClicked(screen->colorsShades[4]->findChild("2"));
+        screen_->colorShadesItemClicked(screen_->colorsShades[4]->findChild("2"));
         place("Gem1");
         place("Gem2");
-        screen->TableItemListner("3");
-        screen->OnItemClicked("Pattren1", "Pattrens");
+        screen_->tableItemListner("3");
+        screen_->onItemClicked("Pattren1", "Pattrens");
         // Painting is off on the pattern tab; the reset button leaves it off.
-        ASSERT_TRUE(screen->call("OnResetFingerClicked"));
+        ASSERT_TRUE(screen_->call("OnResetFingerClicked"));
     }
 
-    Witness* witness = nullptr;
+    Witness* witness_ = nullptr;
 };
 
 TEST_F(ResetQuestion, IsAskedOverTheFingerWithPaintingOff) {
-    EXPECT_EQ(nav->NavigationStackPeek(), GameState::FingerResetPopup);
-    EXPECT_TRUE(popup->object().activeInHierarchy());
-    EXPECT_TRUE(screen->object().activeInHierarchy());
+    EXPECT_EQ(nav_->navigationStackPeek(), GameState::FingerResetPopup);
+    EXPECT_TRUE(popup_->object().activeInHierarchy());
+    EXPECT_TRUE(screen_->object().activeInHierarchy());
     EXPECT_FALSE(painting());
 }
 
 TEST_F(ResetQuestion, NoLetsTheFingerPaintAgainAndKeepsTheNail) {
-    ASSERT_TRUE(popup->call("OnNoButtonClicked"));
+    ASSERT_TRUE(popup_->call("OnNoButtonClicked"));
     EXPECT_TRUE(painting()) << "even though painting was off before the question";
-    EXPECT_EQ(nav->NavigationStackPeek(), GameState::HandDecorationPanel);
-    EXPECT_FALSE(popup->object().activeSelf());
-    EXPECT_EQ(audio.count(eng::AudioEvent::Kind::OneShot, "click"), 1);
-    ASSERT_EQ(witness->seen.size(), 1u);
-    EXPECT_EQ(witness->seen[0].clicks, 0);
-    EXPECT_EQ(witness->seen[0].top, GameState::FingerResetPopup);
+    EXPECT_EQ(nav_->navigationStackPeek(), GameState::HandDecorationPanel);
+    EXPECT_FALSE(popup_->object().activeSelf());
+    EXPECT_EQ(audio_.count(eng::AudioEvent::Kind::OneShot, "click"), 1);
+    ASSERT_EQ(witness_->seen.size(), 1u);
+    EXPECT_EQ(witness_->seen[0].clicks, 0);
+    EXPECT_EQ(witness_->seen[0].top, GameState::FingerResetPopup);
     frames(2);
-    EXPECT_EQ(container->childCount(), 2);
-    EXPECT_EQ(screen->Pattren->texture(), texture("Pattrens/Pattren1"));
+    EXPECT_EQ(container_->childCount(), 2);
+    EXPECT_EQ(screen_->pattren->texture(), texture("Pattrens/Pattren1"));
 }
 
 TEST_F(ResetQuestion, YesPaintsAgainClicksClosesAndOnlyThenResetsTheNail) {
-    ASSERT_TRUE(popup->call("OnYesButtonClicked"));
-    ASSERT_EQ(witness->seen.size(), 2u);
-    EXPECT_EQ(witness->seen[0].message, "EnablePigmaraScript");
-    EXPECT_EQ(witness->seen[0].clicks, 0);
-    EXPECT_EQ(witness->seen[0].top, GameState::FingerResetPopup);
-    EXPECT_EQ(witness->seen[1].message, "ResetFinger");
-    EXPECT_EQ(witness->seen[1].clicks, 1);
-    EXPECT_EQ(witness->seen[1].top, GameState::HandDecorationPanel);
+    ASSERT_TRUE(popup_->call("OnYesButtonClicked"));
+    ASSERT_EQ(witness_->seen.size(), 2u);
+    EXPECT_EQ(witness_->seen[0].message, "EnablePigmaraScript");
+    EXPECT_EQ(witness_->seen[0].clicks, 0);
+    EXPECT_EQ(witness_->seen[0].top, GameState::FingerResetPopup);
+    EXPECT_EQ(witness_->seen[1].message, "ResetFinger");
+    EXPECT_EQ(witness_->seen[1].clicks, 1);
+    EXPECT_EQ(witness_->seen[1].top, GameState::HandDecorationPanel);
 
     EXPECT_TRUE(painting());
-    EXPECT_FALSE(screen->Pattren->texture());
+    EXPECT_FALSE(screen_->pattren->texture());
     frames(1);
-    EXPECT_EQ(container->childCount(), 0);
-    EXPECT_EQ(engine->texWidth, texture("NailShapes/NailShape1")->width());
+    EXPECT_EQ(container_->childCount(), 0);
+    EXPECT_EQ(engine_->texWidth, texture("NailShapes/NailShape1")->width());
 }
 
 TEST_F(ResetQuestion, TheBackKeyAnswersNoSoTheFingerPaintsAgain) {
-    world->input().push({eng::InputEvent::Type::KeyDown, 0, {}, eng::Key::Back});
+    world_->input().push({eng::InputEvent::Type::KeyDown, 0, {}, eng::Key::Back});
     frames(1);
-    EXPECT_EQ(nav->NavigationStackPeek(), GameState::HandDecorationPanel);
+    EXPECT_EQ(nav_->navigationStackPeek(), GameState::HandDecorationPanel);
     EXPECT_TRUE(painting());
-    EXPECT_EQ(container->childCount(), 2);
+    EXPECT_EQ(container_->childCount(), 2);
 }

@@ -20,8 +20,8 @@ long long count(F&& f) {
 TEST(Allocations, NoneForDabsLinesAndCopies) {
     ref::Engine e = blankEngine(222, 436);
     ref::Bytes img(6 * 5 * 4, 200);
-    e.ReadCustomBrush(img, 6, 5);
-    e.ReadCustomPattern(img, 6, 5);
+    e.readCustomBrush(img, 6, 5);
+    e.readCustomPattern(img, 6, 5);
     e.useLockArea = true;
     e.lockMaskPixels.assign(e.pixels.size(), 1);
     paint::Buffer texture(e.pixels.size());

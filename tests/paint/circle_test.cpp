@@ -87,7 +87,7 @@ TEST(Circle, HugeSizeCoversTheCanvasOnce) {
     EXPECT_EQ(kCircle(e, 5, 5), 200);
     ref::Engine r = blankEngine(20, 10, {10, 20, 30, 40});
     r.brushSize = e.brushSize;
-    r.DrawCircle(5, 5);
+    r.drawCircle(5, 5);
     EXPECT_EQ(e.pixels, r.pixels);
 }
 
@@ -200,7 +200,7 @@ TEST(Circle, OffCanvasCentresClip) {
     for (auto [x, y] : {std::pair{-5, 10}, {44, 10}, {10, -5}, {10, 34}, {-6, -6}, {45, 35}}) {
         ref::Engine k = e, r = e;
         kCircle(k, x, y);
-        r.DrawCircle(x, y);
+        r.drawCircle(x, y);
         EXPECT_EQ(k.pixels, r.pixels) << x << "," << y;
         EXPECT_EQ(changed(e.pixels, k.pixels), discCount(6, x, y, 40, 30));
     }

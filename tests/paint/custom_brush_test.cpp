@@ -146,7 +146,7 @@ TEST(CustomBrush, LargerThanTheCanvasOrStaleLimitsStayInside) {
         for (auto [x, y] : {std::pair{0, 0}, {6, 5}, {11, 9}, {100, -100}}) {
             ref::Engine k = e, r = e;
             kBrush(k, x, y);
-            r.DrawCustomBrush(x, y);
+            r.drawCustomBrush(x, y);
             EXPECT_EQ(k.pixels, r.pixels) << c.w << "x" << c.h << " at " << x << "," << y;
         }
     }

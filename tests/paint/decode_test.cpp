@@ -8,7 +8,7 @@ TEST(Decode, TableIsTheFloatFormulaForEveryByte) {
     const auto& table = paint::decodeTable();
     int moved = 0;
     for (int b = 0; b < 256; ++b) {
-        EXPECT_EQ(table[b], ref::Decode(std::uint8_t(b))) << b;
+        EXPECT_EQ(table[b], ref::decode(std::uint8_t(b))) << b;
         moved += table[b] != b;
     }
     // In single precision (b / 255) x 255 never falls below b: decoding keeps every byte.
@@ -50,7 +50,7 @@ TEST(Decode, RowsAndColumns) {
         }
     }
     ref::Engine r;
-    r.ReadCustomPattern(img, 3, 2);
+    r.readCustomPattern(img, 3, 2);
     EXPECT_EQ(cols, r.patternBrushBytes);
     const paint::DecodedPattern p = paint::readCustomPattern({img, 3, 2});
     EXPECT_EQ(p.width, 3);

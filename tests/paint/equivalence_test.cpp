@@ -145,7 +145,7 @@ void setPattern(Random& rnd, ref::Engine& e) {
     const int w = rnd.uni(1, 9), h = rnd.uni(1, 9);
     ref::Bytes img(std::size_t(w) * h * 4);
     rnd.noise(img);
-    e.ReadCustomPattern(img, w, h);
+    e.readCustomPattern(img, w, h);
 }
 
 void setBrush(Random& rnd, ref::Engine& e) {
@@ -162,7 +162,7 @@ void setBrush(Random& rnd, ref::Engine& e) {
         e.texWidth = rnd.uni(1, 80);
         e.texHeight = rnd.uni(1, 80);
     }
-    e.ReadCustomBrush(img, w, h);
+    e.readCustomBrush(img, w, h);
     e.texWidth = texW;
     e.texHeight = texH;
 }
@@ -228,7 +228,7 @@ void circleDabs(Random& rnd, int) {
     for (int d = 0; d < 3; ++d) {
         const int x = rnd.coordinate(k.texWidth, k.brushSize), y = rnd.coordinate(k.texHeight, k.brushSize);
         kCircle(k, x, y);
-        r.DrawCircle(x, y);
+        r.drawCircle(x, y);
         expectSame(k, r);
     }
 }
@@ -241,7 +241,7 @@ void circleDabsOnTheFullCanvas(Random& rnd, int c) {
     ref::Engine r = k;
     const int x = rnd.uni(-60, 282), y = rnd.uni(-60, 496);
     kCircle(k, x, y);
-    r.DrawCircle(x, y);
+    r.drawCircle(x, y);
     expectSame(k, r);
 }
 
@@ -254,7 +254,7 @@ void patternDabs(Random& rnd, int) {
     for (int d = 0; d < 2; ++d) {
         const int x = rnd.coordinate(k.texWidth, k.brushSize), y = rnd.coordinate(k.texHeight, k.brushSize);
         kPattern(k, x, y);
-        r.DrawPatternCircle(x, y);
+        r.drawPatternCircle(x, y);
         expectSame(k, r);
     }
 }
@@ -267,7 +267,7 @@ void customBrushStamps(Random& rnd, int) {
     for (int d = 0; d < 2; ++d) {
         const int x = rnd.uni(-30, k.texWidth + 30), y = rnd.uni(-30, k.texHeight + 30);
         kBrush(k, x, y);
-        r.DrawCustomBrush(x, y);
+        r.drawCustomBrush(x, y);
         expectSame(k, r);
     }
 }
@@ -285,16 +285,16 @@ void lines(Random& rnd, int c) {
     switch (c % 3) {
         case 0:
             paint::drawLine(canvasOf(k), brushOf(k), lockOf(k), a, b);
-            r.DrawLine(a.x, a.y, b.x, b.y);
+            r.drawLine(a.x, a.y, b.x, b.y);
             break;
         case 1:
             k.useAdditiveColors = r.useAdditiveColors = rnd.chance(15);
             paint::drawLineWithPattern(canvasOf(k), brushOf(k), patternOf(k), lockOf(k), a, b);
-            r.DrawLineWithPattern(a.x, a.y, b.x, b.y);
+            r.drawLineWithPattern(a.x, a.y, b.x, b.y);
             break;
         case 2:
             paint::drawLineWithBrush(canvasOf(k), brushOf(k), customOf(k), a, b);
-            r.DrawLineWithBrush(a.x, a.y, b.x, b.y);
+            r.drawLineWithBrush(a.x, a.y, b.x, b.y);
             break;
     }
     expectSame(k, r);
@@ -307,7 +307,7 @@ void linesOnTheFullCanvas(Random& rnd, int c) {
     ref::Engine r = k;
     const paint::Point a{rnd.real(-40, 260), rnd.real(-40, 470)}, b{rnd.real(-40, 260), rnd.real(-40, 470)};
     paint::drawLine(canvasOf(k), brushOf(k), lockOf(k), a, b);
-    r.DrawLine(a.x, a.y, b.x, b.y);
+    r.drawLine(a.x, a.y, b.x, b.y);
     expectSame(k, r);
 }
 
@@ -323,12 +323,12 @@ void strokesCompositedOnce(Random& rnd, int) {
             const int x = rnd.coordinate(k.texWidth, k.brushSize),
                       y = rnd.coordinate(k.texHeight, k.brushSize);
             kCircleOver(k, x, y);
-            r.DrawCircleOver(x, y);
+            r.drawCircleOver(x, y);
         } else {
             const paint::Point a{rnd.real(-20, k.texWidth + 20.0f), rnd.real(-20, k.texHeight + 20.0f)};
             const paint::Point b{rnd.real(-20, k.texWidth + 20.0f), rnd.real(-20, k.texHeight + 20.0f)};
             kLineOver(k, a, b);
-            r.DrawLineOver(a.x, a.y, b.x, b.y);
+            r.drawLineOver(a.x, a.y, b.x, b.y);
         }
         expectSame(k, r);
     }
@@ -342,9 +342,9 @@ void strokesOnTheFullCanvas(Random& rnd, int c) {
     ref::Engine r = k;
     const paint::Point a{rnd.real(-40, 260), rnd.real(-40, 470)}, b{rnd.real(-40, 260), rnd.real(-40, 470)};
     kCircleOver(k, int(a.x), int(a.y));
-    r.DrawCircleOver(int(a.x), int(a.y));
+    r.drawCircleOver(int(a.x), int(a.y));
     kLineOver(k, a, b);
-    r.DrawLineOver(a.x, a.y, b.x, b.y);
+    r.drawLineOver(a.x, a.y, b.x, b.y);
     expectSame(k, r);
 }
 

@@ -104,21 +104,21 @@ inline void rRegion(paint::Region op, ref::Engine& e, int x, int y) {
     using paint::Region;
     switch (op) {
         case Region::FloodFill:
-            return e.FloodFill(x, y);
+            return e.floodFill(x, y);
         case Region::FloodFillWithTreshold:
-            return e.FloodFillWithTreshold(x, y);
+            return e.floodFillWithTreshold(x, y);
         case Region::FloodFillMaskOnly:
-            return e.FloodFillMaskOnly(x, y);
+            return e.floodFillMaskOnly(x, y);
         case Region::FloodFillMaskOnlyWithThreshold:
-            return e.FloodFillMaskOnlyWithThreshold(x, y);
+            return e.floodFillMaskOnlyWithThreshold(x, y);
         case Region::LockAreaFill:
-            return e.LockAreaFill(x, y);
+            return e.lockAreaFill(x, y);
         case Region::LockAreaFillMaskOnly:
-            return e.LockAreaFillMaskOnly(x, y);
+            return e.lockAreaFillMaskOnly(x, y);
         case Region::LockMaskFillWithThreshold:
-            return e.LockMaskFillWithThreshold(x, y);
+            return e.lockMaskFillWithThreshold(x, y);
         case Region::LockAreaFillWithThresholdMaskOnly:
-            return e.LockAreaFillWithThresholdMaskOnly(x, y);
+            return e.lockAreaFillWithThresholdMaskOnly(x, y);
     }
 }
 

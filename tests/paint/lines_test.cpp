@@ -64,15 +64,15 @@ TEST(Line, PatternAndBrushLinesUseTheirStamps) {
     e.patternBrushBytes = p.bytes;
     e.customPatternWidth = 3;
     e.customPatternHeight = 3;
-    e.ReadCustomBrush(img, 3, 3);
+    e.readCustomBrush(img, 3, 3);
     e.brushSize = 4;
     e.useAdditiveColors = false;
     ref::Engine pattern = e, brush = e, rp = e, rb = e;
     paint::drawLineWithPattern(canvasOf(pattern), brushOf(e), patternOf(e), lockOf(e), {1, 2}, {30, 17});
-    rp.DrawLineWithPattern(1, 2, 30, 17);
+    rp.drawLineWithPattern(1, 2, 30, 17);
     EXPECT_EQ(pattern.pixels, rp.pixels);
     paint::drawLineWithBrush(canvasOf(brush), brushOf(e), customOf(e), {1, 2}, {30, 17});
-    rb.DrawLineWithBrush(1, 2, 30, 17);
+    rb.drawLineWithBrush(1, 2, 30, 17);
     EXPECT_EQ(brush.pixels, rb.pixels);
     EXPECT_NE(brush.pixels, e.pixels);
 }
@@ -82,7 +82,7 @@ TEST(Line, FarOffCanvasEndsAreSafe) {
     e.brushSize = 3;
     ref::Engine r = e;
     paint::drawLine(canvasOf(e), brushOf(e), lockOf(e), {-2000, 8}, {2000, 9});
-    r.DrawLine(-2000, 8, 2000, 9);
+    r.drawLine(-2000, 8, 2000, 9);
     EXPECT_EQ(e.pixels, r.pixels);
     // beyond the int range the ends are limited to it; a far stamp clips to nothing
     const std::int64_t n =

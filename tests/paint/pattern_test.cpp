@@ -58,7 +58,7 @@ TEST(PatternCircle, NonSquarePatternUsesTheWidthForBothAndWrapsTheOffset) {
         e.brushSize = 8;
         ref::Engine r = e;
         kPattern(e, 12, 14);
-        r.DrawPatternCircle(12, 14);
+        r.drawPatternCircle(12, 14);
         EXPECT_EQ(e.pixels, r.pixels) << w << "x" << h;
         // pixel (12, 14): offset ((14 mod w) + (12 mod w) x w) x 4 modulo the length
         const std::size_t offset = ((14 % w) + (12 % w) * w) * 4 % r.patternBrushBytes.size();

@@ -8,38 +8,38 @@ namespace ref {
 
 namespace {
 
-float Clamp01(float t) {
+float clamp01(float t) {
     if (!(t > 0.0f)) return 0.0f;  // NaN too
     if (t > 1.0f) return 1.0f;
     return t;
 }
 
-std::uint8_t Lerp(std::uint8_t a, std::uint8_t b, float t) {
+std::uint8_t lerp(std::uint8_t a, std::uint8_t b, float t) {
     float v = float(a) + (float(b) - float(a)) * t;
     return std::uint8_t(int(v));
 }
 
-long long Mod(long long a, long long m) {
+long long mod(long long a, long long m) {
     long long r = a % m;
     return r < 0 ? r + m : r;
 }
 
 }  // namespace
 
-std::uint8_t Decode(std::uint8_t raw) {
+std::uint8_t decode(std::uint8_t raw) {
     float value = float(raw) / 255.0f;
     return std::uint8_t(int(value * 255.0f));
 }
 
 // A lock buffer shorter than the canvas's has no entries to read: the dab paints nothing.
-static bool LockReadable(const Engine& e) {
+static bool lockReadable(const Engine& e) {
     return !e.useLockArea || e.lockMaskPixels.size() >= (size_t)e.texWidth * e.texHeight * 4;
 }
 
-void Engine::DrawCircle(int x, int y) {
+void Engine::drawCircle(int x, int y) {
     long long r = brushSize;
     if (r <= 0) return;
-    if (!LockReadable(*this)) return;
+    if (!lockReadable(*this)) return;
     // Offsets -r..r-1 on both axes; rows and columns off the canvas are left out of the loops.
     long long dyFrom = std::max(-r, -(long long)y), dyTo = std::min(r - 1, (long long)texHeight - 1 - y);
     long long dxFrom = std::max(-r, -(long long)x), dxTo = std::min(r - 1, (long long)texWidth - 1 - x);
@@ -53,12 +53,12 @@ void Engine::DrawCircle(int x, int y) {
                 if (lockMaskPixels[i] != 1) continue;
             }
             if (useAdditiveColors) {
-                float t = Clamp01(brushAlphaStrength * (paintColor[3] / 255.0f));
-                pixels[i + 0] = Lerp(pixels[i + 0], paintColor[0], t);
-                pixels[i + 1] = Lerp(pixels[i + 1], paintColor[1], t);
-                pixels[i + 2] = Lerp(pixels[i + 2], paintColor[2], t);
-                float ta = paintColor[3] == 255 ? Clamp01(brushAlphaStrength) : 0.0f;
-                pixels[i + 3] = Lerp(pixels[i + 3], paintColor[3], ta);
+                float t = clamp01(brushAlphaStrength * (paintColor[3] / 255.0f));
+                pixels[i + 0] = lerp(pixels[i + 0], paintColor[0], t);
+                pixels[i + 1] = lerp(pixels[i + 1], paintColor[1], t);
+                pixels[i + 2] = lerp(pixels[i + 2], paintColor[2], t);
+                float ta = paintColor[3] == 255 ? clamp01(brushAlphaStrength) : 0.0f;
+                pixels[i + 3] = lerp(pixels[i + 3], paintColor[3], ta);
             } else {
                 for (int k = 0; k < 4; k++) pixels[i + k] = paintColor[k];
             }
@@ -66,13 +66,13 @@ void Engine::DrawCircle(int x, int y) {
     }
 }
 
-void Engine::DrawPatternCircle(int x, int y) {
+void Engine::drawPatternCircle(int x, int y) {
     long long r = brushSize;
     if (r <= 0) return;
     if (useAdditiveColors) return;
     if (patternBrushBytes.empty() || customPatternWidth <= 0) return;
-    if (!LockReadable(*this)) return;
-    long long W = customPatternWidth;
+    if (!lockReadable(*this)) return;
+    long long w = customPatternWidth;
     long long len = (long long)patternBrushBytes.size();
     long long dyFrom = std::max(-r, -(long long)y), dyTo = std::min(r - 1, (long long)texHeight - 1 - y);
     long long dxFrom = std::max(-r, -(long long)x), dxTo = std::min(r - 1, (long long)texWidth - 1 - x);
@@ -85,13 +85,13 @@ void Engine::DrawPatternCircle(int x, int y) {
             if (useLockArea) {
                 if (lockMaskPixels[i] != 1) continue;
             }
-            long long offset = Mod((Mod(py, W) + Mod(px, W) * W) * 4, len);
+            long long offset = mod((mod(py, w) + mod(px, w) * w) * 4, len);
             for (int k = 0; k < 4; k++) pixels[i + k] = patternBrushBytes[offset + k];
         }
     }
 }
 
-void Engine::DrawCustomBrush(int px, int py) {
+void Engine::drawCustomBrush(int px, int py) {
     int w = customBrushWidth, h = customBrushHeight;
     if (customBrushBytes.empty() || w <= 0 || h <= 0) return;
     long long x0 = (long long)px - customBrushWidthHalf;
@@ -116,17 +116,17 @@ void Engine::DrawCustomBrush(int px, int py) {
             if (!useAdditiveColors) {
                 for (int k = 0; k < 4; k++) pixels[i + k] = customBrushBytes[b + k];
             } else if (!useCustomBrushAlpha) {
-                float t = Clamp01(brushAlphaStrength * (paintColor[3] / 255.0f));
-                for (int k = 0; k < 4; k++) pixels[i + k] = Lerp(pixels[i + k], customBrushBytes[b + k], t);
+                float t = clamp01(brushAlphaStrength * (paintColor[3] / 255.0f));
+                for (int k = 0; k < 4; k++) pixels[i + k] = lerp(pixels[i + k], customBrushBytes[b + k], t);
             } else {
-                float t = Clamp01(customBrushBytes[b + 3] * brushAlphaStrength);
-                for (int k = 0; k < 4; k++) pixels[i + k] = Lerp(pixels[i + k], customBrushBytes[b + k], t);
+                float t = clamp01(customBrushBytes[b + 3] * brushAlphaStrength);
+                for (int k = 0; k < 4; k++) pixels[i + k] = lerp(pixels[i + k], customBrushBytes[b + k], t);
             }
         }
     }
 }
 
-void Engine::Line(Stamp stamp, float fx0, float fy0, float fx1, float fy1) {
+void Engine::line(Stamp stamp, float fx0, float fy0, float fx1, float fy1) {
     long long x0 = (long long)fx0, y0 = (long long)fy0, x1 = (long long)fx1, y1 = (long long)fy1;
     long long sx = x0 < x1 ? 1 : -1;
     long long sy = y0 < y1 ? 1 : -1;
@@ -138,10 +138,10 @@ void Engine::Line(Stamp stamp, float fx0, float fy0, float fx1, float fy1) {
     while (true) {
         counter++;
         if (counter > half) {
-            if (stamp == Stamp::Circle) DrawCircle(int(x0), int(y0));
-            if (stamp == Stamp::Brush) DrawCustomBrush(int(x0), int(y0));
-            if (stamp == Stamp::Pattern) DrawPatternCircle(int(x0), int(y0));
-            if (stamp == Stamp::CircleOver) DrawCircleOver(int(x0), int(y0));
+            if (stamp == Stamp::Circle) drawCircle(int(x0), int(y0));
+            if (stamp == Stamp::Brush) drawCustomBrush(int(x0), int(y0));
+            if (stamp == Stamp::Pattern) drawPatternCircle(int(x0), int(y0));
+            if (stamp == Stamp::CircleOver) drawCircleOver(int(x0), int(y0));
             counter = 0;
         }
         bool end = x0 == x1 && y0 == y1;
@@ -158,10 +158,10 @@ void Engine::Line(Stamp stamp, float fx0, float fy0, float fx1, float fy1) {
     }
 }
 
-void Engine::DrawCircleOver(int x, int y) {
+void Engine::drawCircleOver(int x, int y) {
     long long r = brushSize;
     if (r <= 0) return;
-    if (!LockReadable(*this)) return;
+    if (!lockReadable(*this)) return;
     if (strokeBase.size() < pixels.size()) return;
     long long dyFrom = std::max(-r, -(long long)y), dyTo = std::min(r - 1, (long long)texHeight - 1 - y);
     long long dxFrom = std::max(-r, -(long long)x), dxTo = std::min(r - 1, (long long)texWidth - 1 - x);
@@ -173,10 +173,10 @@ void Engine::DrawCircleOver(int x, int y) {
             long long i = (py * texWidth + px) * 4;
             if (useLockArea && lockMaskPixels[i] != 1) continue;
             if (useAdditiveColors) {
-                float t = Clamp01(brushAlphaStrength * (paintColor[3] / 255.0f));
-                for (int k = 0; k < 3; k++) pixels[i + k] = Lerp(strokeBase[i + k], paintColor[k], t);
-                float ta = paintColor[3] == 255 ? Clamp01(brushAlphaStrength) : 0.0f;
-                pixels[i + 3] = Lerp(strokeBase[i + 3], paintColor[3], ta);
+                float t = clamp01(brushAlphaStrength * (paintColor[3] / 255.0f));
+                for (int k = 0; k < 3; k++) pixels[i + k] = lerp(strokeBase[i + k], paintColor[k], t);
+                float ta = paintColor[3] == 255 ? clamp01(brushAlphaStrength) : 0.0f;
+                pixels[i + 3] = lerp(strokeBase[i + 3], paintColor[3], ta);
             } else {
                 for (int k = 0; k < 4; k++) pixels[i + k] = paintColor[k];
             }
@@ -184,23 +184,23 @@ void Engine::DrawCircleOver(int x, int y) {
     }
 }
 
-void Engine::DrawLineOver(float x0, float y0, float x1, float y1) {
-    Line(Stamp::CircleOver, x0, y0, x1, y1);
+void Engine::drawLineOver(float x0, float y0, float x1, float y1) {
+    line(Stamp::CircleOver, x0, y0, x1, y1);
 }
 
-void Engine::DrawLine(float x0, float y0, float x1, float y1) {
-    Line(Stamp::Circle, x0, y0, x1, y1);
+void Engine::drawLine(float x0, float y0, float x1, float y1) {
+    line(Stamp::Circle, x0, y0, x1, y1);
 }
-void Engine::DrawLineWithBrush(float x0, float y0, float x1, float y1) {
-    Line(Stamp::Brush, x0, y0, x1, y1);
+void Engine::drawLineWithBrush(float x0, float y0, float x1, float y1) {
+    line(Stamp::Brush, x0, y0, x1, y1);
 }
-void Engine::DrawLineWithPattern(float x0, float y0, float x1, float y1) {
-    Line(Stamp::Pattern, x0, y0, x1, y1);
+void Engine::drawLineWithPattern(float x0, float y0, float x1, float y1) {
+    line(Stamp::Pattern, x0, y0, x1, y1);
 }
 
 // Variants: 0 FloodFill, 1 FloodFillWithTreshold, 2 FloodFillMaskOnly, 3 FloodFillMaskOnlyWithThreshold,
 // 4 LockAreaFill, 5 LockAreaFillMaskOnly, 6 LockMaskFillWithThreshold, 7 LockAreaFillWithThresholdMaskOnly.
-void Engine::Walk(int variant, int x, int y) {
+void Engine::walk(int variant, int x, int y) {
     bool onMask = variant == 2 || variant == 3 || variant == 5 || variant == 7;
     bool fills = variant <= 3;
     bool marks = variant != 0;
@@ -209,15 +209,15 @@ void Engine::Walk(int variant, int x, int y) {
     if (B.size() < (size_t)texWidth * texHeight * 4) return;
     int T = paintThreshold;
     const std::uint8_t* P = paintColor;
-    std::uint8_t S[4];
-    for (int k = 0; k < 4; k++) S[k] = B[((long long)y * texWidth + x) * 4 + k];
+    std::uint8_t s[4];
+    for (int k = 0; k < 4; k++) s[k] = B[((long long)y * texWidth + x) * 4 + k];
 
-    bool opaqueBlack = S[3] != 0 && S[0] == 0 && S[1] == 0 && S[2] == 0;
-    bool seedIsPaint = S[0] == P[0] && S[1] == P[1] && S[2] == P[2] && S[3] == P[3];
+    bool opaqueBlack = s[3] != 0 && s[0] == 0 && s[1] == 0 && s[2] == 0;
+    bool seedIsPaint = s[0] == P[0] && s[1] == P[1] && s[2] == P[2] && s[3] == P[3];
     bool refuse = false;
     if (variant == 0 || variant == 1) refuse = (opaqueBlack && !canDrawOnBlack) || seedIsPaint;
-    if (variant == 2) refuse = S[3] == 0 && !canDrawOnBlack;
-    if (variant == 3) refuse = (S[3] != 0 && !canDrawOnBlack) || seedIsPaint;
+    if (variant == 2) refuse = s[3] == 0 && !canDrawOnBlack;
+    if (variant == 3) refuse = (s[3] != 0 && !canDrawOnBlack) || seedIsPaint;
     if (variant >= 4) refuse = opaqueBlack && !canDrawOnBlack;
     if (refuse) return;
 
@@ -233,19 +233,19 @@ void Engine::Walk(int variant, int x, int y) {
             switch (variant) {
                 case 0:
                 case 2:
-                    ok = b == S[k];
+                    ok = b == s[k];
                     break;
                 case 1:
                 case 3:
                 case 7:
-                    ok = std::abs(b - S[k]) <= T;
+                    ok = std::abs(b - s[k]) <= T;
                     break;
                 case 4:
                 case 5:
-                    ok = b == S[k] || b == P[k];
+                    ok = b == s[k] || b == P[k];
                     break;
                 case 6:
-                    ok = std::abs(b - S[k]) <= T || std::abs(b - P[k]) <= T;
+                    ok = std::abs(b - s[k]) <= T || std::abs(b - P[k]) <= T;
                     break;
             }
             if (!ok) return false;
@@ -274,39 +274,39 @@ void Engine::Walk(int variant, int x, int y) {
     }
 }
 
-void Engine::FloodFill(int x, int y) {
-    Walk(0, x, y);
+void Engine::floodFill(int x, int y) {
+    walk(0, x, y);
 }
-void Engine::FloodFillWithTreshold(int x, int y) {
-    Walk(1, x, y);
+void Engine::floodFillWithTreshold(int x, int y) {
+    walk(1, x, y);
 }
-void Engine::FloodFillMaskOnly(int x, int y) {
-    Walk(2, x, y);
+void Engine::floodFillMaskOnly(int x, int y) {
+    walk(2, x, y);
 }
-void Engine::FloodFillMaskOnlyWithThreshold(int x, int y) {
-    Walk(3, x, y);
+void Engine::floodFillMaskOnlyWithThreshold(int x, int y) {
+    walk(3, x, y);
 }
-void Engine::LockAreaFill(int x, int y) {
-    Walk(4, x, y);
+void Engine::lockAreaFill(int x, int y) {
+    walk(4, x, y);
 }
-void Engine::LockAreaFillMaskOnly(int x, int y) {
-    Walk(5, x, y);
+void Engine::lockAreaFillMaskOnly(int x, int y) {
+    walk(5, x, y);
 }
-void Engine::LockMaskFillWithThreshold(int x, int y) {
-    Walk(6, x, y);
+void Engine::lockMaskFillWithThreshold(int x, int y) {
+    walk(6, x, y);
 }
-void Engine::LockAreaFillWithThresholdMaskOnly(int x, int y) {
-    Walk(7, x, y);
+void Engine::lockAreaFillWithThresholdMaskOnly(int x, int y) {
+    walk(7, x, y);
 }
 
-void Engine::ReadCustomBrush(const Bytes& rgba, int w, int h) {
+void Engine::readCustomBrush(const Bytes& rgba, int w, int h) {
     customBrushWidth = w;
     customBrushHeight = h;
     customBrushBytes.assign((size_t)w * h * 4, 0);
     for (int y = 0; y < h; y++) {
         for (int x = 0; x < w; x++) {
             for (int k = 0; k < 4; k++) {
-                customBrushBytes[((size_t)y * w + x) * 4 + k] = Decode(rgba[((size_t)y * w + x) * 4 + k]);
+                customBrushBytes[((size_t)y * w + x) * 4 + k] = decode(rgba[((size_t)y * w + x) * 4 + k]);
             }
         }
     }
@@ -315,14 +315,14 @@ void Engine::ReadCustomBrush(const Bytes& rgba, int w, int h) {
     texHeightMinusCustomBrushHeight = texHeight - h;
 }
 
-void Engine::ReadCustomPattern(const Bytes& rgba, int w, int h) {
+void Engine::readCustomPattern(const Bytes& rgba, int w, int h) {
     customPatternWidth = w;
     customPatternHeight = h;
     patternBrushBytes.clear();
     for (int x = 0; x < w; x++) {
         for (int y = 0; y < h; y++) {
             for (int k = 0; k < 4; k++)
-                patternBrushBytes.push_back(Decode(rgba[((size_t)y * w + x) * 4 + k]));
+                patternBrushBytes.push_back(decode(rgba[((size_t)y * w + x) * 4 + k]));
         }
     }
 }

@@ -36,36 +36,36 @@ struct Engine {
     // The canvas as the stroke began, for the strokes composited once.
     Bytes strokeBase;
 
-    void DrawCircle(int x, int y);
-    void DrawPatternCircle(int x, int y);
-    void DrawCustomBrush(int px, int py);
-    void DrawLine(float x0, float y0, float x1, float y1);
-    void DrawLineWithBrush(float x0, float y0, float x1, float y1);
-    void DrawLineWithPattern(float x0, float y0, float x1, float y1);
+    void drawCircle(int x, int y);
+    void drawPatternCircle(int x, int y);
+    void drawCustomBrush(int px, int py);
+    void drawLine(float x0, float y0, float x1, float y1);
+    void drawLineWithBrush(float x0, float y0, float x1, float y1);
+    void drawLineWithPattern(float x0, float y0, float x1, float y1);
     // The circle dab and its line, blending from strokeBase instead of the pixels.
-    void DrawCircleOver(int x, int y);
-    void DrawLineOver(float x0, float y0, float x1, float y1);
+    void drawCircleOver(int x, int y);
+    void drawLineOver(float x0, float y0, float x1, float y1);
 
-    void FloodFill(int x, int y);
-    void FloodFillWithTreshold(int x, int y);
-    void FloodFillMaskOnly(int x, int y);
-    void FloodFillMaskOnlyWithThreshold(int x, int y);
-    void LockAreaFill(int x, int y);
-    void LockAreaFillMaskOnly(int x, int y);
-    void LockMaskFillWithThreshold(int x, int y);
-    void LockAreaFillWithThresholdMaskOnly(int x, int y);
+    void floodFill(int x, int y);
+    void floodFillWithTreshold(int x, int y);
+    void floodFillMaskOnly(int x, int y);
+    void floodFillMaskOnlyWithThreshold(int x, int y);
+    void lockAreaFill(int x, int y);
+    void lockAreaFillMaskOnly(int x, int y);
+    void lockMaskFillWithThreshold(int x, int y);
+    void lockAreaFillWithThresholdMaskOnly(int x, int y);
 
     // Sets the brush fields from an RGBA8 image, as reading the selected brush does.
-    void ReadCustomBrush(const Bytes& rgba, int w, int h);
-    void ReadCustomPattern(const Bytes& rgba, int w, int h);
+    void readCustomBrush(const Bytes& rgba, int w, int h);
+    void readCustomPattern(const Bytes& rgba, int w, int h);
 
   private:
     enum class Stamp { Circle, Brush, Pattern, CircleOver };
-    void Line(Stamp stamp, float x0, float y0, float x1, float y1);
-    void Walk(int variant, int x, int y);
+    void line(Stamp stamp, float x0, float y0, float x1, float y1);
+    void walk(int variant, int x, int y);
 };
 
 // Decoding of one raw byte: the channel read as float byte / 255, stored as the integer part of x 255.
-std::uint8_t Decode(std::uint8_t raw);
+std::uint8_t decode(std::uint8_t raw);
 
 }  // namespace ref

@@ -35,20 +35,20 @@ TEST_F(Canvas, WithoutMaskOrNailTheCanvasIsTheDefaultWhiteSheetInTheMaterialSlot
     EXPECT_EQ(p.pixelUVs.size(), 20u);
     EXPECT_EQ(p.pixelUVOlds.size(), 20u);
     // The scene's defaults (mouse on, touch off) are not both on; creation turns to touch only.
-    EXPECT_FALSE(log.contains(kBothInputs));
+    EXPECT_FALSE(log_.contains(kBothInputs));
     EXPECT_FALSE(p.options.enableMouse);
     EXPECT_TRUE(p.options.enableTouch);
 }
 
 TEST_F(Canvas, MouseAndTouchBothOnWarnAtInitialisationAndEndTouchOnly) {
     Pigmara& p = makeCanvas([](Pigmara& p, eng::Material&) { p.options.enableTouch = true; });
-    EXPECT_EQ(log.count(kBothInputs), 1);
+    EXPECT_EQ(log_.count(kBothInputs), 1);
     EXPECT_FALSE(p.options.enableMouse);
     EXPECT_TRUE(p.options.enableTouch);
 }
 
 TEST_F(Canvas, ItRegistersWithTheManagerWhenItStarts) {
-    eng::Object& m = world->create("GameManager");
+    eng::Object& m = world_->create("GameManager");
     m.setTag("GameManager");
     GameManager* manager = m.addComponent<GameManager>();
     Pigmara& p = makeCanvas();
@@ -59,12 +59,12 @@ TEST_F(Canvas, ItRegistersWithTheManagerWhenItStarts) {
 
 TEST_F(Canvas, BindingNailsGivesFreshCopiesAndNeverWritesTheNails) {
     Pigmara& p = makeCanvas();
-    auto* nailImage = world->create("NailImage").addComponent<eng::ui::TextureWidget>();
+    auto* nailImage = world_->create("NailImage").addComponent<eng::ui::TextureWidget>();
     p.nailTexture = nailImage;
 
     const eng::TexturePtr first = patterned(5, 7, 1);
     const auto firstBytes = first->data();
-    p.AssignNailTexture(first);
+    p.assignNailTexture(first);
     EXPECT_EQ(p.texWidth, 5);
     EXPECT_EQ(p.texHeight, 7);
     EXPECT_EQ(p.pixels, firstBytes);  // decoding a byte b gives b back
@@ -81,13 +81,13 @@ TEST_F(Canvas, BindingNailsGivesFreshCopiesAndNeverWritesTheNails) {
 
     p.options.useAdditiveColors = false;
     p.brushSize = 3;
-    p.DrawCircle(2, 3);
+    p.drawCircle(2, 3);
     ASSERT_EQ(at(2, 3), kRed);
 
     const eng::TexturePtr firstCanvas = p.tex;
     const eng::TexturePtr second = patterned(3, 4, 2);
     const auto secondBytes = second->data();
-    p.AssignNailTexture(second);
+    p.assignNailTexture(second);
     EXPECT_EQ(p.texWidth, 3);
     EXPECT_EQ(p.texHeight, 4);
     EXPECT_EQ(p.pixels, secondBytes);
@@ -96,10 +96,10 @@ TEST_F(Canvas, BindingNailsGivesFreshCopiesAndNeverWritesTheNails) {
     EXPECT_EQ(nailImage->texture(), p.tex);
     EXPECT_EQ(first->data(), firstBytes);
     EXPECT_EQ(second->data(), secondBytes);
-    EXPECT_FALSE(log.contains("AssignNailTexture"));
+    EXPECT_FALSE(log_.contains("AssignNailTexture"));
 
-    p.AssignNailTexture(nullptr);
-    EXPECT_TRUE(log.contains("AssignNailTexture: no nail texture given, the canvas stays as it is"));
+    p.assignNailTexture(nullptr);
+    EXPECT_TRUE(log_.contains("AssignNailTexture: no nail texture given, the canvas stays as it is"));
     EXPECT_EQ(p.pixels, secondBytes);
 }
 
@@ -112,28 +112,28 @@ TEST_F(Canvas, ResettingBindsTheBlankNailFromTheResources) {
     std::ofstream(root / "NailShapes" / "NailBlank.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     eng::Resources resources(root.string());
-    world->setResources(&resources);
+    world_->setResources(&resources);
 
     Pigmara& p = makeCanvas();
-    p.ReassignNailTexture();
+    p.reassignNailTexture();
     EXPECT_EQ(p.texWidth, 6);
     EXPECT_EQ(p.texHeight, 9);
     EXPECT_EQ(p.pixels, shape->data());
-    world.reset();
+    world_.reset();
     std::filesystem::remove_all(root);
 }
 
 TEST_F(Canvas, ACopiedEngineWorksOnACanvasOfItsOwn) {
     Pigmara& original = makeCanvas();
-    original.AssignNailTexture(patterned(5, 7, 1));
-    Pigmara* copy = world->instantiate(original.object()).getComponent<Pigmara>();
+    original.assignNailTexture(patterned(5, 7, 1));
+    Pigmara* copy = world_->instantiate(original.object()).getComponent<Pigmara>();
     ASSERT_TRUE(copy);
     EXPECT_NE(copy->tex, original.tex);
     EXPECT_EQ(copy->pixels, original.pixels);
     copy->options.useAdditiveColors = false;
-    copy->DrawCircle(2, 2);
+    copy->drawCircle(2, 2);
     copy->textureNeedsUpdate = true;
-    copy->UpdateTexture();
+    copy->updateTexture();
     EXPECT_NE(copy->pixels, original.pixels);
     EXPECT_EQ(original.tex->data(), original.pixels);
 }
@@ -144,25 +144,25 @@ TEST_F(Canvas, UndoRestoresThePictureBeforeAClearAndDoesNothingWhenOff) {
         Pigmara& p = makeCanvas([&](Pigmara& p, eng::Material&) { p.options.undoEnabled = undo; });
         ASSERT_EQ(p.undoPixels.size(), undo ? p.pixels.size() : 0u);
         p.options.useAdditiveColors = false;
-        p.DrawCircle(100, 100);
+        p.drawCircle(100, 100);
         const paint::Buffer painted = p.pixels;
 
-        p.ClearImage();
+        p.clearImage();
         EXPECT_EQ(at(100, 100), kWhite);
-        p.DoUndo();
+        p.doUndo();
         EXPECT_EQ(p.pixels == painted, undo);
         EXPECT_EQ(p.tex->data(), p.pixels);
-        p.DoUndo();
+        p.doUndo();
         EXPECT_EQ(p.pixels == painted, undo);
-        world->destroyNow(p.object());
+        world_->destroyNow(p.object());
     }
 }
 
 TEST_F(Canvas, ExportCopiesTheCanvasAtItsSizeOrScaledDown) {
     Pigmara& p = makeCanvas();
     p.options.useAdditiveColors = false;
-    p.DrawCircle(20, 30);
-    eng::TexturePtr copy = p.GetCanvasAsTexture();
+    p.drawCircle(20, 30);
+    eng::TexturePtr copy = p.getCanvasAsTexture();
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->width(), 222);
     EXPECT_EQ(copy->height(), 436);
@@ -171,16 +171,17 @@ TEST_F(Canvas, ExportCopiesTheCanvasAtItsSizeOrScaledDown) {
 
     // A scaler of 2 halves each side; each exported pixel takes the canvas pixel it covers.
     p.options.resolutionScaler = 2;
-    copy = p.GetCanvasAsTexture();
+    copy = p.getCanvasAsTexture();
     EXPECT_EQ(copy->width(), 111);
     EXPECT_EQ(copy->height(), 218);
     EXPECT_EQ(copy->pixel32(10, 15), (eng::Color32{255, 0, 0, 255}));
     EXPECT_EQ(copy->pixel32(100, 200), (eng::Color32{255, 255, 255, 255}));
 
     p.options.resolutionScaler = 0;
-    copy = p.GetCanvasAsTexture();
+    copy = p.getCanvasAsTexture();
     EXPECT_EQ(copy->width(), 222);
-    EXPECT_TRUE(log.contains("resolutionScaler 0.000000 gives no usable size: exporting at the canvas size"));
+    EXPECT_TRUE(
+        log_.contains("resolutionScaler 0.000000 gives no usable size: exporting at the canvas size"));
 }
 
 TEST_F(Canvas, AMaskImageSetsTheCanvasSizeUnlessItIsMissingOrTheMaterialCannotUseIt) {
@@ -190,20 +191,20 @@ TEST_F(Canvas, AMaskImageSetsTheCanvasSizeUnlessItIsMissingOrTheMaterialCannotUs
         p.options.useMaskImage = true;
         p.maskTex = mask;
     });
-    EXPECT_EQ(pig->texWidth, 10);
-    EXPECT_EQ(pig->texHeight, 12);
+    EXPECT_EQ(pig_->texWidth, 10);
+    EXPECT_EQ(pig_->texHeight, 12);
     EXPECT_EQ(material().texture("_MaskTex"), mask);
-    EXPECT_EQ(pig->maskPixels, mask->data());
-    EXPECT_TRUE(pig->options.useMaskImage);
-    world->destroyNow(pig->object());
+    EXPECT_EQ(pig_->maskPixels, mask->data());
+    EXPECT_TRUE(pig_->options.useMaskImage);
+    world_->destroyNow(pig_->object());
 
     makeCanvas([&](Pigmara& p, eng::Material&) { p.options.useMaskImage = true; });
-    EXPECT_TRUE(log.contains("maskImage is not assigned. Setting 'useMaskImage' to false"));
-    EXPECT_FALSE(pig->options.useMaskImage);
-    EXPECT_EQ(pig->texWidth, 222);  // the default size stands in
-    world->destroyNow(pig->object());
+    EXPECT_TRUE(log_.contains("maskImage is not assigned. Setting 'useMaskImage' to false"));
+    EXPECT_FALSE(pig_->options.useMaskImage);
+    EXPECT_EQ(pig_->texWidth, 222);  // the default size stands in
+    world_->destroyNow(pig_->object());
 
-    log.clear();
+    log_.clear();
     makeCanvas(
         [&](Pigmara& p, eng::Material&) {
             p.options.useMaskImage = true;
@@ -211,14 +212,14 @@ TEST_F(Canvas, AMaskImageSetsTheCanvasSizeUnlessItIsMissingOrTheMaterialCannotUs
             p.maskTex = mask;
         },
         "CanvasDefaultOpaque");
-    EXPECT_EQ(log.texts(eng::LogLevel::Warning),
+    EXPECT_EQ(log_.texts(eng::LogLevel::Warning),
               (std::vector<std::string>{kMaskUnsupported + "'useMaskImage'",
                                         kMaskUnsupported + "'useMaskLayerOnly'"}));
-    EXPECT_FALSE(pig->options.useMaskImage);
-    EXPECT_FALSE(pig->options.useMaskLayerOnly);
-    EXPECT_FALSE(pig->maskTex);
-    EXPECT_EQ(pig->texWidth, 222);
-    EXPECT_TRUE(pig->maskPixels.empty());
+    EXPECT_FALSE(pig_->options.useMaskImage);
+    EXPECT_FALSE(pig_->options.useMaskLayerOnly);
+    EXPECT_FALSE(pig_->maskTex);
+    EXPECT_EQ(pig_->texWidth, 222);
+    EXPECT_TRUE(pig_->maskPixels.empty());
 }
 
 TEST_F(Canvas, ConfigurationProblemsAreLoggedAndInitialisationGoesOn) {
@@ -226,15 +227,15 @@ TEST_F(Canvas, ConfigurationProblemsAreLoggedAndInitialisationGoesOn) {
         p.options.createCanvasMesh = false;
         p.options.targetTexture = "_PaintTex";
     });
-    EXPECT_EQ(log.texts(eng::LogLevel::Error),
+    EXPECT_EQ(log_.texts(eng::LogLevel::Error),
               (std::vector<std::string>{"MeshCollider is missing, won't be able to raycast to canvas object",
                                         "Fatal error: Current shader doesn't have a property: '_PaintTex'"}));
-    EXPECT_TRUE(
-        log.contains("Custom mesh used, but connectBrushStokes is enabled, it can cause problems on the mesh "
-                     "borders wrapping"));
-    EXPECT_TRUE(log.contains("Mesh or MeshFilter is missing, won't be able to see the canvas object"));
-    EXPECT_EQ(pig->pixels.size(), 387168u);
-    EXPECT_EQ(pig->pixels[0], 255);
+    EXPECT_TRUE(log_.contains(
+        "Custom mesh used, but connectBrushStokes is enabled, it can cause problems on the mesh "
+        "borders wrapping"));
+    EXPECT_TRUE(log_.contains("Mesh or MeshFilter is missing, won't be able to see the canvas object"));
+    EXPECT_EQ(pig_->pixels.size(), 387168u);
+    EXPECT_EQ(pig_->pixels[0], 255);
 }
 
 TEST_F(Canvas, TheQuadStopsShortOfTheRightEdgeByTheScaledAdjustmentAtEveryBinding) {
@@ -242,14 +243,14 @@ TEST_F(Canvas, TheQuadStopsShortOfTheRightEdgeByTheScaledAdjustmentAtEveryBindin
     makeCanvas([](Pigmara& p, eng::Material&) { p.options.canvasSizeAdjust = {-32, 0}; });
     for (int binding = 0; binding < 3; ++binding) {
         SCOPED_TRACE(binding);
-        EXPECT_EQ(pig->options.canvasSizeAdjust, (eng::Vec2{-64, 0}));
-        ASSERT_EQ(pig->object().getComponents<eng::phys::MeshCollider>().size(), 1u);
-        const auto& c = pig->object().getComponent<eng::phys::MeshCollider>()->corners;
-        EXPECT_EQ(camera->worldToScreen(c[0]), (eng::Vec2{0, 0}));
-        EXPECT_EQ(camera->worldToScreen(c[2]), (eng::Vec2{576, 960}));
-        EXPECT_FLOAT_EQ(c[0].z, camera->object().worldPosition().z + camera->nearClip + 0.1f);
-        EXPECT_TRUE(pig->object().getComponent<eng::MeshFilter>()->hasMesh);
-        pig->AssignNailTexture(patterned(4, 4, binding));
+        EXPECT_EQ(pig_->options.canvasSizeAdjust, (eng::Vec2{-64, 0}));
+        ASSERT_EQ(pig_->object().getComponents<eng::phys::MeshCollider>().size(), 1u);
+        const auto& c = pig_->object().getComponent<eng::phys::MeshCollider>()->corners;
+        EXPECT_EQ(camera_->worldToScreen(c[0]), (eng::Vec2{0, 0}));
+        EXPECT_EQ(camera_->worldToScreen(c[2]), (eng::Vec2{576, 960}));
+        EXPECT_FLOAT_EQ(c[0].z, camera_->object().worldPosition().z + camera_->nearClip + 0.1f);
+        EXPECT_TRUE(pig_->object().getComponent<eng::MeshFilter>()->hasMesh);
+        pig_->assignNailTexture(patterned(4, 4, binding));
     }
 }
 

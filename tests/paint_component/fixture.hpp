@@ -21,27 +21,27 @@ class PaintScene : public ::testing::Test {
     static constexpr int kLayer = 8;
 
     void SetUp() override {
-        world = std::make_unique<eng::World>();
+        world_ = std::make_unique<eng::World>();
         screen(222, 436);
     }
-    void TearDown() override { world.reset(); }
+    void TearDown() override { world_.reset(); }
 
     void screen(int w, int h) {
-        world->setScreenSize(w, h);
-        if (!camera) {
-            eng::Object& o = world->create("Camera");
-            camera = o.addComponent<eng::Camera>();
+        world_->setScreenSize(w, h);
+        if (!camera_) {
+            eng::Object& o = world_->create("Camera");
+            camera_ = o.addComponent<eng::Camera>();
         }
-        camera->designHeight = float(h);
-        camera->narrowestAspect = 0;  // a tall test screen, not letterboxed
-        camera->object().setLocalPosition({w * 0.5f, h * 0.5f, -10});
+        camera_->designHeight = float(h);
+        camera_->narrowestAspect = 0;  // a tall test screen, not letterboxed
+        camera_->object().setLocalPosition({w * 0.5f, h * 0.5f, -10});
     }
 
     // The canvas object with its renderer and engine, configured before it is switched on.
     varnique::Pigmara& makeCanvas(
         const std::function<void(varnique::Pigmara&, eng::Material&)>& configure = {},
         const char* materialName = "CanvasMasked") {
-        eng::Object& o = world->create("Canvas");
+        eng::Object& o = world_->create("Canvas");
         o.setActive(false);
         o.setLayer(kLayer);
         auto* renderer = o.addComponent<eng::MeshRenderer>();
@@ -52,28 +52,28 @@ class PaintScene : public ::testing::Test {
         p->options.canvasSizeAdjust = {0, 0};
         if (configure) configure(*p, *renderer->sharedMaterial);
         o.setActive(true);
-        pig = p;
+        pig_ = p;
         return *p;
     }
-    eng::Material& material() { return *pig->object().getComponent<eng::MeshRenderer>()->material(); }
+    eng::Material& material() { return *pig_->object().getComponent<eng::MeshRenderer>()->material(); }
 
-    void frame() { world->frame(1.0f / 60); }
+    void frame() { world_->frame(1.0f / 60); }
     void push(eng::InputEvent::Type type, int finger, eng::Vec2 at) {
-        world->input().push({type, finger, at});
+        world_->input().push({type, finger, at});
     }
     void down(int finger, eng::Vec2 at) { push(eng::InputEvent::Type::FingerDown, finger, at); }
     void move(int finger, eng::Vec2 at) { push(eng::InputEvent::Type::FingerMove, finger, at); }
     void up(int finger, eng::Vec2 at) { push(eng::InputEvent::Type::FingerUp, finger, at); }
 
     varnique::paint::Color at(int x, int y) const {
-        const std::size_t o = (std::size_t(y) * pig->texWidth + x) * 4;
-        return {pig->pixels[o], pig->pixels[o + 1], pig->pixels[o + 2], pig->pixels[o + 3]};
+        const std::size_t o = (std::size_t(y) * pig_->texWidth + x) * 4;
+        return {pig_->pixels[o], pig_->pixels[o + 1], pig_->pixels[o + 2], pig_->pixels[o + 3]};
     }
 
-    eng::Log::Capture log;
-    std::unique_ptr<eng::World> world;
-    eng::Camera* camera = nullptr;
-    varnique::Pigmara* pig = nullptr;
+    eng::Log::Capture log_;
+    std::unique_ptr<eng::World> world_;
+    eng::Camera* camera_ = nullptr;
+    varnique::Pigmara* pig_ = nullptr;
 };
 
 // A texture of w x h whose bytes all differ from their neighbours.

@@ -23,15 +23,15 @@ class Touches : public PaintScene {
     }
     // A black column at x = 111 splits the canvas into two white regions.
     void splitCanvas() {
-        for (int y = 0; y < pig->texHeight; ++y)
-            paint::drawPoint({pig->pixels, pig->texWidth, pig->texHeight}, kBlack, 111, y);
+        for (int y = 0; y < pig_->texHeight; ++y)
+            paint::drawPoint({pig_->pixels, pig_->texWidth, pig_->texHeight}, kBlack, 111, y);
     }
 };
 
 TEST_F(Touches, AHeldTouchPaintsOnlyOnItsFirstFrameAndHidesTheHints) {
     Pigmara& p = makeCanvas();  // additive: a second dab would darken the first
-    eng::Object& hint = world->create("Hint");
-    eng::Object& swipe = world->create("Swipe");
+    eng::Object& hint = world_->create("Hint");
+    eng::Object& swipe = world_->create("Swipe");
     p.hintTexture = &hint;
     p.swipeTxt = &swipe;
     down(0, px(50, 60));
@@ -104,7 +104,7 @@ TEST_F(Touches, FingerIdsPast19AreIgnoredWhileTheOthersPaint) {
 TEST_F(Touches, WithTheLockAStrokeStaysInItsRegionAndABeginningOffTheCanvasEndsTheFrame) {
     Pigmara& p = makePainter(8);
     p.options.useLockArea = true;
-    p.InitializeEverything();  // the lock buffer comes with initialisation
+    p.initializeEverything();  // the lock buffer comes with initialisation
     splitCanvas();
     down(0, px(60, 200));
     frame();
@@ -145,10 +145,10 @@ TEST_F(Touches, TheTextureIsUploadedOnceInAFrameOfPaintAndNotWithoutPaint) {
 TEST_F(Touches, TheMousePathBreaksItsStrokeOnAMissAndUndoesWithU) {
     Pigmara& p = makePainter(4);
     p.options.undoEnabled = true;
-    p.InitializeEverything();
+    p.initializeEverything();
     p.options.enableMouse = true;
     p.options.enableTouch = false;
-    auto& input = world->input();
+    auto& input = world_->input();
     input.setMouse(px(20, 100), true);
     frame();
     input.setMouse({20.5f, 600}, true);
@@ -172,13 +172,13 @@ TEST_F(Touches, AHeldMouseFillsOnceUntilItMoves) {
     Pigmara& p = makePainter(4);
     p.options.enableMouse = true;
     p.drawMode = DrawMode::FloodFill;
-    world->input().setMouse(px(50, 50), true);
+    world_->input().setMouse(px(50, 50), true);
     frame();
     EXPECT_EQ(at(10, 10), kRed);
     p.paintColor = kBlue;
     frame();
     EXPECT_EQ(at(10, 10), kRed);
-    world->input().setMouse(px(51, 50), true);
+    world_->input().setMouse(px(51, 50), true);
     frame();
     EXPECT_EQ(at(10, 10), kBlue);
 }
@@ -201,8 +201,8 @@ TEST_F(Touches, EachToolStampsItsOwnDabAndLine) {
         Pigmara& p = makePainter(2);
         p.customBrushes = {blue};
         p.customPatterns = {green};
-        p.InitializeEverything();  // decodes the pattern
-        p.ReadCurrentCustomBrush();
+        p.initializeEverything();  // decodes the pattern
+        p.readCurrentCustomBrush();
         p.drawMode = c.mode;
         down(0, px(40, 40));
         frame();
@@ -213,18 +213,18 @@ TEST_F(Touches, EachToolStampsItsOwnDabAndLine) {
         EXPECT_EQ(at(40, 61), c.color);  // the line's stamps, every second point
         up(0, px(40, 80));
         frame();
-        world->destroyNow(p.object());
+        world_->destroyNow(p.object());
     }
 }
 
 TEST_F(Touches, BadToolsAndSizesPaintNothingOrStayOnTheCanvas) {
     Pigmara& p = makePainter(4);
     p.customPatterns = {nullptr};
-    p.InitializeEverything();
-    EXPECT_EQ(log.count("Problem: No custom patterns assigned on Canvas"), 1);
+    p.initializeEverything();
+    EXPECT_EQ(log_.count("Problem: No custom patterns assigned on Canvas"), 1);
     p.selectedBrush = 3;
-    p.ReadCurrentCustomBrush();
-    EXPECT_TRUE(log.contains("Problem: No custom brush 3 assigned on Canvas"));
+    p.readCurrentCustomBrush();
+    EXPECT_TRUE(log_.contains("Problem: No custom brush 3 assigned on Canvas"));
 
     const paint::Buffer white = p.pixels;
     for (DrawMode mode : {DrawMode::CustomBrush, DrawMode::Pattern, DrawMode(7)}) {
@@ -256,13 +256,13 @@ TEST_F(Touches, BadToolsAndSizesPaintNothingOrStayOnTheCanvas) {
 
 TEST_F(Touches, AnEmptyNailTextureGivesAnEmptyCanvasThatIgnoresTouches) {
     Pigmara& p = makePainter(4);
-    p.AssignNailTexture(std::make_shared<eng::Texture>(0, 0));
-    EXPECT_TRUE(log.contains("The texture in '_MainTex' has no pixels: the canvas is empty"));
+    p.assignNailTexture(std::make_shared<eng::Texture>(0, 0));
+    EXPECT_TRUE(log_.contains("The texture in '_MainTex' has no pixels: the canvas is empty"));
     EXPECT_TRUE(p.pixels.empty());
     down(0, px(40, 40));
     frame();
     EXPECT_TRUE(p.pixels.empty());
-    EXPECT_EQ(p.GetCanvasAsTexture()->width(), 0);
+    EXPECT_EQ(p.getCanvasAsTexture()->width(), 0);
 }
 
 }  // namespace
@@ -306,7 +306,7 @@ TEST_F(Touches, CompositedStrokesLayOneEvenCoatAtAnySpeed) {
     up(0, px(40, 150));
     frame();
     EXPECT_EQ(at(40, 150), (paint::Color{255, 63, 63, 255}));
-    p.DoUndo();
+    p.doUndo();
     EXPECT_EQ(at(40, 150), coat);
     EXPECT_EQ(at(150, 150), coat);
 }
@@ -341,13 +341,13 @@ TEST_F(Touches, EachFingersStrokeStaysOneEvenCoatWhileAnotherPaints) {
     for (int y = 300; y <= 360; ++y) ASSERT_EQ(at(170, y), coat) << "second finger at y " << y;
 
     EXPECT_EQ(p.undoStepsLeft(), 2);
-    p.DoUndo();
+    p.doUndo();
     // The second stroke's step also holds what the first finger painted after it began.
     EXPECT_EQ(at(170, 330), kWhite);
     EXPECT_EQ(p.pixels, firstAlone);
-    p.DoUndo();
+    p.doUndo();
     EXPECT_EQ(p.pixels, bare);
-    p.DoUndo();
+    p.doUndo();
     EXPECT_EQ(p.pixels, bare);
     EXPECT_EQ(p.undoStepsLeft(), 0);
 }
@@ -365,15 +365,15 @@ TEST_F(Touches, UndoKeepsTheLastStepsOnly) {
         pictures.push_back(p.pixels);
     }
     EXPECT_EQ(p.undoStepsLeft(), Pigmara::kUndoSteps);
-    for (int k = 0; k < Pigmara::kUndoSteps; ++k) p.DoUndo();
+    for (int k = 0; k < Pigmara::kUndoSteps; ++k) p.doUndo();
     EXPECT_EQ(p.pixels, pictures[6]);
-    p.DoUndo();
+    p.doUndo();
     EXPECT_EQ(p.pixels, pictures[6]) << "the oldest steps are gone";
     // A new canvas brings no steps of the last one.
     down(0, px(100, 100));
     frame();
     up(0, px(100, 100));
     frame();
-    p.InitializeEverything();
+    p.initializeEverything();
     EXPECT_EQ(p.undoStepsLeft(), 0);
 }

@@ -13,14 +13,14 @@ class Setters : public PaintScene {
   protected:
     void SetUp() override {
         PaintScene::SetUp();
-        eng::Object& o = world->create("GameManager");
+        eng::Object& o = world_->create("GameManager");
         o.setTag("GameManager");
-        manager = o.addComponent<GameManager>();
+        manager_ = o.addComponent<GameManager>();
         makeCanvas();
         frame();  // the engine registers itself
-        ASSERT_EQ(manager->pigmara.get(), pig);
+        ASSERT_EQ(manager_->pigmara.get(), pig_);
     }
-    GameManager* manager = nullptr;
+    GameManager* manager_ = nullptr;
 };
 
 // Every shade of every family, and the palette, painted black but for the colours under test.
@@ -33,58 +33,58 @@ void paintAllBlack(Catalogue& c) {
 TEST_F(Setters, ThePaletteAndEachFamilyConvertTheirOwnEntryIntoThePaintColour) {
     const std::vector<eng::Color> colours{
         {0, 0, 0, 0}, {1, 0.5f, 0, 1}, {0.2f, 0.4f, 0.6f, 1}, {1.5f, -0.2f, 0.999f, 2}};
-    std::vector<std::string> families = manager->catalogue.colourFamilies.keys();
+    std::vector<std::string> families = manager_->catalogue.colourFamilies.keys();
     ASSERT_EQ(families.size(), 7u);
     families.push_back("");  // the palette
     for (const std::string& family : families) {
         SCOPED_TRACE(family.empty() ? "palette" : family);
-        paintAllBlack(manager->catalogue);
+        paintAllBlack(manager_->catalogue);
         if (family.empty()) {
-            std::copy(colours.begin(), colours.end(), manager->catalogue.palette.begin());
+            std::copy(colours.begin(), colours.end(), manager_->catalogue.palette.begin());
         } else {
-            std::vector<Shade>& shades = manager->catalogue.colourFamilies.find(family)->shades;
+            std::vector<Shade>& shades = manager_->catalogue.colourFamilies.find(family)->shades;
             for (std::size_t k = 0; k < colours.size(); ++k) shades[k].colour = colours[k];
         }
         auto set = [&](int index) {
-            return family.empty() ? manager->call("SetNailPolishColor", {index})
-                                  : manager->call("SetShadeColor", {family, index});
+            return family.empty() ? manager_->call("SetNailPolishColor", {index})
+                                  : manager_->call("SetShadeColor", {family, index});
         };
         ASSERT_TRUE(set(2));
-        EXPECT_EQ(pig->paintColor, (paint::Color{51, 102, 153, 255}));
+        EXPECT_EQ(pig_->paintColor, (paint::Color{51, 102, 153, 255}));
         set(1);
-        EXPECT_EQ(pig->paintColor, (paint::Color{255, 127, 0, 255}));
+        EXPECT_EQ(pig_->paintColor, (paint::Color{255, 127, 0, 255}));
         set(3);
-        EXPECT_EQ(pig->paintColor, (paint::Color{255, 0, 254, 255}));
+        EXPECT_EQ(pig_->paintColor, (paint::Color{255, 0, 254, 255}));
     }
 }
 
 TEST_F(Setters, TheLastSetterWinsAndNothingElseOfTheEngineChanges) {
-    paintAllBlack(manager->catalogue);
-    manager->catalogue.colourFamilies.find("blue")->shades[0].colour = {0, 0, 1, 1};
-    pig->drawMode = DrawMode::Pattern;
-    manager->SetShadeColor("blue", 0);
-    manager->SetShadeColor("orange", 0);
-    EXPECT_EQ(pig->paintColor, (paint::Color{0, 0, 0, 255}));
-    manager->SetShadeColor("blue", 0);
-    EXPECT_EQ(pig->paintColor, (paint::Color{0, 0, 255, 255}));
-    EXPECT_EQ(pig->drawMode, DrawMode::Pattern);
+    paintAllBlack(manager_->catalogue);
+    manager_->catalogue.colourFamilies.find("blue")->shades[0].colour = {0, 0, 1, 1};
+    pig_->drawMode = DrawMode::Pattern;
+    manager_->setShadeColor("blue", 0);
+    manager_->setShadeColor("orange", 0);
+    EXPECT_EQ(pig_->paintColor, (paint::Color{0, 0, 0, 255}));
+    manager_->setShadeColor("blue", 0);
+    EXPECT_EQ(pig_->paintColor, (paint::Color{0, 0, 255, 255}));
+    EXPECT_EQ(pig_->drawMode, DrawMode::Pattern);
     EXPECT_EQ(at(0, 0), kWhite);
 }
 
 TEST_F(Setters, BrushSizeIsStoredWithoutLimits) {
     for (int size : {500, 0, -3}) {
-        manager->call("SetBrushSize", {size});
-        EXPECT_EQ(pig->brushSize, size);
+        manager_->call("SetBrushSize", {size});
+        EXPECT_EQ(pig_->brushSize, size);
     }
 }
 
 TEST_F(Setters, AColourOffTheCatalogueBreaksAContractAMissingEngineIsLoggedNeitherChangesAnything) {
     {
         RecordBrokenContracts contracts;
-        for (int index : {-1, 8}) manager->SetShadeColor("red", index);
-        manager->SetShadeColor("purple", 0);
-        manager->SetShadeColor("Red", 0);
-        manager->SetNailPolishColor(32);
+        for (int index : {-1, 8}) manager_->setShadeColor("red", index);
+        manager_->setShadeColor("purple", 0);
+        manager_->setShadeColor("Red", 0);
+        manager_->setNailPolishColor(32);
         EXPECT_EQ(contracts.messages(),
                   (std::vector<std::string>{"SetShadeColor: no shade -1 in the red family of 8",
                                             "SetShadeColor: no shade 8 in the red family of 8",
@@ -92,13 +92,13 @@ TEST_F(Setters, AColourOffTheCatalogueBreaksAContractAMissingEngineIsLoggedNeith
                                             "SetShadeColor: no colour family \"Red\"",
                                             "SetNailPolishColor: no colour 32 in a palette of 32"}));
     }
-    EXPECT_EQ(pig->paintColor, kRed);
+    EXPECT_EQ(pig_->paintColor, kRed);
 
-    world->destroyNow(pig->object());
-    manager->SetShadeColor("red", 0);
-    manager->SetBrushSize(10);
-    EXPECT_TRUE(log.contains("SetShadeColor: the painting engine has not started"));
-    EXPECT_TRUE(log.contains("SetBrushSize: the painting engine has not started"));
+    world_->destroyNow(pig_->object());
+    manager_->setShadeColor("red", 0);
+    manager_->setBrushSize(10);
+    EXPECT_TRUE(log_.contains("SetShadeColor: the painting engine has not started"));
+    EXPECT_TRUE(log_.contains("SetBrushSize: the painting engine has not started"));
 }
 
 }  // namespace

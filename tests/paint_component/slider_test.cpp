@@ -13,26 +13,26 @@ class Slider : public PaintScene {
   protected:
     void SetUp() override {
         PaintScene::SetUp();
-        world->addSystem(std::make_unique<eng::ui::TouchDispatch>());
+        world_->addSystem(std::make_unique<eng::ui::TouchDispatch>());
         makeCanvas([](Pigmara& p, eng::Material&) { p.options.paintLayerMask = 0; });
     }
 
     AdjustBrushSize& makeSlider(bool withPainter = true) {
-        eng::Object& track = world->create("BrushSlider");
+        eng::Object& track = world_->create("BrushSlider");
         track.setActive(false);
         track.setLocalPosition({10, 100, 0});
         auto* image = track.addComponent<eng::ui::TextureWidget>();
         image->size = {20, 128};
         image->pivot = {0, 0};
         track.addComponent<eng::phys::TouchArea>();
-        eng::Object& marker = world->create("Indicator");
+        eng::Object& marker = world_->create("Indicator");
         marker.setLocalPosition({10, 0, 0});
-        indicator = marker.addComponent<eng::ui::TextureWidget>();
-        indicator->size = {20, 4};
-        indicator->pivot = {0, 0};
+        indicator_ = marker.addComponent<eng::ui::TextureWidget>();
+        indicator_->size = {20, 4};
+        indicator_->pivot = {0, 0};
         auto* slider = track.addComponent<AdjustBrushSize>();
-        if (withPainter) slider->painter = &pig->object();
-        slider->indicator = indicator;
+        if (withPainter) slider->painter = &pig_->object();
+        slider->indicator = indicator_;
         track.setActive(true);
         frame();  // starts
         return *slider;
@@ -45,9 +45,9 @@ class Slider : public PaintScene {
         up(0, {20, y});
         frame();
     }
-    float indicatorY() const { return AdjustBrushSize::screenRect(*indicator).y; }
+    float indicatorY() const { return AdjustBrushSize::screenRect(*indicator_).y; }
 
-    eng::ui::TextureWidget* indicator = nullptr;
+    eng::ui::TextureWidget* indicator_ = nullptr;
 };
 
 TEST_F(Slider, StartTakesTheEngineLimitsAndPlacesTheMarkerByTheBrushSize) {
@@ -68,9 +68,9 @@ TEST_F(Slider, ADragSetsTheSizeByTheTruncatedHeightWithinTheLimits) {
     for (const Case c : {Case{140, 20, 140}, Case{140.9f, 20, 140}, Case{148, 24, 148}, Case{100, 1, 100},
                          Case{60, 1, 100}, Case{228, 64, 228}, Case{400, 64, 228}}) {
         SCOPED_TRACE(c.pointerY);
-        pig->brushSize = 7;
+        pig_->brushSize = 7;
         drag(c.pointerY);
-        EXPECT_EQ(pig->brushSize, c.size);
+        EXPECT_EQ(pig_->brushSize, c.size);
         EXPECT_FLOAT_EQ(indicatorY(), c.markerY);
     }
 }
@@ -79,8 +79,8 @@ TEST_F(Slider, WithoutAPainterItReportsOnceAndStaysInert) {
     makeSlider(false);
     const float before = indicatorY();
     drag(140);
-    EXPECT_EQ(log.count("Painter gameObject not found - Have you assigned it?"), 1);
-    EXPECT_EQ(pig->brushSize, 24);
+    EXPECT_EQ(log_.count("Painter gameObject not found - Have you assigned it?"), 1);
+    EXPECT_EQ(pig_->brushSize, 24);
     EXPECT_FLOAT_EQ(indicatorY(), before);
 }
 

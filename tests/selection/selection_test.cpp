@@ -36,7 +36,7 @@ class Selection : public MenuRun {
     bool showsPicture(const std::string& screenPath, const std::string& resource) {
         Object* screen = find(screenPath);
         if (!screen) return false;
-        TexturePtr picture = world->resources().loadTexture(resource);
+        TexturePtr picture = world_->resources().loadTexture(resource);
         std::vector<Object*> open{screen};
         while (!open.empty()) {
             Object* o = open.back();
@@ -79,7 +79,7 @@ TEST_F(Selection, TheCarouselSlidesInFromTheLeftWithAllFourCharacters) {
 TEST_F(Selection, TheCarouselSlidesInAgainWhenTheScreenIsRebuilt) {
     seconds(1);
     Object* before = &grid();
-    nav().PopMenuToState(GameState::SelectionScene);
+    nav().popMenuToState(GameState::SelectionScene);
     ASSERT_NE(&grid(), before);
     EXPECT_FLOAT_EQ(grid().localPosition().x, -1804);
     EXPECT_EQ(grid().childCount(), 4);
@@ -93,13 +93,13 @@ class EachCharacter : public Selection, public ::testing::WithParamInterface<int
 TEST_P(EachCharacter, IsStoredShownAloneAndLeadsToTheHandWash) {
     const int n = GetParam();
     seconds(1);
-    audio.clearEvents();
+    audio_.clearEvents();
     click(cell(n));
-    EXPECT_EQ(world->services().get<GameManager>()->characterIndex, std::to_string(n));
+    EXPECT_EQ(world_->services().get<GameManager>()->characterIndex, std::to_string(n));
     EXPECT_EQ(top(), GameState::HandTap);
     frames(1);
     EXPECT_FALSE(find("SelectionScreenPanel")) << "the carousel's copy is gone below a full screen";
-    EXPECT_EQ(audio.count(AudioEvent::Kind::OneShot, "button_click"), 2)
+    EXPECT_EQ(audio_.count(AudioEvent::Kind::OneShot, "button_click"), 2)
         << "the choice and the tap screen each click";
 
     auto* tap = component<CharacterTapScreen>("CharacterTapScreen");
@@ -112,7 +112,7 @@ TEST_P(EachCharacter, IsStoredShownAloneAndLeadsToTheHandWash) {
     frames(2);
     click(figure);
     EXPECT_EQ(top(), GameState::HandWashPanel);
-    EXPECT_EQ(world->services().get<GameManager>()->characterIndex, std::to_string(n));
+    EXPECT_EQ(world_->services().get<GameManager>()->characterIndex, std::to_string(n));
     EXPECT_TRUE(showsPicture("HandWashPanel", "SkinShades/" + std::to_string(n))) << "her own hand is washed";
 }
 
@@ -122,36 +122,36 @@ INSTANTIATE_TEST_SUITE_P(Characters, EachCharacter, ::testing::Values(1, 2, 3, 4
 TEST_F(Selection, TheChoiceIsKeptUntilAnotherIsMade) {
     seconds(1);
     click(cell(3));
-    nav().PopMenuToState(GameState::SelectionScene);
-    EXPECT_EQ(world->services().get<GameManager>()->characterIndex, "3");
+    nav().popMenuToState(GameState::SelectionScene);
+    EXPECT_EQ(world_->services().get<GameManager>()->characterIndex, "3");
     seconds(1);
     click(cell(1));
-    EXPECT_EQ(world->services().get<GameManager>()->characterIndex, "1");
+    EXPECT_EQ(world_->services().get<GameManager>()->characterIndex, "1");
 }
 
 TEST_F(Selection, AButtonNotNamedByANumberIsIgnoredWithAWarning) {
     seconds(1);
-    world->services().get<GameManager>()->characterIndex = "2";
-    Object& stray = world->create("Zinnelle", &grid());
-    log.clear();
-    screen().CharacterClicked(&stray);
+    world_->services().get<GameManager>()->characterIndex = "2";
+    Object& stray = world_->create("Zinnelle", &grid());
+    log_.clear();
+    screen().characterClicked(&stray);
     EXPECT_EQ(top(), GameState::SelectionScene);
-    EXPECT_EQ(world->services().get<GameManager>()->characterIndex, "2");
-    EXPECT_TRUE(log.contains("\"Zinnelle\" is not named by a number"));
-    screen().CharacterClicked(nullptr);
+    EXPECT_EQ(world_->services().get<GameManager>()->characterIndex, "2");
+    EXPECT_TRUE(log_.contains("\"Zinnelle\" is not named by a number"));
+    screen().characterClicked(nullptr);
     EXPECT_EQ(top(), GameState::SelectionScene);
 }
 
 TEST_F(Selection, ATapScreenForAnUnknownCharacterShowsNoFigureAndGoesOn) {
     for (const char* chosen : {"", "0", "5", "x", "-1"}) {
-        world->services().get<GameManager>()->characterIndex = chosen;
-        log.clear();
-        nav().PushPanel(GameState::HandTap);
+        world_->services().get<GameManager>()->characterIndex = chosen;
+        log_.clear();
+        nav().pushPanel(GameState::HandTap);
         auto* tap = component<CharacterTapScreen>("CharacterTapScreen");
         ASSERT_TRUE(tap) << chosen;
         for (auto& girl : tap->girls) EXPECT_FALSE(girl->activeSelf()) << chosen;
-        EXPECT_TRUE(log.contains("CharacterTapScreen has no figure")) << chosen;
-        nav().PopMenu();
+        EXPECT_TRUE(log_.contains("CharacterTapScreen has no figure")) << chosen;
+        nav().popMenu();
     }
     EXPECT_EQ(top(), GameState::SelectionScene);
 }
@@ -160,25 +160,25 @@ TEST_F(Selection, SetCenterOnChildSwitchesTheBehaviourOn) {
     seconds(1);
     auto* center = grid().addComponent<ui::CenterOnChild>();
     center->setEnabled(false);
-    screen().SetCenterOnChild(&grid());
+    screen().setCenterOnChild(&grid());
     EXPECT_TRUE(center->enabled());
-    log.clear();
-    screen().SetCenterOnChild(find("SelectionScreenPanel/Background"));
-    EXPECT_TRUE(log.contains("SetCenterOnChild needs an object with a centre-on-child behaviour"));
+    log_.clear();
+    screen().setCenterOnChild(find("SelectionScreenPanel/Background"));
+    EXPECT_TRUE(log_.contains("SetCenterOnChild needs an object with a centre-on-child behaviour"));
 }
 
 TEST_F(Selection, TheCharacterButtonsAreBigAndClearOfTheBottomEdge) {
     seconds(1);
-    const float unitsPerPixel = 1080.0f / float(world->screenHeight());
+    const float unitsPerPixel = 1080.0f / float(world_->screenHeight());
     int characters = 0;
-    for (const auto& t : ui::touchTargets(*world)) {
+    for (const auto& t : ui::touchTargets(*world_)) {
         if (t.path.find("CharacterGrid/") == std::string::npos) continue;
         ++characters;
         EXPECT_GE(t.screen.w * unitsPerPixel, 140) << t.path;
         EXPECT_GE(t.screen.h * unitsPerPixel, 140) << t.path;
         EXPECT_GE(t.screen.y * unitsPerPixel, 40) << t.path;
         EXPECT_GE(t.screen.x, 0) << t.path;
-        EXPECT_LE(t.screen.x + t.screen.w, float(world->screenWidth())) << t.path;
+        EXPECT_LE(t.screen.x + t.screen.w, float(world_->screenWidth())) << t.path;
     }
     EXPECT_EQ(characters, 4);
 }
@@ -187,9 +187,9 @@ TEST_F(Selection, TheWholeFigureIsOneTapWithAFingerPointingAtIt) {
     seconds(1);
     click(cell(2));
     frames(2);
-    const float unitsPerPixel = 1080.0f / float(world->screenHeight());
+    const float unitsPerPixel = 1080.0f / float(world_->screenHeight());
     std::vector<std::string> touchable;
-    for (const auto& t : ui::touchTargets(*world)) {
+    for (const auto& t : ui::touchTargets(*world_)) {
         if (t.path.find("CharacterTapScreen/Stage/") == std::string::npos) continue;
         touchable.push_back(t.path);
         EXPECT_GE(t.screen.w * unitsPerPixel, 600) << t.path;

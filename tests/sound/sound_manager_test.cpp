@@ -49,28 +49,28 @@ TEST_F(SoundFixture, MusicStartsOnceAndOneShotsLayerOverIt) {
     build();
     EXPECT_EQ(world.services().get<varnique::SoundManager>(), sm);
     EXPECT_TRUE(device.isAudible("game_music"));
-    sm->PlayButtonClickSound();
-    sm->PlayButtonClickSound();
+    sm->playButtonClickSound();
+    sm->playButtonClickSound();
     EXPECT_EQ(device.count(AudioEvent::Kind::OneShot, "click"), 2);
     EXPECT_TRUE(device.isAudible("click"));
     // Selecting other music changes the clip but never restarts the source by itself.
     int plays = device.count(AudioEvent::Kind::Play);
-    sm->PlayMenuBackgroundSound();
+    sm->playMenuBackgroundSound();
     EXPECT_EQ(main->clip()->name, "menu_music");
     EXPECT_EQ(device.count(AudioEvent::Kind::Play), plays);
 }
 
 TEST_F(SoundFixture, ToolLoopsReplaceEachOtherAndLeaveTheMusic) {
     build();
-    sm->PlaySoapSound();
+    sm->playSoapSound();
     EXPECT_TRUE(device.isAudible("soap"));
-    sm->PlayTowelSound();
+    sm->playTowelSound();
     EXPECT_FALSE(device.isAudible("soap"));
     EXPECT_TRUE(device.isAudible("towel"));
-    sm->PlayPowderSound();  // no powder clip: the loop falls silent, nothing else plays
+    sm->playPowderSound();  // no powder clip: the loop falls silent, nothing else plays
     EXPECT_FALSE(loop->isPlaying());
-    sm->PlaySoapSound();
-    sm->StopInGameLoop();
+    sm->playSoapSound();
+    sm->stopInGameLoop();
     EXPECT_FALSE(loop->isPlaying());
     EXPECT_TRUE(device.isAudible("game_music"));
 }
@@ -79,13 +79,13 @@ TEST_F(SoundFixture, MutedAtStartUntilUnmutedAndGlobalVolumeSilencesAll) {
     build(false);
     EXPECT_TRUE(main->isPlaying());
     EXPECT_FALSE(device.isAudible("game_music"));
-    sm->PlayButtonClickSound();
+    sm->playButtonClickSound();
     EXPECT_FALSE(device.isAudible("click"));
-    sm->PlayUnMuteSound();
+    sm->playUnMuteSound();
     EXPECT_TRUE(sm->isSound);
     EXPECT_TRUE(device.isAudible("game_music"));
     device.mixer().setGlobalVolume(0);
-    sm->PlayButtonClickSound();
-    sm->PlaySoapSound();
+    sm->playButtonClickSound();
+    sm->playSoapSound();
     for (const char* clip : {"game_music", "click", "soap"}) EXPECT_FALSE(device.isAudible(clip)) << clip;
 }

@@ -34,12 +34,12 @@ class HandStandIn : public eng::ComponentOf<HandStandIn, varnique::BasePanel> {
     // The fade of the hand content as it was when the design arrived.
     float alphaOnArrival = -1;
     eng::Ref<eng::Object> content;
-    void PlaceDecoratedNails(bool paintOne) {
+    void placeDecoratedNails(bool paintOne) {
         placed.push_back(paintOne);
         if (auto* p = content ? content->getComponent<eng::ui::Panel>() : nullptr) alphaOnArrival = p->alpha;
     }
     static void registerHandlers(eng::Handlers<HandStandIn>& h) {
-        h.on("PlaceDecoratedNails", &HandStandIn::PlaceDecoratedNails);
+        h.on("PlaceDecoratedNails", &HandStandIn::placeDecoratedNails);
     }
 };
 
@@ -53,16 +53,16 @@ inline eng::TexturePtr plainTexture(int w, int h, const std::string& name) {
 class FingerScene : public ::testing::Test {
   protected:
     void SetUp() override {
-        world = std::make_unique<eng::World>();
-        world->setService<eng::AudioDevice>(&audio);
-        world->addSystem(std::make_unique<eng::ui::TweenSystem>());
+        world_ = std::make_unique<eng::World>();
+        world_->setService<eng::AudioDevice>(&audio_);
+        world_->addSystem(std::make_unique<eng::ui::TweenSystem>());
 
-        eng::Object& m = world->create("GameManager");
+        eng::Object& m = world_->create("GameManager");
         m.setTag("GameManager");
-        manager = m.addComponent<varnique::GameManager>();
-        manager->characterIndex = "3";
+        manager_ = m.addComponent<varnique::GameManager>();
+        manager_->characterIndex = "3";
         // The game's catalogue with its colours told apart: the palette's, and green's shades.
-        varnique::Catalogue& catalogue = manager->catalogue;
+        varnique::Catalogue& catalogue = manager_->catalogue;
         for (std::size_t k = 0; k < catalogue.palette.size(); ++k)
             catalogue.palette[k] = {float(k) / 31.0f, 0, 0, 1};
         for (const std::string& key : catalogue.colourFamilies.keys()) {
@@ -72,91 +72,91 @@ class FingerScene : public ::testing::Test {
                     key == "green" ? eng::Color{0, float(k) / 7.0f, 0, 1} : eng::Color{1, 1, 1, 1};
         }
 
-        eng::Object& s = world->create("SoundManager");
+        eng::Object& s = world_->create("SoundManager");
         s.addComponent<eng::SoundSource>();
-        sound = s.addComponent<varnique::SoundManager>();
+        sound_ = s.addComponent<varnique::SoundManager>();
         auto click = std::make_shared<eng::AudioClip>();
         click->name = "click";
         click->samples.assign(2000, 0.1f);
-        sound->buttonClickSound = click;
+        sound_->buttonClickSound = click;
 
-        world->create("Camera").addComponent<eng::Camera>();
+        world_->create("Camera").addComponent<eng::Camera>();
         buildCanvas();
         buildScreens();
         buildNavigation();
         frames(1);
     }
-    void TearDown() override { world.reset(); }
+    void TearDown() override { world_.reset(); }
 
     void buildCanvas() {
-        eng::Object& c = world->create("Canvas");
+        eng::Object& c = world_->create("Canvas");
         c.setActive(false);
         auto* renderer = c.addComponent<eng::MeshRenderer>();
         renderer->sharedMaterial = std::make_shared<eng::Material>("Canvas");
-        engine = c.addComponent<varnique::Pigmara>();
+        engine_ = c.addComponent<varnique::Pigmara>();
         c.setActive(true);
     }
 
     eng::ui::TextureWidget& widget(const std::string& name, eng::Object& parent) {
-        return *world->create(name, &parent).addComponent<eng::ui::TextureWidget>();
+        return *world_->create(name, &parent).addComponent<eng::ui::TextureWidget>();
     }
 
     void buildScreens() {
-        eng::Object& h = world->create("HandDecorationPanel");
+        eng::Object& h = world_->create("HandDecorationPanel");
         h.setActive(false);  // the navigation shows it
-        hand = h.addComponent<HandStandIn>();
-        hand->state = varnique::GameState::HandDecorationPanel;
-        eng::Object& content = world->create("CompletePanelThings", &h);
+        hand_ = h.addComponent<HandStandIn>();
+        hand_->state = varnique::GameState::HandDecorationPanel;
+        eng::Object& content = world_->create("CompletePanelThings", &h);
         content.addComponent<eng::ui::Panel>();
-        hand->content = &content;
-        eng::Object& next = world->create("NextButton", &content);
+        hand_->content = &content;
+        eng::Object& next = world_->create("NextButton", &content);
         next.setActive(false);
 
-        eng::Object& f = world->create("IsolatedFingerScene", &h);
+        eng::Object& f = world_->create("IsolatedFingerScene", &h);
         f.setActive(false);
         f.addComponent<eng::ui::Panel>();
-        screen = f.addComponent<varnique::IsolatedFingerPanel>();
-        screen->visualCue = &world->create("VisualCue", &f);
-        eng::Object& grid = world->create("ColorShadesGrid", &f);
-        screen->colorShadesGrid = &grid;
-        for (const std::string& family : manager->catalogue.colourFamilies.keys()) {
-            eng::Object& list = world->create(family, &grid);
-            for (int k = 0; k < 8; ++k) world->create(std::to_string(k), &list);
-            screen->colorsShades.emplace_back(&list);
+        screen_ = f.addComponent<varnique::IsolatedFingerPanel>();
+        screen_->visualCue = &world_->create("VisualCue", &f);
+        eng::Object& grid = world_->create("ColorShadesGrid", &f);
+        screen_->colorShadesGrid = &grid;
+        for (const std::string& family : manager_->catalogue.colourFamilies.keys()) {
+            eng::Object& list = world_->create(family, &grid);
+            for (int k = 0; k < 8; ++k) world_->create(std::to_string(k), &list);
+            screen_->colorsShades.emplace_back(&list);
         }
         // A list of shades the screen does not know.
-        stray = &world->create("3", &world->create("purple", &grid));
-        screen->fingerTxt = &widget("Finger", f).object();
+        stray_ = &world_->create("3", &world_->create("purple", &grid));
+        screen_->fingerTxt = &widget("Finger", f).object();
         for (const char* list : {"ColorList", "GemList", "PatternList"})
-            screen->SubScrollViews.emplace_back(&world->create(list, &f));
+            screen_->subScrollViews.emplace_back(&world_->create(list, &f));
         eng::ui::TextureWidget& pattern = widget("PatternLayer", f);
         pattern.size = {333, 654};  // the enlarged nail: gems find their free spots on it
-        screen->screenTextures.emplace_back(&pattern);
-        screen->Pattren = &pattern;
-        screen->nailPanelTexture = &widget("PaintLayer", f);
-        engine->nailTexture = screen->nailPanelTexture;
-        screen->preview = &widget("Preview", f);
-        screen->panningObject = &world->create("GemControls", &f);
-        eng::Object& holder = world->create("GemContainerParent", &f);
-        screen->gemContainerParent = &holder;
-        container = &world->create("GemContainer", &holder);
-        screen->NextButton = &next;
-        screen->currentPanel = &f;
-        screen->handDecorationPanel = &content;
-        screen->pigmara = &engine->object();
-        screen->pigmaraing = engine;
+        screen_->screenTextures.emplace_back(&pattern);
+        screen_->pattren = &pattern;
+        screen_->nailPanelTexture = &widget("PaintLayer", f);
+        engine_->nailTexture = screen_->nailPanelTexture;
+        screen_->preview = &widget("Preview", f);
+        screen_->panningObject = &world_->create("GemControls", &f);
+        eng::Object& holder = world_->create("GemContainerParent", &f);
+        screen_->gemContainerParent = &holder;
+        container_ = &world_->create("GemContainer", &holder);
+        screen_->nextButton = &next;
+        screen_->currentPanel = &f;
+        screen_->handDecorationPanel = &content;
+        screen_->pigmara = &engine_->object();
+        screen_->pigmaraing = engine_;
 
-        eng::Object& g = world->createTemplate("Gem");
+        eng::Object& g = world_->createTemplate("Gem");
         g.setActive(false);
         g.addComponent<eng::ui::TextureWidget>()->setTexture(plainTexture(40, 30, "GemTemplate"));
         g.addComponent<eng::phys::TouchArea>();
         g.addComponent<eng::ui::Button>()->onClick = {eng::ui::bindSender(f, "OngemClicked")};
-        screen->gem = &g;
+        screen_->gem = &g;
 
-        eng::Object& p = world->create("ResetFingerConfirmationPopup");
-        popup = p.addComponent<varnique::ResetFingerConfirmationPopup>();
-        popup->state = varnique::GameState::FingerResetPopup;
-        popup->isPopup = true;
+        eng::Object& p = world_->create("ResetFingerConfirmationPopup");
+        popup_ = p.addComponent<varnique::ResetFingerConfirmationPopup>();
+        popup_->state = varnique::GameState::FingerResetPopup;
+        popup_->isPopup = true;
         addHandSide(h);
     }
 
@@ -164,53 +164,54 @@ class FingerScene : public ::testing::Test {
     virtual void addHandSide(eng::Object&) {}
 
     void buildNavigation() {
-        eng::Object& n = world->create("GameNavigationController");
+        eng::Object& n = world_->create("GameNavigationController");
         n.setTag("GameNavigationController");
         n.setActive(false);
-        nav = n.addComponent<varnique::GameNavigationController>();
-        nav->mode = varnique::Mode::Objects;
-        nav->initialState = varnique::GameState::HandDecorationPanel;
-        nav->panels = {hand, popup};
+        nav_ = n.addComponent<varnique::GameNavigationController>();
+        nav_->mode = varnique::Mode::Objects;
+        nav_->initialState = varnique::GameState::HandDecorationPanel;
+        nav_->panels = {hand_, popup_};
         n.setActive(true);
     }
 
     // The hand opens the finger screen as it does when a nail is tapped.
     void openFinger() {
-        screen->object().setActive(true);
-        world->sendMessage(screen->object(), "ChangeGemContainerParent", {eng::Ref<eng::Object>(container)});
-        world->sendMessage(screen->object(), "ApplyPattren");
+        screen_->object().setActive(true);
+        world_->sendMessage(screen_->object(), "ChangeGemContainerParent",
+                            {eng::Ref<eng::Object>(container_)});
+        world_->sendMessage(screen_->object(), "ApplyPattren");
     }
 
     void frames(int n) {
-        for (int k = 0; k < n; ++k) world->frame(1.0f / 60);
+        for (int k = 0; k < n; ++k) world_->frame(1.0f / 60);
     }
     void seconds(float s) { frames(int(s * 60 + 0.5f)); }
-    bool painting() const { return engine->object().activeSelf(); }
+    bool painting() const { return engine_->object().activeSelf(); }
     bool shown(const eng::Ref<eng::Object>& o) const { return o && o->activeSelf(); }
-    eng::TexturePtr texture(const std::string& path) { return world->resources().loadTexture(path); }
-    eng::Object* current() const { return manager->currentlyClickedGem.get(); }
+    eng::TexturePtr texture(const std::string& path) { return world_->resources().loadTexture(path); }
+    eng::Object* current() const { return manager_->currentlyClickedGem.get(); }
     eng::Object& place(const std::string& key) {
-        screen->TableItemListner("2");
-        screen->OnItemClicked(key, "Gems");
-        return *screen->gemCreated;
+        screen_->tableItemListner("2");
+        screen_->onItemClicked(key, "Gems");
+        return *screen_->gemCreated;
     }
     std::vector<eng::Object*> liveGems() const {
         std::vector<eng::Object*> out;
-        for (eng::Object* g : container->children())
+        for (eng::Object* g : container_->children())
             if (!g->doomed()) out.push_back(g);
         return out;
     }
 
-    eng::Log::Capture log;
-    eng::NullAudioDevice audio;
-    std::unique_ptr<eng::World> world;
-    varnique::GameManager* manager = nullptr;
-    varnique::SoundManager* sound = nullptr;
-    varnique::Pigmara* engine = nullptr;
-    HandStandIn* hand = nullptr;
-    varnique::IsolatedFingerPanel* screen = nullptr;
-    varnique::ResetFingerConfirmationPopup* popup = nullptr;
-    varnique::GameNavigationController* nav = nullptr;
-    eng::Object* container = nullptr;
-    eng::Object* stray = nullptr;
+    eng::Log::Capture log_;
+    eng::NullAudioDevice audio_;
+    std::unique_ptr<eng::World> world_;
+    varnique::GameManager* manager_ = nullptr;
+    varnique::SoundManager* sound_ = nullptr;
+    varnique::Pigmara* engine_ = nullptr;
+    HandStandIn* hand_ = nullptr;
+    varnique::IsolatedFingerPanel* screen_ = nullptr;
+    varnique::ResetFingerConfirmationPopup* popup_ = nullptr;
+    varnique::GameNavigationController* nav_ = nullptr;
+    eng::Object* container_ = nullptr;
+    eng::Object* stray_ = nullptr;
 };

@@ -35,45 +35,45 @@ struct WatchedLinks : eng::LinkOpener {
 class MenuRun : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder = testFolder("menus");
-        std::filesystem::remove_all(folder);
+        folder_ = testFolder("menus");
+        std::filesystem::remove_all(folder_);
         start();
     }
     void TearDown() override {
-        world.reset();
+        world_.reset();
         std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
+        std::filesystem::remove_all(folder_, ec);
     }
 
     void start() {
-        world.reset();
-        settings = std::make_unique<eng::Settings>(folder.string());
-        world = std::make_unique<eng::World>();
-        world->setSettings(settings.get());
-        world->setService<eng::AudioDevice>(&audio);
-        world->setService<eng::LinkOpener>(&links);
-        audio.mixer().setGlobalVolume(1);
-        eng::ui::installToolkit(*world);
+        world_.reset();
+        settings_ = std::make_unique<eng::Settings>(folder_.string());
+        world_ = std::make_unique<eng::World>();
+        world_->setSettings(settings_.get());
+        world_->setService<eng::AudioDevice>(&audio_);
+        world_->setService<eng::LinkOpener>(&links_);
+        audio_.mixer().setGlobalVolume(1);
+        eng::ui::installToolkit(*world_);
         beforeScene();
-        varnique::registerScenes(*world);
-        world->loadScene(varnique::kMainScene);
+        varnique::registerScenes(*world_);
+        world_->loadScene(varnique::kMainScene);
         frames(2);
     }
     // A fixture's own services and screen, set before the scene is built.
     virtual void beforeScene() {}
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) world->frame(1.0f / 60);
+        for (int i = 0; i < n; ++i) world_->frame(1.0f / 60);
     }
     void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
 
     varnique::GameNavigationController& nav() {
-        return *world->services().get<varnique::GameNavigationController>();
+        return *world_->services().get<varnique::GameNavigationController>();
     }
-    varnique::GameState top() { return nav().NavigationStackPeek(); }
+    varnique::GameState top() { return nav().navigationStackPeek(); }
 
     // The live object at the end of this path under the camera ("MainMenuPanel/PlayButton").
-    eng::Object* find(const std::string& path) { return world->findByPath("Main Camera/" + path); }
+    eng::Object* find(const std::string& path) { return world_->findByPath("Main Camera/" + path); }
     template <class T>
     T* component(const std::string& path) {
         eng::Object* o = find(path);
@@ -83,9 +83,9 @@ class MenuRun : public ::testing::Test {
     void click(const std::string& path) {
         auto* b = component<eng::ui::Button>(path);
         ASSERT_TRUE(b) << path;
-        b->OnPress(true);
-        b->OnPress(false);
-        b->OnClick();
+        b->press(true);
+        b->press(false);
+        b->click();
     }
     bool shown(const std::string& path) {
         eng::Object* o = find(path);
@@ -107,10 +107,10 @@ class MenuRun : public ::testing::Test {
         ASSERT_EQ(top(), varnique::GameState::GDPRConsentWithdrawalPopup);
     }
 
-    std::filesystem::path folder;
-    eng::Log::Capture log;
-    eng::NullAudioDevice audio;
-    WatchedLinks links;
-    std::unique_ptr<eng::Settings> settings;
-    std::unique_ptr<eng::World> world;
+    std::filesystem::path folder_;
+    eng::Log::Capture log_;
+    eng::NullAudioDevice audio_;
+    WatchedLinks links_;
+    std::unique_ptr<eng::Settings> settings_;
+    std::unique_ptr<eng::World> world_;
 };

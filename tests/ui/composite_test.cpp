@@ -112,21 +112,23 @@ struct Nail {
     ui::Panel* panel = nullptr;
 
     Nail(const std::vector<std::uint8_t>& canvasPixels, const std::vector<std::uint8_t>& patternPixels) {
-        constexpr int W = 40, H = 30;
-        std::vector<std::uint8_t> m(W * H * 4, 255);
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
+        constexpr int kW = 40, kH = 30;
+        std::vector<std::uint8_t> m(kW * kH * 4, 255);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
                 float dx = (x - 19.5f) / 20, dy = (y - 14.5f) / 15;
                 float d = dx * dx + dy * dy;
-                m[std::size_t(y * W + x) * 4 + 3] = d < 0.8f ? 255 : d < 1 ? std::uint8_t((1 - d) * 1275) : 0;
+                m[std::size_t(y * kW + x) * 4 + 3] = d < 0.8f ? 255
+                                                     : d < 1  ? std::uint8_t((1 - d) * 1275)
+                                                              : 0;
             }
-        auto mask = std::make_shared<Texture>(W, H, std::move(m));
+        auto mask = std::make_shared<Texture>(kW, kH, std::move(m));
         Object& nail = ui::panel(*scene->root, {.name = "Nail", .clipSize = {400, 300}, .clipTexture = mask});
         ui::texture(
             nail, {.name = "Base",
                    .texture = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{250, 230, 220, 255}),
                    .size = {400, 300}});
-        canvas = std::make_shared<Texture>(W, H, canvasPixels, "canvas");
+        canvas = std::make_shared<Texture>(kW, kH, canvasPixels, "canvas");
         ui::texture(nail, {.name = "Canvas", .texture = canvas, .size = {400, 300}, .depth = 1});
         pattern = std::make_shared<Texture>(16, 16, patternPixels, "pattern");
         Object& p = ui::texture(nail, {.name = "Pattern",

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int W = 640, H = 360;
+constexpr int kW = 640, kH = 360;
 
 using Painter = Color32 (*)(float u, float v);  // u, v in 0..1 across the picture
 
@@ -83,7 +83,7 @@ Color32 white(float, float) {
 }
 
 struct Fixture {
-    uitest::Scene s{W, H};
+    uitest::Scene s{kW, kH};
     fs::path res;
     std::unique_ptr<Resources> resources;
     std::unique_ptr<SdlTextRasterizer> text;
@@ -217,7 +217,7 @@ class Golden : public ::testing::TestWithParam<const char*> {
 TEST_P(Golden, TheFixtureSceneLooksAsItsPicture) {
     PlatformOptions o;
     o.headless = true;
-    o.size = {W, H};
+    o.size = {kW, kH};
     o.render = std::string(GetParam()) == "software" ? RenderChoice::Software : RenderChoice::Auto;
     auto platform = SdlPlatform::open(o);
     ASSERT_TRUE(platform);
@@ -230,8 +230,8 @@ TEST_P(Golden, TheFixtureSceneLooksAsItsPicture) {
     f.s.frames(20);
     Image got = platform->renderer().capture();
     platform->renderer().present();
-    ASSERT_EQ(got.width, W);
-    ASSERT_EQ(got.height, H);
+    ASSERT_EQ(got.width, kW);
+    ASSERT_EQ(got.height, kH);
 
     fs::path golden =
         fs::path(VARNIQUE_SOURCE_DIR) / "tests/golden" / ("ui_fixture_" + std::string(GetParam()) + ".png");
@@ -246,8 +246,8 @@ TEST_P(Golden, TheFixtureSceneLooksAsItsPicture) {
     }
     auto want = readPngFile(golden.string());
     ASSERT_TRUE(want) << "no golden picture " << golden << "; make it with VARNIQUE_UPDATE_GOLDENS=1";
-    ASSERT_EQ(want->width, W);
-    ASSERT_EQ(want->height, H);
+    ASSERT_EQ(want->width, kW);
+    ASSERT_EQ(want->height, kH);
     ASSERT_EQ(want->channels, got.channels);
 
     // Small differences (font hinting, rounding of edges) pass; a moved or missing element does not.

@@ -62,12 +62,12 @@ TEST(Overlaps, FollowRotationAndStopWhenTimeStops) {
 // The painting canvas's quad: corners at the world points of the screen corners, uv as drawn.
 Object& canvas(Scene& s, int layer, float rightAdjust = 0) {
     Camera* cam = mainCamera(s.world);
-    float W = float(s.world.screenWidth()), H = float(s.world.screenHeight()), z = cam->nearClip + 0.1f;
+    float w = float(s.world.screenWidth()), h = float(s.world.screenHeight()), z = cam->nearClip + 0.1f;
     Object& o = s.world.create("Canvas", s.root);
     o.setLayer(layer);
     auto* mc = o.addComponent<phys::MeshCollider>();
-    mc->corners = {cam->screenToWorld({0, 0}, z), cam->screenToWorld({0, H}, z),
-                   cam->screenToWorld({W + rightAdjust, H}, z), cam->screenToWorld({W + rightAdjust, 0}, z)};
+    mc->corners = {cam->screenToWorld({0, 0}, z), cam->screenToWorld({0, h}, z),
+                   cam->screenToWorld({w + rightAdjust, h}, z), cam->screenToWorld({w + rightAdjust, 0}, z)};
     return o;
 }
 

@@ -15,15 +15,15 @@ using namespace eng;
 class Recorder : public ComponentOf<Recorder> {
   public:
     std::vector<std::string> events;
-    void OnPress(bool down) { events.push_back(down ? "press" : "unpress"); }
-    void OnRelease() { events.push_back("release"); }
-    void OnClick() { events.push_back("click"); }
-    void OnDrag(float, float) { events.push_back("drag"); }
-    void OnItemClicked(std::string item, std::string parent) {
+    void onPress(bool down) { events.push_back(down ? "press" : "unpress"); }
+    void onRelease() { events.push_back("release"); }
+    void onClick() { events.push_back("click"); }
+    void onDrag(float, float) { events.push_back("drag"); }
+    void onItemClicked(std::string item, std::string parent) {
         events.push_back("item " + item + " " + parent);
     }
-    void Picked(Object* o) { events.push_back("picked " + (o ? o->name() : std::string("none"))); }
-    void OnOverlap(Object* other) {
+    void picked(Object* o) { events.push_back("picked " + (o ? o->name() : std::string("none"))); }
+    void onOverlap(Object* other) {
         events.push_back("overlap " + (other ? other->tag() : std::string("none")));
     }
     int count(const std::string& e) const {
@@ -32,13 +32,13 @@ class Recorder : public ComponentOf<Recorder> {
         return n;
     }
     static void registerHandlers(Handlers<Recorder>& h) {
-        h.on("OnPress", &Recorder::OnPress);
-        h.on("OnRelease", &Recorder::OnRelease);
-        h.on("OnClick", &Recorder::OnClick);
-        h.on("OnDrag", &Recorder::OnDrag);
-        h.on("OnItemClicked", &Recorder::OnItemClicked);
-        h.on("Picked", &Recorder::Picked);
-        h.on("OnOverlap", &Recorder::OnOverlap);
+        h.on("OnPress", &Recorder::onPress);
+        h.on("OnRelease", &Recorder::onRelease);
+        h.on("OnClick", &Recorder::onClick);
+        h.on("OnDrag", &Recorder::onDrag);
+        h.on("OnItemClicked", &Recorder::onItemClicked);
+        h.on("Picked", &Recorder::picked);
+        h.on("OnOverlap", &Recorder::onOverlap);
     }
 };
 
@@ -47,7 +47,7 @@ struct Scene {
     World world;
     Object* root;
     ui::RenderSystem* render;
-    static constexpr float dt = 1.0f / 60;
+    static constexpr float kDt = 1.0f / 60;
 
     explicit Scene(int w = 1280, int h = 720) {
         world.setScreenSize(w, h);
@@ -56,7 +56,7 @@ struct Scene {
         root = &world.create("UI");
     }
     void frames(int n = 1) {
-        for (int i = 0; i < n; ++i) world.frame(dt);
+        for (int i = 0; i < n; ++i) world.frame(kDt);
     }
     // Screen pixels of a design-unit point.
     Vec2 screen(Vec2 p) const {

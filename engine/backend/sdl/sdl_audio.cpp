@@ -46,7 +46,7 @@ bool routeAlsaLines() {
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice() {
-    [[maybe_unused]] static const bool routed = routeAlsaLines();
+    [[maybe_unused]] static const bool kRouted = routeAlsaLines();
     std::vector<std::string> said;
     alsaLines = &said;
     bool opened = tryOpen();

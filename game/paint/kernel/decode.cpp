@@ -25,8 +25,8 @@ Byte decodeValue(float value) {
 }
 
 const std::array<Byte, 256>& decodeTable() {
-    static const std::array<Byte, 256> table = buildTable();
-    return table;
+    static const std::array<Byte, 256> kTable = buildTable();
+    return kTable;
 }
 
 Buffer decodeRows(const Image& image) {

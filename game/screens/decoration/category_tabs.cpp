@@ -7,10 +7,10 @@
 namespace varnique {
 
 void CategoryTabs::registerHandlers(eng::Handlers<CategoryTabs>& h) {
-    h.on("Select", &CategoryTabs::Select);
+    h.on("Select", &CategoryTabs::select);
 }
 
-void CategoryTabs::Select(const std::string& name) {
+void CategoryTabs::select(const std::string& name) {
     if (!ENG_VERIFY(object().findChild(name), "CategoryTabs: no tab \"" + name + "\"")) return;
     for (eng::Object* tab : object().children()) {
         auto* b = tab->getComponent<eng::ui::Button>();

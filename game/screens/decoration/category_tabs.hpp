@@ -10,7 +10,7 @@ namespace varnique {
 // which list is open. Each tab is an icon button named by its number, with "<look>_selected".
 class CategoryTabs : public eng::ComponentOf<CategoryTabs> {
   public:
-    void Select(const std::string& name);
+    void select(const std::string& name);
     static void registerHandlers(eng::Handlers<CategoryTabs>& h);
 };
 

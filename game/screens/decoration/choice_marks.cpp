@@ -7,7 +7,7 @@
 namespace varnique {
 
 void ChoiceMarks::registerHandlers(eng::Handlers<ChoiceMarks>& h) {
-    h.on("Choose", &ChoiceMarks::Choose);
+    h.on("Choose", &ChoiceMarks::choose);
 }
 
 bool ChoiceMarks::isChosen(const eng::Object& cell) {
@@ -47,7 +47,7 @@ std::vector<eng::Object*> ChoiceMarks::holders() {
     return out;
 }
 
-void ChoiceMarks::Choose(eng::Object* cell) {
+void ChoiceMarks::choose(eng::Object* cell) {
     if (!cell) return;
     for (eng::Object* holder : holders())
         for (eng::Object* c : holder->children())

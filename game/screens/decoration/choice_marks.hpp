@@ -21,7 +21,7 @@ class ChoiceMarks : public eng::ComponentOf<ChoiceMarks> {
     static constexpr const char* kMarkSprite = "chosen_frame";
     static constexpr int kMarkDepth = 6;
 
-    void Choose(eng::Object* cell);
+    void choose(eng::Object* cell);
     // Whether a cell wears the chosen look.
     static bool isChosen(const eng::Object& cell);
     void clear();

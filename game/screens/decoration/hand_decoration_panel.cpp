@@ -52,31 +52,31 @@ void placeGemContainer(eng::Object& container, eng::Object& holder) {
 
 void navigateTo(eng::World& w, GameState state) {
     if (GameNavigationController* nav = w.services().get<GameNavigationController>())
-        nav->PopMenuToState(state);
+        nav->popMenuToState(state);
 }
 
 }  // namespace
 
 void HandDecorationPanel::registerHandlers(eng::Handlers<HandDecorationPanel>& h) {
-    h.on("TableItemListner", &HandDecorationPanel::TableItemListner);
-    h.on("OnItemClicked", &HandDecorationPanel::OnItemClicked);
-    h.on("FingerListner", &HandDecorationPanel::FingerListner);
-    h.on("RemoveRings", &HandDecorationPanel::RemoveRings);
-    h.on("RemoveBackground", &HandDecorationPanel::RemoveBackground);
-    h.on("ResetHand", &HandDecorationPanel::ResetHand);
-    h.on("OnNextButtonClicked", &HandDecorationPanel::OnNextButtonClicked);
-    h.on("ShowMyParticles", &HandDecorationPanel::ShowMyParticles);
-    h.on("OnShareButtonClicked", &HandDecorationPanel::OnShareButtonClicked);
-    h.on("OnButtonEnable", &HandDecorationPanel::OnButtonEnable);
-    h.on("OnClickHomeButton", &HandDecorationPanel::OnClickHomeButton);
-    h.on("NextCharacterClicked", &HandDecorationPanel::NextCharacterClicked);
-    h.on("NavigateToSelection", &HandDecorationPanel::NavigateToSelection);
-    h.on("MorefunButtonClicked", &HandDecorationPanel::MorefunButtonClicked);
-    h.on("EnableGridWrap", &HandDecorationPanel::EnableGridWrap);
-    h.on("NailListner", &HandDecorationPanel::NailListner);
-    h.on("SetNailNumber", &HandDecorationPanel::SetNailNumber);
-    h.on("PlaceDecoratedNails", &HandDecorationPanel::PlaceDecoratedNails);
-    h.on("CloseNailUnapplied", &HandDecorationPanel::CloseNailUnapplied);
+    h.on("TableItemListner", &HandDecorationPanel::tableItemListner);
+    h.on("OnItemClicked", &HandDecorationPanel::onItemClicked);
+    h.on("FingerListner", &HandDecorationPanel::fingerListner);
+    h.on("RemoveRings", &HandDecorationPanel::removeRings);
+    h.on("RemoveBackground", &HandDecorationPanel::removeBackground);
+    h.on("ResetHand", &HandDecorationPanel::resetHand);
+    h.on("OnNextButtonClicked", &HandDecorationPanel::onNextButtonClicked);
+    h.on("ShowMyParticles", &HandDecorationPanel::showMyParticles);
+    h.on("OnShareButtonClicked", &HandDecorationPanel::onShareButtonClicked);
+    h.on("OnButtonEnable", &HandDecorationPanel::onButtonEnable);
+    h.on("OnClickHomeButton", &HandDecorationPanel::onClickHomeButton);
+    h.on("NextCharacterClicked", &HandDecorationPanel::nextCharacterClicked);
+    h.on("NavigateToSelection", &HandDecorationPanel::navigateToSelection);
+    h.on("MorefunButtonClicked", &HandDecorationPanel::morefunButtonClicked);
+    h.on("EnableGridWrap", &HandDecorationPanel::enableGridWrap);
+    h.on("NailListner", &HandDecorationPanel::nailListner);
+    h.on("SetNailNumber", &HandDecorationPanel::setNailNumber);
+    h.on("PlaceDecoratedNails", &HandDecorationPanel::placeDecoratedNails);
+    h.on("CloseNailUnapplied", &HandDecorationPanel::closeNailUnapplied);
 }
 
 eng::TexturePtr HandDecorationPanel::load(const std::string& path) {
@@ -118,21 +118,21 @@ void HandDecorationPanel::refreshButtons() {
     }
 }
 
-void HandDecorationPanel::TableItemListner(const std::string& name) {
+void HandDecorationPanel::tableItemListner(const std::string& name) {
     int category = 0;
     if (!ENG_VERIFY(readCellNumber(name, category) && category >= 0 &&
-                        category < static_cast<int>(SubScrollViews.size()),
+                        category < static_cast<int>(subScrollViews.size()),
                     "HandDecorationPanel: no category \"" + name + "\""))
         return;
     setShown(subItemsGrid, true);
     i = category;
     if (i == 0) setShown(visualCue1, false);
-    setShown(SubScrollViews[std::size_t(i)], true);
-    for (int k = 0; k < static_cast<int>(SubScrollViews.size()); ++k)
-        if (k != i) setShown(SubScrollViews[std::size_t(k)], false);
+    setShown(subScrollViews[std::size_t(i)], true);
+    for (int k = 0; k < static_cast<int>(subScrollViews.size()); ++k)
+        if (k != i) setShown(subScrollViews[std::size_t(k)], false);
 }
 
-void HandDecorationPanel::OnItemClicked(std::string itemName, std::string parentName) {
+void HandDecorationPanel::onItemClicked(std::string itemName, std::string parentName) {
     const std::string path = parentName + "/" + itemName;
     switch (i) {
         case 0:
@@ -200,7 +200,7 @@ void HandDecorationPanel::pointAtAFingerWithoutARing() {
     for (int k = 0; k < int(fingerHints.size()); ++k) setShown(fingerHints[std::size_t(k)], k == chosen);
 }
 
-void HandDecorationPanel::FingerListner(const std::string& fingerName) {
+void HandDecorationPanel::fingerListner(const std::string& fingerName) {
     if (finished_) return;
     setShown(guid, false);
     int finger = 0;
@@ -217,24 +217,24 @@ void HandDecorationPanel::FingerListner(const std::string& fingerName) {
     keepHand();
 }
 
-void HandDecorationPanel::RemoveRings() {
+void HandDecorationPanel::removeRings() {
     for (const eng::Ref<eng::ui::TextureWidget>& ring : fingerContainer)
         if (eng::ui::TextureWidget* slot = ring.get()) slot->clearTexture();
     keepHand();
 }
 
-void HandDecorationPanel::RemoveBackground() {
+void HandDecorationPanel::removeBackground() {
     if (!screenTextures.empty() && screenTextures[0]) screenTextures[0]->setTexture(load(kPlainBackground));
     // The plain background is none of the list's.
-    for (const eng::Ref<eng::Object>& list : SubScrollViews)
+    for (const eng::Ref<eng::Object>& list : subScrollViews)
         if (eng::Object* cells = list ? list->findDescendant("Backgrounds") : nullptr)
             if (auto* marks = cells->getComponent<ChoiceMarks>()) marks->clear();
     keepHand();
 }
 
-void HandDecorationPanel::ResetHand() {
+void HandDecorationPanel::resetHand() {
     if (GameNavigationController* nav = world().services().get<GameNavigationController>())
-        nav->PushPanel(GameState::HandResetPopup);
+        nav->pushPanel(GameState::HandResetPopup);
 }
 
 // The fingers and the nails of the hand: what takes a ring and what opens a nail.
@@ -246,7 +246,7 @@ void HandDecorationPanel::setHandTouchable(bool on) {
         if (auto* area = touchOf(nail ? &nail->object() : nullptr)) area->setEnabled(on);
 }
 
-void HandDecorationPanel::OnNextButtonClicked() {
+void HandDecorationPanel::onNextButtonClicked() {
     // The photo view is the finished hand: nothing on it takes a ring or opens a nail any more.
     finished_ = true;
     setHandTouchable(false);
@@ -276,45 +276,45 @@ void HandDecorationPanel::leavePhotoView(GameState to) {
     navigateTo(world(), to);
 }
 
-void HandDecorationPanel::ShowMyParticles() {
+void HandDecorationPanel::showMyParticles() {
     if (EmitShineParticles* shine = world().services().find<EmitShineParticles>())
-        shine->EmitTheParticles();
+        shine->emitTheParticles();
     else
         eng::logWarning("HandDecorationPanel: the scene has no shine effect");
 }
 
-void HandDecorationPanel::OnShareButtonClicked() {
-    if (ScreenshotSharer* sharer = world().services().get<ScreenshotSharer>()) sharer->OnShare();
+void HandDecorationPanel::onShareButtonClicked() {
+    if (ScreenshotSharer* sharer = world().services().get<ScreenshotSharer>()) sharer->onShare();
     setShown(finalButtons, false);
     setShown(logos, true);
     invoke("OnButtonEnable", kButtonsBackDelay);
 }
 
-void HandDecorationPanel::OnButtonEnable() {
+void HandDecorationPanel::onButtonEnable() {
     setShown(finalButtons, true);
     setShown(logos, false);
 }
 
-void HandDecorationPanel::OnClickHomeButton() {
+void HandDecorationPanel::onClickHomeButton() {
     world().resources().releaseUnused();
     leavePhotoView(GameState::MainMenu);
 }
 
-void HandDecorationPanel::NextCharacterClicked() {
+void HandDecorationPanel::nextCharacterClicked() {
     // The finished hand stays in the photo only; the next character starts a fresh one.
     kept_hand::drop(world());
     leavePhotoView(GameState::SelectionScene);
 }
 
-void HandDecorationPanel::NavigateToSelection() {
-    NextCharacterClicked();
+void HandDecorationPanel::navigateToSelection() {
+    nextCharacterClicked();
 }
 
-void HandDecorationPanel::MorefunButtonClicked() {
-    if (GameManager* manager = world().services().get<GameManager>()) manager->ShowMoreApps();
+void HandDecorationPanel::morefunButtonClicked() {
+    if (GameManager* manager = world().services().get<GameManager>()) manager->showMoreApps();
 }
 
-void HandDecorationPanel::EnableGridWrap(eng::Object* gridWrap) {
+void HandDecorationPanel::enableGridWrap(eng::Object* gridWrap) {
     eng::ui::WrapList* wrap = gridWrap ? gridWrap->getComponent<eng::ui::WrapList>() : nullptr;
     if (!ENG_VERIFY(wrap, "HandDecorationPanel: EnableGridWrap was given no wrap-around list")) return;
     wrap->setEnabled(true);
@@ -325,9 +325,9 @@ bool HandDecorationPanel::nailNumber(const std::string& text, int& k) const {
                       "HandDecorationPanel: no nail \"" + text + "\"");
 }
 
-void HandDecorationPanel::NailListner(const std::string& nailObject, eng::Object* nailTex) {
+void HandDecorationPanel::nailListner(const std::string& nailObject, eng::Object* nailTex) {
     if (finished_) return;
-    if (SoundManager* sound = world().services().get<SoundManager>()) sound->PlayButtonClickSound();
+    if (SoundManager* sound = world().services().get<SoundManager>()) sound->playButtonClickSound();
     int k = 0;
     if (!nailNumber(nailObject, k)) return;
     eng::Object* finger = isolatedFingerScene.get();
@@ -337,17 +337,17 @@ void HandDecorationPanel::NailListner(const std::string& nailObject, eng::Object
     }
     GameManager* manager = world().services().get<GameManager>();
     if (manager) {
-        eng::ui::TextureWidget* pattern = element(PattrenTexture, k);
+        eng::ui::TextureWidget* pattern = element(pattrenTexture, k);
         manager->unDecoratedPattren = pattern ? pattern->texture() : nullptr;
     }
     if (auto* fade = finger->getComponent<eng::ui::Panel>()) fade->alpha = 0;
     finger->setActive(true);
     eng::ui::TweenAlpha::start(*finger, kFingerFadeIn, 1);
-    setShown(CompletePanelThings, false);
+    setShown(completePanelThings, false);
     // The enlarged finger wears the hand's skin: its own, or the plain shade she chose.
     if (const eng::ui::TextureWidget* skin = element(screenTextures, 1); skin && skin->texture())
         if (auto* screen = finger->getComponent<IsolatedFingerPanel>())
-            screen->WearFinger("Fingers/" + skin->texture()->name());
+            screen->wearFinger("Fingers/" + skin->texture()->name());
     // The finger screen works on a copy of the nail's gems; the hand keeps its own until the
     // design is applied, so leaving the nail unapplied loses nothing.
     if (eng::Object* holder = element(gemParent, k); holder && holder->childCount() > 0) {
@@ -356,14 +356,14 @@ void HandDecorationPanel::NailListner(const std::string& nailObject, eng::Object
     }
     const eng::ui::TextureWidget* paint = nailTex ? nailTex->getComponent<eng::ui::TextureWidget>() : nullptr;
     if (Pigmara* painter = nailPainter.get())
-        painter->AssignNailTexture(paint ? paint->texture() : nullptr);
+        painter->assignNailTexture(paint ? paint->texture() : nullptr);
     else
         eng::logError("HandDecorationPanel: nailPainter is not set; the nail's paint is not taken over");
-    SetNailNumber(nailObject);
+    setNailNumber(nailObject);
     world().sendMessage(*finger, "ApplyPattren");
 }
 
-void HandDecorationPanel::SetNailNumber(const std::string& nailNumber) {
+void HandDecorationPanel::setNailNumber(const std::string& nailNumber) {
     int k = 0;
     if (!ENG_VERIFY(readCellNumber(nailNumber, k) && k >= 0 && k < 5,
                     "HandDecorationPanel: no nail \"" + nailNumber + "\""))
@@ -374,7 +374,7 @@ void HandDecorationPanel::SetNailNumber(const std::string& nailNumber) {
 
 // The old texture goes before its replacement comes, so two never live side by side.
 void HandDecorationPanel::paintNail(int k, const eng::TexturePtr& paint, bool releaseBetween) {
-    eng::ui::TextureWidget* nail = element(NailTexture, k);
+    eng::ui::TextureWidget* nail = element(nailTexture, k);
     if (!nail) return;
     if (!paint) {
         eng::logWarning("HandDecorationPanel: the finger screen showed no paint; nail " + std::to_string(k) +
@@ -388,16 +388,16 @@ void HandDecorationPanel::paintNail(int k, const eng::TexturePtr& paint, bool re
 
 // No pattern on the finger is no pattern on the nail: one removed or reset there is gone here too.
 void HandDecorationPanel::patternNail(int k, const eng::TexturePtr& pattern, bool releaseBetween) {
-    eng::ui::TextureWidget* layer = element(PattrenTexture, k);
+    eng::ui::TextureWidget* layer = element(pattrenTexture, k);
     if (!layer) return;
     layer->clearTexture();
     if (releaseBetween) world().resources().releaseUnused();
     if (pattern) layer->setTexture(pattern);
 }
 
-void HandDecorationPanel::PlaceDecoratedNails(bool paintOne) {
+void HandDecorationPanel::placeDecoratedNails(bool paintOne) {
     setShown(isolatedFingerScene, false);
-    setShown(CompletePanelThings, true);
+    setShown(completePanelThings, true);
     GameManager* manager = world().services().get<GameManager>();
     if (!manager) return;
     eng::ui::TextureWidget* paintLayer = widgetOf(manager->decoratedNail);
@@ -455,9 +455,9 @@ void HandDecorationPanel::PlaceDecoratedNails(bool paintOne) {
     keepHand();
 }
 
-bool HandDecorationPanel::TakeBackKey() {
+bool HandDecorationPanel::takeBackKey() {
     if (eng::Object* finger = isolatedFingerScene.get(); finger && finger->activeInHierarchy()) {
-        CloseNailUnapplied();
+        closeNailUnapplied();
         return true;
     }
     if (!finished_) return false;
@@ -470,7 +470,7 @@ void HandDecorationPanel::closePhotoView() {
     finished_ = false;
     cancelInvoke("ShowMyParticles");
     cancelInvoke("OnButtonEnable");
-    OnButtonEnable();
+    onButtonEnable();
     setShown(photoPanel, false);
     setShown(nextBtn, true);
     for (const eng::Ref<eng::Object>& item : hiddenForPhoto_) setShown(item, true);
@@ -478,13 +478,13 @@ void HandDecorationPanel::closePhotoView() {
     setHandTouchable(true);
 }
 
-void HandDecorationPanel::CloseNailUnapplied() {
+void HandDecorationPanel::closeNailUnapplied() {
     eng::Object* finger = isolatedFingerScene.get();
     if (!finger) return;
     // The finger screen drops its working copy; the hand's own nail was never touched.
     world().sendMessage(*finger, "DiscardNail", {}, eng::Receiver::Optional);
     finger->setActive(false);
-    if (eng::Object* content = CompletePanelThings.get()) {
+    if (eng::Object* content = completePanelThings.get()) {
         if (auto* panel = content->getComponent<eng::ui::Panel>()) panel->alpha = 1;
         content->setActive(true);
     }
@@ -507,7 +507,7 @@ KeptHand HandDecorationPanel::captureHand() {
     for (int k = 0; k < 5; ++k) kept.rings[std::size_t(k)] = pathOf(element(fingerContainer, k));
     for (int k = 0; k < 5; ++k) {
         KeptNail& nail = kept.nails[std::size_t(k)];
-        if (eng::ui::TextureWidget* paint = element(NailTexture, k); paint && paint->texture()) {
+        if (eng::ui::TextureWidget* paint = element(nailTexture, k); paint && paint->texture()) {
             const eng::Texture& t = *paint->texture();
             nail.paintPicture = res.pathOf(&t);
             if (nail.paintPicture.empty()) {
@@ -518,7 +518,7 @@ KeptHand HandDecorationPanel::captureHand() {
                 nail.paint = cache.png;
             }
         }
-        nail.pattern = pathOf(element(PattrenTexture, k));
+        nail.pattern = pathOf(element(pattrenTexture, k));
         eng::Object* holder = element(gemParent, k);
         eng::Object* container = holder ? holder->child(0) : nullptr;
         const eng::ui::TextureWidget* shape = element(nailContainer, k);
@@ -561,11 +561,11 @@ void HandDecorationPanel::markChosen(const std::string& path) {
     const std::size_t slash = path.find('/');
     if (slash == std::string::npos) return;
     const std::string folder = path.substr(0, slash), key = path.substr(slash + 1);
-    for (const eng::Ref<eng::Object>& list : SubScrollViews) {
+    for (const eng::Ref<eng::Object>& list : subScrollViews) {
         eng::Object* cells = list ? list->findDescendant(folder) : nullptr;
         auto* marks = cells ? cells->getComponent<ChoiceMarks>() : nullptr;
         if (!marks) continue;
-        if (eng::Object* cell = cells->findChild(key)) marks->Choose(cell);
+        if (eng::Object* cell = cells->findChild(key)) marks->choose(cell);
         return;
     }
 }
@@ -590,7 +590,7 @@ void HandDecorationPanel::restoreHand(const KeptHand& kept) {
             slot->setTexture(load(kept.rings[std::size_t(k)]));
     for (int k = 0; k < 5; ++k) {
         const KeptNail& nail = kept.nails[std::size_t(k)];
-        if (eng::ui::TextureWidget* paint = element(NailTexture, k)) {
+        if (eng::ui::TextureWidget* paint = element(nailTexture, k)) {
             if (!nail.paint.empty()) {
                 if (std::optional<eng::Image> image = eng::decodePng(nail.paint)) {
                     eng::TexturePtr t = eng::textureFromImage(*image, "NailPaint" + std::to_string(k));
@@ -601,7 +601,7 @@ void HandDecorationPanel::restoreHand(const KeptHand& kept) {
                 paint->setTexture(load(nail.paintPicture));
             }
         }
-        if (eng::ui::TextureWidget* pattern = element(PattrenTexture, k); pattern && !nail.pattern.empty())
+        if (eng::ui::TextureWidget* pattern = element(pattrenTexture, k); pattern && !nail.pattern.empty())
             pattern->setTexture(load(nail.pattern));
         if (!nail.gems.empty()) restoreGems(k, nail.gems);
     }

@@ -24,7 +24,7 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     // The character's sleeve and bracelet over the hand, so a skin shade never takes them off.
     eng::Ref<eng::Object> outfitTxt;
     // The item list of each category, by category number.
-    std::vector<eng::Ref<eng::Object>> SubScrollViews;
+    std::vector<eng::Ref<eng::Object>> subScrollViews;
     // 0: the background; 1: the skin of the hand (the same widget as handTxt's).
     std::vector<eng::Ref<eng::ui::TextureWidget>> screenTextures;
     // One per nail, each directly inside the clipping panel that holds the nail shape.
@@ -41,10 +41,10 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     eng::Ref<eng::Object> nailsGuid;
     // The way a nail goes to the single-finger screen and comes back.
     eng::Ref<eng::Object> isolatedFingerScene;
-    eng::Ref<eng::Object> CompletePanelThings;
-    std::vector<eng::Ref<eng::ui::TextureWidget>> NailTexture;
+    eng::Ref<eng::Object> completePanelThings;
+    std::vector<eng::Ref<eng::ui::TextureWidget>> nailTexture;
     eng::Ref<Pigmara> nailPainter;
-    std::vector<eng::Ref<eng::ui::TextureWidget>> PattrenTexture;
+    std::vector<eng::Ref<eng::ui::TextureWidget>> pattrenTexture;
     // Each scaled to its nail against the enlarged one: gems keep their place and size on every nail.
     std::vector<eng::Ref<eng::Object>> gemParent;
     eng::Ref<eng::ui::Panel> paintNailPanel;
@@ -65,32 +65,32 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     // How long the photo view is hers alone before the rating may be offered on leaving it.
     static constexpr float kRatingNotBefore = 5.0f;
 
-    void TableItemListner(const std::string& name);
-    void OnItemClicked(std::string itemName, std::string parentName);
-    void FingerListner(const std::string& fingerName);
-    void RemoveRings();
-    void RemoveBackground();
-    void ResetHand();
-    void OnNextButtonClicked();
-    void ShowMyParticles();
-    void OnShareButtonClicked();
-    void OnButtonEnable();
-    void OnClickHomeButton();
-    void NextCharacterClicked();
-    void NavigateToSelection();
-    void MorefunButtonClicked();
+    void tableItemListner(const std::string& name);
+    void onItemClicked(std::string itemName, std::string parentName);
+    void fingerListner(const std::string& fingerName);
+    void removeRings();
+    void removeBackground();
+    void resetHand();
+    void onNextButtonClicked();
+    void showMyParticles();
+    void onShareButtonClicked();
+    void onButtonEnable();
+    void onClickHomeButton();
+    void nextCharacterClicked();
+    void navigateToSelection();
+    void morefunButtonClicked();
     // The object of a wrap-around list.
-    void EnableGridWrap(eng::Object* gridWrap);
+    void enableGridWrap(eng::Object* gridWrap);
     // A tapped nail goes to the single-finger screen: its number and the object of its paint layer.
-    void NailListner(const std::string& nailObject, eng::Object* nailTex);
-    void SetNailNumber(const std::string& nailNumber);
+    void nailListner(const std::string& nailObject, eng::Object* nailTex);
+    void setNailNumber(const std::string& nailNumber);
     // The finished design comes back: onto the edited nail only, or onto all five.
-    void PlaceDecoratedNails(bool paintOne);
+    void placeDecoratedNails(bool paintOne);
     // The open nail closes and the hand is as it was before the nail was opened.
-    void CloseNailUnapplied();
+    void closeNailUnapplied();
     // Back on an open nail closes that nail only; back on the photo view closes it and the hand is
     // dressed on as it was.
-    bool TakeBackKey() override;
+    bool takeBackKey() override;
     // Anything dressed, or a nail open.
     bool holdsWork() const override;
 

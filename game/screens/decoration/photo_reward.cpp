@@ -29,7 +29,7 @@ float popCurve(float x) {
 // The photo view is what the child sees only while no popup stands over it.
 bool seen(eng::World& w) {
     GameNavigationController* nav = w.services().get<GameNavigationController>();
-    return !nav || nav->NavigationStackPeek() == GameState::HandDecorationPanel;
+    return !nav || nav->navigationStackPeek() == GameState::HandDecorationPanel;
 }
 
 }  // namespace

@@ -10,35 +10,35 @@ namespace varnique {
 namespace {
 
 void playClick(eng::World& world) {
-    if (SoundManager* sound = world.services().get<SoundManager>()) sound->PlayButtonClickSound();
+    if (SoundManager* sound = world.services().get<SoundManager>()) sound->playButtonClickSound();
 }
 
 }  // namespace
 
 void ResetHandConfirmationPopup::registerHandlers(eng::Handlers<ResetHandConfirmationPopup>& h) {
-    h.on("OnYesButtonClicked", &ResetHandConfirmationPopup::OnYesButtonClicked);
-    h.on("OnNoButtonClicked", &ResetHandConfirmationPopup::OnNoButtonClicked);
+    h.on("OnYesButtonClicked", &ResetHandConfirmationPopup::onYesButtonClicked);
+    h.on("OnNoButtonClicked", &ResetHandConfirmationPopup::onNoButtonClicked);
 }
 
-void ResetHandConfirmationPopup::OnYesButtonClicked() {
+void ResetHandConfirmationPopup::onYesButtonClicked() {
     playClick(world());
     GameNavigationController* nav = world().services().get<GameNavigationController>();
     if (!nav) return;
     // The hand under the question is alive: closing the question returns to it, and going to its
     // own state again builds it afresh, with nothing kept.
     kept_hand::drop(world());
-    nav->PopMenu();
-    nav->PopMenuToState(GameState::HandDecorationPanel);
+    nav->popMenu();
+    nav->popMenuToState(GameState::HandDecorationPanel);
 }
 
-bool ResetHandConfirmationPopup::TakeBackKey() {
-    OnNoButtonClicked();
+bool ResetHandConfirmationPopup::takeBackKey() {
+    onNoButtonClicked();
     return true;
 }
 
-void ResetHandConfirmationPopup::OnNoButtonClicked() {
+void ResetHandConfirmationPopup::onNoButtonClicked() {
     playClick(world());
-    if (GameNavigationController* nav = world().services().get<GameNavigationController>()) nav->PopMenu();
+    if (GameNavigationController* nav = world().services().get<GameNavigationController>()) nav->popMenu();
 }
 
 }  // namespace varnique

@@ -7,9 +7,9 @@ namespace varnique {
 // Asks over the hand before it starts over; "no" and the back key leave the hand as it is.
 class ResetHandConfirmationPopup : public eng::ComponentOf<ResetHandConfirmationPopup, BasePanel> {
   public:
-    void OnYesButtonClicked();
-    void OnNoButtonClicked();
-    bool TakeBackKey() override;
+    void onYesButtonClicked();
+    void onNoButtonClicked();
+    bool takeBackKey() override;
     static void registerHandlers(eng::Handlers<ResetHandConfirmationPopup>& h);
 };
 

@@ -30,13 +30,13 @@ SoundManager* sound(eng::World& world) {
 }  // namespace
 
 void ApplyWashingMAterial::registerHandlers(eng::Handlers<ApplyWashingMAterial>& h) {
-    h.on("OnPress", &ApplyWashingMAterial::OnPress);
-    h.on("OnOverlap", &ApplyWashingMAterial::OnOverlap);
-    h.on("PlaySoapSound", &ApplyWashingMAterial::PlaySoapSound);
-    h.on("PlayShowerSound", &ApplyWashingMAterial::PlayShowerSound);
-    h.on("PlayTowelSound", &ApplyWashingMAterial::PlayTowelSound);
-    h.on("PlayCreamSound", &ApplyWashingMAterial::PlayCreamSound);
-    h.on("StopSound", &ApplyWashingMAterial::StopSound);
+    h.on("OnPress", &ApplyWashingMAterial::onPress);
+    h.on("OnOverlap", &ApplyWashingMAterial::onOverlap);
+    h.on("PlaySoapSound", &ApplyWashingMAterial::playSoapSound);
+    h.on("PlayShowerSound", &ApplyWashingMAterial::playShowerSound);
+    h.on("PlayTowelSound", &ApplyWashingMAterial::playTowelSound);
+    h.on("PlayCreamSound", &ApplyWashingMAterial::playCreamSound);
+    h.on("StopSound", &ApplyWashingMAterial::stopSound);
 }
 
 eng::ui::ImageWidget* ApplyWashingMAterial::ring(int i) const {
@@ -45,7 +45,7 @@ eng::ui::ImageWidget* ApplyWashingMAterial::ring(int i) const {
     return o ? o->getComponent<eng::ui::ImageWidget>() : nullptr;
 }
 
-void ApplyWashingMAterial::OnOverlap(eng::Object* other) {
+void ApplyWashingMAterial::onOverlap(eng::Object* other) {
     if (!toolPress || !other) return;
     const std::string& tool = object().tag();
     const std::string& layerTag = other->tag();
@@ -54,12 +54,12 @@ void ApplyWashingMAterial::OnOverlap(eng::Object* other) {
     if (tool == "SoapOnScreen" && layerTag == "Soap") {
         if (!layer) return;
         layer->alpha += kStep;
-        addAlpha(DirtTexture.get(), -kStep);
+        addAlpha(dirtTexture.get(), -kStep);
         drain(ring(0));
         if (layer->alpha > 0.999f) stepDone(1, false);
     } else if (tool == "ShowerOnScreen" && layerTag == "Soap") {
         if (!layer) return;
-        eng::ui::ImageWidget* drops = WaterDropsTexture.get();
+        eng::ui::ImageWidget* drops = waterDropsTexture.get();
         if (!drops) {
             // The shower could never finish: one line per press, not one per step.
             eng::logWarning("ApplyWashingMAterial: the shower has no water-drop layer");
@@ -104,10 +104,10 @@ void ApplyWashingMAterial::stepDone(int sequence, bool cream) {
         manager->washingTableSequence = sequence;
     world().sendMessageUpwards(object(), "EnableNextItem", {}, eng::Receiver::Required);
     if (EmitShineParticles* shine = world().services().find<EmitShineParticles>())
-        shine->EmitTheParticles();
+        shine->emitTheParticles();
     else
         eng::logWarning("ApplyWashingMAterial: no shine emitter in the scene");
-    if (SoundManager* s = sound(world())) s->StopInGameLoop();
+    if (SoundManager* s = sound(world())) s->stopInGameLoop();
     if (cream)
         if (eng::ui::TweenScale* pulse = nextButtonScale.get()) pulse->setEnabled(true);
     if (eng::Object* group = object().parent())
@@ -116,24 +116,24 @@ void ApplyWashingMAterial::stepDone(int sequence, bool cream) {
         object().setActive(false);
 }
 
-void ApplyWashingMAterial::PlaySoapSound() {
-    if (SoundManager* s = sound(world())) s->PlaySoapSound();
+void ApplyWashingMAterial::playSoapSound() {
+    if (SoundManager* s = sound(world())) s->playSoapSound();
 }
 
-void ApplyWashingMAterial::PlayShowerSound() {
-    if (SoundManager* s = sound(world())) s->PlayShowerSound();
+void ApplyWashingMAterial::playShowerSound() {
+    if (SoundManager* s = sound(world())) s->playShowerSound();
 }
 
-void ApplyWashingMAterial::PlayTowelSound() {
-    if (SoundManager* s = sound(world())) s->PlayTowelSound();
+void ApplyWashingMAterial::playTowelSound() {
+    if (SoundManager* s = sound(world())) s->playTowelSound();
 }
 
-void ApplyWashingMAterial::PlayCreamSound() {
-    if (SoundManager* s = sound(world())) s->PlayCreamApplySound();
+void ApplyWashingMAterial::playCreamSound() {
+    if (SoundManager* s = sound(world())) s->playCreamApplySound();
 }
 
-void ApplyWashingMAterial::StopSound() {
-    if (SoundManager* s = sound(world())) s->StopInGameLoop();
+void ApplyWashingMAterial::stopSound() {
+    if (SoundManager* s = sound(world())) s->stopInGameLoop();
 }
 
 }  // namespace varnique

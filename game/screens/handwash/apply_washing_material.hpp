@@ -15,21 +15,21 @@ class ApplyWashingMAterial : public eng::ComponentOf<ApplyWashingMAterial> {
   public:
     std::vector<eng::Ref<eng::Object>> greyCircles;  // the progress rings, by table position
     eng::Ref<eng::ui::ImageWidget> soaptexture;
-    eng::Ref<eng::ui::ImageWidget> WaterDropsTexture;
-    eng::Ref<eng::ui::ImageWidget> DirtTexture;
+    eng::Ref<eng::ui::ImageWidget> waterDropsTexture;
+    eng::Ref<eng::ui::ImageWidget> dirtTexture;
     int check = 0;  // cream: 0 while applied, 1 once rubbed in
     bool toolPress = false;
     eng::Ref<eng::ui::TweenScale> nextButtonScale;
 
-    void OnPress(bool isPressed) { toolPress = isPressed; }
+    void onPress(bool isPressed) { toolPress = isPressed; }
     // Every physics step, for each object this tool overlaps.
-    void OnOverlap(eng::Object* layer);
+    void onOverlap(eng::Object* layer);
 
-    void PlaySoapSound();
-    void PlayShowerSound();
-    void PlayTowelSound();
-    void PlayCreamSound();
-    void StopSound();
+    void playSoapSound();
+    void playShowerSound();
+    void playTowelSound();
+    void playCreamSound();
+    void stopSound();
 
     static void registerHandlers(eng::Handlers<ApplyWashingMAterial>& h);
 

@@ -31,11 +31,11 @@ T* componentOf(eng::Object* o) {
 }  // namespace
 
 void HandWashPanel::registerHandlers(eng::Handlers<HandWashPanel>& h) {
-    h.on("EnableNextItem", &HandWashPanel::EnableNextItem);
-    h.on("EnableItem", &HandWashPanel::EnableItem);
-    h.on("TableItemListner", &HandWashPanel::TableItemListner);
+    h.on("EnableNextItem", &HandWashPanel::enableNextItem);
+    h.on("EnableItem", &HandWashPanel::enableItem);
+    h.on("TableItemListner", &HandWashPanel::tableItemListner);
     h.on("NextButton", &HandWashPanel::goNext);
-    h.on("EnableWrapeMode", &HandWashPanel::EnableWrapeMode);
+    h.on("EnableWrapeMode", &HandWashPanel::enableWrapeMode);
 }
 
 eng::Object* HandWashPanel::tableItem(int i) const {
@@ -61,7 +61,7 @@ void HandWashPanel::onCreate() {
         eng::logWarning("HandWashPanel: the hand picture is not set");
     }
 
-    EnableNextItem();
+    enableNextItem();
     world().resources().releaseUnused();
 }
 
@@ -73,7 +73,7 @@ bool HandWashPanel::holdsWork() const {
     return false;
 }
 
-void HandWashPanel::EnableNextItem() {
+void HandWashPanel::enableNextItem() {
     GameManager* manager = world().services().get<GameManager>();
     const int s = manager ? manager->washingTableSequence : 0;
     if (s != 0) {
@@ -85,10 +85,10 @@ void HandWashPanel::EnableNextItem() {
         if (s <= kCreamPosition)
             if (auto* motion = componentOf<eng::ui::TweenPosition>(slot(s))) motion->setEnabled(true);
     }
-    EnableItem(s);
+    enableItem(s);
 }
 
-void HandWashPanel::EnableItem(int itemIndexToOn) {
+void HandWashPanel::enableItem(int itemIndexToOn) {
     GameManager* manager = world().services().get<GameManager>();
     if (manager && manager->washingTableSequence == kStepsInAll) {
         if (auto* cream = componentOf<eng::ui::Button>(tableItem(kCreamPosition)))
@@ -109,7 +109,7 @@ void HandWashPanel::EnableItem(int itemIndexToOn) {
         eng::logWarning("HandWashPanel: no table button at position " + std::to_string(itemIndexToOn));
 }
 
-void HandWashPanel::TableItemListner(eng::Object* toolParent, eng::Object* tool) {
+void HandWashPanel::tableItemListner(eng::Object* toolParent, eng::Object* tool) {
     if (!ENG_VERIFY(toolParent && tool, "HandWashPanel: a table button was tapped without its slot")) return;
     const std::string& name = toolParent->name();
     int i = -1;
@@ -126,14 +126,14 @@ void HandWashPanel::TableItemListner(eng::Object* toolParent, eng::Object* tool)
 }
 
 void HandWashPanel::goNext() {
-    if (SoundManager* sound = world().services().get<SoundManager>()) sound->PlayButtonClickSound();
+    if (SoundManager* sound = world().services().get<SoundManager>()) sound->playButtonClickSound();
     if (GameNavigationController* nav = world().services().get<GameNavigationController>())
-        nav->PushPanel(GameState::HandDecorationPanel);
+        nav->pushPanel(GameState::HandDecorationPanel);
     else
         eng::logError("HandWashPanel: no navigation to lead on with");
 }
 
-void HandWashPanel::EnableWrapeMode(eng::Object* grid) {
+void HandWashPanel::enableWrapeMode(eng::Object* grid) {
     auto* wrap = componentOf<eng::ui::WrapList>(grid);
     if (!ENG_VERIFY(wrap, "HandWashPanel: EnableWrapeMode needs a grid with a wrap-around list")) return;
     wrap->setEnabled(true);

@@ -21,11 +21,11 @@ class HandWashPanel : public eng::ComponentOf<HandWashPanel, BasePanel> {
     // By table position: switched on when that step is done, to celebrate it.
     std::vector<eng::Ref<eng::Object>> doneMarks;
 
-    void EnableNextItem();
-    void EnableItem(int itemIndexToOn);
-    void TableItemListner(eng::Object* toolParent, eng::Object* tool);
+    void enableNextItem();
+    void enableItem(int itemIndexToOn);
+    void tableItemListner(eng::Object* toolParent, eng::Object* tool);
     void goNext();
-    void EnableWrapeMode(eng::Object* grid);
+    void enableWrapeMode(eng::Object* grid);
 
     void onCreate() override;
     // A tool taken from the table or a step done: leaving now would bring the dirt back.

@@ -2,7 +2,7 @@
 
 namespace varnique {
 
-void OnShowerPressed::OnPress(bool isPressed) {
+void OnShowerPressed::onPress(bool isPressed) {
     eng::fx::Emitter* e = showerParticles.get();
     if (!e) return;
     if (isPressed)

@@ -11,9 +11,9 @@ class OnShowerPressed : public eng::ComponentOf<OnShowerPressed> {
   public:
     eng::Ref<eng::fx::Emitter> showerParticles;
 
-    void OnPress(bool isPressed);
+    void onPress(bool isPressed);
     static void registerHandlers(eng::Handlers<OnShowerPressed>& h) {
-        h.on("OnPress", &OnShowerPressed::OnPress);
+        h.on("OnPress", &OnShowerPressed::onPress);
     }
 };
 

@@ -26,7 +26,7 @@ void BaseButtonsMenu::onCreate() {
 }
 
 void BaseButtonsMenu::onDisable() {
-    if (isMenuExpanded) OnMenuButtonClicked();
+    if (isMenuExpanded) onMenuButtonClicked();
     hideUnwantedButtons();
 }
 
@@ -38,7 +38,7 @@ void BaseButtonsMenu::hideUnwantedButtons() {
 }
 
 void BaseButtonsMenu::putSoundSprite(const char* name) {
-    eng::Object* sound = SoundButton.get();
+    eng::Object* sound = soundButton.get();
     if (!sound) {
         eng::logError("BaseButtonsMenu: the sound button is missing");
         return;
@@ -47,33 +47,33 @@ void BaseButtonsMenu::putSoundSprite(const char* name) {
     if (auto* button = sound->getComponent<eng::ui::Button>()) button->setAllSprites(name);
 }
 
-void BaseButtonsMenu::OnMenuButtonClicked() {
+void BaseButtonsMenu::onMenuButtonClicked() {
     if (!isEnable) return;
     isEnable = false;
-    runScaleTween(MenuButton.get());
+    runScaleTween(menuButton.get());
     isMenuExpanded = !isMenuExpanded;
-    slide(HomeButton.get(), isMenuExpanded);
-    slide(ReplayButton.get(), isMenuExpanded);
-    slide(SoundButton.get(), isMenuExpanded);
+    slide(homeButton.get(), isMenuExpanded);
+    slide(replayButton.get(), isMenuExpanded);
+    slide(soundButton.get(), isMenuExpanded);
     eng::logInfo("Menu Button Clicked");
 }
 
-void BaseButtonsMenu::OnHomeButtonClicked() {
-    runScaleTween(HomeButton.get());
+void BaseButtonsMenu::onHomeButtonClicked() {
+    runScaleTween(homeButton.get());
     eng::logInfo("Home Button Clicked");
 }
 
-void BaseButtonsMenu::OnReplayButtonClicked() {
-    runScaleTween(ReplayButton.get());
+void BaseButtonsMenu::onReplayButtonClicked() {
+    runScaleTween(replayButton.get());
     eng::logInfo("Replay Button Clicked");
 }
 
-void BaseButtonsMenu::OnSoundButtonClicked() {
+void BaseButtonsMenu::onSoundButtonClicked() {
     if (GameManager* manager = world().services().get<GameManager>()) {
         manager->isSoundPaused = !manager->isSoundPaused;
         putSoundSprite(manager->isSoundPaused ? kMuteSprite : kSoundSprite);
     }
-    runScaleTween(SoundButton.get());
+    runScaleTween(soundButton.get());
 }
 
 void BaseButtonsMenu::toogleEnable() {
@@ -93,10 +93,10 @@ void BaseButtonsMenu::runScaleTween(eng::Object* parent) {
 }
 
 void BaseButtonsMenu::registerHandlers(eng::Handlers<BaseButtonsMenu>& h) {
-    h.on("OnMenuButtonClicked", &BaseButtonsMenu::OnMenuButtonClicked);
-    h.on("OnHomeButtonClicked", &BaseButtonsMenu::OnHomeButtonClicked);
-    h.on("OnReplayButtonClicked", &BaseButtonsMenu::OnReplayButtonClicked);
-    h.on("OnSoundButtonClicked", &BaseButtonsMenu::OnSoundButtonClicked);
+    h.on("OnMenuButtonClicked", &BaseButtonsMenu::onMenuButtonClicked);
+    h.on("OnHomeButtonClicked", &BaseButtonsMenu::onHomeButtonClicked);
+    h.on("OnReplayButtonClicked", &BaseButtonsMenu::onReplayButtonClicked);
+    h.on("OnSoundButtonClicked", &BaseButtonsMenu::onSoundButtonClicked);
     h.on("toogleEnable", &BaseButtonsMenu::toogleEnable);
     h.on("showNextButton", &BaseButtonsMenu::showNextButton);
     h.on("runScaleTween", &BaseButtonsMenu::runScaleTween);

@@ -14,20 +14,20 @@ class BaseButtonsMenu : public eng::ComponentOf<BaseButtonsMenu> {
     bool isEnable = true;  // the menu button reacts; set again when its animation ends
     bool isNextButtonVisible = false;
     bool isBackButtonVisible = false;
-    eng::Ref<eng::Object> MenuButton;
-    eng::Ref<eng::Object> HomeButton;
-    eng::Ref<eng::Object> ReplayButton;
-    eng::Ref<eng::Object> SoundButton;
+    eng::Ref<eng::Object> menuButton;
+    eng::Ref<eng::Object> homeButton;
+    eng::Ref<eng::Object> replayButton;
+    eng::Ref<eng::Object> soundButton;
     eng::Ref<eng::Object> backButton;
     eng::Ref<eng::Object> nextButton;
 
     static constexpr const char* kSoundSprite = "button_sound";
     static constexpr const char* kMuteSprite = "button_mute";
 
-    void OnMenuButtonClicked();
-    void OnHomeButtonClicked();
-    void OnReplayButtonClicked();
-    void OnSoundButtonClicked();
+    void onMenuButtonClicked();
+    void onHomeButtonClicked();
+    void onReplayButtonClicked();
+    void onSoundButtonClicked();
     void toogleEnable();
     void showNextButton();
     void runScaleTween(eng::Object* parent);

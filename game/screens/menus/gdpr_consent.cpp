@@ -8,21 +8,21 @@ namespace varnique {
 
 void GDPRConsent::onCreate() {
     GameManager* manager = world().services().get<GameManager>();
-    if (manager && manager->Ads_Enabled()) {
+    if (manager && manager->adsEnabled()) {
         // Play starts: the reminder waits eight hours from now (and again from the game's end).
-        manager->ScheduleLocalNotification();
+        manager->scheduleLocalNotification();
         if (GameNavigationController* nav = world().services().get<GameNavigationController>())
-            nav->PushPanel(GameState::MainMenu);
+            nav->pushPanel(GameState::MainMenu);
         return;
     }
     if (eng::Object* body = panelContainer.get())
         if (auto* pop = body->getComponent<eng::ui::TweenScale>()) pop->playForward();
 }
 
-void GDPRConsent::OnAgree(eng::Object* Obj) {
-    if (GameManager* manager = world().services().get<GameManager>()) manager->Ads_Enabled(true);
-    if (Obj)
-        if (auto* bounce = Obj->getComponent<eng::ui::TweenScale>()) bounce->setEnabled(false);
+void GDPRConsent::onAgree(eng::Object* obj) {
+    if (GameManager* manager = world().services().get<GameManager>()) manager->adsEnabled(true);
+    if (obj)
+        if (auto* bounce = obj->getComponent<eng::ui::TweenScale>()) bounce->setEnabled(false);
     if (eng::Object* t = tick.get()) t->setActive(true);
     startRoutine(showMainMenuAfterASecond());
 }
@@ -30,11 +30,11 @@ void GDPRConsent::OnAgree(eng::Object* Obj) {
 eng::Routine GDPRConsent::showMainMenuAfterASecond() {
     co_await eng::waitSeconds(1);
     if (GameNavigationController* nav = world().services().get<GameNavigationController>())
-        nav->PushPanel(GameState::MainMenu);
+        nav->pushPanel(GameState::MainMenu);
 }
 
 void GDPRConsent::registerHandlers(eng::Handlers<GDPRConsent>& h) {
-    h.on("OnAgree", &GDPRConsent::OnAgree);
+    h.on("OnAgree", &GDPRConsent::onAgree);
 }
 
 }  // namespace varnique

@@ -15,7 +15,7 @@ class GDPRConsent : public eng::ComponentOf<GDPRConsent, BasePanel> {
     // The dialog body; its scale tween pops it in.
     eng::Ref<eng::Object> panelContainer;
 
-    void OnAgree(eng::Object* Obj);
+    void onAgree(eng::Object* obj);
 
     void onCreate() override;
     static void registerHandlers(eng::Handlers<GDPRConsent>& h);

@@ -7,7 +7,7 @@
 
 namespace varnique {
 
-void GDPRConsentWithdrawal::OnAgree() {
+void GDPRConsentWithdrawal::onAgree() {
     // Taking consent back is a grown-up's choice.
     eng::Ref<GDPRConsentWithdrawal> self = this;
     auto withdraw = [self] {
@@ -22,7 +22,7 @@ void GDPRConsentWithdrawal::OnAgree() {
 void GDPRConsentWithdrawal::withdraw() {
     if (GameManager* manager = world().services().get<GameManager>()) {
         manager->isPaused = false;
-        manager->Ads_Enabled(false);
+        manager->adsEnabled(false);
     }
     withdrawn_ = true;
     if (eng::Object* t = tick.get()) t->setActive(true);
@@ -36,27 +36,27 @@ eng::Routine GDPRConsentWithdrawal::backToConsentAfterASecond() {
 
 void GDPRConsentWithdrawal::backToConsent() {
     if (GameNavigationController* nav = world().services().get<GameNavigationController>())
-        nav->PopMenuToState(GameState::GDPRConsentPopup);
+        nav->popMenuToState(GameState::GDPRConsentPopup);
 }
 
-void GDPRConsentWithdrawal::OnCross() {
+void GDPRConsentWithdrawal::onCross() {
     // Consent is gone once withdrawn: whatever is tapped then, the game goes to the consent screen.
     if (withdrawn_) {
         backToConsent();
         return;
     }
     if (GameManager* manager = world().services().get<GameManager>()) manager->isPaused = false;
-    if (GameNavigationController* nav = world().services().get<GameNavigationController>()) nav->PopMenu();
+    if (GameNavigationController* nav = world().services().get<GameNavigationController>()) nav->popMenu();
 }
 
-bool GDPRConsentWithdrawal::TakeBackKey() {
-    OnCross();
+bool GDPRConsentWithdrawal::takeBackKey() {
+    onCross();
     return true;
 }
 
 void GDPRConsentWithdrawal::registerHandlers(eng::Handlers<GDPRConsentWithdrawal>& h) {
-    h.on("OnAgree", &GDPRConsentWithdrawal::OnAgree);
-    h.on("OnCross", &GDPRConsentWithdrawal::OnCross);
+    h.on("OnAgree", &GDPRConsentWithdrawal::onAgree);
+    h.on("OnCross", &GDPRConsentWithdrawal::onCross);
 }
 
 }  // namespace varnique

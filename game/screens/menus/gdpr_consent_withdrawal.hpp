@@ -12,10 +12,10 @@ class GDPRConsentWithdrawal : public eng::ComponentOf<GDPRConsentWithdrawal, Bas
   public:
     eng::Ref<eng::Object> tick;
 
-    void OnAgree();
-    void OnCross();
+    void onAgree();
+    void onCross();
     // Back is the close button.
-    bool TakeBackKey() override;
+    bool takeBackKey() override;
 
     static void registerHandlers(eng::Handlers<GDPRConsentWithdrawal>& h);
 

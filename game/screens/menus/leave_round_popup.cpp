@@ -11,14 +11,14 @@ namespace varnique {
 namespace {
 
 void playClick(eng::World& world) {
-    if (SoundManager* sound = world.services().get<SoundManager>()) sound->PlayButtonClickSound();
+    if (SoundManager* sound = world.services().get<SoundManager>()) sound->playButtonClickSound();
 }
 
 }  // namespace
 
 void LeaveRoundPopup::registerHandlers(eng::Handlers<LeaveRoundPopup>& h) {
-    h.on("OnYesButtonClicked", &LeaveRoundPopup::OnYesButtonClicked);
-    h.on("OnNoButtonClicked", &LeaveRoundPopup::OnNoButtonClicked);
+    h.on("OnYesButtonClicked", &LeaveRoundPopup::onYesButtonClicked);
+    h.on("OnNoButtonClicked", &LeaveRoundPopup::onNoButtonClicked);
 }
 
 void LeaveRoundPopup::leave(eng::World& w, Way way) {
@@ -28,15 +28,15 @@ void LeaveRoundPopup::leave(eng::World& w, Way way) {
         auto it = nav->createdPanels.find(s);
         return it == nav->createdPanels.end() ? nullptr : it->second.get();
     };
-    const BasePanel* top = shown(nav->NavigationStackPeek());
+    const BasePanel* top = shown(nav->navigationStackPeek());
     if (!top || !top->holdsWork()) {
         go(w, way);
         return;
     }
-    nav->PushPanel(GameState::LeaveRoundPopup);
+    nav->pushPanel(GameState::LeaveRoundPopup);
     BasePanel* asked = shown(GameState::LeaveRoundPopup);
     auto* popup = asked ? asked->object().getComponent<LeaveRoundPopup>() : nullptr;
-    if (!popup || nav->NavigationStackPeek() != GameState::LeaveRoundPopup) return;  // logged by the push
+    if (!popup || nav->navigationStackPeek() != GameState::LeaveRoundPopup) return;  // logged by the push
     popup->way = way;
     if (eng::Object* home = popup->homeIcon.get()) home->setActive(way == Way::Home);
     if (eng::Object* retry = popup->retryIcon.get()) retry->setActive(way == Way::Retry);
@@ -48,28 +48,28 @@ void LeaveRoundPopup::go(eng::World& inWorld, Way way) {
     if (way == Way::Home) {
         inWorld.resources().releaseUnused();
         if (GameManager* manager = inWorld.services().get<GameManager>()) manager->washingTableSequence = 0;
-        nav->PopMenuToState(GameState::MainMenu);
+        nav->popMenuToState(GameState::MainMenu);
     } else {
-        nav->PopMenuToState(nav->NavigationStackPeek());
+        nav->popMenuToState(nav->navigationStackPeek());
     }
 }
 
-void LeaveRoundPopup::OnYesButtonClicked() {
+void LeaveRoundPopup::onYesButtonClicked() {
     playClick(world());
     GameNavigationController* nav = world().services().get<GameNavigationController>();
     if (!nav) return;
     const Way chosen = way;
-    nav->PopMenu();
+    nav->popMenu();
     go(world(), chosen);
 }
 
-void LeaveRoundPopup::OnNoButtonClicked() {
+void LeaveRoundPopup::onNoButtonClicked() {
     playClick(world());
-    if (GameNavigationController* nav = world().services().get<GameNavigationController>()) nav->PopMenu();
+    if (GameNavigationController* nav = world().services().get<GameNavigationController>()) nav->popMenu();
 }
 
-bool LeaveRoundPopup::TakeBackKey() {
-    OnNoButtonClicked();
+bool LeaveRoundPopup::takeBackKey() {
+    onNoButtonClicked();
     return true;
 }
 

@@ -20,9 +20,9 @@ class LeaveRoundPopup : public eng::ComponentOf<LeaveRoundPopup, BasePanel> {
     // Goes home, or starts the top screen again, at once or, when it holds her work, once she says yes.
     static void leave(eng::World& w, Way way);
 
-    void OnYesButtonClicked();
-    void OnNoButtonClicked();
-    bool TakeBackKey() override;
+    void onYesButtonClicked();
+    void onNoButtonClicked();
+    bool takeBackKey() override;
     static void registerHandlers(eng::Handlers<LeaveRoundPopup>& h);
 
   private:

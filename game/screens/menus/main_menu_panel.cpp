@@ -11,13 +11,13 @@ namespace varnique {
 namespace {
 
 void push(eng::World& w, GameState g) {
-    if (GameNavigationController* nav = w.services().get<GameNavigationController>()) nav->PushPanel(g);
+    if (GameNavigationController* nav = w.services().get<GameNavigationController>()) nav->pushPanel(g);
 }
 
 }  // namespace
 
 void MainMenuPanel::onCreate() {
-    if (SoundManager* sound = world().services().get<SoundManager>()) sound->PlayBackgroundSound();
+    if (SoundManager* sound = world().services().get<SoundManager>()) sound->playBackgroundSound();
     showSoundSwitch(globalVolume(world()) != 0);
 }
 
@@ -26,39 +26,39 @@ void MainMenuPanel::showSoundSwitch(bool soundOn) {
     if (eng::Object* off = musicOff.get()) off->setActive(!soundOn);
 }
 
-void MainMenuPanel::PlayButton() {
+void MainMenuPanel::playButton() {
     push(world(), GameState::SelectionScene);
 }
 
-void MainMenuPanel::OnPrivacyPolicyClicked() {
+void MainMenuPanel::onPrivacyPolicyClicked() {
     push(world(), GameState::PrivacyPolicy);
 }
 
-void MainMenuPanel::OnFeedbackButtonClicked() {
+void MainMenuPanel::onFeedbackButtonClicked() {
     push(world(), GameState::Rateus);
 }
 
-void MainMenuPanel::OnMoreGamesButtonClicked() {
-    if (GameManager* manager = world().services().get<GameManager>()) manager->ShowMoreApps();
+void MainMenuPanel::onMoreGamesButtonClicked() {
+    if (GameManager* manager = world().services().get<GameManager>()) manager->showMoreApps();
 }
 
-void MainMenuPanel::SoundOnBtnClicked() {
+void MainMenuPanel::soundOnBtnClicked() {
     setGlobalVolume(world(), 0);
     showSoundSwitch(false);
 }
 
-void MainMenuPanel::SoundOffBtnClicked() {
+void MainMenuPanel::soundOffBtnClicked() {
     setGlobalVolume(world(), 1);
     showSoundSwitch(true);
 }
 
 void MainMenuPanel::registerHandlers(eng::Handlers<MainMenuPanel>& h) {
-    h.on("PlayButton", &MainMenuPanel::PlayButton);
-    h.on("OnPrivacyPolicyClicked", &MainMenuPanel::OnPrivacyPolicyClicked);
-    h.on("OnFeedbackButtonClicked", &MainMenuPanel::OnFeedbackButtonClicked);
-    h.on("OnMoreGamesButtonClicked", &MainMenuPanel::OnMoreGamesButtonClicked);
-    h.on("SoundOnBtnClicked", &MainMenuPanel::SoundOnBtnClicked);
-    h.on("SoundOffBtnClicked", &MainMenuPanel::SoundOffBtnClicked);
+    h.on("PlayButton", &MainMenuPanel::playButton);
+    h.on("OnPrivacyPolicyClicked", &MainMenuPanel::onPrivacyPolicyClicked);
+    h.on("OnFeedbackButtonClicked", &MainMenuPanel::onFeedbackButtonClicked);
+    h.on("OnMoreGamesButtonClicked", &MainMenuPanel::onMoreGamesButtonClicked);
+    h.on("SoundOnBtnClicked", &MainMenuPanel::soundOnBtnClicked);
+    h.on("SoundOffBtnClicked", &MainMenuPanel::soundOffBtnClicked);
 }
 
 }  // namespace varnique

@@ -13,12 +13,12 @@ class MainMenuPanel : public eng::ComponentOf<MainMenuPanel, BasePanel> {
     eng::Ref<eng::Object> musicOn;
     eng::Ref<eng::Object> musicOff;
 
-    void PlayButton();
-    void OnPrivacyPolicyClicked();
-    void OnFeedbackButtonClicked();
-    void OnMoreGamesButtonClicked();
-    void SoundOnBtnClicked();
-    void SoundOffBtnClicked();
+    void playButton();
+    void onPrivacyPolicyClicked();
+    void onFeedbackButtonClicked();
+    void onMoreGamesButtonClicked();
+    void soundOnBtnClicked();
+    void soundOffBtnClicked();
 
     void onCreate() override;
     static void registerHandlers(eng::Handlers<MainMenuPanel>& h);

@@ -8,7 +8,7 @@ constexpr std::string_view kReserved = "@&;:<>=?\"'/\\!#%+$,{}|^[]`";
 
 }  // namespace
 
-std::string MyEscapeURL(std::string_view text) {
+std::string myEscapeUrl(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string escaped;
     escaped.reserve(text.size() * 3);

@@ -6,13 +6,13 @@
 
 namespace varnique {
 
-void PrivacyPolicyPanel::OnOkButtonClicked() {
-    if (SoundManager* sound = world().services().get<SoundManager>()) sound->PlayButtonClickSound();
-    if (GameNavigationController* nav = world().services().get<GameNavigationController>()) nav->PopMenu();
+void PrivacyPolicyPanel::onOkButtonClicked() {
+    if (SoundManager* sound = world().services().get<SoundManager>()) sound->playButtonClickSound();
+    if (GameNavigationController* nav = world().services().get<GameNavigationController>()) nav->popMenu();
 }
 
 void PrivacyPolicyPanel::registerHandlers(eng::Handlers<PrivacyPolicyPanel>& h) {
-    h.on("OnOkButtonClicked", &PrivacyPolicyPanel::OnOkButtonClicked);
+    h.on("OnOkButtonClicked", &PrivacyPolicyPanel::onOkButtonClicked);
 }
 
 }  // namespace varnique

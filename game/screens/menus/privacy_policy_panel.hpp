@@ -7,7 +7,7 @@ namespace varnique {
 // The privacy policy, read over the main menu and closed with its OK button.
 class PrivacyPolicyPanel : public eng::ComponentOf<PrivacyPolicyPanel, BasePanel> {
   public:
-    void OnOkButtonClicked();
+    void onOkButtonClicked();
 
     static void registerHandlers(eng::Handlers<PrivacyPolicyPanel>& h);
 };

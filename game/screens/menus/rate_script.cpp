@@ -21,7 +21,7 @@ namespace varnique {
 namespace {
 
 void playClick(eng::World& world) {
-    if (SoundManager* sound = world.services().get<SoundManager>()) sound->PlayButtonClickSound();
+    if (SoundManager* sound = world.services().get<SoundManager>()) sound->playButtonClickSound();
 }
 
 void showStar(eng::Object& star, const eng::TexturePtr& picture) {
@@ -56,15 +56,15 @@ void RateScript::btnStarClicked(eng::Object* star) {
 void RateScript::offerOnTheWayTo(eng::World& w, GameState then) {
     GameNavigationController* nav = w.services().get<GameNavigationController>();
     if (!nav) return;
-    nav->PushPanel(GameState::Rateus);
+    nav->pushPanel(GameState::Rateus);
     auto it = nav->createdPanels.find(GameState::Rateus);
     RateScript* popup = it == nav->createdPanels.end() || !it->second
                             ? nullptr
                             : it->second->object().getComponent<RateScript>();
-    if (popup && nav->NavigationStackPeek() == GameState::Rateus)
+    if (popup && nav->navigationStackPeek() == GameState::Rateus)
         popup->leadsTo = then;
     else
-        nav->PopMenuToState(then);  // no popup to ask with: straight on
+        nav->popMenuToState(then);  // no popup to ask with: straight on
 }
 
 void RateScript::close() {
@@ -72,8 +72,8 @@ void RateScript::close() {
     if (!nav) return;
     const std::optional<GameState> then = leadsTo;
     leadsTo.reset();
-    nav->PopMenu();
-    if (then) nav->PopMenuToState(*then);
+    nav->popMenu();
+    if (then) nav->popMenuToState(*then);
 }
 
 void RateScript::btnNotNow() {
@@ -86,7 +86,7 @@ void RateScript::btnClose() {
     close();
 }
 
-bool RateScript::TakeBackKey() {
+bool RateScript::takeBackKey() {
     btnClose();
     return true;
 }
@@ -119,11 +119,11 @@ std::string RateScript::feedbackMailLink(const std::string& recipient) {
             address += buf;
         }
     }
-    return "mailto:" + address + "?subject=" + MyEscapeURL(kFeedbackSubject) +
-           "&body=" + MyEscapeURL(kFeedbackBody);
+    return "mailto:" + address + "?subject=" + myEscapeUrl(kFeedbackSubject) +
+           "&body=" + myEscapeUrl(kFeedbackBody);
 }
 
-void RateScript::SendEmail() {
+void RateScript::sendEmail() {
     openLink(feedbackMailLink(app_links::feedbackAddress(world().settings())));
 }
 
@@ -139,7 +139,7 @@ void RateScript::registerHandlers(eng::Handlers<RateScript>& h) {
     h.on("btnStarClicked", &RateScript::btnStarClicked);
     h.on("btnNotNow", &RateScript::btnNotNow);
     h.on("btnRate", &RateScript::btnRate);
-    h.on("SendEmail", &RateScript::SendEmail);
+    h.on("SendEmail", &RateScript::sendEmail);
     h.on("btnClose", &RateScript::btnClose);
 }
 

@@ -32,9 +32,9 @@ class RateScript : public eng::ComponentOf<RateScript, BasePanel> {
     void btnStarClicked(eng::Object* star);
     void btnNotNow();
     void btnRate();
-    void SendEmail();
+    void sendEmail();
     void btnClose();
-    bool TakeBackKey() override;
+    bool takeBackKey() override;
 
     // Opens the popup over the current screen; closed, it goes on to `then`.
     static void offerOnTheWayTo(eng::World& w, GameState then);

@@ -22,7 +22,7 @@ void Setting::showSoundIcon(bool soundOn) {
     if (eng::Object* on = musicOn.get()) on->setActive(soundOn);
 }
 
-void Setting::OnClick() {
+void Setting::onClick() {
     // One direction for the whole row, chosen before the first button moves.
     const bool slideBack = flag;
     for (const eng::Ref<eng::Object>& ref : buttons) {
@@ -37,21 +37,21 @@ void Setting::OnClick() {
     }
 }
 
-void Setting::OnCameraButtonClicked() {
+void Setting::onCameraButtonClicked() {
     if (CaptureGalleryScreenshot* capture = world().services().get<CaptureGalleryScreenshot>())
-        capture->TakeScreenshot();
+        capture->takeScreenshot();
 }
 
 // One tap never throws away her work: over a half-washed or half-dressed hand, both ask first.
-void Setting::HomeBtnCallBack() {
+void Setting::homeBtnCallBack() {
     LeaveRoundPopup::leave(world(), LeaveRoundPopup::Way::Home);
 }
 
-void Setting::RetryBtnCallBack() {
+void Setting::retryBtnCallBack() {
     LeaveRoundPopup::leave(world(), LeaveRoundPopup::Way::Retry);
 }
 
-void Setting::SoundOnBtnCallBack() {
+void Setting::soundOnBtnCallBack() {
     if (globalVolume(world()) != 0) {
         setGlobalVolume(world(), 0);
         showSoundIcon(false);
@@ -61,18 +61,18 @@ void Setting::SoundOnBtnCallBack() {
     }
 }
 
-void Setting::OnPopupBtnClicked() {
+void Setting::onPopupBtnClicked() {
     if (GameNavigationController* nav = world().services().get<GameNavigationController>())
-        nav->PushPanel(GameState::GDPRConsentWithdrawalPopup);
+        nav->pushPanel(GameState::GDPRConsentWithdrawalPopup);
 }
 
 void Setting::registerHandlers(eng::Handlers<Setting>& h) {
-    h.on("OnClick", &Setting::OnClick);
-    h.on("OnCameraButtonClicked", &Setting::OnCameraButtonClicked);
-    h.on("HomeBtnCallBack", &Setting::HomeBtnCallBack);
-    h.on("RetryBtnCallBack", &Setting::RetryBtnCallBack);
-    h.on("SoundOnBtnCallBack", &Setting::SoundOnBtnCallBack);
-    h.on("OnPopupBtnClicked", &Setting::OnPopupBtnClicked);
+    h.on("OnClick", &Setting::onClick);
+    h.on("OnCameraButtonClicked", &Setting::onCameraButtonClicked);
+    h.on("HomeBtnCallBack", &Setting::homeBtnCallBack);
+    h.on("RetryBtnCallBack", &Setting::retryBtnCallBack);
+    h.on("SoundOnBtnCallBack", &Setting::soundOnBtnCallBack);
+    h.on("OnPopupBtnClicked", &Setting::onPopupBtnClicked);
 }
 
 }  // namespace varnique

@@ -18,12 +18,12 @@ class Setting : public eng::ComponentOf<Setting> {
     eng::Ref<eng::Object> musicOn;
     eng::Ref<eng::Object> musicOff;
 
-    void OnClick();
-    void OnCameraButtonClicked();
-    void HomeBtnCallBack();
-    void RetryBtnCallBack();
-    void SoundOnBtnCallBack();
-    void OnPopupBtnClicked();
+    void onClick();
+    void onCameraButtonClicked();
+    void homeBtnCallBack();
+    void retryBtnCallBack();
+    void soundOnBtnCallBack();
+    void onPopupBtnClicked();
 
     void onCreate() override;
     static void registerHandlers(eng::Handlers<Setting>& h);

@@ -39,7 +39,7 @@ eng::Object* GemAdjustment::gem() const {
     return g;
 }
 
-void GemAdjustment::OnPress(bool press) {
+void GemAdjustment::onPress(bool press) {
     eng::Object* gem = this->gem();
     auto* picture = gem ? gem->getComponent<eng::ui::ImageWidget>() : nullptr;
     const bool found = setting.change == GemChange::Size ? picture != nullptr : gem != nullptr;
@@ -90,7 +90,7 @@ void GemAdjustment::onUpdate() {
 }
 
 void GemAdjustment::registerHandlers(eng::Handlers<GemAdjustment>& h) {
-    h.on("OnPress", &GemAdjustment::OnPress);
+    h.on("OnPress", &GemAdjustment::onPress);
 }
 
 }  // namespace varnique

@@ -23,10 +23,10 @@ struct GemAdjustSetting {
 };
 
 namespace gem_buttons {
-inline constexpr GemAdjustSetting ApplyContration{"ApplyContration", GemChange::Size, -2, 50};
-inline constexpr GemAdjustSetting ApplyExpand{"ApplyExpand", GemChange::Size, 2, 300};
-inline constexpr GemAdjustSetting ApplyLeftRotation{"ApplyLeftRotation", GemChange::Turn, 8, 360};
-inline constexpr GemAdjustSetting ApplyRightRotation{"ApplyRightRotation", GemChange::Turn, -8, 360};
+inline constexpr GemAdjustSetting kApplyContration{"ApplyContration", GemChange::Size, -2, 50};
+inline constexpr GemAdjustSetting kApplyExpand{"ApplyExpand", GemChange::Size, 2, 300};
+inline constexpr GemAdjustSetting kApplyLeftRotation{"ApplyLeftRotation", GemChange::Turn, 8, 360};
+inline constexpr GemAdjustSetting kApplyRightRotation{"ApplyRightRotation", GemChange::Turn, -8, 360};
 }  // namespace gem_buttons
 
 // A press-and-hold button that shrinks, enlarges or turns the current gem. With no current gem
@@ -40,7 +40,7 @@ class GemAdjustment : public eng::ComponentOf<GemAdjustment> {
     bool changing = false;      // the change runs this frame
     bool afterPressed = false;  // stopped at its limit; a press re-arms only inside it
 
-    void OnPress(bool press);
+    void onPress(bool press);
     // The current gem when it is one this button may change.
     eng::Object* gem() const;
     void onUpdate() override;

@@ -61,31 +61,31 @@ void setGemsTouchable(eng::Object& container, bool on) {
 }  // namespace
 
 void IsolatedFingerPanel::registerHandlers(eng::Handlers<IsolatedFingerPanel>& h) {
-    h.on("TableItemListner", &IsolatedFingerPanel::TableItemListner);
-    h.on("BaseColorItemClicked", &IsolatedFingerPanel::BaseColorItemClicked);
-    h.on("ColorShadesItemClicked", &IsolatedFingerPanel::ColorShadesItemClicked);
-    h.on("OnItemClicked", &IsolatedFingerPanel::OnItemClicked);
-    h.on("EnablePigmaraScript", &IsolatedFingerPanel::EnablePigmaraScript);
-    h.on("DisablePigmara", &IsolatedFingerPanel::DisablePigmara);
-    h.on("EnableGridWrap", &IsolatedFingerPanel::EnableGridWrap);
-    h.on("OnBrushSizeClicked", &IsolatedFingerPanel::OnBrushSizeClicked);
-    h.on("OnFillClicked", &IsolatedFingerPanel::OnFillClicked);
-    h.on("OnUndoClicked", &IsolatedFingerPanel::OnUndoClicked);
-    h.on("ChangeGemContainerParent", &IsolatedFingerPanel::ChangeGemContainerParent);
-    h.on("ApplyPattren", &IsolatedFingerPanel::ApplyPattren);
-    h.on("OngemClicked", &IsolatedFingerPanel::OngemClicked);
-    h.on("PutGemAt", &IsolatedFingerPanel::PutGemAt);
-    h.on("OnGemDropped", &IsolatedFingerPanel::OnGemDropped);
-    h.on("OnDeleteclicked", &IsolatedFingerPanel::OnDeleteclicked);
-    h.on("RemoveNailPattern", &IsolatedFingerPanel::RemoveNailPattern);
-    h.on("ApplyDecoration", &IsolatedFingerPanel::ApplyDecoration);
-    h.on("ApplyOnOne", &IsolatedFingerPanel::ApplyOnOne);
-    h.on("OnResetFingerClicked", &IsolatedFingerPanel::OnResetFingerClicked);
-    h.on("ResetFinger", &IsolatedFingerPanel::ResetFinger);
-    h.on("DiscardNail", &IsolatedFingerPanel::DiscardNail);
-    h.on("NoteNailBefore", &IsolatedFingerPanel::NoteNailBefore);
-    h.on("KeepNailChange", &IsolatedFingerPanel::KeepNailChange);
-    h.on("WearFinger", &IsolatedFingerPanel::WearFinger);
+    h.on("TableItemListner", &IsolatedFingerPanel::tableItemListner);
+    h.on("BaseColorItemClicked", &IsolatedFingerPanel::baseColorItemClicked);
+    h.on("ColorShadesItemClicked", &IsolatedFingerPanel::colorShadesItemClicked);
+    h.on("OnItemClicked", &IsolatedFingerPanel::onItemClicked);
+    h.on("EnablePigmaraScript", &IsolatedFingerPanel::enablePigmaraScript);
+    h.on("DisablePigmara", &IsolatedFingerPanel::disablePigmara);
+    h.on("EnableGridWrap", &IsolatedFingerPanel::enableGridWrap);
+    h.on("OnBrushSizeClicked", &IsolatedFingerPanel::onBrushSizeClicked);
+    h.on("OnFillClicked", &IsolatedFingerPanel::onFillClicked);
+    h.on("OnUndoClicked", &IsolatedFingerPanel::onUndoClicked);
+    h.on("ChangeGemContainerParent", &IsolatedFingerPanel::changeGemContainerParent);
+    h.on("ApplyPattren", &IsolatedFingerPanel::applyPattren);
+    h.on("OngemClicked", &IsolatedFingerPanel::ongemClicked);
+    h.on("PutGemAt", &IsolatedFingerPanel::putGemAt);
+    h.on("OnGemDropped", &IsolatedFingerPanel::onGemDropped);
+    h.on("OnDeleteclicked", &IsolatedFingerPanel::onDeleteclicked);
+    h.on("RemoveNailPattern", &IsolatedFingerPanel::removeNailPattern);
+    h.on("ApplyDecoration", &IsolatedFingerPanel::applyDecoration);
+    h.on("ApplyOnOne", &IsolatedFingerPanel::applyOnOne);
+    h.on("OnResetFingerClicked", &IsolatedFingerPanel::onResetFingerClicked);
+    h.on("ResetFinger", &IsolatedFingerPanel::resetFinger);
+    h.on("DiscardNail", &IsolatedFingerPanel::discardNail);
+    h.on("NoteNailBefore", &IsolatedFingerPanel::noteNailBefore);
+    h.on("KeepNailChange", &IsolatedFingerPanel::keepNailChange);
+    h.on("WearFinger", &IsolatedFingerPanel::wearFinger);
 }
 
 eng::TexturePtr IsolatedFingerPanel::load(const std::string& path) {
@@ -119,7 +119,7 @@ void IsolatedFingerPanel::onEnable() {
     loadColour();
     // Her first rub paints: the brush tabs open ready.
     if (i == 0 || i == 1) {
-        EnablePigmaraScript();
+        enablePigmaraScript();
         setShown(visualCue, true);
     }
     refreshLooks();
@@ -134,12 +134,12 @@ void IsolatedFingerPanel::loadColour() {
     // The first family's bottle colour.
     if (manager->catalogue.colourFamilies.empty()) return;
     const std::string& first = manager->catalogue.colourFamilies.begin()->first;
-    manager->SetShadeColor(first, kFamilyShade);
+    manager->setShadeColor(first, kFamilyShade);
     colourChosen_ = true;
     // Its bottle shows it is the one loaded.
-    eng::Object* colours = SubScrollViews.empty() ? nullptr : SubScrollViews[0].get();
+    eng::Object* colours = subScrollViews.empty() ? nullptr : subScrollViews[0].get();
     if (auto* marks = colours ? colours->getComponent<ChoiceMarks>() : nullptr)
-        marks->Choose(colours->findDescendant(first));
+        marks->choose(colours->findDescendant(first));
 }
 
 void IsolatedFingerPanel::onLateUpdate() {
@@ -151,7 +151,7 @@ void IsolatedFingerPanel::refreshLooks() {
         if (eng::ui::Button* button = b.get()) button->setInteractable(on);
     };
     allow(undoButton, canUndo());
-    allow(removePatternButton, Pattren && Pattren->texture());
+    allow(removePatternButton, pattren && pattren->texture());
     const bool gemOnNail = gemHere() != nullptr;
     for (const eng::Ref<eng::ui::Button>& b : gemButtons) allow(b, gemOnNail);
     if (Pigmara* painter = engine()) {
@@ -176,7 +176,7 @@ eng::Object* IsolatedFingerPanel::gemHere() const {
     return g && !g->doomed() && container && g->parent() == container ? g : nullptr;
 }
 
-void IsolatedFingerPanel::WearFinger(const std::string& path) {
+void IsolatedFingerPanel::wearFinger(const std::string& path) {
     eng::ui::TextureWidget* finger = fingerTxt ? fingerTxt->getComponent<eng::ui::TextureWidget>() : nullptr;
     if (!finger) return;
     eng::TexturePtr picture = load(path);
@@ -197,7 +197,7 @@ Pigmara* IsolatedFingerPanel::engine() const {
 
 void IsolatedFingerPanel::colourChosen() {
     colourChosen_ = true;
-    EnablePigmaraScript();
+    enablePigmaraScript();
     setShown(panningObject, false);
 }
 
@@ -215,7 +215,7 @@ void IsolatedFingerPanel::hideShades() {
     for (const eng::Ref<eng::Object>& list : colorsShades) setShown(list, false);
 }
 
-void IsolatedFingerPanel::TableItemListner(const std::string& name) {
+void IsolatedFingerPanel::tableItemListner(const std::string& name) {
     int tab = 0;
     if (!ENG_VERIFY(readCellNumber(name, tab) && tab >= 0 && tab < kTabs,
                     "IsolatedFingerPanel: no tab \"" + name + "\""))
@@ -227,30 +227,30 @@ void IsolatedFingerPanel::TableItemListner(const std::string& name) {
         case 0:
         case 1:
             setShown(panningObject, false);
-            showOnly(SubScrollViews, 0);
+            showOnly(subScrollViews, 0);
             setBrushSize(kBroadBrush);
             hideShades();
             if (i == 1) setBrushSize(kFineBrush);
             // A colour is always loaded: the hint finger over the nail invites a rub that paints, and
             // stays until the first dab hides it.
-            EnablePigmaraScript();
+            enablePigmaraScript();
             setShown(visualCue, true);
             showPaintTools(true);
             break;
         case 2:
-            DisablePigmara();
+            disablePigmara();
             setShown(visualCue, false);
             showPaintTools(false);
             setShown(panningObject, true);
-            showOnly(SubScrollViews, 1);
+            showOnly(subScrollViews, 1);
             hideShades();
             break;
         case 3:
-            DisablePigmara();
+            disablePigmara();
             setShown(visualCue, false);
             showPaintTools(false);
             setShown(panningObject, false);
-            showOnly(SubScrollViews, 2);
+            showOnly(subScrollViews, 2);
             hideShades();
             break;
         default:
@@ -267,18 +267,18 @@ void IsolatedFingerPanel::showPaintTools(bool brushes) {
             if (tool != undo) tool->setActive(brushes);
 }
 
-void IsolatedFingerPanel::BaseColorItemClicked(const std::string& index) {
+void IsolatedFingerPanel::baseColorItemClicked(const std::string& index) {
     setShown(colorShadesGrid, true);
     for (const eng::Ref<eng::Object>& list : colorsShades)
         if (eng::Object* o = list.get()) o->setActive(o->name() == index);
     // The family's own bottle colour: a tapped colour always paints.
     GameManager* manager = world().services().get<GameManager>();
     if (!manager || !manager->catalogue.colourFamilies.contains(index)) return;
-    manager->SetShadeColor(index, kFamilyShade);
+    manager->setShadeColor(index, kFamilyShade);
     colourChosen();
 }
 
-void IsolatedFingerPanel::ColorShadesItemClicked(eng::Object* colorItem) {
+void IsolatedFingerPanel::colorShadesItemClicked(eng::Object* colorItem) {
     colourChosen();
     if (!ENG_VERIFY(colorItem, "IsolatedFingerPanel: a shade was chosen without its cell")) return;
     const eng::Object* list = colorItem->parent();
@@ -290,10 +290,10 @@ void IsolatedFingerPanel::ColorShadesItemClicked(eng::Object* colorItem) {
             readCellNumber(colorItem->name(), shade),
             "IsolatedFingerPanel: the shade cell \"" + colorItem->name() + "\" is not named by a number"))
         return;
-    manager->SetShadeColor(family, shade);
+    manager->setShadeColor(family, shade);
 }
 
-void IsolatedFingerPanel::OnItemClicked(const std::string& itemName, const std::string& parentName) {
+void IsolatedFingerPanel::onItemClicked(const std::string& itemName, const std::string& parentName) {
     const std::string path = parentName + "/" + itemName;
     switch (i) {
         case 0:
@@ -305,7 +305,7 @@ void IsolatedFingerPanel::OnItemClicked(const std::string& itemName, const std::
                 return;
             // Both brushes read the palette the same way, so a cell paints the colour it shows.
             if (GameManager* manager = world().services().get<GameManager>())
-                manager->SetNailPolishColor(cell);
+                manager->setNailPolishColor(cell);
             colourChosen();
             break;
         }
@@ -327,16 +327,16 @@ void IsolatedFingerPanel::OnItemClicked(const std::string& itemName, const std::
     }
 }
 
-void IsolatedFingerPanel::EnablePigmaraScript() {
+void IsolatedFingerPanel::enablePigmaraScript() {
     // Before the first colour is chosen the engine's default colour is not hers: painting waits.
     if (colourChosen_) setShown(pigmara, true);
 }
 
-void IsolatedFingerPanel::DisablePigmara() {
+void IsolatedFingerPanel::disablePigmara() {
     setShown(pigmara, false);
 }
 
-void IsolatedFingerPanel::OnBrushSizeClicked(const std::string& size) {
+void IsolatedFingerPanel::onBrushSizeClicked(const std::string& size) {
     int radius = 0;
     if (!ENG_VERIFY(readCellNumber(size, radius) && radius > 0,
                     "IsolatedFingerPanel: no brush size \"" + size + "\""))
@@ -344,13 +344,13 @@ void IsolatedFingerPanel::OnBrushSizeClicked(const std::string& size) {
     setBrushSize(radius);
 }
 
-void IsolatedFingerPanel::OnFillClicked() {
+void IsolatedFingerPanel::onFillClicked() {
     Pigmara* painter = engine();
     if (!painter) return;
     loadColour();
-    painter->FillWholeCanvas();
+    painter->fillWholeCanvas();
     // Painting is off on the gem and pattern tabs; the fill is uploaded at once all the same.
-    painter->UpdateTexture();
+    painter->updateTexture();
     if (eng::Object* hint = painter->swipeTxt.get()) hint->setActive(false);
 }
 
@@ -384,7 +384,7 @@ bool IsolatedFingerPanel::canUndo() const {
 
 IsolatedFingerPanel::NailLook IsolatedFingerPanel::lookNow() const {
     NailLook look;
-    if (const eng::ui::TextureWidget* layer = Pattren.get()) look.pattern = layer->texture();
+    if (const eng::ui::TextureWidget* layer = pattren.get()) look.pattern = layer->texture();
     for (const eng::Object* g : gemsOf(gemContainer())) {
         const auto* picture = g->getComponent<eng::ui::TextureWidget>();
         look.gems.push_back({g->name(), picture ? picture->texture() : nullptr, g->localPosition(),
@@ -400,7 +400,7 @@ void IsolatedFingerPanel::remember(NailLook look) {
 }
 
 void IsolatedFingerPanel::restore(const NailLook& look) {
-    if (eng::ui::TextureWidget* layer = Pattren.get()) {
+    if (eng::ui::TextureWidget* layer = pattren.get()) {
         if (look.pattern)
             layer->setTexture(look.pattern);
         else
@@ -424,14 +424,14 @@ void IsolatedFingerPanel::restore(const NailLook& look) {
     chooseGem(last);
 }
 
-void IsolatedFingerPanel::OnUndoClicked() {
+void IsolatedFingerPanel::onUndoClicked() {
     takePaintSteps();
     if (steps_.empty()) return;
     const Step step = std::move(steps_.back());
     steps_.pop_back();
     if (step.paint) {
         if (Pigmara* painter = pigmaraing.get()) {
-            painter->DoUndo();
+            painter->doUndo();
             paintStepsSeen_ = painter->stepsBegun();
         }
     } else {
@@ -440,18 +440,18 @@ void IsolatedFingerPanel::OnUndoClicked() {
     refreshLooks();
 }
 
-void IsolatedFingerPanel::NoteNailBefore() {
+void IsolatedFingerPanel::noteNailBefore() {
     before_ = lookNow();
 }
 
-void IsolatedFingerPanel::KeepNailChange() {
+void IsolatedFingerPanel::keepNailChange() {
     if (!before_) return;
     NailLook was = std::move(*before_);
     before_.reset();
     if (!(was == lookNow())) remember(std::move(was));
 }
 
-void IsolatedFingerPanel::EnableGridWrap(eng::Object* gridWrap) {
+void IsolatedFingerPanel::enableGridWrap(eng::Object* gridWrap) {
     eng::ui::WrapList* wrap = gridWrap ? gridWrap->getComponent<eng::ui::WrapList>() : nullptr;
     if (!ENG_VERIFY(wrap, "IsolatedFingerPanel: EnableGridWrap was given no wrap-around list")) return;
     wrap->setEnabled(true);
@@ -469,7 +469,7 @@ void IsolatedFingerPanel::chooseGem(eng::Object* chosen) {
     look->setTexture(load("Gems/" + picture->texture()->name()));
 }
 
-void IsolatedFingerPanel::ChangeGemContainerParent(eng::Object* container) {
+void IsolatedFingerPanel::changeGemContainerParent(eng::Object* container) {
     eng::Object* holder = gemContainerParent.get();
     if (!ENG_VERIFY(
             container && holder,
@@ -487,8 +487,8 @@ void IsolatedFingerPanel::ChangeGemContainerParent(eng::Object* container) {
     forgetSteps();
 }
 
-void IsolatedFingerPanel::ApplyPattren() {
-    eng::ui::TextureWidget* layer = Pattren.get();
+void IsolatedFingerPanel::applyPattren() {
+    eng::ui::TextureWidget* layer = pattren.get();
     if (!layer) {
         eng::logError("IsolatedFingerPanel: there is no pattern layer to show the nail's pattern on");
         return;
@@ -518,7 +518,7 @@ eng::Object* IsolatedFingerPanel::makeGem(eng::Object& container, const std::str
 }
 
 void IsolatedFingerPanel::shakeCell(const std::string& itemName) {
-    if (SoundManager* sound = world().services().get<SoundManager>()) sound->PlayPopUpSound();
+    if (SoundManager* sound = world().services().get<SoundManager>()) sound->playPopUpSound();
     eng::Object* cells = gemCells.get();
     eng::Object* c = cells ? cells->findChild(itemName) : nullptr;
     if (!c) return;
@@ -548,7 +548,7 @@ void IsolatedFingerPanel::placeGem(const std::string& path) {
     if (!made) return;
     remember(was);
     gemCreated = made;
-    const NailOutline nail = outlineFor(*container, Pattren.get());
+    const NailOutline nail = outlineFor(*container, pattren.get());
     // Small enough that twelve stand apart on the nail.
     if (auto* picture = made->getComponent<eng::ui::TextureWidget>();
         picture && nail.region.w > 0 && picture->size.x > nail.region.w * kNewGemShare) {
@@ -567,11 +567,11 @@ void IsolatedFingerPanel::placeGem(const std::string& path) {
 
 eng::Vec2 IsolatedFingerPanel::spotApart(const eng::Object& g, eng::Vec2 wanted) const {
     const eng::Object* container = g.parent();
-    const NailOutline nail = outlineFor(*container, Pattren.get());
+    const NailOutline nail = outlineFor(*container, pattren.get());
     return gemSpotApart(wanted, nail.region, gemHalf(g), footprintsBut(container, &g), nail.onNail);
 }
 
-void IsolatedFingerPanel::PutGemAt(float x, float y) {
+void IsolatedFingerPanel::putGemAt(float x, float y) {
     eng::Object* g = waitingGem.get();
     eng::Object* container = gemContainer();
     if (!g || g->doomed() || !container || g->parent() != container) return;
@@ -583,13 +583,13 @@ void IsolatedFingerPanel::PutGemAt(float x, float y) {
     chooseGem(g);
 }
 
-void IsolatedFingerPanel::OnGemDropped(eng::Object* droppedGem) {
+void IsolatedFingerPanel::onGemDropped(eng::Object* droppedGem) {
     if (!droppedGem || droppedGem->doomed() || !droppedGem->parent()) return;
     const eng::Vec2 spot = spotApart(*droppedGem, droppedGem->localPosition().xy());
     droppedGem->setLocalPosition({spot.x, spot.y, 0});
 }
 
-void IsolatedFingerPanel::OngemClicked(eng::Object* clickedGem) {
+void IsolatedFingerPanel::ongemClicked(eng::Object* clickedGem) {
     setShown(panningObject, true);
     if (!ENG_VERIFY(clickedGem, "IsolatedFingerPanel: OngemClicked was given no gem")) return;
     // Picking another gem puts the waiting one down where it is.
@@ -597,7 +597,7 @@ void IsolatedFingerPanel::OngemClicked(eng::Object* clickedGem) {
     chooseGem(clickedGem);
 }
 
-void IsolatedFingerPanel::OnDeleteclicked() {
+void IsolatedFingerPanel::onDeleteclicked() {
     eng::Object* container = gemContainer();
     if (gemsOf(container).empty()) return;
     GameManager* manager = world().services().get<GameManager>();
@@ -617,17 +617,17 @@ void IsolatedFingerPanel::OnDeleteclicked() {
     }
 }
 
-void IsolatedFingerPanel::RemoveNailPattern() {
+void IsolatedFingerPanel::removeNailPattern() {
     if (screenTextures.empty() || !screenTextures[0] || !screenTextures[0]->texture()) return;
     rememberNow();
     screenTextures[0]->clearTexture();
 }
 
-void IsolatedFingerPanel::ApplyDecoration() {
+void IsolatedFingerPanel::applyDecoration() {
     apply(false);
 }
 
-void IsolatedFingerPanel::ApplyOnOne() {
+void IsolatedFingerPanel::applyOnOne() {
     apply(true);
 }
 
@@ -638,10 +638,10 @@ void IsolatedFingerPanel::apply(bool editedNailOnly) {
     chooseGem(nullptr);
     if (GameManager* manager = world().services().get<GameManager>()) {
         manager->decoratedNail = nailPanelTexture ? &nailPanelTexture->object() : nullptr;
-        manager->decoratedPattren = Pattren ? &Pattren->object() : nullptr;
+        manager->decoratedPattren = pattren ? &pattren->object() : nullptr;
         manager->decoratedGems = gemContainer();
     }
-    setShown(NextButton, true);
+    setShown(nextButton, true);
     if (eng::Object* hand = handDecorationPanel.get()) {
         if (auto* panel = hand->getComponent<eng::ui::Panel>()) {
             panel->alpha = 0;
@@ -661,28 +661,28 @@ void IsolatedFingerPanel::apply(bool editedNailOnly) {
     hideShades();
 }
 
-void IsolatedFingerPanel::OnResetFingerClicked() {
+void IsolatedFingerPanel::onResetFingerClicked() {
     // Taps on the question must not paint the nail.
-    DisablePigmara();
+    disablePigmara();
     if (GameNavigationController* nav = world().services().get<GameNavigationController>())
-        nav->PushPanel(GameState::FingerResetPopup);
+        nav->pushPanel(GameState::FingerResetPopup);
 }
 
-void IsolatedFingerPanel::ResetFinger() {
+void IsolatedFingerPanel::resetFinger() {
     forgetSteps();
     for (eng::Object* g : gemsOf(gemContainer())) world().destroy(*g);
-    if (eng::ui::TextureWidget* layer = Pattren.get()) layer->clearTexture();
+    if (eng::ui::TextureWidget* layer = pattren.get()) layer->clearTexture();
     if (Pigmara* engine = pigmaraing.get())
-        engine->ReassignNailTexture();
+        engine->reassignNailTexture();
     else
         eng::logError("IsolatedFingerPanel: pigmaraing is not set; the paint is not restarted");
 }
 
-void IsolatedFingerPanel::DiscardNail() {
+void IsolatedFingerPanel::discardNail() {
     forgetSteps();
     chooseGem(nullptr);
     if (eng::Object* container = gemContainer()) world().destroyNow(*container);
-    if (eng::ui::TextureWidget* layer = Pattren.get()) layer->clearTexture();
+    if (eng::ui::TextureWidget* layer = pattren.get()) layer->clearTexture();
     hideShades();
 }
 

@@ -26,7 +26,7 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     std::vector<eng::Ref<eng::Object>> colorsShades;
     eng::Ref<eng::Object> fingerTxt;
     // 0: the colours; 1: the gems; 2: the patterns.
-    std::vector<eng::Ref<eng::Object>> SubScrollViews;
+    std::vector<eng::Ref<eng::Object>> subScrollViews;
     // 0: the enlarged nail's pattern layer.
     std::vector<eng::Ref<eng::ui::TextureWidget>> screenTextures;
     int i = 0;
@@ -35,12 +35,12 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     eng::Ref<eng::ui::TextureWidget> preview;
     eng::Ref<eng::Object> panningObject;
     eng::Ref<eng::ui::TextureWidget> nailPanelTexture;
-    eng::Ref<eng::ui::TextureWidget> Pattren;
+    eng::Ref<eng::ui::TextureWidget> pattren;
     // Touches paint the nail only while this object is switched on.
     eng::Ref<eng::Object> pigmara;
     // Holds the edited nail's gem container as its first child.
     eng::Ref<eng::Object> gemContainerParent;
-    eng::Ref<eng::Object> NextButton;
+    eng::Ref<eng::Object> nextButton;
     eng::Ref<eng::Object> currentPanel;
     // The hand screen's content; its parent carries the hand decoration screen.
     eng::Ref<eng::Object> handDecorationPanel;
@@ -77,41 +77,41 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     static constexpr int kUndoSteps = 24;
     static constexpr float kFullListAlpha = 0.4f;
 
-    void TableItemListner(const std::string& name);
-    void BaseColorItemClicked(const std::string& index);
-    void ColorShadesItemClicked(eng::Object* colorItem);
-    void OnItemClicked(const std::string& itemName, const std::string& parentName);
-    void EnablePigmaraScript();
-    void DisablePigmara();
+    void tableItemListner(const std::string& name);
+    void baseColorItemClicked(const std::string& index);
+    void colorShadesItemClicked(eng::Object* colorItem);
+    void onItemClicked(const std::string& itemName, const std::string& parentName);
+    void enablePigmaraScript();
+    void disablePigmara();
     // The object of a wrap-around list.
-    void EnableGridWrap(eng::Object* gridWrap);
+    void enableGridWrap(eng::Object* gridWrap);
 
     // The nail tools: a brush radius in canvas pixels, the fill, the undo of the last stroke or fill.
-    void OnBrushSizeClicked(const std::string& size);
-    void OnFillClicked();
-    void OnUndoClicked();
+    void onBrushSizeClicked(const std::string& size);
+    void onFillClicked();
+    void onUndoClicked();
     bool canUndo() const;
     // Around a drag or a held gem button: the nail as it was, kept as an undo step if it changed.
-    void NoteNailBefore();
-    void KeepNailChange();
+    void noteNailBefore();
+    void keepNailChange();
     // The enlarged finger wears this picture: the hand's skin.
-    void WearFinger(const std::string& path);
+    void wearFinger(const std::string& path);
 
-    void ChangeGemContainerParent(eng::Object* gemContainer);
-    void ApplyPattren();
-    void OngemClicked(eng::Object* clickedGem);
+    void changeGemContainerParent(eng::Object* gemContainer);
+    void applyPattren();
+    void ongemClicked(eng::Object* clickedGem);
     // A finger came down on the nail at this world point.
-    void PutGemAt(float x, float y);
+    void putGemAt(float x, float y);
     // A gem let go after a drag: it never stays where it hides another.
-    void OnGemDropped(eng::Object* droppedGem);
-    void OnDeleteclicked();
-    void RemoveNailPattern();
-    void ApplyDecoration();
-    void ApplyOnOne();
-    void OnResetFingerClicked();
-    void ResetFinger();
+    void onGemDropped(eng::Object* droppedGem);
+    void onDeleteclicked();
+    void removeNailPattern();
+    void applyDecoration();
+    void applyOnOne();
+    void onResetFingerClicked();
+    void resetFinger();
     // The nail is left without applying: its working copy of the gems and its pattern go.
-    void DiscardNail();
+    void discardNail();
 
     void onCreate() override;
     // A nail opens: its own history, its own gems, and a colour ready to paint with.

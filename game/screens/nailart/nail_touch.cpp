@@ -7,7 +7,7 @@
 
 namespace varnique {
 
-void NailTouch::OnPress(bool down) {
+void NailTouch::onPress(bool down) {
     if (!down) return;
     eng::Object* target = screen.get();
     if (!ENG_VERIFY(target, "NailTouch: no screen to tell where the nail was touched")) return;

@@ -11,8 +11,8 @@ class NailTouch : public eng::ComponentOf<NailTouch> {
   public:
     eng::Ref<eng::Object> screen;
 
-    void OnPress(bool down);
-    static void registerHandlers(eng::Handlers<NailTouch>& h) { h.on("OnPress", &NailTouch::OnPress); }
+    void onPress(bool down);
+    static void registerHandlers(eng::Handlers<NailTouch>& h) { h.on("OnPress", &NailTouch::onPress); }
 };
 
 }  // namespace varnique

@@ -11,30 +11,30 @@ namespace {
 // The finger screen under the popup paints again, whatever the answer.
 void closeAndPaintAgain(eng::World& world) {
     world.broadcast("EnablePigmaraScript");
-    if (SoundManager* sound = world.services().get<SoundManager>()) sound->PlayButtonClickSound();
-    if (GameNavigationController* nav = world.services().get<GameNavigationController>()) nav->PopMenu();
+    if (SoundManager* sound = world.services().get<SoundManager>()) sound->playButtonClickSound();
+    if (GameNavigationController* nav = world.services().get<GameNavigationController>()) nav->popMenu();
 }
 
 }  // namespace
 
 void ResetFingerConfirmationPopup::registerHandlers(eng::Handlers<ResetFingerConfirmationPopup>& h) {
-    h.on("OnYesButtonClicked", &ResetFingerConfirmationPopup::OnYesButtonClicked);
-    h.on("OnNoButtonClicked", &ResetFingerConfirmationPopup::OnNoButtonClicked);
+    h.on("OnYesButtonClicked", &ResetFingerConfirmationPopup::onYesButtonClicked);
+    h.on("OnNoButtonClicked", &ResetFingerConfirmationPopup::onNoButtonClicked);
 }
 
-void ResetFingerConfirmationPopup::OnYesButtonClicked() {
+void ResetFingerConfirmationPopup::onYesButtonClicked() {
     eng::World& w = world();
     closeAndPaintAgain(w);
     // The popup's copy may be gone by now: the world is held, not this component.
     w.broadcast("ResetFinger");
 }
 
-void ResetFingerConfirmationPopup::OnNoButtonClicked() {
+void ResetFingerConfirmationPopup::onNoButtonClicked() {
     closeAndPaintAgain(world());
 }
 
-bool ResetFingerConfirmationPopup::TakeBackKey() {
-    OnNoButtonClicked();
+bool ResetFingerConfirmationPopup::takeBackKey() {
+    onNoButtonClicked();
     return true;
 }
 

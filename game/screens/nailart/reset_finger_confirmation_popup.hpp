@@ -7,10 +7,10 @@ namespace varnique {
 // Asks before the nail being painted starts over; either answer lets the finger paint again.
 class ResetFingerConfirmationPopup : public eng::ComponentOf<ResetFingerConfirmationPopup, BasePanel> {
   public:
-    void OnYesButtonClicked();
-    void OnNoButtonClicked();
+    void onYesButtonClicked();
+    void onNoButtonClicked();
     // Back answers "no", so the finger paints again.
-    bool TakeBackKey() override;
+    bool takeBackKey() override;
     static void registerHandlers(eng::Handlers<ResetFingerConfirmationPopup>& h);
 };
 

@@ -12,7 +12,7 @@
 namespace varnique {
 
 void CharacterTapScreen::onCreate() {
-    if (SoundManager* sound = world().services().get<SoundManager>()) sound->PlayButtonClickSound();
+    if (SoundManager* sound = world().services().get<SoundManager>()) sound->playButtonClickSound();
     GameManager* manager = world().services().get<GameManager>();
     const std::string chosen = manager ? manager->characterIndex : std::string();
     std::optional<int> n = characterNumber(chosen);
@@ -25,13 +25,13 @@ void CharacterTapScreen::onCreate() {
     figure->setActive(true);
 }
 
-void CharacterTapScreen::CharacterClicked() {
+void CharacterTapScreen::characterClicked() {
     if (GameNavigationController* nav = world().services().get<GameNavigationController>())
-        nav->PushPanel(GameState::HandWashPanel);
+        nav->pushPanel(GameState::HandWashPanel);
 }
 
 void CharacterTapScreen::registerHandlers(eng::Handlers<CharacterTapScreen>& h) {
-    h.on("CharacterClicked", &CharacterTapScreen::CharacterClicked);
+    h.on("CharacterClicked", &CharacterTapScreen::characterClicked);
 }
 
 }  // namespace varnique

@@ -14,7 +14,7 @@ class CharacterTapScreen : public eng::ComponentOf<CharacterTapScreen, BasePanel
     // The figures in character order: element 0 is character "1".
     std::vector<eng::Ref<eng::Object>> girls;
 
-    void CharacterClicked();
+    void characterClicked();
 
     void onCreate() override;
     static void registerHandlers(eng::Handlers<CharacterTapScreen>& h);

@@ -10,7 +10,7 @@
 namespace varnique {
 
 void MyScrollView::onStart() {
-    SceneCamera = eng::mainCamera(world());
+    sceneCamera = eng::mainCamera(world());
     if (!scrollView) scrollView = object().getComponentInParent<eng::ui::ScrollView>();
     if (!scrollView) {
         eng::logWarning(typeName() + " requires " + eng::shortTypeName(typeid(eng::ui::ScrollView)) +
@@ -33,7 +33,7 @@ eng::Object* MyScrollView::scrolledPanel() const {
 
 eng::Vec3 MyScrollView::mapped(const eng::Object& o) const {
     eng::Vec3 p = o.worldPosition();
-    eng::Camera* camera = SceneCamera.get();
+    eng::Camera* camera = sceneCamera.get();
     if (!camera) return p;
     eng::Vec2 q = camera->object().worldMatrix().apply(p.xy());
     return {q.x, q.y, p.z};
@@ -70,30 +70,30 @@ void MyScrollView::resetArrows() {
     if (next) next->setActive(showNext);
 }
 
-void MyScrollView::NextPage() {
+void MyScrollView::nextPage() {
     if (!scrolledPanel()) return;
     currentScrolledElements += elementsPerPage;
     // Fewer items than a page: the first page is the only one.
     int lastPage = std::max(0, object().childCount() - elementsPerPage);
     if (currentScrolledElements > lastPage) currentScrolledElements = lastPage;
-    MoveBy({cellWidth() * static_cast<float>(currentScrolledElements), 0, 0});
+    moveBy({cellWidth() * static_cast<float>(currentScrolledElements), 0, 0});
 }
 
-void MyScrollView::PreviousPage() {
+void MyScrollView::previousPage() {
     if (!scrolledPanel()) return;
     currentScrolledElements = std::max(0, currentScrolledElements - elementsPerPage);
-    MoveBy({cellWidth() * static_cast<float>(currentScrolledElements), 0, 0});
+    moveBy({cellWidth() * static_cast<float>(currentScrolledElements), 0, 0});
 }
 
-void MyScrollView::MoveBy(eng::Vec3 target) {
+void MyScrollView::moveBy(eng::Vec3 target) {
     eng::Object* panel = scrolledPanel();
     if (!panel) return;
     eng::ui::SpringMotion::start(*panel, startingScrollPosition - target, springStrength);
 }
 
 void MyScrollView::registerHandlers(eng::Handlers<MyScrollView>& h) {
-    h.on("NextPage", &MyScrollView::NextPage);
-    h.on("PreviousPage", &MyScrollView::PreviousPage);
+    h.on("NextPage", &MyScrollView::nextPage);
+    h.on("PreviousPage", &MyScrollView::previousPage);
     h.on("resetArrows", &MyScrollView::resetArrows);
 }
 

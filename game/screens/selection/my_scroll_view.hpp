@@ -32,11 +32,11 @@ class MyScrollView : public eng::ComponentOf<MyScrollView> {
     eng::Vec3 lastItemPosition;
     eng::Vec3 previousArrowPosition;
     eng::Vec3 nextArrowPosition;
-    eng::Ref<eng::Camera> SceneCamera;
+    eng::Ref<eng::Camera> sceneCamera;
 
-    void NextPage();
-    void PreviousPage();
-    void MoveBy(eng::Vec3 target);
+    void nextPage();
+    void previousPage();
+    void moveBy(eng::Vec3 target);
     void resetArrows();
 
     void onStart() override;

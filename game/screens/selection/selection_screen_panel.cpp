@@ -20,7 +20,7 @@ constexpr std::size_t kFourthCharacter = 3;
 
 }  // namespace
 
-void SelectionScreenPanel::InitializeItems() {
+void SelectionScreenPanel::initializeItems() {
     GameManager* manager = world().services().get<GameManager>();
     std::size_t characters = manager ? manager->catalogue.characters.size() : 0;
     for (std::size_t i = 0; i < characters; ++i) {
@@ -51,8 +51,8 @@ void SelectionScreenPanel::InitializeItems() {
     tween->playForward();
 }
 
-void SelectionScreenPanel::CharacterClicked(eng::Object* character) {
-    if (SoundManager* sound = world().services().get<SoundManager>()) sound->PlayButtonClickSound();
+void SelectionScreenPanel::characterClicked(eng::Object* character) {
+    if (SoundManager* sound = world().services().get<SoundManager>()) sound->playButtonClickSound();
     if (!character) return;
     if (!characterNumber(character->name())) {
         eng::logWarning("SelectionScreenPanel: the character button \"" + character->name() +
@@ -62,10 +62,10 @@ void SelectionScreenPanel::CharacterClicked(eng::Object* character) {
     if (GameManager* manager = world().services().get<GameManager>())
         manager->characterIndex = character->name();
     if (GameNavigationController* nav = world().services().get<GameNavigationController>())
-        nav->PushPanel(GameState::HandTap);
+        nav->pushPanel(GameState::HandTap);
 }
 
-void SelectionScreenPanel::SetCenterOnChild(eng::Object* cen) {
+void SelectionScreenPanel::setCenterOnChild(eng::Object* cen) {
     auto* center = cen ? cen->getComponent<eng::ui::CenterOnChild>() : nullptr;
     if (!center) {
         eng::logWarning(
@@ -76,9 +76,9 @@ void SelectionScreenPanel::SetCenterOnChild(eng::Object* cen) {
 }
 
 void SelectionScreenPanel::registerHandlers(eng::Handlers<SelectionScreenPanel>& h) {
-    h.on("InitializeItems", &SelectionScreenPanel::InitializeItems);
-    h.on("CharacterClicked", &SelectionScreenPanel::CharacterClicked);
-    h.on("SetCenterOnChild", &SelectionScreenPanel::SetCenterOnChild);
+    h.on("InitializeItems", &SelectionScreenPanel::initializeItems);
+    h.on("CharacterClicked", &SelectionScreenPanel::characterClicked);
+    h.on("SetCenterOnChild", &SelectionScreenPanel::setCenterOnChild);
 }
 
 }  // namespace varnique

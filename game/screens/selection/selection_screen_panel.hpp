@@ -18,12 +18,12 @@ class SelectionScreenPanel : public eng::ComponentOf<SelectionScreenPanel, BaseP
     // The position tween of the object that carries the character grid.
     eng::Ref<eng::ui::TweenPosition> charGridTween;
 
-    void InitializeItems();
-    void CharacterClicked(eng::Object* character);
+    void initializeItems();
+    void characterClicked(eng::Object* character);
     // Switches on the centre-on-child behaviour on the object `cen`.
-    void SetCenterOnChild(eng::Object* cen);
+    void setCenterOnChild(eng::Object* cen);
 
-    void onCreate() override { InitializeItems(); }
+    void onCreate() override { initializeItems(); }
     static void registerHandlers(eng::Handlers<SelectionScreenPanel>& h);
 };
 
