@@ -50,8 +50,8 @@ class Render : public ::testing::TestWithParam<const char*> {
 #ifdef VARNIQUE_LSAN
         // Mesa's GL driver keeps allocations of its own until the process ends; the same
         // drawing code is leak-checked through the software renderer.
-        gl = std::string(GetParam()) == "gl";
-        if (gl) __lsan_disable();
+        gl_ = std::string(GetParam()) == "gl";
+        if (gl_) __lsan_disable();
 #endif
         eng::PlatformOptions o;
         o.headless = true;
@@ -77,7 +77,7 @@ class Render : public ::testing::TestWithParam<const char*> {
     void TearDown() override {
         platform_.reset();
 #ifdef VARNIQUE_LSAN
-        if (gl) __lsan_enable();
+        if (gl_) __lsan_enable();
 #endif
     }
 
