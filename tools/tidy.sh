@@ -4,8 +4,9 @@
 #   tools/tidy.sh --fix      renames every name that breaks the naming style, in the whole tree
 #   tools/tidy.sh FILE...    checks only these sources
 # BUILD names the build (default build/, configured by make test-release); JOBS how many at once.
-# --fix also reads the browser build's database (WEB_BUILD, default build-web/, made by make web)
-# for the sources only the browser build compiles, then formats what it changed.
+# --fix also reads the sanitizer build's database (ASAN_BUILD, default build-asan/, made by make
+# test-asan) for lines compiled only under the sanitizers, and the browser build's (WEB_BUILD,
+# default build-web/, made by make web) for the sources only it compiles; then it formats.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -94,6 +95,15 @@ rename() {
 sources_to_rename=("${files[@]}")
 echo "varnique: renaming over ${#sources_to_rename[@]} sources of $build" >&2
 rename "$build"
+
+# Lines compiled only under the sanitizers: the sanitizer build's database, where there is one.
+asan_build=${ASAN_BUILD:-build-asan}
+if [ -f "$asan_build/compile_commands.json" ]; then
+  mapfile -t sources_to_rename < <(sources "$asan_build/compile_commands.json" engine game app tests |
+    while read -r f; do ! grep -qE '__SANITIZE_ADDRESS__|VARNIQUE_LSAN' "$f" || echo "$f"; done)
+  echo "varnique: renaming over ${#sources_to_rename[@]} sources of $asan_build" >&2
+  rename "$asan_build"
+fi
 
 # The sources only the browser build compiles, or compiles other code of: its database, with the
 # flags em++ adds for its target.
