@@ -107,6 +107,16 @@ def proc_cpu(pid):
 PULSE_BEATS_S, PULSE_REST_S = 3.0, 6.0
 
 
+def stop(p):
+    """Asks the game to quit, and kills it if it has not within five seconds."""
+    p.send_signal(signal.SIGTERM)
+    try:
+        p.wait(5)
+    except subprocess.TimeoutExpired:
+        p.kill()
+        p.wait()
+
+
 def measure_idle(game, extra, folder, display, settle=5.0, still=4.0):
     # Still: from the end of the first beats to before the next (the menu shows about 0.4 s after
     # the launch); then on to one whole period of beats and rest, what a menu left alone costs.
@@ -118,12 +128,7 @@ def measure_idle(game, extra, folder, display, settle=5.0, still=4.0):
     for at in (settle, settle + still, settle + PULSE_BEATS_S + PULSE_REST_S):
         time.sleep(max(0.0, start + at - time.monotonic()))
         marks.append((proc_cpu(p.pid), time.monotonic()))
-    p.send_signal(signal.SIGTERM)
-    try:
-        p.wait(5)
-    except subprocess.TimeoutExpired:
-        p.kill()
-        p.wait()
+    stop(p)
     (c0, t0), (c1, t1), (c2, t2) = marks
     return {"cpu_share_of_a_core": (c1 - c0) / (t1 - t0), "cpu_share_over_a_pulse_period": (c2 - c0) / (t2 - t0)}
 
@@ -299,12 +304,7 @@ def measure_screens(game, extra, folder, display, seconds=60.0, strokes=10, thre
             mouse.drag(zigzag(60), 1.0)
         out["painting"] = {"cores": (proc_cpu(p.pid) - start_cpu) / (time.monotonic() - start)}
     finally:
-        p.send_signal(signal.SIGTERM)
-        try:
-            p.wait(5)
-        except subprocess.TimeoutExpired:
-            p.kill()
-            p.wait()
+        stop(p)
     return out
 
 
