@@ -23,12 +23,12 @@ void GameManager::adsEnabled(bool enabled) {
 }
 
 void GameManager::pauseGame() {
-    isPaused = true;
+    paused_ = true;
     world().clock().timeScale = 0;
 }
 
 void GameManager::unPauseGame() {
-    isPaused = false;
+    paused_ = false;
     world().clock().timeScale = 1;
 }
 
@@ -59,7 +59,7 @@ void GameManager::showMoreApps() {
 }
 
 void GameManager::onCreate() {
-    unDecoratedPattren.reset();
+    undecoratedPattern_.reset();
     GameManager* inCharge = world().services().find<GameManager>();
     if (world().countWithTag("GameManager") >= 2) {
         // A scene loaded again brings its own: the manager already present stays in charge, and
@@ -73,7 +73,7 @@ void GameManager::onCreate() {
         restoreGlobalVolume(world());
         inCharge = this;
     }
-    if (inCharge) inCharge->isSoundPaused = false;
+    if (inCharge) inCharge->setSoundPaused(false);
 }
 
 void GameManager::registerHandlers(eng::Handlers<GameManager>& h) {

@@ -63,7 +63,7 @@ void GameNavigationController::onUpdate() {
     if (object().doomed()) return;
     if (!world().input().backPressed() || isBackBtnPressed) return;
     GameManager* manager = world().services().get<GameManager>();
-    if (manager && manager->isPaused) return;
+    if (manager && manager->paused()) return;
     // The gate stands over every screen: back closes it and leaves the screen under it alone.
     if (BackKeyOverlay* overlay = world().service<BackKeyOverlay>(); overlay && overlay->closeOnBack())
         return;

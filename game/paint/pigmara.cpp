@@ -69,7 +69,7 @@ void Pigmara::onCreate() {
 
 void Pigmara::onStart() {
     // Painting also runs on its own (the painting tests), without the salon's game state.
-    if (GameManager* manager = world().services().find<GameManager>()) manager->pigmara = this;
+    if (GameManager* manager = world().services().find<GameManager>()) manager->setPainter(this);
 }
 
 eng::Material* Pigmara::canvasMaterial() {

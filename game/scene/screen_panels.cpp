@@ -25,7 +25,7 @@ const std::vector<PanelLayout>& panelLayouts() {
 }
 
 Catalogue screenCatalogue(eng::World& w) {
-    if (const GameManager* manager = w.services().get<GameManager>()) return manager->catalogue;
+    if (const GameManager* manager = w.services().get<GameManager>()) return manager->catalogue();
     // Past the broken contract, where the build goes on: the game's own.
     return DataProvider::getCatalogue();
 }

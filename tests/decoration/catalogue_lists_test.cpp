@@ -60,7 +60,7 @@ class HandScreenOf {
         eng::ui::installToolkit(world);
         eng::Object& m = world.create("GameManager");
         m.setTag("GameManager");
-        m.addComponent<GameManager>()->catalogue = catalogue;
+        m.addComponent<GameManager>()->setCatalogue(catalogue);
         root = &buildHandDecorationPanel(world).object();
     }
     // The object holding a list's cells: the first name anywhere on the screen, the rest below it.
@@ -226,7 +226,7 @@ TEST_F(KeptChoices, AHandKeptBeforeComesBackAsTheSameItemsInTheSamePlaces) {
     kept.nails[2].pattern = "Pattrens/Pattren9";
     kept.nails[2].gems = {{"Gems/Gem24", 0, 0.1f, 0.3f, 0.2f, 1, 1, 0}};
     kept_hand::store(*world_, kept);
-    world_->services().get<GameManager>()->characterIndex = "2";
+    world_->services().get<GameManager>()->chooseCharacter("2");
     nav().pushPanel(GameState::SelectionScene);
     nav().pushPanel(GameState::HandDecorationPanel);
     frames(2);

@@ -36,7 +36,7 @@ class GemsOnTheHand : public MenuRun {
     void SetUp() override {
         MenuRun::SetUp();
         agree();
-        world_->services().get<GameManager>()->characterIndex = "2";
+        world_->services().get<GameManager>()->chooseCharacter("2");
         nav().pushPanel(GameState::SelectionScene);
         nav().pushPanel(GameState::HandDecorationPanel);
         frames(2);
@@ -110,7 +110,7 @@ TEST_F(GemsOnTheHand, ThreeGemsChosenAndTappedOntoTheNailLandWhereTheyWereTapped
         placed.push_back(&newestGem());
         EXPECT_NEAR(placed.back()->localPosition().x, spot.x, 1) << placed.size();
         EXPECT_NEAR(placed.back()->localPosition().y, spot.y, 1) << placed.size();
-        EXPECT_EQ(world_->services().get<GameManager>()->currentlyClickedGem.get(), placed.back());
+        EXPECT_EQ(world_->services().get<GameManager>()->currentGem(), placed.back());
     }
     ASSERT_EQ(gems()->childCount(), 3);
 
@@ -120,7 +120,7 @@ TEST_F(GemsOnTheHand, ThreeGemsChosenAndTappedOntoTheNailLandWhereTheyWereTapped
 
     // A tap on a placed gem makes it current; it waits for no further touch.
     tapAt(onScreen(*placed[0]));
-    EXPECT_EQ(world_->services().get<GameManager>()->currentlyClickedGem.get(), placed[0]);
+    EXPECT_EQ(world_->services().get<GameManager>()->currentGem(), placed[0]);
     EXPECT_NEAR(placed[0]->localPosition().x, -40, 1);
 }
 
@@ -342,7 +342,7 @@ TEST_F(GemsOnTheHand, AppliedToAllEveryNailShowsTheGemsInProportionAndItsCentreS
         EXPECT_EQ(eng::ui::touchTargetAt(*world_, onScreen(nail)), &nail) << k;
     }
     openNail(4);
-    EXPECT_EQ(world_->services().get<GameManager>()->previousTappedNail, 4);
+    EXPECT_EQ(world_->services().get<GameManager>()->tappedNail(), 4);
     ASSERT_EQ(gems()->childCount(), 2);
     EXPECT_EQ(eng::ui::touchTargetAt(*world_, onScreen(*gems()->child(0))), gems()->child(0))
         << "back on the enlarged nail its gems answer again";

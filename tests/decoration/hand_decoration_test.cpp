@@ -37,7 +37,7 @@ class HandRun : public MenuRun {
         openHand("2");
     }
     void openHand(const std::string& character) {
-        world_->services().get<GameManager>()->characterIndex = character;
+        world_->services().get<GameManager>()->chooseCharacter(character);
         // The way a player comes: the next character goes back to the selection.
         nav().pushPanel(GameState::SelectionScene);
         nav().pushPanel(GameState::HandDecorationPanel);

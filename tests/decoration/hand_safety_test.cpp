@@ -74,7 +74,7 @@ class SafeHand : public MenuRun {
     }
     // The way a child comes to the hand: a character, the wash, the decoration.
     void enter(const std::string& character) {
-        world_->services().get<GameManager>()->characterIndex = character;
+        world_->services().get<GameManager>()->chooseCharacter(character);
         nav().pushPanel(GameState::SelectionScene);
         nav().pushPanel(GameState::HandWashPanel);
         nav().pushPanel(GameState::HandDecorationPanel);

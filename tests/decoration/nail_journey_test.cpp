@@ -58,8 +58,8 @@ TEST_F(NailJourney, ATappedNailOpensOnTheFingerWithItsPaintPatternAndGems) {
     EXPECT_TRUE(shown(&screen_->object()));
     EXPECT_FALSE(shown(hand_->content));
     EXPECT_FALSE(shown(deco_->nailsGuid));
-    EXPECT_EQ(manager_->previousTappedNail, 2);
-    EXPECT_EQ(manager_->unDecoratedPattren, texture("Pattrens/Pattren3"));
+    EXPECT_EQ(manager_->tappedNail(), 2);
+    EXPECT_EQ(manager_->undecoratedPattern(), texture("Pattrens/Pattren3"));
     EXPECT_EQ(screen_->pattren->texture(), texture("Pattrens/Pattren3"));
     // The finger works on a copy; the hand keeps its own gems until the design is applied.
     ASSERT_TRUE(editedGems());

@@ -30,7 +30,7 @@ class Cheer : public MenuRun {
         openHand(kCharacter);
     }
     void openHand(const std::string& character) {
-        world_->services().get<GameManager>()->characterIndex = character;
+        world_->services().get<GameManager>()->chooseCharacter(character);
         nav().pushPanel(GameState::SelectionScene);
         nav().pushPanel(GameState::HandDecorationPanel);
         frames(2);

@@ -16,8 +16,8 @@ using Manager = GameRun;
 TEST_F(Manager, TheFirstManagerAnswersForItsWorldWithItsCatalogueFilled) {
     GameManager& m = addManager("Salon Manager");
     EXPECT_EQ(world_->services().get<GameManager>(), &m);
-    EXPECT_EQ(m.catalogue.nailShapes.size(), 9u);  // the catalogue is filled at creation
-    EXPECT_EQ(m.catalogue.characters.size(), 4u);
+    EXPECT_EQ(m.catalogue().nailShapes.size(), 9u);  // the catalogue is filled at creation
+    EXPECT_EQ(m.catalogue().characters.size(), 4u);
     world_->registerScene("Empty", [](eng::World&) {});
     world_->loadScene("Empty");
     frames(1);
@@ -44,30 +44,30 @@ TEST_F(Manager, OnceItsManagerIsGoneAWorldAnswersNoneQuietly) {
 
 TEST_F(Manager, TwoWorldsEachHaveTheirOwnGameState) {
     GameManager& first = addManager();
-    first.characterIndex = "3";
+    first.chooseCharacter("3");
     first.pauseGame();
     eng::World other;
     other.setSettings(settings_.get());
     auto* second = other.create("GameManager").addComponent<GameManager>();
     EXPECT_EQ(other.services().get<GameManager>(), second);
     EXPECT_EQ(world_->services().get<GameManager>(), &first);
-    EXPECT_EQ(second->characterIndex, "");
-    EXPECT_FALSE(second->isPaused);
+    EXPECT_EQ(second->character(), "");
+    EXPECT_FALSE(second->paused());
     EXPECT_EQ(other.clock().timeScale, 1);
-    second->washingTableSequence = 4;
-    EXPECT_EQ(first.washingTableSequence, 0);
+    second->setWashingStep(4);
+    EXPECT_EQ(first.washingStep(), 0);
 }
 
 TEST_F(Manager, ASecondTaggedManagerDestroysItselfAndTheFirstStaysInCharge) {
     GameManager& first = addManager("First");
-    first.isSoundPaused = true;
+    first.setSoundPaused(true);
     GameManager& second = addManager("Second");
-    EXPECT_EQ(second.catalogue.characters.size(), 4u);  // the copy still finished its set-up
+    EXPECT_EQ(second.catalogue().characters.size(), 4u);  // the copy still finished its set-up
     frames(1);
     EXPECT_EQ(world_->countWithTag("GameManager"), 1);
     EXPECT_EQ(world_->findWithTag("GameManager"), &first.object());
     EXPECT_EQ(world_->services().get<GameManager>(), &first);
-    EXPECT_FALSE(first.isSoundPaused);  // a scene coming back starts with the sound on
+    EXPECT_FALSE(first.soundPaused());  // a scene coming back starts with the sound on
 }
 
 TEST_F(Manager, ASecondManagerWakingWithTheFirstIsReportedAndTheFirstIsUsed) {
@@ -97,11 +97,11 @@ TEST_F(Manager, ConsentFlagIsStoredAndSurvivesARestart) {
 TEST_F(Manager, PauseStopsGameTime) {
     GameManager& m = addManager();
     m.pauseGame();
-    EXPECT_TRUE(m.isPaused);
+    EXPECT_TRUE(m.paused());
     frames(3);
     EXPECT_EQ(world_->clock().time, 0);
     m.unPauseGame();
-    EXPECT_FALSE(m.isPaused);
+    EXPECT_FALSE(m.paused());
     EXPECT_EQ(world_->clock().timeScale, 1);
 }
 
@@ -132,10 +132,10 @@ TEST_F(Manager, ANewReminderReplacesThePendingOneAndPicksItsMessageAfresh) {
 
 TEST_F(Manager, PalettesRunFromLightToDeep) {
     GameManager& m = addManager();
-    EXPECT_GE(m.catalogue.palette.size(), 32u);
+    EXPECT_GE(m.catalogue().palette.size(), 32u);
     auto luminance = [](eng::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
-    ASSERT_EQ(m.catalogue.colourFamilies.size(), 7u);
-    for (const auto& [key, family] : m.catalogue.colourFamilies) {
+    ASSERT_EQ(m.catalogue().colourFamilies.size(), 7u);
+    for (const auto& [key, family] : m.catalogue().colourFamilies) {
         ASSERT_GE(family.shades.size(), 8u) << key;
         for (std::size_t i = 1; i < family.shades.size(); ++i)
             EXPECT_GT(luminance(family.shades[i - 1].colour), luminance(family.shades[i].colour)) << key;

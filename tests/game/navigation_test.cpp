@@ -252,7 +252,7 @@ TEST_F(Navigation, BackKey) {
         screen(kMenu, false);
         start();
         for (GameState g : c.pushes) nav_->pushPanel(g);
-        manager_->isPaused = c.paused;
+        if (c.paused) manager_->pauseGame();
         nav_->isBackBtnPressed = c.backIgnored;
         backKey();
         EXPECT_EQ(nav_->navigationStack, c.after);

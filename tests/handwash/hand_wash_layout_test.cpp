@@ -41,7 +41,7 @@ class WashScreen : public ::testing::Test {
     void TearDown() override { world_.reset(); }
 
     void open(const std::string& character) {
-        world_->services().get<GameManager>()->characterIndex = character;
+        world_->services().get<GameManager>()->chooseCharacter(character);
         world_->services().get<GameNavigationController>()->pushPanel(GameState::HandWashPanel);
         frames(2);
     }
@@ -70,7 +70,7 @@ class WashScreen : public ::testing::Test {
         world_->sendMessage(tool, "OnPress", {down}, eng::Receiver::Optional);
     }
     void onTheHand(eng::Object& tool) { tool.setWorldPosition(find("Stage/Hand/Foam")->worldPosition()); }
-    int sequence() { return world_->services().get<GameManager>()->washingTableSequence; }
+    int sequence() { return world_->services().get<GameManager>()->washingStep(); }
     float drawnAlpha(const std::string& path) {
         auto* w = component<eng::ui::TextureWidget>(path);
         return std::clamp(w->alpha * w->color.a, 0.0f, 1.0f);

@@ -11,8 +11,8 @@ namespace {
 using Wash = WashBench;
 
 TEST_F(Wash, CreationStartsAtTheSoapWithTheCharactersHand) {
-    manager_->washingTableSequence = 3;
-    manager_->characterIndex = "3";
+    manager_->setWashingStep(3);
+    manager_->chooseCharacter("3");
     build();
 
     EXPECT_EQ(sequence(), 0);
@@ -29,7 +29,7 @@ TEST_F(Wash, CreationStartsAtTheSoapWithTheCharactersHand) {
 }
 
 TEST_F(Wash, AHandThatIsNoPictureLeavesThePictureEmptyAndTheTableReady) {
-    manager_->characterIndex = "9";
+    manager_->chooseCharacter("9");
     build();
     EXPECT_FALSE(panel_->handTxt->getComponent<eng::ui::TextureWidget>()->texture());
     EXPECT_TRUE(log_.contains("SkinShades/9"));

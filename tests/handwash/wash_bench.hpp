@@ -28,7 +28,7 @@ class WashBench : public ::testing::Test {
         world_->setResources(&resources_);
         eng::ui::installToolkit(*world_);
         manager_ = world_->create("GameManager").addComponent<varnique::GameManager>();
-        manager_->characterIndex = "2";
+        manager_->chooseCharacter("2");
         varnique::buildSoundManager(*world_);
     }
     void TearDown() override { world_.reset(); }
@@ -116,7 +116,7 @@ class WashBench : public ::testing::Test {
         return panel_->tableItems[i]->getComponent<eng::ui::Button>()->interactable();
     }
     bool toolShown(int i) { return panel_->screenItems[i]->activeSelf(); }
-    int sequence() const { return manager_->washingTableSequence; }
+    int sequence() const { return manager_->washingStep(); }
 
     eng::Resources resources_{VARNIQUE_TEST_RES_DIR};
     eng::Log::Capture log_;

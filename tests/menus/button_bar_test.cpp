@@ -86,14 +86,14 @@ TEST_F(ButtonBar, SoundButtonKeepsTheManagerFlagAndItsIcon) {
         return s;
     };
     bar->onSoundButtonClicked();
-    EXPECT_TRUE(manager->isSoundPaused);
+    EXPECT_TRUE(manager->soundPaused());
     EXPECT_EQ(looks(), "button_mute");
     EXPECT_TRUE(bar->soundButton->getComponent<ui::TweenScale>()->enabled()) << "it bounces";
     bar->onSoundButtonClicked();
-    EXPECT_FALSE(manager->isSoundPaused);
+    EXPECT_FALSE(manager->soundPaused());
     EXPECT_EQ(looks(), "button_sound");
 
-    manager->isSoundPaused = true;
+    manager->setSoundPaused(true);
     build();
     EXPECT_EQ(looks(), "button_mute");
 }

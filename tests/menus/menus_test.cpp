@@ -60,7 +60,7 @@ class Withdrawal : public MenuRun {
         openWithdrawal();
         if (HasFatalFailure()) return;
         selection_ = find("SelectionScreenPanel");
-        world_->services().get<GameManager>()->isPaused = true;
+        world_->services().get<GameManager>()->pauseGame();
     }
     Object* selection_ = nullptr;
 };
@@ -68,7 +68,7 @@ class Withdrawal : public MenuRun {
 TEST_F(Withdrawal, WithdrawingReturnsToTheConsentDialogAfterASecond) {
     click("GDPRConsentWithdrawal/Dialog/WithdrawButton");
     EXPECT_EQ(settings_->getInt("ADS_ENABLED", -1), 0);
-    EXPECT_FALSE(world_->services().get<GameManager>()->isPaused);
+    EXPECT_FALSE(world_->services().get<GameManager>()->paused());
     EXPECT_TRUE(shown("GDPRConsentWithdrawal/Dialog/Tick"));
     seconds(0.95f);
     EXPECT_EQ(top(), GameState::GDPRConsentWithdrawalPopup);
@@ -88,7 +88,7 @@ TEST_F(Withdrawal, ClosingReturnsToTheSameScreenWithConsentKept) {
     frames(1);
     EXPECT_EQ(top(), GameState::SelectionScene);
     EXPECT_EQ(find("SelectionScreenPanel"), selection_) << "the screen under the popup lives on";
-    EXPECT_FALSE(world_->services().get<GameManager>()->isPaused);
+    EXPECT_FALSE(world_->services().get<GameManager>()->paused());
     EXPECT_EQ(settings_->getInt("ADS_ENABLED"), 1);
 }
 
@@ -257,7 +257,7 @@ TEST_F(MenuRun, SettingsHomeAndRetry) {
     agree();
     click("MainMenuPanel/PlayButton");
     frames(1);
-    world_->services().get<GameManager>()->washingTableSequence = 3;
+    world_->services().get<GameManager>()->setWashingStep(3);
     Object* before = find("SelectionScreenPanel");
     click("SelectionScreenPanel/SettingMenu/MenuButton");
     click("SelectionScreenPanel/SettingMenu/RetryButton");
@@ -273,7 +273,7 @@ TEST_F(MenuRun, SettingsHomeAndRetry) {
     click("SelectionScreenPanel/SettingMenu/HomeButton");
     frames(1);
     EXPECT_EQ(top(), GameState::MainMenu);
-    EXPECT_EQ(world_->services().get<GameManager>()->washingTableSequence, 0);
+    EXPECT_EQ(world_->services().get<GameManager>()->washingStep(), 0);
 }
 
 TEST_F(MenuRun, MenuButtonsClickOnPressAndSpringBack) {

@@ -22,7 +22,7 @@ class GemButtons : public ::testing::Test {
         manager_ = world_->create("GameManager").addComponent<GameManager>();
         eng::Object& g = world_->create("Gem");
         gem_ = g.addComponent<TextureWidget>();
-        manager_->currentlyClickedGem = &g;
+        manager_->setCurrentGem(&g);
         eng::Object& bar = world_->create("GemControls");
         shrink_ = button(bar, gem_buttons::kApplyContration);
         enlarge_ = button(bar, gem_buttons::kApplyExpand);
@@ -188,7 +188,7 @@ TEST_F(GemButtons, WithNoGemOrAGoneGemAPressDoesNothing) {
         for (eng::Component* b : std::vector<eng::Component*>{shrink_, enlarge_, left_, right_})
             press(*b, down);
     };
-    manager_->currentlyClickedGem = nullptr;
+    manager_->setCurrentGem(nullptr);
     pressAll(true);
     frame();
     EXPECT_FALSE(shrink_->changing || enlarge_->changing || left_->changing || right_->changing);
@@ -196,12 +196,12 @@ TEST_F(GemButtons, WithNoGemOrAGoneGemAPressDoesNothing) {
     pressAll(false);
 
     // A gem deleted while its button is held.
-    manager_->currentlyClickedGem = &gem_->object();
+    manager_->setCurrentGem(&gem_->object());
     gem_->size = {80, 100};
     press(*enlarge_, true);
     press(*left_, true);
     world_->destroyNow(gem_->object());
     frame();
     frame();
-    EXPECT_FALSE(manager_->currentlyClickedGem);
+    EXPECT_FALSE(manager_->currentGem());
 }

@@ -62,7 +62,7 @@ TEST_F(FingerScreen, AShadeSwitchesPaintingOnAndTakesItsColourFromItsOwnFamily) 
     ASSERT_TRUE(screen_->call("ColorShadesItemClicked", {eng::Ref<eng::Object>(cell)}));
     EXPECT_TRUE(painting());
     EXPECT_FALSE(shown(screen_->panningObject));
-    EXPECT_EQ(engine_->paintColor, converted(*manager_->catalogue.shadeColour("green", 3)));
+    EXPECT_EQ(engine_->paintColor, converted(*manager_->catalogue().shadeColour("green", 3)));
 
     // Under a list the screen does not know: painting on, the colour stays.
     screen_->disablePigmara();
@@ -70,17 +70,19 @@ TEST_F(FingerScreen, AShadeSwitchesPaintingOnAndTakesItsColourFromItsOwnFamily) 
     screen_->colorShadesItemClicked(stray_);
     EXPECT_TRUE(painting());
     EXPECT_FALSE(shown(screen_->panningObject));
-    EXPECT_EQ(engine_->paintColor, converted(*manager_->catalogue.shadeColour("green", 3)));
+    EXPECT_EQ(engine_->paintColor, converted(*manager_->catalogue().shadeColour("green", 3)));
 
     // A shade its family does not have is a broken contract; where the build goes on, nothing changes.
-    manager_->catalogue.colourFamilies.find("red")->shades.clear();
+    Catalogue noRedShades = manager_->catalogue();
+    noRedShades.colourFamilies.find("red")->shades.clear();
+    manager_->setCatalogue(std::move(noRedShades));
     {
         RecordBrokenContracts contracts;
         screen_->colorShadesItemClicked(screen_->colorsShades[0]->findChild("2"));
         EXPECT_EQ(contracts.messages(),
                   std::vector<std::string>{"SetShadeColor: no shade 2 in the red family of 0"});
     }
-    EXPECT_EQ(engine_->paintColor, converted(*manager_->catalogue.shadeColour("green", 3)));
+    EXPECT_EQ(engine_->paintColor, converted(*manager_->catalogue().shadeColour("green", 3)));
 }
 
 // What only a mistake in the screen's layout or bindings can hand a handler; where the build goes
@@ -140,7 +142,7 @@ TEST_P(PaletteCell, PaintsTheColourItShowsOnBothBrushesAndSwitchesPaintingOn) {
     screen_->tableItemListner(GetParam().tab);
     screen_->panningObject->setActive(true);
     ASSERT_TRUE(screen_->call("OnItemClicked", {std::string(GetParam().cell), std::string("Palette")}));
-    EXPECT_EQ(engine_->paintColor, converted(*manager_->catalogue.paletteColour(GetParam().element)));
+    EXPECT_EQ(engine_->paintColor, converted(*manager_->catalogue().paletteColour(GetParam().element)));
     EXPECT_FALSE(shown(screen_->panningObject));
     EXPECT_TRUE(painting());
 }
@@ -209,7 +211,7 @@ TEST_F(FingerScreen, EveryColourTapAndBrushTabSwitchesPaintingOnAndOnlyTheGemAnd
     // A family tap paints with the family's bottle shade.
     screen_->baseColorItemClicked("green");
     EXPECT_EQ(engine_->paintColor,
-              converted(*manager_->catalogue.shadeColour("green", IsolatedFingerPanel::kFamilyShade)));
+              converted(*manager_->catalogue().shadeColour("green", IsolatedFingerPanel::kFamilyShade)));
 }
 
 TEST_F(FingerScreen, AFamilyShowsOnlyItsOwnShades) {
@@ -339,17 +341,17 @@ TEST_F(FingerScreen, ANailArrivesWithItsGemsAtFullSizeAndItsLastGemCurrent) {
     eng::Object& empty = world_->create("GemContainer", &nail);
     world_->destroyNow(other);
     eng::Object& elsewhere = world_->create("Kept");
-    manager_->currentlyClickedGem = &elsewhere;
+    manager_->setCurrentGem(&elsewhere);
     screen_->changeGemContainerParent(&empty);
     EXPECT_EQ(current(), nullptr);
     EXPECT_FALSE(screen_->preview->texture());
 }
 
 TEST_F(FingerScreen, TheNailsOwnPatternIsShownAndNoneClearsTheLayer) {
-    manager_->unDecoratedPattren = texture("Pattrens/Pattren2");
+    manager_->setUndecoratedPattern(texture("Pattrens/Pattren2"));
     ASSERT_TRUE(world_->sendMessage(screen_->object(), "ApplyPattren"));
     EXPECT_EQ(screen_->pattren->texture(), texture("Pattrens/Pattren2"));
-    manager_->unDecoratedPattren = nullptr;
+    manager_->setUndecoratedPattern(nullptr);
     screen_->applyPattren();
     EXPECT_FALSE(screen_->pattren->texture());
 }
@@ -364,9 +366,9 @@ TEST_P(Applying, HandsTheDesignBackAndFadesTheHandInOverASecond) {
     ASSERT_TRUE(screen_->call(one ? "ApplyOnOne" : "ApplyDecoration"));
     EXPECT_EQ(hand_->placed, std::vector<bool>{one});
     EXPECT_EQ(hand_->alphaOnArrival, 0);
-    EXPECT_EQ(manager_->decoratedNail.get(), &screen_->nailPanelTexture->object());
-    EXPECT_EQ(manager_->decoratedPattren.get(), &screen_->pattren->object());
-    EXPECT_EQ(manager_->decoratedGems.get(), container_);
+    EXPECT_EQ(manager_->decoratedNail(), &screen_->nailPanelTexture->object());
+    EXPECT_EQ(manager_->decoratedPattern(), &screen_->pattren->object());
+    EXPECT_EQ(manager_->decoratedGems(), container_);
     EXPECT_TRUE(shown(screen_->nextButton));
     EXPECT_TRUE(shown(hand_->content));
     EXPECT_FALSE(shown(screen_->currentPanel));

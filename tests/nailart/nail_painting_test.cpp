@@ -52,7 +52,7 @@ class NailPainting : public MenuRun, public ::testing::WithParamInterface<Screen
         frames(2);
         tap("Nails/2/NailContainer");
         seconds(1.2f);
-        painter_ = dynamic_cast<Pigmara*>(world_->services().get<GameManager>()->pigmara.get());
+        painter_ = dynamic_cast<Pigmara*>(world_->services().get<GameManager>()->painter());
         ASSERT_TRUE(painter_);
     }
 
@@ -401,7 +401,7 @@ TEST_P(NailPainting, BrushSizeButtonsSetTheBrushAndShowTheChosenOne) {
 // tip, and her first rub paints with it; the colour she chose last is the one the next nail opens with.
 TEST_P(NailPainting, AFreshNailPaintsAtOnceWithTheColourTheBrushTabWears) {
     const GameManager* manager = world_->services().get<GameManager>();
-    const eng::Color* first = manager->catalogue.shadeColour("red", IsolatedFingerPanel::kFamilyShade);
+    const eng::Color* first = manager->catalogue().shadeColour("red", IsolatedFingerPanel::kFamilyShade);
     ASSERT_TRUE(first);
     EXPECT_EQ(painter_->paintColor, bytes(*first));
     auto tip = [&] {

@@ -52,9 +52,9 @@ TEST_F(Canvas, ItRegistersWithTheManagerWhenItStarts) {
     m.setTag("GameManager");
     GameManager* manager = m.addComponent<GameManager>();
     Pigmara& p = makeCanvas();
-    EXPECT_FALSE(manager->pigmara);  // not before it starts
+    EXPECT_FALSE(manager->painter());  // not before it starts
     frame();
-    EXPECT_EQ(manager->pigmara.get(), &p);
+    EXPECT_EQ(manager->painter(), &p);
 }
 
 TEST_F(Canvas, BindingNailsGivesFreshCopiesAndNeverWritesTheNails) {

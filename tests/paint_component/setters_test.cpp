@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixture.hpp"
@@ -18,7 +19,7 @@ class Setters : public PaintScene {
         manager_ = o.addComponent<GameManager>();
         makeCanvas();
         frame();  // the engine registers itself
-        ASSERT_EQ(manager_->pigmara.get(), pig_);
+        ASSERT_EQ(manager_->painter(), pig_);
     }
     GameManager* manager_ = nullptr;
 };
@@ -33,18 +34,20 @@ void paintAllBlack(Catalogue& c) {
 TEST_F(Setters, ThePaletteAndEachFamilyConvertTheirOwnEntryIntoThePaintColour) {
     const std::vector<eng::Color> colours{
         {0, 0, 0, 0}, {1, 0.5f, 0, 1}, {0.2f, 0.4f, 0.6f, 1}, {1.5f, -0.2f, 0.999f, 2}};
-    std::vector<std::string> families = manager_->catalogue.colourFamilies.keys();
+    std::vector<std::string> families = manager_->catalogue().colourFamilies.keys();
     ASSERT_EQ(families.size(), 7u);
     families.push_back("");  // the palette
     for (const std::string& family : families) {
         SCOPED_TRACE(family.empty() ? "palette" : family);
-        paintAllBlack(manager_->catalogue);
+        Catalogue catalogue = manager_->catalogue();
+        paintAllBlack(catalogue);
         if (family.empty()) {
-            std::copy(colours.begin(), colours.end(), manager_->catalogue.palette.begin());
+            std::copy(colours.begin(), colours.end(), catalogue.palette.begin());
         } else {
-            std::vector<Shade>& shades = manager_->catalogue.colourFamilies.find(family)->shades;
+            std::vector<Shade>& shades = catalogue.colourFamilies.find(family)->shades;
             for (std::size_t k = 0; k < colours.size(); ++k) shades[k].colour = colours[k];
         }
+        manager_->setCatalogue(std::move(catalogue));
         auto set = [&](int index) {
             return family.empty() ? manager_->call("SetNailPolishColor", {index})
                                   : manager_->call("SetShadeColor", {family, index});
@@ -59,8 +62,10 @@ TEST_F(Setters, ThePaletteAndEachFamilyConvertTheirOwnEntryIntoThePaintColour) {
 }
 
 TEST_F(Setters, TheLastSetterWinsAndNothingElseOfTheEngineChanges) {
-    paintAllBlack(manager_->catalogue);
-    manager_->catalogue.colourFamilies.find("blue")->shades[0].colour = {0, 0, 1, 1};
+    Catalogue catalogue = manager_->catalogue();
+    paintAllBlack(catalogue);
+    catalogue.colourFamilies.find("blue")->shades[0].colour = {0, 0, 1, 1};
+    manager_->setCatalogue(std::move(catalogue));
     pig_->drawMode = DrawMode::Pattern;
     manager_->setShadeColor("blue", 0);
     manager_->setShadeColor("orange", 0);

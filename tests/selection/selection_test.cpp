@@ -95,7 +95,7 @@ TEST_P(EachCharacter, IsStoredShownAloneAndLeadsToTheHandWash) {
     seconds(1);
     audio_.clearEvents();
     click(cell(n));
-    EXPECT_EQ(world_->services().get<GameManager>()->characterIndex, std::to_string(n));
+    EXPECT_EQ(world_->services().get<GameManager>()->character(), std::to_string(n));
     EXPECT_EQ(top(), GameState::HandTap);
     frames(1);
     EXPECT_FALSE(find("SelectionScreenPanel")) << "the carousel's copy is gone below a full screen";
@@ -112,7 +112,7 @@ TEST_P(EachCharacter, IsStoredShownAloneAndLeadsToTheHandWash) {
     frames(2);
     click(figure);
     EXPECT_EQ(top(), GameState::HandWashPanel);
-    EXPECT_EQ(world_->services().get<GameManager>()->characterIndex, std::to_string(n));
+    EXPECT_EQ(world_->services().get<GameManager>()->character(), std::to_string(n));
     EXPECT_TRUE(showsPicture("HandWashPanel", "SkinShades/" + std::to_string(n))) << "her own hand is washed";
 }
 
@@ -123,20 +123,20 @@ TEST_F(Selection, TheChoiceIsKeptUntilAnotherIsMade) {
     seconds(1);
     click(cell(3));
     nav().popMenuToState(GameState::SelectionScene);
-    EXPECT_EQ(world_->services().get<GameManager>()->characterIndex, "3");
+    EXPECT_EQ(world_->services().get<GameManager>()->character(), "3");
     seconds(1);
     click(cell(1));
-    EXPECT_EQ(world_->services().get<GameManager>()->characterIndex, "1");
+    EXPECT_EQ(world_->services().get<GameManager>()->character(), "1");
 }
 
 TEST_F(Selection, AButtonNotNamedByANumberIsIgnoredWithAWarning) {
     seconds(1);
-    world_->services().get<GameManager>()->characterIndex = "2";
+    world_->services().get<GameManager>()->chooseCharacter("2");
     Object& stray = world_->create("Zinnelle", &grid());
     log_.clear();
     screen().characterClicked(&stray);
     EXPECT_EQ(top(), GameState::SelectionScene);
-    EXPECT_EQ(world_->services().get<GameManager>()->characterIndex, "2");
+    EXPECT_EQ(world_->services().get<GameManager>()->character(), "2");
     EXPECT_TRUE(log_.contains("\"Zinnelle\" is not named by a number"));
     screen().characterClicked(nullptr);
     EXPECT_EQ(top(), GameState::SelectionScene);
@@ -144,7 +144,7 @@ TEST_F(Selection, AButtonNotNamedByANumberIsIgnoredWithAWarning) {
 
 TEST_F(Selection, ATapScreenForAnUnknownCharacterShowsNoFigureAndGoesOn) {
     for (const char* chosen : {"", "0", "5", "x", "-1"}) {
-        world_->services().get<GameManager>()->characterIndex = chosen;
+        world_->services().get<GameManager>()->chooseCharacter(chosen);
         log_.clear();
         nav().pushPanel(GameState::HandTap);
         auto* tap = component<CharacterTapScreen>("CharacterTapScreen");

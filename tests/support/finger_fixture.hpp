@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/device.hpp"
@@ -60,9 +61,9 @@ class FingerScene : public ::testing::Test {
         eng::Object& m = world_->create("GameManager");
         m.setTag("GameManager");
         manager_ = m.addComponent<varnique::GameManager>();
-        manager_->characterIndex = "3";
+        manager_->chooseCharacter("3");
         // The game's catalogue with its colours told apart: the palette's, and green's shades.
-        varnique::Catalogue& catalogue = manager_->catalogue;
+        varnique::Catalogue catalogue = manager_->catalogue();
         for (std::size_t k = 0; k < catalogue.palette.size(); ++k)
             catalogue.palette[k] = {float(k) / 31.0f, 0, 0, 1};
         for (const std::string& key : catalogue.colourFamilies.keys()) {
@@ -71,6 +72,7 @@ class FingerScene : public ::testing::Test {
                 shades[k].colour =
                     key == "green" ? eng::Color{0, float(k) / 7.0f, 0, 1} : eng::Color{1, 1, 1, 1};
         }
+        manager_->setCatalogue(std::move(catalogue));
 
         eng::Object& s = world_->create("SoundManager");
         s.addComponent<eng::SoundSource>();
@@ -119,7 +121,7 @@ class FingerScene : public ::testing::Test {
         screen_->visualCue = &world_->create("VisualCue", &f);
         eng::Object& grid = world_->create("ColorShadesGrid", &f);
         screen_->colorShadesGrid = &grid;
-        for (const std::string& family : manager_->catalogue.colourFamilies.keys()) {
+        for (const std::string& family : manager_->catalogue().colourFamilies.keys()) {
             eng::Object& list = world_->create(family, &grid);
             for (int k = 0; k < 8; ++k) world_->create(std::to_string(k), &list);
             screen_->colorsShades.emplace_back(&list);
@@ -189,7 +191,7 @@ class FingerScene : public ::testing::Test {
     bool painting() const { return engine_->object().activeSelf(); }
     bool shown(const eng::Ref<eng::Object>& o) const { return o && o->activeSelf(); }
     eng::TexturePtr texture(const std::string& path) { return world_->resources().loadTexture(path); }
-    eng::Object* current() const { return manager_->currentlyClickedGem.get(); }
+    eng::Object* current() const { return manager_->currentGem(); }
     eng::Object& place(const std::string& key) {
         screen_->tableItemListner("2");
         screen_->onItemClicked(key, "Gems");

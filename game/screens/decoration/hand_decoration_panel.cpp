@@ -85,7 +85,7 @@ eng::TexturePtr HandDecorationPanel::load(const std::string& path) {
 
 void HandDecorationPanel::onCreate() {
     GameManager* manager = world().services().get<GameManager>();
-    const std::string character = manager ? manager->characterIndex : std::string();
+    const std::string character = manager ? manager->character() : std::string();
     eng::ui::TextureWidget* hand = handTxt ? handTxt->getComponent<eng::ui::TextureWidget>() : nullptr;
     if (!hand) {
         eng::logError("HandDecorationPanel: handTxt has no texture widget; the hand is not shown");
@@ -267,9 +267,9 @@ void HandDecorationPanel::onNextButtonClicked() {
 void HandDecorationPanel::leavePhotoView(GameState to) {
     GameManager* manager = world().services().get<GameManager>();
     const bool herMomentOver = finished_ && world().clock().time - photoShownAt_ >= kRatingNotBefore;
-    if (manager && herMomentOver && !manager->isRateDone &&
+    if (manager && herMomentOver && !manager->ratingOffered() &&
         world().settings().getInt(RateScript::kRateDoneKey, 0) == 0) {
-        manager->isRateDone = true;
+        manager->noteRatingOffered();
         RateScript::offerOnTheWayTo(world(), to);
         return;
     }
@@ -338,7 +338,7 @@ void HandDecorationPanel::nailListner(const std::string& nailObject, eng::Object
     GameManager* manager = world().services().get<GameManager>();
     if (manager) {
         eng::ui::TextureWidget* pattern = element(pattrenTexture, k);
-        manager->unDecoratedPattren = pattern ? pattern->texture() : nullptr;
+        manager->setUndecoratedPattern(pattern ? pattern->texture() : nullptr);
     }
     if (auto* fade = finger->getComponent<eng::ui::Panel>()) fade->alpha = 0;
     finger->setActive(true);
@@ -368,7 +368,7 @@ void HandDecorationPanel::setNailNumber(const std::string& nailNumber) {
     if (!ENG_VERIFY(readCellNumber(nailNumber, k) && k >= 0 && k < 5,
                     "HandDecorationPanel: no nail \"" + nailNumber + "\""))
         return;
-    if (GameManager* manager = world().services().get<GameManager>()) manager->previousTappedNail = k;
+    if (GameManager* manager = world().services().get<GameManager>()) manager->setTappedNail(k);
     setShown(nailsGuid, false);
 }
 
@@ -400,11 +400,11 @@ void HandDecorationPanel::placeDecoratedNails(bool paintOne) {
     setShown(completePanelThings, true);
     GameManager* manager = world().services().get<GameManager>();
     if (!manager) return;
-    eng::ui::TextureWidget* paintLayer = widgetOf(manager->decoratedNail);
-    eng::ui::TextureWidget* patternLayer = widgetOf(manager->decoratedPattren);
+    eng::ui::TextureWidget* paintLayer = widgetOf(manager->decoratedNail());
+    eng::ui::TextureWidget* patternLayer = widgetOf(manager->decoratedPattern());
     const eng::TexturePtr paint = paintLayer ? paintLayer->texture() : nullptr;
     const eng::TexturePtr pattern = patternLayer ? patternLayer->texture() : nullptr;
-    eng::Ref<eng::Object> gems = manager->decoratedGems;
+    eng::Ref<eng::Object> gems = manager->decoratedGems();
     // Gems a reset dooms for the end of this frame are gone already: no copy brings them back.
     if (eng::Object* edited = gems.get()) {
         std::vector<eng::Object*> doomed;
@@ -414,7 +414,7 @@ void HandDecorationPanel::placeDecoratedNails(bool paintOne) {
     }
 
     if (paintOne) {
-        const int k = manager->previousTappedNail;
+        const int k = manager->tappedNail();
         if (!ENG_VERIFY(k >= 0 && k < 5,
                         "HandDecorationPanel: no nail " + std::to_string(k) + " to place the design on"))
             return;
@@ -493,7 +493,7 @@ void HandDecorationPanel::closeNailUnapplied() {
 KeptHand HandDecorationPanel::captureHand() {
     KeptHand kept;
     GameManager* manager = world().services().get<GameManager>();
-    kept.character = manager ? manager->characterIndex : std::string();
+    kept.character = manager ? manager->character() : std::string();
     const eng::Resources& res = world().resources();
     auto pathOf = [&](const eng::ui::TextureWidget* w) {
         return w && w->texture() ? res.pathOf(w->texture().get()) : std::string();

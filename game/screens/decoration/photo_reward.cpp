@@ -53,7 +53,7 @@ void PhotoReward::onEnable() {
     if (auto* w = p->getComponent<eng::ui::TextureWidget>()) {
         GameManager* manager = world().services().get<GameManager>();
         w->setTexture(world().resources().loadTexture("Characters/Figure" +
-                                                      (manager ? manager->characterIndex : std::string())));
+                                                      (manager ? manager->character() : std::string())));
     }
     show(-1);
 }

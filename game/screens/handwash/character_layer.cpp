@@ -17,7 +17,7 @@ void CharacterLayer::onCreate() {
     }
     GameManager* manager = world().services().get<GameManager>();
     picture->setTexture(
-        world().resources().loadTexture(folder + (manager ? manager->characterIndex : std::string())));
+        world().resources().loadTexture(folder + (manager ? manager->character() : std::string())));
 }
 
 }  // namespace varnique

@@ -50,9 +50,9 @@ eng::Object* HandWashPanel::slot(int i) const {
 
 void HandWashPanel::onCreate() {
     GameManager* manager = world().services().get<GameManager>();
-    if (manager) manager->washingTableSequence = 0;
+    if (manager) manager->setWashingStep(0);
 
-    const std::string path = "SkinShades/" + (manager ? manager->characterIndex : std::string());
+    const std::string path = "SkinShades/" + (manager ? manager->character() : std::string());
     eng::TexturePtr hand = world().resources().loadTexture(path);
     if (auto* picture = componentOf<eng::ui::TextureWidget>(handTxt.get())) {
         picture->setTexture(hand);
@@ -67,7 +67,7 @@ void HandWashPanel::onCreate() {
 
 bool HandWashPanel::holdsWork() const {
     const GameManager* manager = world().services().get<GameManager>();
-    if (manager && manager->washingTableSequence > 0) return true;
+    if (manager && manager->washingStep() > 0) return true;
     for (const eng::Ref<eng::Object>& tool : screenItems)
         if (const eng::Object* t = tool.get(); t && t->activeSelf()) return true;
     return false;
@@ -75,7 +75,7 @@ bool HandWashPanel::holdsWork() const {
 
 void HandWashPanel::enableNextItem() {
     GameManager* manager = world().services().get<GameManager>();
-    const int s = manager ? manager->washingTableSequence : 0;
+    const int s = manager ? manager->washingStep() : 0;
     if (s != 0) {
         if (s - 1 < int(doneMarks.size()))
             if (eng::Object* mark = doneMarks[std::size_t(s - 1)].get()) mark->setActive(true);
@@ -90,7 +90,7 @@ void HandWashPanel::enableNextItem() {
 
 void HandWashPanel::enableItem(int itemIndexToOn) {
     GameManager* manager = world().services().get<GameManager>();
-    if (manager && manager->washingTableSequence == kStepsInAll) {
+    if (manager && manager->washingStep() == kStepsInAll) {
         if (auto* cream = componentOf<eng::ui::Button>(tableItem(kCreamPosition)))
             cream->setInteractable(false);
         if (eng::Object* next = nextButton.get())

@@ -22,7 +22,7 @@ void BaseButtonsMenu::onCreate() {
     isEnable = true;
     hideUnwantedButtons();
     GameManager* manager = world().services().get<GameManager>();
-    if (manager && manager->isSoundPaused) putSoundSprite(kMuteSprite);
+    if (manager && manager->soundPaused()) putSoundSprite(kMuteSprite);
 }
 
 void BaseButtonsMenu::onDisable() {
@@ -70,8 +70,8 @@ void BaseButtonsMenu::onReplayButtonClicked() {
 
 void BaseButtonsMenu::onSoundButtonClicked() {
     if (GameManager* manager = world().services().get<GameManager>()) {
-        manager->isSoundPaused = !manager->isSoundPaused;
-        putSoundSprite(manager->isSoundPaused ? kMuteSprite : kSoundSprite);
+        manager->setSoundPaused(!manager->soundPaused());
+        putSoundSprite(manager->soundPaused() ? kMuteSprite : kSoundSprite);
     }
     runScaleTween(soundButton.get());
 }

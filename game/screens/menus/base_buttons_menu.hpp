@@ -7,7 +7,7 @@
 namespace varnique {
 
 // An animated button bar: the menu button slides home, replay and sound out and back; every
-// button bounces; the sound icon follows the manager's isSoundPaused.
+// button bounces; the sound icon follows the game state's sound switch.
 class BaseButtonsMenu : public eng::ComponentOf<BaseButtonsMenu> {
   public:
     bool isMenuExpanded = false;

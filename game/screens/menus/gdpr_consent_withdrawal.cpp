@@ -21,7 +21,7 @@ void GDPRConsentWithdrawal::onAgree() {
 
 void GDPRConsentWithdrawal::withdraw() {
     if (GameManager* manager = world().services().get<GameManager>()) {
-        manager->isPaused = false;
+        manager->unPauseGame();
         manager->adsEnabled(false);
     }
     withdrawn_ = true;
@@ -45,7 +45,7 @@ void GDPRConsentWithdrawal::onCross() {
         backToConsent();
         return;
     }
-    if (GameManager* manager = world().services().get<GameManager>()) manager->isPaused = false;
+    if (GameManager* manager = world().services().get<GameManager>()) manager->unPauseGame();
     if (GameNavigationController* nav = world().services().get<GameNavigationController>()) nav->popMenu();
 }
 

@@ -47,7 +47,7 @@ void LeaveRoundPopup::go(eng::World& inWorld, Way way) {
     if (!nav) return;
     if (way == Way::Home) {
         inWorld.resources().releaseUnused();
-        if (GameManager* manager = inWorld.services().get<GameManager>()) manager->washingTableSequence = 0;
+        if (GameManager* manager = inWorld.services().get<GameManager>()) manager->setWashingStep(0);
         nav->popMenuToState(GameState::MainMenu);
     } else {
         nav->popMenuToState(nav->navigationStackPeek());

@@ -32,7 +32,7 @@ void setHeight(eng::ui::ImageWidget& w, int h) {
 
 eng::Object* GemAdjustment::gem() const {
     GameManager* manager = world().services().get<GameManager>();
-    eng::Object* g = manager ? manager->currentlyClickedGem.get() : nullptr;
+    eng::Object* g = manager ? manager->currentGem() : nullptr;
     if (!g || g->doomed()) return nullptr;
     if (const eng::Object* holder = gemHolder.get(); holder && g->parent() != holder->child(0))
         return nullptr;

@@ -99,7 +99,7 @@ eng::Object* IsolatedFingerPanel::gemContainer() const {
 
 void IsolatedFingerPanel::onCreate() {
     GameManager* manager = world().services().get<GameManager>();
-    const std::string character = manager ? manager->characterIndex : std::string();
+    const std::string character = manager ? manager->character() : std::string();
     eng::ui::TextureWidget* finger = fingerTxt ? fingerTxt->getComponent<eng::ui::TextureWidget>() : nullptr;
     if (!finger) {
         eng::logError("IsolatedFingerPanel: fingerTxt has no texture widget; the finger is not shown");
@@ -130,10 +130,10 @@ void IsolatedFingerPanel::loadColour() {
     GameManager* manager = world().services().get<GameManager>();
     if (!manager) return;
     // The painter may not have started yet the first time the screen shows.
-    if (!manager->pigmara && pigmaraing) manager->pigmara = pigmaraing;
+    if (!manager->painter() && pigmaraing) manager->setPainter(pigmaraing.get());
     // The first family's bottle colour.
-    if (manager->catalogue.colourFamilies.empty()) return;
-    const std::string& first = manager->catalogue.colourFamilies.begin()->first;
+    if (manager->catalogue().colourFamilies.empty()) return;
+    const std::string& first = manager->catalogue().colourFamilies.begin()->first;
     manager->setShadeColor(first, kFamilyShade);
     colourChosen_ = true;
     // Its bottle shows it is the one loaded.
@@ -171,7 +171,7 @@ void IsolatedFingerPanel::refreshLooks() {
 
 eng::Object* IsolatedFingerPanel::gemHere() const {
     GameManager* manager = world().services().get<GameManager>();
-    eng::Object* g = manager ? manager->currentlyClickedGem.get() : nullptr;
+    eng::Object* g = manager ? manager->currentGem() : nullptr;
     const eng::Object* container = gemContainer();
     return g && !g->doomed() && container && g->parent() == container ? g : nullptr;
 }
@@ -191,7 +191,7 @@ void IsolatedFingerPanel::wearFinger(const std::string& path) {
 
 Pigmara* IsolatedFingerPanel::engine() const {
     GameManager* manager = world().services().get<GameManager>();
-    if (auto* p = dynamic_cast<Pigmara*>(manager ? manager->pigmara.get() : nullptr)) return p;
+    if (auto* p = dynamic_cast<Pigmara*>(manager ? manager->painter() : nullptr)) return p;
     return pigmaraing.get();
 }
 
@@ -273,7 +273,7 @@ void IsolatedFingerPanel::baseColorItemClicked(const std::string& index) {
         if (eng::Object* o = list.get()) o->setActive(o->name() == index);
     // The family's own bottle colour: a tapped colour always paints.
     GameManager* manager = world().services().get<GameManager>();
-    if (!manager || !manager->catalogue.colourFamilies.contains(index)) return;
+    if (!manager || !manager->catalogue().colourFamilies.contains(index)) return;
     manager->setShadeColor(index, kFamilyShade);
     colourChosen();
 }
@@ -284,7 +284,7 @@ void IsolatedFingerPanel::colorShadesItemClicked(eng::Object* colorItem) {
     const eng::Object* list = colorItem->parent();
     const std::string family = list ? list->name() : std::string();
     GameManager* manager = world().services().get<GameManager>();
-    if (!manager || !manager->catalogue.colourFamilies.contains(family)) return;
+    if (!manager || !manager->catalogue().colourFamilies.contains(family)) return;
     int shade = 0;
     if (!ENG_VERIFY(
             readCellNumber(colorItem->name(), shade),
@@ -458,7 +458,7 @@ void IsolatedFingerPanel::enableGridWrap(eng::Object* gridWrap) {
 }
 
 void IsolatedFingerPanel::chooseGem(eng::Object* chosen) {
-    if (GameManager* manager = world().services().get<GameManager>()) manager->currentlyClickedGem = chosen;
+    if (GameManager* manager = world().services().get<GameManager>()) manager->setCurrentGem(chosen);
     eng::ui::TextureWidget* look = preview.get();
     if (!look) return;
     const eng::ui::TextureWidget* picture = chosen ? chosen->getComponent<eng::ui::TextureWidget>() : nullptr;
@@ -494,7 +494,7 @@ void IsolatedFingerPanel::applyPattren() {
         return;
     }
     GameManager* manager = world().services().get<GameManager>();
-    layer->setTexture(manager ? manager->unDecoratedPattren : nullptr);
+    layer->setTexture(manager ? manager->undecoratedPattern() : nullptr);
 }
 
 eng::Object* IsolatedFingerPanel::makeGem(eng::Object& container, const std::string& name,
@@ -601,7 +601,7 @@ void IsolatedFingerPanel::onDeleteclicked() {
     eng::Object* container = gemContainer();
     if (gemsOf(container).empty()) return;
     GameManager* manager = world().services().get<GameManager>();
-    eng::Object* current = manager ? manager->currentlyClickedGem.get() : nullptr;
+    eng::Object* current = manager ? manager->currentGem() : nullptr;
     // Only a gem of the nail being edited is deleted here.
     if (current && current->parent() == container) {
         rememberNow();
@@ -637,9 +637,8 @@ void IsolatedFingerPanel::apply(bool editedNailOnly) {
     // Back on the hand, its gems are out of the gem buttons' reach.
     chooseGem(nullptr);
     if (GameManager* manager = world().services().get<GameManager>()) {
-        manager->decoratedNail = nailPanelTexture ? &nailPanelTexture->object() : nullptr;
-        manager->decoratedPattren = pattren ? &pattren->object() : nullptr;
-        manager->decoratedGems = gemContainer();
+        manager->setDecoratedNail(nailPanelTexture ? &nailPanelTexture->object() : nullptr,
+                                  pattren ? &pattren->object() : nullptr, gemContainer());
     }
     setShown(nextButton, true);
     if (eng::Object* hand = handDecorationPanel.get()) {

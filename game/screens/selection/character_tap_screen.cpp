@@ -14,7 +14,7 @@ namespace varnique {
 void CharacterTapScreen::onCreate() {
     if (SoundManager* sound = world().services().get<SoundManager>()) sound->playButtonClickSound();
     GameManager* manager = world().services().get<GameManager>();
-    const std::string chosen = manager ? manager->characterIndex : std::string();
+    const std::string chosen = manager ? manager->character() : std::string();
     std::optional<int> n = characterNumber(chosen);
     eng::Object* figure =
         n && *n >= 1 && *n <= static_cast<int>(girls.size()) ? girls[std::size_t(*n - 1)].get() : nullptr;

@@ -22,7 +22,7 @@ constexpr std::size_t kFourthCharacter = 3;
 
 void SelectionScreenPanel::initializeItems() {
     GameManager* manager = world().services().get<GameManager>();
-    std::size_t characters = manager ? manager->catalogue.characters.size() : 0;
+    std::size_t characters = manager ? manager->catalogue().characters.size() : 0;
     for (std::size_t i = 0; i < characters; ++i) {
         eng::Object* button = i < charactersInGrid.size() ? charactersInGrid[i].get() : nullptr;
         if (!button) {
@@ -60,7 +60,7 @@ void SelectionScreenPanel::characterClicked(eng::Object* character) {
         return;
     }
     if (GameManager* manager = world().services().get<GameManager>())
-        manager->characterIndex = character->name();
+        manager->chooseCharacter(character->name());
     if (GameNavigationController* nav = world().services().get<GameNavigationController>())
         nav->pushPanel(GameState::HandTap);
 }
