@@ -165,9 +165,9 @@ const Command kCommands[] = {
          GameNavigationController* nav = s.world().services().get<GameNavigationController>();
          if (!nav)
              return Outcome::failed("expected state " + l.words[2] + ", found no navigation controller");
-         if (nav->navigationStack.empty())
+         if (nav->navigationStack().empty())
              return Outcome::failed("expected state " + l.words[2] + ", found an empty navigation stack");
-         std::string found = gameStateName(nav->navigationStack.back());
+         std::string found = gameStateName(nav->navigationStack().back());
          if (found == l.words[2]) return Outcome::next();
          return Outcome::failed("expected state " + l.words[2] + ", found " + found);
      }},

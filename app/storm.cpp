@@ -112,8 +112,8 @@ class Storm {
 
     void step() {
         GameNavigationController* nav = world().services().get<GameNavigationController>();
-        bool washing =
-            nav && !nav->navigationStack.empty() && nav->navigationStack.back() == GameState::HandWashPanel;
+        bool washing = nav && !nav->navigationStack().empty() &&
+                       nav->navigationStack().back() == GameState::HandWashPanel;
         int roll = below(100);
         // At the wash a child mostly rubs: each tool needs a few seconds over the hand.
         if (washing && below(4) != 0) roll = 75;
@@ -167,7 +167,7 @@ class Storm {
             }
             frames(1);
         } else if (roll < 91) {  // the back key, but never the one that closes the game
-            if (nav && nav->navigationStack.size() > 1) {
+            if (nav && nav->navigationStack().size() > 1) {
                 world().input().push({T::KeyDown, 0, {}, eng::Key::Back});
                 s_.inputGiven();
             }
@@ -179,8 +179,8 @@ class Storm {
 
     std::string check() {
         GameNavigationController* nav = world().services().get<GameNavigationController>();
-        if (!nav || nav->navigationStack.empty()) return "the game has no screen";
-        reached_.insert(gameStateName(nav->navigationStack.back()));
+        if (!nav || nav->navigationStack().empty()) return "the game has no screen";
+        reached_.insert(gameStateName(nav->navigationStack().back()));
         partsShown();
         std::string problem;
         for (const eng::LogLine& l : log_.lines()) {

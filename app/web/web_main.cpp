@@ -188,7 +188,8 @@ void frame(void* arg) {
     // The screen on top, said in the page's log when it changes: what a test of the page reads.
     static std::string shown;
     GameNavigationController* nav = g.world->services().find<GameNavigationController>();
-    std::string top = nav && !nav->navigationStack.empty() ? gameStateName(nav->navigationStack.back()) : "";
+    std::string top =
+        nav && !nav->navigationStack().empty() ? gameStateName(nav->navigationStack().back()) : "";
     if (top != shown) {
         shown = top;
         std::printf("varnique: screen %s\n", top.c_str());

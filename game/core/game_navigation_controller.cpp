@@ -40,8 +40,8 @@ void GameNavigationController::onCreate() {
 
 void GameNavigationController::onStart() {
     if (object().doomed()) return;
-    panelsTable.clear();
-    createdPanels.clear();
+    panelsTable_.clear();
+    createdPanels_.clear();
     for (auto& ref : panels) {
         BasePanel* panel = ref.get();
         if (!panel) {
@@ -49,12 +49,12 @@ void GameNavigationController::onStart() {
             continue;
         }
         eng::logInfo(std::string("Creating Menu ") + gameStateName(panel->state));
-        panelsTable[panel->state] = panel;
+        panelsTable_[panel->state] = panel;
         panel->object().setActive(true);
         panel->object().setActive(false);
     }
-    navigationStack.clear();
-    for (auto& [state, panel] : panelsTable)
+    navigationStack_.clear();
+    for (auto& [state, panel] : panelsTable_)
         if (panel) hideMenu(*panel);
     pushPanel(initialState);
 }
@@ -68,7 +68,7 @@ void GameNavigationController::onUpdate() {
     if (BackKeyOverlay* overlay = world().service<BackKeyOverlay>(); overlay && overlay->closeOnBack())
         return;
     if (BasePanel* top = liveTop(); top && top->takeBackKey()) return;
-    if (navigationStack.size() == 1) {
+    if (navigationStack_.size() == 1) {
         world().quit();
     } else {
         popMenu();
@@ -76,17 +76,17 @@ void GameNavigationController::onUpdate() {
 }
 
 BasePanel* GameNavigationController::liveTop() const {
-    if (navigationStack.empty()) return nullptr;
+    if (navigationStack_.empty()) return nullptr;
     const std::map<GameState, eng::Ref<BasePanel>>& shown =
-        mode == Mode::Templates ? createdPanels : panelsTable;
-    auto it = shown.find(navigationStack.back());
+        mode == Mode::Templates ? createdPanels_ : panelsTable_;
+    auto it = shown.find(navigationStack_.back());
     BasePanel* panel = it == shown.end() ? nullptr : it->second.get();
     return panel && panel->object().activeInHierarchy() ? panel : nullptr;
 }
 
 BasePanel* GameNavigationController::getMenuForState(GameState g) const {
-    auto it = panelsTable.find(g);
-    return it == panelsTable.end() ? nullptr : it->second.get();
+    auto it = panelsTable_.find(g);
+    return it == panelsTable_.end() ? nullptr : it->second.get();
 }
 
 void GameNavigationController::showPanel(BasePanel& bm) {
@@ -95,7 +95,7 @@ void GameNavigationController::showPanel(BasePanel& bm) {
             bm.object().setActive(true);
             break;
         case Mode::Templates: {
-            if (BasePanel* live = createdPanels.count(bm.state) ? createdPanels[bm.state].get() : nullptr) {
+            if (BasePanel* live = createdPanels_.count(bm.state) ? createdPanels_[bm.state].get() : nullptr) {
                 live->object().setActive(true);
                 break;
             }
@@ -107,7 +107,7 @@ void GameNavigationController::showPanel(BasePanel& bm) {
             copy.setLocalScale({1, 1, 1});
             // Recorded before it is switched on: a screen that moves on while it is being
             // created (the consent screen with consent stored) must find itself to be hidden.
-            createdPanels[state] = copy.getComponent<BasePanel>();
+            createdPanels_[state] = copy.getComponent<BasePanel>();
             copy.setActive(true);
             break;
         }
@@ -122,10 +122,10 @@ void GameNavigationController::hideMenu(BasePanel& bm) {
             bm.object().setActive(false);
             break;
         case Mode::Templates: {
-            auto it = createdPanels.find(bm.state);
-            if (it == createdPanels.end()) break;
+            auto it = createdPanels_.find(bm.state);
+            if (it == createdPanels_.end()) break;
             eng::Ref<BasePanel> copy = it->second;
-            createdPanels.erase(it);
+            createdPanels_.erase(it);
             if (BasePanel* live = copy.get()) {
                 live->object().setActive(false);
                 world().destroy(live->object());
@@ -151,41 +151,41 @@ void GameNavigationController::pushPanel(GameState g) {
                     std::string("GameNavigationController: no screen is registered for ") + gameStateName(g)))
         return;
     eng::Ref<BasePanel> t = target;
-    if (!t->isPopup && !navigationStack.empty()) hideMenuAtState(navigationStack.back());
-    navigationStack.push_back(g);
+    if (!t->isPopup && !navigationStack_.empty()) hideMenuAtState(navigationStack_.back());
+    navigationStack_.push_back(g);
     gameStateChanged.raise(g);
     if (t) showPanel(*t);
 }
 
 void GameNavigationController::popMenu() {
-    if (!ENG_VERIFY(navigationStack.size() >= 2,
+    if (!ENG_VERIFY(navigationStack_.size() >= 2,
                     "GameNavigationController: PopMenu needs two states on the stack"))
         return;
-    hideMenuAtState(navigationStack.back());
-    navigationStack.pop_back();
-    GameState s = navigationStack.back();
+    hideMenuAtState(navigationStack_.back());
+    navigationStack_.pop_back();
+    GameState s = navigationStack_.back();
     gameStateChanged.raise(s);
     showMenuAtState(s);
 }
 
 void GameNavigationController::popMenuToState(GameState g) {
-    if (!ENG_VERIFY(std::find(navigationStack.begin(), navigationStack.end(), g) != navigationStack.end(),
+    if (!ENG_VERIFY(std::find(navigationStack_.begin(), navigationStack_.end(), g) != navigationStack_.end(),
                     std::string("GameNavigationController: ") + gameStateName(g) + " is not on the stack"))
         return;
-    hideMenuAtState(navigationStack.back());
-    while (navigationStack.back() != g) {
-        navigationStack.pop_back();
+    hideMenuAtState(navigationStack_.back());
+    while (navigationStack_.back() != g) {
+        navigationStack_.pop_back();
         // A screen left shown under a popup goes too, so no copy outlives its state.
-        if (navigationStack.back() != g) hideMenuAtState(navigationStack.back());
+        if (navigationStack_.back() != g) hideMenuAtState(navigationStack_.back());
     }
     gameStateChanged.raise(g);
     showMenuAtState(g);
 }
 
 GameState GameNavigationController::navigationStackPeek() const {
-    if (!ENG_VERIFY(!navigationStack.empty(), "GameNavigationController: the stack is empty"))
+    if (!ENG_VERIFY(!navigationStack_.empty(), "GameNavigationController: the stack is empty"))
         return initialState;
-    return navigationStack.back();
+    return navigationStack_.back();
 }
 
 void GameNavigationController::changeGameStateTo(GameState g) {
@@ -197,7 +197,7 @@ void GameNavigationController::informStateHandler(GameState g) {
 }
 
 void GameNavigationController::purgeNavigationStack() {
-    navigationStack.clear();
+    navigationStack_.clear();
 }
 
 void GameNavigationController::handleGameStateChanged(GameState) {}

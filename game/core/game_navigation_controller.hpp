@@ -40,16 +40,20 @@ class GameStateEvent {
 // The screens' navigation: a stack of states, the registered screens, and the back key.
 class GameNavigationController : public eng::ComponentOf<GameNavigationController> {
   public:
+    // Filled in by the scene: the screens, how they are shown, the first state, and whether the
+    // back key is left alone.
     std::vector<eng::Ref<BasePanel>> panels;
     Mode mode = Mode::Templates;
-    std::map<GameState, eng::Ref<BasePanel>> panelsTable;
-    std::vector<GameState> navigationStack;  // the back is the top
-    std::map<GameState, eng::Ref<BasePanel>> createdPanels;
-    bool isBackBtnPressed = false;
     GameState initialState = GameState::GDPRConsentPopup;
+    bool isBackBtnPressed = false;
     GameStateEvent gameStateChanged;
 
-    // The controller of the scene, remembered once found; never makes one.
+    // The states on the way here; the back is the top.
+    const std::vector<GameState>& navigationStack() const { return navigationStack_; }
+    // The registered screens by state, as the controller started with them.
+    const std::map<GameState, eng::Ref<BasePanel>>& panelsTable() const { return panelsTable_; }
+    // The live copies of the screens shown from templates, by state.
+    const std::map<GameState, eng::Ref<BasePanel>>& createdPanels() const { return createdPanels_; }
 
     void pushPanel(GameState g);
     void popMenu();
@@ -75,6 +79,9 @@ class GameNavigationController : public eng::ComponentOf<GameNavigationControlle
     // The shown screen of the top state, if it is up.
     BasePanel* liveTop() const;
     GameStateEvent::Token ownSubscription_ = 0;
+    std::map<GameState, eng::Ref<BasePanel>> panelsTable_;
+    std::vector<GameState> navigationStack_;
+    std::map<GameState, eng::Ref<BasePanel>> createdPanels_;
 };
 
 }  // namespace varnique

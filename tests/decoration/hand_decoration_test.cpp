@@ -306,7 +306,7 @@ TEST_P(RatingOffer, ComesOnceARunAsSheLeavesThePhotoView) {
     const bool offeredNow = !c.offered && c.stored == 0;
     EXPECT_EQ(top(), offeredNow ? GameState::Rateus : GameState::MainMenu);
     if (offeredNow) {
-        EXPECT_TRUE(nav().createdPanels[GameState::Rateus]->takeBackKey()) << "the back key is a no";
+        EXPECT_TRUE(nav().createdPanels().at(GameState::Rateus)->takeBackKey()) << "the back key is a no";
         EXPECT_EQ(top(), GameState::MainMenu);
     }
 }

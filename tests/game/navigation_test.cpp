@@ -66,8 +66,8 @@ class Navigation : public GameRun {
 
     // The live copy of a state's screen.
     TestPanel* live(GameState g) {
-        auto it = nav_->createdPanels.find(g);
-        return it == nav_->createdPanels.end() ? nullptr : dynamic_cast<TestPanel*>(it->second.get());
+        auto it = nav_->createdPanels().find(g);
+        return it == nav_->createdPanels().end() ? nullptr : dynamic_cast<TestPanel*>(it->second.get());
     }
 
     void backKey() {
@@ -97,7 +97,7 @@ TEST_F(Navigation, StartUpRegistersEveryScreenInOrderAndShowsTheInitialOne) {
         if (t.rfind("Creating Menu", 0) == 0) created.push_back(t);
     EXPECT_EQ(created, (std::vector<std::string>{"Creating Menu GDPRConsentPopup", "Creating Menu MainMenu",
                                                  "Creating Menu Rateus"}));
-    EXPECT_EQ(nav_->navigationStack, Stack{kConsent});
+    EXPECT_EQ(nav_->navigationStack(), Stack{kConsent});
     EXPECT_EQ(events_, Stack{kConsent});
     EXPECT_EQ(journal_, std::vector<std::string>{"create GDPRConsentPopup"});
     for (auto& p : panels_) EXPECT_FALSE(p->object().activeSelf());
@@ -145,7 +145,7 @@ TEST_F(Navigation, AFullScreenDestroysTheScreenBelowAndBackRebuildsIt) {
     nav_->pushPanel(kHand);
     frames(1);
     EXPECT_FALSE(first);
-    EXPECT_EQ(nav_->createdPanels.count(kMenu), 0u);
+    EXPECT_EQ(nav_->createdPanels().count(kMenu), 0u);
     nav_->popMenu();
     ASSERT_NE(live(kMenu), nullptr);
     EXPECT_EQ(live(kMenu)->work, 0);
@@ -160,7 +160,7 @@ TEST_F(Navigation, PopToTheTopStateRebuildsItWithTheStackUnchanged) {
     nav_->pushPanel(kHand);
     live(kHand)->work = 3;
     nav_->popMenuToState(kHand);
-    EXPECT_EQ(nav_->navigationStack, (Stack{kMenu, kHand}));
+    EXPECT_EQ(nav_->navigationStack(), (Stack{kMenu, kHand}));
     EXPECT_EQ(live(kHand)->work, 0);
     EXPECT_EQ(journal_.back(), "create HandDecorationPanel");
     EXPECT_EQ(journal_.size(), 3u);
@@ -177,9 +177,9 @@ TEST_F(Navigation, PopToAStateBelowAPopupAlsoHidesTheScreenLeftUnderThePopup) {
     nav_->pushPanel(GameState::GDPRConsentWithdrawalPopup);
     nav_->popMenuToState(kConsent);
     frames(1);
-    EXPECT_EQ(nav_->navigationStack, Stack{kConsent});
+    EXPECT_EQ(nav_->navigationStack(), Stack{kConsent});
     EXPECT_EQ(live(kHand), nullptr);
-    EXPECT_EQ(nav_->createdPanels.size(), 1u);
+    EXPECT_EQ(nav_->createdPanels().size(), 1u);
 }
 
 TEST_F(Navigation, EveryMoveRaisesTheEventOnceWithTheNewTop) {
@@ -255,7 +255,7 @@ TEST_F(Navigation, BackKey) {
         if (c.paused) manager_->pauseGame();
         nav_->isBackBtnPressed = c.backIgnored;
         backKey();
-        EXPECT_EQ(nav_->navigationStack, c.after);
+        EXPECT_EQ(nav_->navigationStack(), c.after);
         EXPECT_EQ(world_->quitRequested(), c.quits);
     }
 }
@@ -265,13 +265,13 @@ TEST_F(Navigation, BackOnTheMainMenuWithConsentStoredEndsOnAFreshMainMenu) {
     screen(kMenu, false);
     settings_->setInt(GameManager::kAdsEnabled, 1);
     start();
-    EXPECT_EQ(nav_->navigationStack, (Stack{kConsent, kMenu}));
+    EXPECT_EQ(nav_->navigationStack(), (Stack{kConsent, kMenu}));
     eng::Ref<TestPanel> firstMenu = live(kMenu);
     frames(1);
-    EXPECT_EQ(nav_->createdPanels.count(kConsent), 0u);  // the consent screen went when the menu came
+    EXPECT_EQ(nav_->createdPanels().count(kConsent), 0u);  // the consent screen went when the menu came
     backKey();
     EXPECT_FALSE(world_->quitRequested());
-    EXPECT_EQ(nav_->navigationStack, (Stack{kConsent, kMenu}));
+    EXPECT_EQ(nav_->navigationStack(), (Stack{kConsent, kMenu}));
     EXPECT_FALSE(firstMenu);
     EXPECT_NE(live(kMenu), nullptr);
     EXPECT_EQ(journal_, (std::vector<std::string>{"create MainMenu", "create MainMenu"}));
@@ -300,7 +300,7 @@ TEST_F(Navigation, MovesOffTheStackAreBrokenContractsThatChangeNothing) {
         events_.clear();
         m.go(*nav_);
         EXPECT_EQ(contracts.messages(), std::vector<std::string>{m.broken});
-        EXPECT_EQ(nav_->navigationStack, Stack{kConsent});
+        EXPECT_EQ(nav_->navigationStack(), Stack{kConsent});
         EXPECT_TRUE(events_.empty());
     }
     RecordBrokenContracts contracts;
@@ -315,7 +315,7 @@ TEST_F(Navigation, BackButtonOfAScreenPopsOneLevel) {
     start();
     nav_->pushPanel(kHand);
     ASSERT_TRUE(live(kHand)->call("BackBtnPressed"));
-    EXPECT_EQ(nav_->navigationStack, Stack{kMenu});
+    EXPECT_EQ(nav_->navigationStack(), Stack{kMenu});
 }
 
 TEST_F(Navigation, ASecondControllerDestroysItself) {
@@ -332,7 +332,7 @@ TEST_F(Navigation, ASecondControllerDestroysItself) {
     EXPECT_EQ(world_->countWithTag("GameNavigationController"), 1);
     EXPECT_EQ(world_->services().get<GameNavigationController>(), nav_);
     EXPECT_FALSE(log_.contains("Creating Menu"));
-    EXPECT_EQ(nav_->navigationStack, Stack{kMenu});
+    EXPECT_EQ(nav_->navigationStack(), Stack{kMenu});
 }
 
 TEST_F(Navigation, ObjectsModeSwitchesLiveScreens) {
@@ -348,7 +348,7 @@ TEST_F(Navigation, ObjectsModeSwitchesLiveScreens) {
     nav_->pushPanel(kHand);
     EXPECT_FALSE(panels_[0]->object().activeSelf());
     EXPECT_TRUE(panels_[1]->object().activeSelf());
-    EXPECT_TRUE(nav_->createdPanels.empty());
+    EXPECT_TRUE(nav_->createdPanels().empty());
 }
 
 TEST_F(Navigation, MainSceneRegistersEveryScreenOnceUnderItsState) {
@@ -361,10 +361,10 @@ TEST_F(Navigation, MainSceneRegistersEveryScreenOnceUnderItsState) {
     EXPECT_NE(world_->findWithTag("GameManager"), nullptr);
     EXPECT_EQ(controller->mode, Mode::Templates);
     ASSERT_EQ(controller->panels.size(), panelLayouts().size());
-    EXPECT_EQ(controller->panelsTable.size(), panelLayouts().size());
+    EXPECT_EQ(controller->panelsTable().size(), panelLayouts().size());
     for (std::size_t i = 0; i < controller->panels.size(); ++i)
         EXPECT_EQ(controller->panels[i]->state, panelLayouts()[i].state);
-    EXPECT_EQ(controller->navigationStack, Stack{kConsent});
+    EXPECT_EQ(controller->navigationStack(), Stack{kConsent});
 }
 
 }  // namespace

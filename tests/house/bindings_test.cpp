@@ -51,7 +51,7 @@ TEST_F(EveryScreen, EveryBindingReachesAnOperation) {
     };
     look();
     std::vector<varnique::GameState> states;
-    for (const auto& [state, panel] : nav().panelsTable) states.push_back(state);
+    for (const auto& [state, panel] : nav().panelsTable()) states.push_back(state);
     ASSERT_GE(states.size(), 10u);
     for (varnique::GameState state : states) {
         SCOPED_TRACE(varnique::gameStateName(state));

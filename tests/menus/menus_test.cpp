@@ -33,7 +33,7 @@ TEST_F(MenuRun, AgreeingStoresConsentAndShowsTheMainMenuASecondLater) {
     EXPECT_EQ(top(), GameState::GDPRConsentPopup);
     seconds(0.1f);
     EXPECT_EQ(top(), GameState::MainMenu);
-    EXPECT_EQ(nav().navigationStack.size(), 2u);
+    EXPECT_EQ(nav().navigationStack().size(), 2u);
 
     // The next start passes straight on, without the dialog.
     start();
@@ -74,7 +74,7 @@ TEST_F(Withdrawal, WithdrawingReturnsToTheConsentDialogAfterASecond) {
     EXPECT_EQ(top(), GameState::GDPRConsentWithdrawalPopup);
     seconds(0.1f);
     EXPECT_EQ(top(), GameState::GDPRConsentPopup);
-    EXPECT_EQ(nav().navigationStack.size(), 1u);
+    EXPECT_EQ(nav().navigationStack().size(), 1u);
     EXPECT_TRUE(shown("GDPRConsent/Dialog/PanelContainer/AgreeButton"));
     EXPECT_FALSE(find("GDPRConsentWithdrawal"));
 
@@ -263,7 +263,7 @@ TEST_F(MenuRun, SettingsHomeAndRetry) {
     click("SelectionScreenPanel/SettingMenu/RetryButton");
     frames(1);
     EXPECT_EQ(top(), GameState::SelectionScene);
-    EXPECT_EQ(nav().navigationStack.size(), 3u);
+    EXPECT_EQ(nav().navigationStack().size(), 3u);
     Object* after = find("SelectionScreenPanel");
     EXPECT_NE(after, before);
     EXPECT_FALSE(component<Setting>("SelectionScreenPanel/SettingMenu")->flag)

@@ -28,7 +28,7 @@ class Selection : public MenuRun {
     }
     // The live copy of the screen: a copy replaced this frame still stands in the tree until its end.
     SelectionScreenPanel& screen() {
-        return static_cast<SelectionScreenPanel&>(*nav().createdPanels.at(GameState::SelectionScene));
+        return static_cast<SelectionScreenPanel&>(*nav().createdPanels().at(GameState::SelectionScene));
     }
     Object& grid() { return *screen().object().findDescendant("CharacterGrid"); }
     std::string cell(int n) { return std::string(kGrid) + "/" + std::to_string(n); }

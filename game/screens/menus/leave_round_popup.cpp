@@ -25,8 +25,8 @@ void LeaveRoundPopup::leave(eng::World& w, Way way) {
     GameNavigationController* nav = w.services().get<GameNavigationController>();
     if (!nav) return;
     auto shown = [nav](GameState s) -> BasePanel* {
-        auto it = nav->createdPanels.find(s);
-        return it == nav->createdPanels.end() ? nullptr : it->second.get();
+        auto it = nav->createdPanels().find(s);
+        return it == nav->createdPanels().end() ? nullptr : it->second.get();
     };
     const BasePanel* top = shown(nav->navigationStackPeek());
     if (!top || !top->holdsWork()) {

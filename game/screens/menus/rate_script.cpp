@@ -57,8 +57,8 @@ void RateScript::offerOnTheWayTo(eng::World& w, GameState then) {
     GameNavigationController* nav = w.services().get<GameNavigationController>();
     if (!nav) return;
     nav->pushPanel(GameState::Rateus);
-    auto it = nav->createdPanels.find(GameState::Rateus);
-    RateScript* popup = it == nav->createdPanels.end() || !it->second
+    auto it = nav->createdPanels().find(GameState::Rateus);
+    RateScript* popup = it == nav->createdPanels().end() || !it->second
                             ? nullptr
                             : it->second->object().getComponent<RateScript>();
     if (popup && nav->navigationStackPeek() == GameState::Rateus)
