@@ -46,17 +46,17 @@ struct ButtonBar : ::testing::Test {
 TEST_F(ButtonBar, MenuButtonIgnoresPressesUntilItsAnimationEnds) {
     build();
     bar->onMenuButtonClicked();
-    EXPECT_TRUE(bar->isMenuExpanded);
-    EXPECT_FALSE(bar->isEnable);
+    EXPECT_TRUE(bar->isMenuExpanded());
+    EXPECT_FALSE(bar->isEnable());
     bar->onMenuButtonClicked();
-    EXPECT_TRUE(bar->isMenuExpanded);
+    EXPECT_TRUE(bar->isMenuExpanded());
     EXPECT_EQ(log.count("Menu Button Clicked"), 1);
 
     frames(30);
-    EXPECT_TRUE(bar->isEnable) << "the end of the slide gives the button back";
+    EXPECT_TRUE(bar->isEnable()) << "the end of the slide gives the button back";
     EXPECT_LT(bar->soundButton->localPosition().y, -500);
     bar->onMenuButtonClicked();
-    EXPECT_FALSE(bar->isMenuExpanded);
+    EXPECT_FALSE(bar->isMenuExpanded());
     EXPECT_FALSE(slide(bar->homeButton)->forward());
     EXPECT_EQ(log.count("Menu Button Clicked"), 2);
 }
@@ -69,7 +69,7 @@ TEST_F(ButtonBar, SwitchingOffWhileOutSlidesTheButtonsBack) {
     frames(30);
     bar->showNextButton();
     screen->setActive(false);
-    EXPECT_FALSE(bar->isMenuExpanded);
+    EXPECT_FALSE(bar->isMenuExpanded());
     EXPECT_FALSE(slide(bar->replayButton)->forward());
     EXPECT_TRUE(bar->backButton->activeSelf());
     EXPECT_FALSE(bar->nextButton->activeSelf());

@@ -140,10 +140,10 @@ class Rating : public MenuRun {
 
 TEST_F(Rating, StarsFillUpToThePressedOne) {
     EXPECT_EQ(filled(), ".....");
-    EXPECT_EQ(rate_->currentStars, 1);
+    EXPECT_EQ(rate_->currentStars(), 1);
     click("RateScript/Dialog/starsRoot/3");
     EXPECT_EQ(filled(), "***..");
-    EXPECT_EQ(rate_->currentStars, 3);
+    EXPECT_EQ(rate_->currentStars(), 3);
     click("RateScript/Dialog/starsRoot/1");
     EXPECT_EQ(filled(), "*....");
     click("RateScript/Dialog/starsRoot/5");
@@ -231,24 +231,24 @@ TEST_F(MenuRun, SettingsMenuSlidesOutAndBackAndOnlyTouchesWhenOut) {
     EXPECT_EQ(touchable(), 0);
     click(menu + "MenuButton");
     seconds(0.5f);
-    EXPECT_TRUE(setting->flag);
+    EXPECT_TRUE(setting->buttonsOut());
     EXPECT_EQ(touchable(), 6);
     EXPECT_LT(find(menu + "PrivacyButton")->localPosition().x, -900);
     click(menu + "MenuButton");
     seconds(0.5f);
-    EXPECT_FALSE(setting->flag);
+    EXPECT_FALSE(setting->buttonsOut());
     EXPECT_EQ(touchable(), 0);
     EXPECT_EQ(find(menu + "PrivacyButton")->localPosition().x, 0);
 
     // Out again, the veil takes a touch beside the row (over the characters) and tucks it back.
     click(menu + "MenuButton");
     seconds(0.5f);
-    ASSERT_TRUE(setting->flag);
+    ASSERT_TRUE(setting->buttonsOut());
     const eng::Vec2 middle{world_->screenWidth() / 2.0f, world_->screenHeight() / 2.0f};
     EXPECT_EQ(eng::ui::touchTargetAt(*world_, middle), find("SelectionScreenPanel/SettingVeil/Backdrop"));
     click("SelectionScreenPanel/SettingVeil/Backdrop");
     seconds(0.5f);
-    EXPECT_FALSE(setting->flag);
+    EXPECT_FALSE(setting->buttonsOut());
     EXPECT_EQ(touchable(), 0);
     EXPECT_EQ(top(), GameState::SelectionScene);
 }
@@ -266,7 +266,7 @@ TEST_F(MenuRun, SettingsHomeAndRetry) {
     EXPECT_EQ(nav().navigationStack().size(), 3u);
     Object* after = find("SelectionScreenPanel");
     EXPECT_NE(after, before);
-    EXPECT_FALSE(component<Setting>("SelectionScreenPanel/SettingMenu")->flag)
+    EXPECT_FALSE(component<Setting>("SelectionScreenPanel/SettingMenu")->buttonsOut())
         << "a rebuilt screen starts tucked in";
 
     click("SelectionScreenPanel/SettingMenu/MenuButton");

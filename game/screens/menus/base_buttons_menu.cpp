@@ -18,15 +18,15 @@ void slide(eng::Object* button, bool out) {
 }  // namespace
 
 void BaseButtonsMenu::onCreate() {
-    isMenuExpanded = false;
-    isEnable = true;
+    isMenuExpanded_ = false;
+    isEnable_ = true;
     hideUnwantedButtons();
     GameManager* manager = world().services().get<GameManager>();
     if (manager && manager->soundPaused()) putSoundSprite(kMuteSprite);
 }
 
 void BaseButtonsMenu::onDisable() {
-    if (isMenuExpanded) onMenuButtonClicked();
+    if (isMenuExpanded_) onMenuButtonClicked();
     hideUnwantedButtons();
 }
 
@@ -48,13 +48,13 @@ void BaseButtonsMenu::putSoundSprite(const char* name) {
 }
 
 void BaseButtonsMenu::onMenuButtonClicked() {
-    if (!isEnable) return;
-    isEnable = false;
+    if (!isEnable_) return;
+    isEnable_ = false;
     runScaleTween(menuButton.get());
-    isMenuExpanded = !isMenuExpanded;
-    slide(homeButton.get(), isMenuExpanded);
-    slide(replayButton.get(), isMenuExpanded);
-    slide(soundButton.get(), isMenuExpanded);
+    isMenuExpanded_ = !isMenuExpanded_;
+    slide(homeButton.get(), isMenuExpanded_);
+    slide(replayButton.get(), isMenuExpanded_);
+    slide(soundButton.get(), isMenuExpanded_);
     eng::logInfo("Menu Button Clicked");
 }
 
@@ -77,7 +77,7 @@ void BaseButtonsMenu::onSoundButtonClicked() {
 }
 
 void BaseButtonsMenu::toogleEnable() {
-    isEnable = !isEnable;
+    isEnable_ = !isEnable_;
 }
 
 void BaseButtonsMenu::showNextButton() {

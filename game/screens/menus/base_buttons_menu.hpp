@@ -10,8 +10,6 @@ namespace varnique {
 // button bounces; the sound icon follows the game state's sound switch.
 class BaseButtonsMenu : public eng::ComponentOf<BaseButtonsMenu> {
   public:
-    bool isMenuExpanded = false;
-    bool isEnable = true;  // the menu button reacts; set again when its animation ends
     bool isNextButtonVisible = false;
     bool isBackButtonVisible = false;
     eng::Ref<eng::Object> menuButton;
@@ -36,7 +34,15 @@ class BaseButtonsMenu : public eng::ComponentOf<BaseButtonsMenu> {
     void onDisable() override;
     static void registerHandlers(eng::Handlers<BaseButtonsMenu>& h);
 
+    // The home, replay and sound buttons are out.
+    bool isMenuExpanded() const { return isMenuExpanded_; }
+    // The menu button reacts; set again when its animation ends.
+    bool isEnable() const { return isEnable_; }
+
   private:
+    bool isMenuExpanded_ = false;
+    bool isEnable_ = true;
+
     void hideUnwantedButtons();
     void putSoundSprite(const char* name);
 };

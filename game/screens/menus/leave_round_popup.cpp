@@ -37,7 +37,7 @@ void LeaveRoundPopup::leave(eng::World& w, Way way) {
     BasePanel* asked = shown(GameState::LeaveRoundPopup);
     auto* popup = asked ? asked->object().getComponent<LeaveRoundPopup>() : nullptr;
     if (!popup || nav->navigationStackPeek() != GameState::LeaveRoundPopup) return;  // logged by the push
-    popup->way = way;
+    popup->way_ = way;
     if (eng::Object* home = popup->homeIcon.get()) home->setActive(way == Way::Home);
     if (eng::Object* retry = popup->retryIcon.get()) retry->setActive(way == Way::Retry);
 }
@@ -58,7 +58,7 @@ void LeaveRoundPopup::onYesButtonClicked() {
     playClick(world());
     GameNavigationController* nav = world().services().get<GameNavigationController>();
     if (!nav) return;
-    const Way chosen = way;
+    const Way chosen = way_;
     nav->popMenu();
     go(world(), chosen);
 }

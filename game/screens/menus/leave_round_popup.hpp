@@ -15,7 +15,6 @@ class LeaveRoundPopup : public eng::ComponentOf<LeaveRoundPopup, BasePanel> {
     // The pictures of the two ways; the one asked about shows.
     eng::Ref<eng::Object> homeIcon;
     eng::Ref<eng::Object> retryIcon;
-    Way way = Way::Home;
 
     // Goes home, or starts the top screen again, at once or, when it holds her work, once she says yes.
     static void leave(eng::World& w, Way way);
@@ -27,6 +26,8 @@ class LeaveRoundPopup : public eng::ComponentOf<LeaveRoundPopup, BasePanel> {
 
   private:
     static void go(eng::World& inWorld, Way way);
+    // The way asked about.
+    Way way_ = Way::Home;
 };
 
 }  // namespace varnique

@@ -31,11 +31,11 @@ void showStar(eng::Object& star, const eng::TexturePtr& picture) {
 }  // namespace
 
 void RateScript::onCreate() {
-    rateUsURL = app_links::storePageLink(world().settings());
+    rateUsURL_ = app_links::storePageLink(world().settings());
     stars.clear();
     if (eng::Object* root = starsRoot.get())
         for (eng::Object* star : root->children()) stars.emplace_back(star);
-    currentStars = 1;
+    currentStars_ = 1;
 }
 
 void RateScript::btnStarClicked(eng::Object* star) {
@@ -50,7 +50,7 @@ void RateScript::btnStarClicked(eng::Object* star) {
         if (eng::Object* o = s.get()) showStar(*o, emptyStar);
     for (int i = 0; i < n && i < static_cast<int>(stars.size()); ++i)
         if (eng::Object* o = stars[std::size_t(i)].get()) showStar(*o, fullStar);
-    currentStars = n;
+    currentStars_ = n;
 }
 
 void RateScript::offerOnTheWayTo(eng::World& w, GameState then) {
@@ -62,7 +62,7 @@ void RateScript::offerOnTheWayTo(eng::World& w, GameState then) {
                             ? nullptr
                             : it->second->object().getComponent<RateScript>();
     if (popup && nav->navigationStackPeek() == GameState::Rateus)
-        popup->leadsTo = then;
+        popup->leadsTo_ = then;
     else
         nav->popMenuToState(then);  // no popup to ask with: straight on
 }
@@ -70,8 +70,8 @@ void RateScript::offerOnTheWayTo(eng::World& w, GameState then) {
 void RateScript::close() {
     GameNavigationController* nav = world().services().get<GameNavigationController>();
     if (!nav) return;
-    const std::optional<GameState> then = leadsTo;
-    leadsTo.reset();
+    const std::optional<GameState> then = leadsTo_;
+    leadsTo_.reset();
     nav->popMenu();
     if (then) nav->popMenuToState(*then);
 }
@@ -96,12 +96,12 @@ void RateScript::btnRate() {
     close();
     eng::LinkOpener* links = world().service<eng::LinkOpener>();
     if (!links) {
-        eng::logWarning("RateScript: no link handler in this build; not opened: " + rateUsURL);
+        eng::logWarning("RateScript: no link handler in this build; not opened: " + rateUsURL_);
         return;
     }
     // Rated only once a grown-up let the store page open: a closed gate may be asked again later.
     eng::Settings& settings = world().settings();
-    links->openThen(rateUsURL, [&settings](bool opened) {
+    links->openThen(rateUsURL_, [&settings](bool opened) {
         if (opened) settings.setInt(kRateDoneKey, 1);
     });
 }

@@ -15,14 +15,11 @@ namespace varnique {
 // Offered on the way out of a screen, it leads on to where the player was going once closed.
 class RateScript : public eng::ComponentOf<RateScript, BasePanel> {
   public:
-    std::optional<GameState> leadsTo;
     eng::TexturePtr emptyStar;
     eng::TexturePtr fullStar;
     std::vector<eng::Ref<eng::Object>> stars;
     // Its children are the stars in display order, named "1", "2", ...
     eng::Ref<eng::Object> starsRoot;
-    std::string rateUsURL;
-    int currentStars = 1;
 
     static constexpr const char* kRateDoneKey = "isRateDone";
     static constexpr const char* kFeedbackSubject = "Deficiencies in Varnique";
@@ -45,9 +42,17 @@ class RateScript : public eng::ComponentOf<RateScript, BasePanel> {
     void onCreate() override;
     static void registerHandlers(eng::Handlers<RateScript>& h);
 
+    // The stars lit, from 1 to 5.
+    int currentStars() const { return currentStars_; }
+
   private:
     void close();
     void openLink(const std::string& url);
+
+    // Where the game goes once the popup closes, when it was offered on the way there.
+    std::optional<GameState> leadsTo_;
+    std::string rateUsURL_;
+    int currentStars_ = 1;
 };
 
 }  // namespace varnique

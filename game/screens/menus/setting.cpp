@@ -24,7 +24,7 @@ void Setting::showSoundIcon(bool soundOn) {
 
 void Setting::onClick() {
     // One direction for the whole row, chosen before the first button moves.
-    const bool slideBack = flag;
+    const bool slideBack = buttonsOut_;
     for (const eng::Ref<eng::Object>& ref : buttons) {
         eng::Object* button = ref.get();
         if (!button) {
@@ -33,7 +33,7 @@ void Setting::onClick() {
         }
         if (auto* slide = button->getComponent<eng::ui::TweenPosition>()) slide->play(!slideBack);
         if (auto* area = button->getComponent<eng::phys::TouchArea>()) area->setEnabled(!slideBack);
-        flag = !slideBack;
+        buttonsOut_ = !slideBack;
     }
 }
 

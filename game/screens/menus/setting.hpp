@@ -14,7 +14,6 @@ class Setting : public eng::ComponentOf<Setting> {
   public:
     // Each carries a position tween (out and back) and a touch area, off while tucked away.
     std::vector<eng::Ref<eng::Object>> buttons;
-    bool flag = false;  // the buttons are out
     eng::Ref<eng::Object> musicOn;
     eng::Ref<eng::Object> musicOff;
 
@@ -28,8 +27,11 @@ class Setting : public eng::ComponentOf<Setting> {
     void onCreate() override;
     static void registerHandlers(eng::Handlers<Setting>& h);
 
+    bool buttonsOut() const { return buttonsOut_; }
+
   private:
     void showSoundIcon(bool soundOn);
+    bool buttonsOut_ = false;
 };
 
 }  // namespace varnique
