@@ -81,7 +81,7 @@ class GemsOnTheHand : public MenuRun {
         click(kFinger + "FingerLeftBar/FingerTabs/2");
         click(kGemCells + key);
     }
-    eng::Object& newestGem() { return *finger_->gemCreated; }
+    eng::Object& newestGem() { return *finger_->gemCreated(); }
     // A finger's tap on one of the gem buttons: pressed for one frame.
     void tapButton(const std::string& name) {
         eng::Object* b = find(kFinger + "FingerRightBar/GemControls/" + name);

@@ -62,8 +62,8 @@ TEST_F(GemButtons, ShrinkingStopsOneStepBelowFiftyAndStaysStoppedUntilTheGemGrow
     gem_->size = {80, 54};
     press(*shrink_, true);
     EXPECT_EQ(heightsOver(5), (std::vector<int>{52, 50, 48, 48, 48}));
-    EXPECT_TRUE(shrink_->afterPressed);
-    EXPECT_FALSE(shrink_->changing);
+    EXPECT_TRUE(shrink_->afterPressed());
+    EXPECT_FALSE(shrink_->changing());
 
     press(*shrink_, false);
     press(*shrink_, true);
@@ -88,7 +88,7 @@ TEST_F(GemButtons, EnlargingStopsOneStepAboveThreeHundredAndReArmsOnlyBelowIt) {
     gem_->size = {80, 296};
     press(*enlarge_, true);
     EXPECT_EQ(heightsOver(5), (std::vector<int>{298, 300, 302, 302, 302}));
-    EXPECT_TRUE(enlarge_->afterPressed);
+    EXPECT_TRUE(enlarge_->afterPressed());
     press(*enlarge_, false);
     press(*enlarge_, true);
     EXPECT_EQ(heightsOver(1), (std::vector<int>{302}));
@@ -138,7 +138,7 @@ TEST_F(GemButtons, RotationTurnsEightDegreesAFrameAndAFullTurnLeavesZero) {
     EXPECT_FLOAT_EQ(g.localRotation(), -352);
     frame();
     EXPECT_FLOAT_EQ(g.localRotation(), 0);
-    EXPECT_FALSE(right_->afterPressed);
+    EXPECT_FALSE(right_->afterPressed());
 }
 
 // Eight taps of grow, each a press and a release a frame later, then as many of shrink.
@@ -191,7 +191,7 @@ TEST_F(GemButtons, WithNoGemOrAGoneGemAPressDoesNothing) {
     manager_->setCurrentGem(nullptr);
     pressAll(true);
     frame();
-    EXPECT_FALSE(shrink_->changing || enlarge_->changing || left_->changing || right_->changing);
+    EXPECT_FALSE(shrink_->changing() || enlarge_->changing() || left_->changing() || right_->changing());
     EXPECT_TRUE(log_.contains("ApplyContration: there is no gem to change"));
     pressAll(false);
 

@@ -119,7 +119,7 @@ TEST_F(FingerScreen, WhatTheLayoutNeverGivesIsABrokenContractThatChangesNothing)
         RecordBrokenContracts contracts;
         m.go();
         EXPECT_EQ(contracts.messages(), std::vector<std::string>{m.broken});
-        EXPECT_EQ(screen_->i, 1);
+        EXPECT_EQ(screen_->tab(), 1);
         EXPECT_EQ(engine_->brushSize, brush);
         EXPECT_EQ(engine_->paintColor, colour);
     }
@@ -168,7 +168,7 @@ TEST_F(FingerScreen, TabsSetTheBrushShowTheirListAndOnlyTheGemTabShowsTheGemCont
     for (const Case& c : cases) {
         engine_->brushSize = 24;
         ASSERT_TRUE(screen_->call("TableItemListner", {std::to_string(c.tab)}));
-        EXPECT_EQ(screen_->i, c.tab);
+        EXPECT_EQ(screen_->tab(), c.tab);
         EXPECT_EQ(engine_->brushSize, c.brush ? c.brush : 24) << c.tab;
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(shown(screen_->subScrollViews[k]), k == c.list) << c.tab << " " << k;
@@ -190,7 +190,8 @@ TEST_F(FingerScreen, EveryColourTapAndBrushTabSwitchesPaintingOnAndOnlyTheGemAnd
         [&] { screen_->baseColorItemClicked("green"); },
         // The palette answers on the brush tabs only: as if the list stayed out with the tab switched.
         [&] {
-            screen_->i = 1;
+            screen_->tableItemListner("1");
+            screen_->disablePigmara();
             screen_->onItemClicked("4", "Palette");
         },
         [&] { screen_->colorShadesItemClicked(screen_->colorsShades[4]->findChild("0")); },
@@ -294,7 +295,7 @@ TEST_F(FingerScreen, WithoutAGemContainerGemsAreNotPlacedAndNothingIsDeleted) {
     screen_->panningObject->setActive(false);
     screen_->onItemClicked("Gem4", "Gems");
     EXPECT_TRUE(shown(screen_->panningObject));
-    EXPECT_FALSE(screen_->gemCreated);
+    EXPECT_FALSE(screen_->gemCreated());
     screen_->onDeleteclicked();
     screen_->resetFinger();
     EXPECT_TRUE(log_.contains("IsolatedFingerPanel: no gem container on the nail; the gem is not placed"));
@@ -409,11 +410,11 @@ TEST_F(FingerScreen, ResettingEmptiesTheNailFromTheNextFrameAndRestartsThePaintF
 
 TEST_F(FingerScreen, TheGemChosenLastLandsAtTheNextTouchOfTheNailAndOnlyThatOne) {
     eng::Object& first = place("Gem1");
-    ASSERT_EQ(screen_->waitingGem.get(), &first);
+    ASSERT_EQ(screen_->waitingGem(), &first);
     // World points: the container sits at the screen's origin here.
     ASSERT_TRUE(world_->sendMessage(screen_->object(), "PutGemAt", {40.0f, 120.0f}));
     EXPECT_EQ(first.localPosition(), eng::Vec3(40, 120, 0));
-    EXPECT_FALSE(screen_->waitingGem);
+    EXPECT_FALSE(screen_->waitingGem());
     screen_->putGemAt(-50, -50);
     EXPECT_EQ(first.localPosition(), eng::Vec3(40, 120, 0)) << "a second touch moves nothing";
 

@@ -195,7 +195,7 @@ class FingerScene : public ::testing::Test {
     eng::Object& place(const std::string& key) {
         screen_->tableItemListner("2");
         screen_->onItemClicked(key, "Gems");
-        return *screen_->gemCreated;
+        return *screen_->gemCreated();
     }
     std::vector<eng::Object*> liveGems() const {
         std::vector<eng::Object*> out;

@@ -46,20 +46,20 @@ void GemAdjustment::onPress(bool press) {
     // A press with nothing to act on is told once, not every frame.
     if (!found) {
         if (press) eng::logInfo(std::string(setting.name) + ": there is no gem to change");
-        changing = false;
+        changing_ = false;
         return;
     }
     // Back on the near side of the limit: the button works again.
     if (setting.change == GemChange::Size && setting.step * (setting.limit - float(height(*picture))) > 0)
-        afterPressed = false;
-    changing = press && !afterPressed;
+        afterPressed_ = false;
+    changing_ = press && !afterPressed_;
 }
 
 void GemAdjustment::onUpdate() {
-    if (!changing) return;
+    if (!changing_) return;
     eng::Object* gem = this->gem();
     if (!gem) {
-        changing = false;
+        changing_ = false;
         return;
     }
     if (setting.change == GemChange::Turn) {
@@ -76,16 +76,16 @@ void GemAdjustment::onUpdate() {
         const float nailWidth = outlineFor(*gem->parent(), nullptr).region.w;
         const float width = picture->size.y > 0 ? picture->size.x * float(next) / picture->size.y : 0;
         if (nailWidth > 0 && width > nailWidth) {
-            changing = false;
-            afterPressed = true;
+            changing_ = false;
+            afterPressed_ = true;
             return;
         }
     }
     setHeight(*picture, next);
     // Tested after the change, so the gem ends one step past the limit.
     if (setting.step * (float(height(*picture)) - setting.limit) > 0) {
-        changing = false;
-        afterPressed = true;
+        changing_ = false;
+        afterPressed_ = true;
     }
 }
 

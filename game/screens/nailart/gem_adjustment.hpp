@@ -37,14 +37,21 @@ class GemAdjustment : public eng::ComponentOf<GemAdjustment> {
     GemAdjustSetting setting;
     // Holds the open nail's gem container as its first child: only its gems are changed.
     eng::Ref<eng::Object> gemHolder;
-    bool changing = false;      // the change runs this frame
-    bool afterPressed = false;  // stopped at its limit; a press re-arms only inside it
 
     void onPress(bool press);
     // The current gem when it is one this button may change.
     eng::Object* gem() const;
     void onUpdate() override;
     static void registerHandlers(eng::Handlers<GemAdjustment>& h);
+
+    // The change runs this frame.
+    bool changing() const { return changing_; }
+    // Stopped at its limit; a press re-arms only inside it.
+    bool afterPressed() const { return afterPressed_; }
+
+  private:
+    bool changing_ = false;
+    bool afterPressed_ = false;
 };
 
 }  // namespace varnique

@@ -107,18 +107,18 @@ void IsolatedFingerPanel::onCreate() {
         finger->setTexture(load("Fingers/" + character));
         finger->makePixelPerfect();
     }
-    setShown(visualCue, i == 0 || i == 1);
-    setBrushSize(i == 1 ? kFineBrush : kBroadBrush);
+    setShown(visualCue, tab_ == 0 || tab_ == 1);
+    setBrushSize(tab_ == 1 ? kFineBrush : kBroadBrush);
 }
 
 void IsolatedFingerPanel::onEnable() {
     forgetSteps();
     // A gem of the nail opened before is not this nail's: the gem buttons leave it alone.
     chooseGem(nullptr);
-    waitingGem = nullptr;
+    waitingGem_ = nullptr;
     loadColour();
     // Her first rub paints: the brush tabs open ready.
-    if (i == 0 || i == 1) {
+    if (tab_ == 0 || tab_ == 1) {
         enablePigmaraScript();
         setShown(visualCue, true);
     }
@@ -220,17 +220,17 @@ void IsolatedFingerPanel::tableItemListner(const std::string& name) {
     if (!ENG_VERIFY(readCellNumber(name, tab) && tab >= 0 && tab < kTabs,
                     "IsolatedFingerPanel: no tab \"" + name + "\""))
         return;
-    i = tab;
+    tab_ = tab;
     // A gem waits for a touch only while the gems are out.
-    if (i != 2) waitingGem = nullptr;
-    switch (i) {
+    if (tab_ != 2) waitingGem_ = nullptr;
+    switch (tab_) {
         case 0:
         case 1:
             setShown(panningObject, false);
             showOnly(subScrollViews, 0);
             setBrushSize(kBroadBrush);
             hideShades();
-            if (i == 1) setBrushSize(kFineBrush);
+            if (tab_ == 1) setBrushSize(kFineBrush);
             // A colour is always loaded: the hint finger over the nail invites a rub that paints, and
             // stays until the first dab hides it.
             enablePigmaraScript();
@@ -295,7 +295,7 @@ void IsolatedFingerPanel::colorShadesItemClicked(eng::Object* colorItem) {
 
 void IsolatedFingerPanel::onItemClicked(const std::string& itemName, const std::string& parentName) {
     const std::string path = parentName + "/" + itemName;
-    switch (i) {
+    switch (tab_) {
         case 0:
         case 1: {
             setShown(panningObject, false);
@@ -410,7 +410,7 @@ void IsolatedFingerPanel::restore(const NailLook& look) {
     if (!container) return;
     const NailLook now = lookNow();
     if (now.gems == look.gems) return;
-    waitingGem = nullptr;
+    waitingGem_ = nullptr;
     for (eng::Object* g : gemsOf(container)) world().destroyNow(*g);
     eng::Object* last = nullptr;
     for (const GemLook& g : look.gems) {
@@ -480,7 +480,7 @@ void IsolatedFingerPanel::changeGemContainerParent(eng::Object* container) {
     container->setLocalPosition({0, 0, 0});
     container->setLocalRotation(0);
     setGemsTouchable(*container, true);
-    waitingGem = nullptr;
+    waitingGem_ = nullptr;
     // No gem of another nail stays current: with none here, the gem buttons have nothing to change.
     std::vector<eng::Object*> gems = gemsOf(gemContainer());
     chooseGem(gems.empty() ? nullptr : gems.back());
@@ -547,7 +547,7 @@ void IsolatedFingerPanel::placeGem(const std::string& path) {
     eng::Object* made = makeGem(*container, name, load(path));
     if (!made) return;
     remember(was);
-    gemCreated = made;
+    gemCreated_ = made;
     const NailOutline nail = outlineFor(*container, pattren.get());
     // Small enough that twelve stand apart on the nail.
     if (auto* picture = made->getComponent<eng::ui::TextureWidget>();
@@ -561,7 +561,7 @@ void IsolatedFingerPanel::placeGem(const std::string& path) {
     const eng::Vec2 spot =
         freeGemSpot(nail.region, from, gemHalf(*made), footprintsBut(container, made), nail.onNail);
     made->setLocalPosition({spot.x, spot.y, 0});
-    waitingGem = made;
+    waitingGem_ = made;
     chooseGem(made);
 }
 
@@ -572,10 +572,10 @@ eng::Vec2 IsolatedFingerPanel::spotApart(const eng::Object& g, eng::Vec2 wanted)
 }
 
 void IsolatedFingerPanel::putGemAt(float x, float y) {
-    eng::Object* g = waitingGem.get();
+    eng::Object* g = waitingGem_.get();
     eng::Object* container = gemContainer();
     if (!g || g->doomed() || !container || g->parent() != container) return;
-    waitingGem = nullptr;
+    waitingGem_ = nullptr;
     const eng::Vec2 wanted = container->worldMatrix().inverse().apply({x, y});
     const eng::Vec2 spot = spotApart(*g, wanted);
     if (spot.x != g->localPosition().x || spot.y != g->localPosition().y) rememberNow();
@@ -593,7 +593,7 @@ void IsolatedFingerPanel::ongemClicked(eng::Object* clickedGem) {
     setShown(panningObject, true);
     if (!ENG_VERIFY(clickedGem, "IsolatedFingerPanel: OngemClicked was given no gem")) return;
     // Picking another gem puts the waiting one down where it is.
-    waitingGem = nullptr;
+    waitingGem_ = nullptr;
     chooseGem(clickedGem);
 }
 
@@ -632,7 +632,7 @@ void IsolatedFingerPanel::applyOnOne() {
 }
 
 void IsolatedFingerPanel::apply(bool editedNailOnly) {
-    waitingGem = nullptr;
+    waitingGem_ = nullptr;
     forgetSteps();
     // Back on the hand, its gems are out of the gem buttons' reach.
     chooseGem(nullptr);

@@ -29,9 +29,8 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     std::vector<eng::Ref<eng::Object>> subScrollViews;
     // 0: the enlarged nail's pattern layer.
     std::vector<eng::Ref<eng::ui::TextureWidget>> screenTextures;
-    int i = 0;
+    // The template every new gem is copied from.
     eng::Ref<eng::Object> gem;
-    eng::Ref<eng::Object> gemCreated;
     eng::Ref<eng::ui::TextureWidget> preview;
     eng::Ref<eng::Object> panningObject;
     eng::Ref<eng::ui::TextureWidget> nailPanelTexture;
@@ -47,8 +46,6 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     eng::Ref<Pigmara> pigmaraing;
     // The painting tools beside the nail (brush sizes, fill, undo), shown with the brush tabs.
     eng::Ref<eng::Object> paintTools;
-    // The gem chosen last, until it lands where she next touches the nail.
-    eng::Ref<eng::Object> waitingGem;
     // Buttons that look disabled while they have nothing to do.
     eng::Ref<eng::ui::Button> undoButton;
     eng::Ref<eng::ui::Button> removePatternButton;
@@ -119,6 +116,12 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     void onLateUpdate() override;
     static void registerHandlers(eng::Handlers<IsolatedFingerPanel>& h);
 
+    // The open tab, from 0 to kTabs - 1.
+    int tab() const { return tab_; }
+    // The gem made last, and the gem chosen last until it lands where she next touches the nail.
+    eng::Object* gemCreated() const { return gemCreated_.get(); }
+    eng::Object* waitingGem() const { return waitingGem_.get(); }
+
   private:
     eng::TexturePtr load(const std::string& path);
     eng::Object* gemContainer() const;
@@ -168,6 +171,9 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     void loadColour();
     void shakeCell(const std::string& itemName);
 
+    int tab_ = 0;
+    eng::Ref<eng::Object> gemCreated_;
+    eng::Ref<eng::Object> waitingGem_;
     bool colourChosen_ = false;
     std::vector<Step> steps_;
     std::uint64_t paintStepsSeen_ = 0;
