@@ -95,7 +95,7 @@ TEST_F(HandRun, OneRingGoesOnEveryFingerTappedUntilAnotherIsChosen) {
     finger(2);
     EXPECT_EQ(ring(2), texture("Rings/Ring11"));
     EXPECT_EQ(ring(0), texture("Rings/Ring5"));
-    EXPECT_EQ(hand().fingerNumber, 2);
+    EXPECT_EQ(hand().fingerNumber(), 2);
 }
 
 // The hint that asks for a finger points at one that has no ring yet, never at the ring she just

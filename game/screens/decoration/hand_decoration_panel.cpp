@@ -193,7 +193,7 @@ void HandDecorationPanel::pointAtAFingerWithoutARing() {
         }
     if (chosen < 0)
         for (int k : {2, 3, 1, 4, 0})
-            if (k < int(fingerHints.size()) && k != fingerNumber) {
+            if (k < int(fingerHints.size()) && k != fingerNumber_) {
                 chosen = k;
                 break;
             }
@@ -209,9 +209,9 @@ void HandDecorationPanel::fingerListner(const std::string& fingerName) {
         eng::logError("HandDecorationPanel: no ring slot for the finger \"" + fingerName + "\"");
         return;
     }
-    fingerNumber = finger;
+    fingerNumber_ = finger;
     // Before any ring is chosen the path names nothing, which clears the slot.
-    if (eng::ui::TextureWidget* slot = fingerContainer[std::size_t(fingerNumber)].get())
+    if (eng::ui::TextureWidget* slot = fingerContainer[std::size_t(fingerNumber_)].get())
         slot->setTexture(load(tempParentName + "/" + tempitemName));
     refreshButtons();
     keepHand();

@@ -34,7 +34,7 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     eng::Ref<eng::Object> guid;
     // Inside guid, one by finger number: the one shown points at the finger to tap.
     std::vector<eng::Ref<eng::Object>> fingerHints;
-    int fingerNumber = 0;
+    // The open category; the ring chosen last, waiting for the finger it goes on.
     int i = 0;
     std::string tempitemName;
     std::string tempParentName;
@@ -104,6 +104,9 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     KeptHand captureHand();
     void restoreHand(const KeptHand& kept);
 
+    // The finger that took a ring last.
+    int fingerNumber() const { return fingerNumber_; }
+
   private:
     void setHandTouchable(bool on);
     void pointAtAFingerWithoutARing();
@@ -123,6 +126,7 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
         std::vector<std::uint8_t> png;
     };
     std::array<EncodedPaint, 5> encodedPaint_;
+    int fingerNumber_ = 0;
     bool finished_ = false;  // the photo view is shown
     bool dressed_ = false;   // something of the hand differs from a fresh one
     // What the photo view switched off, to switch on again when back closes it.
