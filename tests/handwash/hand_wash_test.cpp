@@ -160,14 +160,14 @@ TEST_F(Wash, TheCreamGoesOnThenIsRubbedInAndTheNextButtonShows) {
     ApplyWashingMAterial& creamTool = take(Cream);
     eng::Object* tube = panel_->screenItems[Cream]->child(0);
     rub(creamTool, cream_, 99);
-    EXPECT_EQ(creamTool.check, 0);
+    EXPECT_EQ(creamTool.check(), 0);
     EXPECT_NEAR(alpha(cream_), 0.99f, 1e-4f);
     EXPECT_NEAR(alpha(tube), 1 - 99 * 0.005f, 1e-4f);
     EXPECT_NEAR(ring(3).fillAmount(), 1 - 99 * 0.005f, 1e-4f);
 
     // The step in which the cream passes 0.999 both applies and rubs in.
     rub(creamTool, cream_, 1);
-    EXPECT_EQ(creamTool.check, 1);
+    EXPECT_EQ(creamTool.check(), 1);
     EXPECT_NEAR(alpha(cream_), 1 - 0.005f, 1e-4f);
     EXPECT_NEAR(ring(3).fillAmount(), 1 - 101 * 0.005f, 1e-4f);
     const float tubeAlpha = alpha(tube);

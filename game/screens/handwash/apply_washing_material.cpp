@@ -46,7 +46,7 @@ eng::ui::ImageWidget* ApplyWashingMAterial::ring(int i) const {
 }
 
 void ApplyWashingMAterial::onOverlap(eng::Object* other) {
-    if (!toolPress || !other) return;
+    if (!toolPress_ || !other) return;
     const std::string& tool = object().tag();
     const std::string& layerTag = other->tag();
     eng::ui::ImageWidget* layer = other->getComponent<eng::ui::ImageWidget>();
@@ -63,7 +63,7 @@ void ApplyWashingMAterial::onOverlap(eng::Object* other) {
         if (!drops) {
             // The shower could never finish: one line per press, not one per step.
             eng::logWarning("ApplyWashingMAterial: the shower has no water-drop layer");
-            toolPress = false;
+            toolPress_ = false;
             return;
         }
         layer->alpha -= kStep;
@@ -77,14 +77,14 @@ void ApplyWashingMAterial::onOverlap(eng::Object* other) {
         if (layer->alpha < 0.001f) stepDone(3, false);
     } else if (tool == "CreamOnScreen" && layerTag == "Cream") {
         if (!layer) return;
-        if (check == 0) {
+        if (check_ == 0) {
             layer->alpha += kCreamStep;
             addAlpha(object().getComponent<eng::ui::ImageWidget>(), -kStep);
             drain(ring(3));
         }
         if (layer->alpha > 0.999f)
-            check = 1;
-        else if (check != 1)
+            check_ = 1;
+        else if (check_ != 1)
             return;
         layer->alpha -= kStep;
         drain(ring(3));
@@ -92,7 +92,7 @@ void ApplyWashingMAterial::onOverlap(eng::Object* other) {
         if (!creamRing) {
             eng::logWarning(
                 "ApplyWashingMAterial: the cream has no progress ring to empty");  // once per press
-            toolPress = false;
+            toolPress_ = false;
             return;
         }
         if (creamRing->fillAmount() < 0.001f) stepDone(4, true);

@@ -17,11 +17,9 @@ class ApplyWashingMAterial : public eng::ComponentOf<ApplyWashingMAterial> {
     eng::Ref<eng::ui::ImageWidget> soaptexture;
     eng::Ref<eng::ui::ImageWidget> waterDropsTexture;
     eng::Ref<eng::ui::ImageWidget> dirtTexture;
-    int check = 0;  // cream: 0 while applied, 1 once rubbed in
-    bool toolPress = false;
     eng::Ref<eng::ui::TweenScale> nextButtonScale;
 
-    void onPress(bool isPressed) { toolPress = isPressed; }
+    void onPress(bool isPressed) { toolPress_ = isPressed; }
     // Every physics step, for each object this tool overlaps.
     void onOverlap(eng::Object* layer);
 
@@ -33,9 +31,15 @@ class ApplyWashingMAterial : public eng::ComponentOf<ApplyWashingMAterial> {
 
     static void registerHandlers(eng::Handlers<ApplyWashingMAterial>& h);
 
+    // The cream: 0 while it is applied, 1 once it is rubbed in.
+    int check() const { return check_; }
+
   private:
     eng::ui::ImageWidget* ring(int i) const;
     void stepDone(int sequence, bool cream);
+
+    int check_ = 0;
+    bool toolPress_ = false;
 };
 
 }  // namespace varnique
