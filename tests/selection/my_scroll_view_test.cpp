@@ -83,17 +83,17 @@ TEST_F(Paging, StartsOnTheFirstPageWithThePlacesItNeeds) {
     EXPECT_EQ(paging_->scrollView.get(), scroll_) << "found among the parents";
     EXPECT_EQ(paging_->grid.get(), grid_->getComponent<ui::Grid>());
     EXPECT_EQ(paging_->sceneCamera.get(), camera_->getComponent<Camera>());
-    EXPECT_EQ(paging_->currentScrolledElements, 0);
-    EXPECT_EQ(paging_->previousArrowPosition, (Vec3{-150, 0, 0}));
-    EXPECT_EQ(paging_->nextArrowPosition, (Vec3{350, 0, 0}));
+    EXPECT_EQ(paging_->currentScrolledElements(), 0);
+    EXPECT_EQ(paging_->previousArrowPosition(), (Vec3{-150, 0, 0}));
+    EXPECT_EQ(paging_->nextArrowPosition(), (Vec3{350, 0, 0}));
     EXPECT_FLOAT_EQ(paging_->springStrength, 8);
 }
 
 TEST_F(Paging, PagesStopAtTheLastFullPageAndAtTheFirst) {
     build(10, 4);
     view_->setLocalPosition({30, 0, 0});
-    // The starting place is taken when the component starts; move it there again for a fresh start.
-    paging_->startingScrollPosition = {30, 0, 0};
+    // The starting place is taken when the component starts: start it again from there.
+    paging_->onStart();
     struct Step {
         bool forward;
         int index;
@@ -105,7 +105,7 @@ TEST_F(Paging, PagesStopAtTheLastFullPageAndAtTheFirst) {
             paging_->nextPage();
         else
             paging_->previousPage();
-        EXPECT_EQ(paging_->currentScrolledElements, s.index);
+        EXPECT_EQ(paging_->currentScrolledElements(), s.index);
         EXPECT_EQ(springTarget(), (Vec3{30 - kCell * s.index, 0, 0}));
     }
 }
@@ -114,7 +114,7 @@ TEST_F(Paging, ALastPageOneShortOfAFullStepIsStillReachedExactly) {
     build(5, 2);
     for (int expected : {2, 3, 3}) {
         paging_->nextPage();
-        EXPECT_EQ(paging_->currentScrolledElements, expected);
+        EXPECT_EQ(paging_->currentScrolledElements(), expected);
         EXPECT_EQ(springTarget(), (Vec3{-kCell * expected, 0, 0}));
     }
 }
@@ -133,16 +133,16 @@ TEST_F(Paging, HiddenChildrenCountForTheLastPage) {
     build(6, 4);
     grid_->child(5)->setActive(false);
     paging_->nextPage();
-    EXPECT_EQ(paging_->currentScrolledElements, 2);
+    EXPECT_EQ(paging_->currentScrolledElements(), 2);
 }
 
 TEST_F(Paging, FewerItemsThanAPageStayOnTheFirstPage) {
     build(2, 4);
     paging_->nextPage();
-    EXPECT_EQ(paging_->currentScrolledElements, 0);
+    EXPECT_EQ(paging_->currentScrolledElements(), 0);
     EXPECT_EQ(springTarget(), (Vec3{0, 0, 0}));
     paging_->previousPage();
-    EXPECT_EQ(paging_->currentScrolledElements, 0);
+    EXPECT_EQ(paging_->currentScrolledElements(), 0);
 }
 
 TEST_F(Paging, HorizontalArrowsShowExactlyWhileThereIsMoreToSee) {
@@ -161,8 +161,8 @@ TEST_F(Paging, HorizontalArrowsShowExactlyWhileThereIsMoreToSee) {
     };
     for (const Case& c : cases) {
         placeFirstItemAt(c.firstAt);
-        EXPECT_EQ(paging_->firstItemPosition.x, c.firstAt);
-        EXPECT_EQ(paging_->lastItemPosition.x, c.firstAt + 4 * kCell);
+        EXPECT_EQ(paging_->firstItemPosition().x, c.firstAt);
+        EXPECT_EQ(paging_->lastItemPosition().x, c.firstAt + 4 * kCell);
         EXPECT_EQ(previous_->activeSelf(), c.previousShown) << c.firstAt;
         EXPECT_EQ(next_->activeSelf(), c.nextShown) << c.firstAt;
     }
@@ -196,7 +196,7 @@ TEST_F(Paging, UnrestrictedAndCustomLeaveTheArrowsAsTheSceneHasThem) {
             placeFirstItemAt(at);
             EXPECT_FALSE(previous_->activeSelf());
             EXPECT_TRUE(next_->activeSelf());
-            EXPECT_EQ(paging_->firstItemPosition.x, at) << "the places are still kept";
+            EXPECT_EQ(paging_->firstItemPosition().x, at) << "the places are still kept";
         }
         for (Object* r : std::vector<Object*>(world_.roots())) world_.destroyNow(*r);
     }
@@ -208,15 +208,15 @@ TEST_F(Paging, AnEmptyGridShowsNoArrows) {
     EXPECT_FALSE(next_->activeSelf());
     paging_->nextPage();
     paging_->previousPage();
-    EXPECT_EQ(paging_->currentScrolledElements, 0);
+    EXPECT_EQ(paging_->currentScrolledElements(), 0);
 }
 
 TEST_F(Paging, PositionsAreMappedThroughTheCamera) {
     build(3, 2);
     camera_->setLocalPosition({1000, 0, 0});
     frames(1);
-    EXPECT_FLOAT_EQ(paging_->firstItemPosition.x, 1000);
-    EXPECT_FLOAT_EQ(paging_->lastItemPosition.x, 1200);
+    EXPECT_FLOAT_EQ(paging_->firstItemPosition().x, 1000);
+    EXPECT_FLOAT_EQ(paging_->lastItemPosition().x, 1200);
 }
 
 TEST_F(Paging, WithoutAScrollViewItWarnsAndDoesNothing) {
@@ -227,7 +227,7 @@ TEST_F(Paging, WithoutAScrollViewItWarnsAndDoesNothing) {
     paging_->nextPage();
     paging_->moveBy({100, 0, 0});
     frames(2);
-    EXPECT_EQ(paging_->currentScrolledElements, 0);
+    EXPECT_EQ(paging_->currentScrolledElements(), 0);
     EXPECT_FALSE(view_->getComponent<ui::SpringMotion>());
     EXPECT_TRUE(previous_->activeSelf()) << "the arrows are left alone";
 }
@@ -248,7 +248,7 @@ TEST_F(Paging, AnAssignedScrollViewWinsOverTheParents) {
     for (int i = 0; i < 3; ++i) world_.create(std::to_string(i), &g);
     other.setLocalPosition({5, 0, 0});
     world_.frame(1.0f / 60);
-    EXPECT_EQ(p->startingScrollPosition, (Vec3{5, 0, 0}));
+    EXPECT_EQ(p->startingScrollPosition(), (Vec3{5, 0, 0}));
     p->nextPage();
     EXPECT_TRUE(other.getComponent<ui::SpringMotion>());
     EXPECT_FALSE(parent.getComponent<ui::SpringMotion>());

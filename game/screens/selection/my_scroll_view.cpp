@@ -19,10 +19,10 @@ void MyScrollView::onStart() {
         return;
     }
     grid = getComponent<eng::ui::Grid>();
-    currentScrolledElements = 0;
-    if (eng::Object* panel = scrolledPanel()) startingScrollPosition = panel->localPosition();
-    if (eng::Object* arrow = previousArrow.get()) previousArrowPosition = mapped(*arrow);
-    if (eng::Object* arrow = nextArrow.get()) nextArrowPosition = mapped(*arrow);
+    currentScrolledElements_ = 0;
+    if (eng::Object* panel = scrolledPanel()) startingScrollPosition_ = panel->localPosition();
+    if (eng::Object* arrow = previousArrow.get()) previousArrowPosition_ = mapped(*arrow);
+    if (eng::Object* arrow = nextArrow.get()) nextArrowPosition_ = mapped(*arrow);
 }
 
 eng::Object* MyScrollView::scrolledPanel() const {
@@ -59,36 +59,36 @@ void MyScrollView::resetArrows() {
         if (watched && next) next->setActive(false);
         return;
     }
-    firstItemPosition = mapped(*items.front());
-    lastItemPosition = mapped(*items.back());
+    firstItemPosition_ = mapped(*items.front());
+    lastItemPosition_ = mapped(*items.back());
     if (!watched) return;
-    bool showPrevious = movement == Movement::Horizontal ? firstItemPosition.x < previousArrowPosition.x
-                                                         : firstItemPosition.y > previousArrowPosition.y;
-    bool showNext = movement == Movement::Horizontal ? lastItemPosition.x > nextArrowPosition.x
-                                                     : lastItemPosition.y < nextArrowPosition.y;
+    bool showPrevious = movement == Movement::Horizontal ? firstItemPosition_.x < previousArrowPosition_.x
+                                                         : firstItemPosition_.y > previousArrowPosition_.y;
+    bool showNext = movement == Movement::Horizontal ? lastItemPosition_.x > nextArrowPosition_.x
+                                                     : lastItemPosition_.y < nextArrowPosition_.y;
     if (previous) previous->setActive(showPrevious);
     if (next) next->setActive(showNext);
 }
 
 void MyScrollView::nextPage() {
     if (!scrolledPanel()) return;
-    currentScrolledElements += elementsPerPage;
+    currentScrolledElements_ += elementsPerPage;
     // Fewer items than a page: the first page is the only one.
     int lastPage = std::max(0, object().childCount() - elementsPerPage);
-    if (currentScrolledElements > lastPage) currentScrolledElements = lastPage;
-    moveBy({cellWidth() * static_cast<float>(currentScrolledElements), 0, 0});
+    if (currentScrolledElements_ > lastPage) currentScrolledElements_ = lastPage;
+    moveBy({cellWidth() * static_cast<float>(currentScrolledElements_), 0, 0});
 }
 
 void MyScrollView::previousPage() {
     if (!scrolledPanel()) return;
-    currentScrolledElements = std::max(0, currentScrolledElements - elementsPerPage);
-    moveBy({cellWidth() * static_cast<float>(currentScrolledElements), 0, 0});
+    currentScrolledElements_ = std::max(0, currentScrolledElements_ - elementsPerPage);
+    moveBy({cellWidth() * static_cast<float>(currentScrolledElements_), 0, 0});
 }
 
 void MyScrollView::moveBy(eng::Vec3 target) {
     eng::Object* panel = scrolledPanel();
     if (!panel) return;
-    eng::ui::SpringMotion::start(*panel, startingScrollPosition - target, springStrength);
+    eng::ui::SpringMotion::start(*panel, startingScrollPosition_ - target, springStrength);
 }
 
 void MyScrollView::registerHandlers(eng::Handlers<MyScrollView>& h) {

@@ -21,17 +21,11 @@ class MyScrollView : public eng::ComponentOf<MyScrollView> {
     // Empty in the scene: the nearest parent's scroll view.
     eng::Ref<eng::ui::ScrollView> scrollView;
     int elementsPerPage = 0;  // set by the scene
-    int currentScrolledElements = 0;
-    eng::Vec3 startingScrollPosition;
     eng::Ref<eng::ui::Grid> grid;
     // The arrows' whole objects (picture and touch area), switched on and off together.
     eng::Ref<eng::Object> previousArrow;
     eng::Ref<eng::Object> nextArrow;
     Movement movement = Movement::Horizontal;
-    eng::Vec3 firstItemPosition;
-    eng::Vec3 lastItemPosition;
-    eng::Vec3 previousArrowPosition;
-    eng::Vec3 nextArrowPosition;
     eng::Ref<eng::Camera> sceneCamera;
 
     void nextPage();
@@ -43,11 +37,27 @@ class MyScrollView : public eng::ComponentOf<MyScrollView> {
     void onLateUpdate() override { resetArrows(); }
     static void registerHandlers(eng::Handlers<MyScrollView>& h);
 
+    // The first cell of the page shown, and where the scrolled panel stood when it started.
+    int currentScrolledElements() const { return currentScrolledElements_; }
+    eng::Vec3 startingScrollPosition() const { return startingScrollPosition_; }
+    // Where the first and last cells and the arrows stand in the arrows' space, as last measured.
+    eng::Vec3 firstItemPosition() const { return firstItemPosition_; }
+    eng::Vec3 lastItemPosition() const { return lastItemPosition_; }
+    eng::Vec3 previousArrowPosition() const { return previousArrowPosition_; }
+    eng::Vec3 nextArrowPosition() const { return nextArrowPosition_; }
+
   private:
     // The scroll view's object when it carries the panel it scrolls; nothing otherwise.
     eng::Object* scrolledPanel() const;
     eng::Vec3 mapped(const eng::Object& o) const;
     float cellWidth() const;
+
+    int currentScrolledElements_ = 0;
+    eng::Vec3 startingScrollPosition_;
+    eng::Vec3 firstItemPosition_;
+    eng::Vec3 lastItemPosition_;
+    eng::Vec3 previousArrowPosition_;
+    eng::Vec3 nextArrowPosition_;
 };
 
 }  // namespace varnique
