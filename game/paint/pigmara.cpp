@@ -91,8 +91,8 @@ void Pigmara::initializeEverything() {
     options.canvasSizeAdjust =
         *sceneSizeAdjust_ * (options.scaleAdjust * float(world().screenHeight()) / kBaseHeight);
 
-    pixelUVs.assign(kFingers, eng::Vec2{});
-    pixelUVOlds.assign(kFingers, eng::Vec2{});
+    pixelUVs_.assign(kFingers, eng::Vec2{});
+    pixelUVOlds_.assign(kFingers, eng::Vec2{});
 
     if (options.createCanvasMesh) {
         createFullScreenQuad();
@@ -129,48 +129,48 @@ void Pigmara::initializeEverything() {
             options.useMaskImage = false;
             maskTex.reset();
         } else {
-            texWidth = maskTex->width();
-            texHeight = maskTex->height();
+            texWidth_ = maskTex->width();
+            texHeight_ = maskTex->height();
             material->setTexture(kMaskSlot, maskTex);
             sizedByMask = true;
         }
     }
     // A mask that was asked for but switched off leaves the default size too.
     if (!sizedByMask) {
-        texWidth = kDefaultWidth;
-        texHeight = kDefaultHeight;
+        texWidth_ = kDefaultWidth;
+        texHeight_ = kDefaultHeight;
     }
 
     if (!material->hasTexture(options.targetTexture))
         eng::logError("Fatal error: Current shader doesn't have a property: '" + options.targetTexture + "'");
 
     if (eng::TexturePtr source = material->texture(options.targetTexture); !source) {
-        tex = std::make_shared<eng::Texture>(texWidth, texHeight, "PigmaraCanvas");
-        material->setTexture(options.targetTexture, tex);
-        pixels = paint::newBuffer(texWidth, texHeight);
+        tex_ = std::make_shared<eng::Texture>(texWidth_, texHeight_, "PigmaraCanvas");
+        material->setTexture(options.targetTexture, tex_);
+        pixels_ = paint::newBuffer(texWidth_, texHeight_);
     } else {
-        usingClearingImage = true;
-        texWidth = source->width();
-        texHeight = source->height();
-        if (texWidth <= 0 || texHeight <= 0)
+        usingClearingImage_ = true;
+        texWidth_ = source->width();
+        texHeight_ = source->height();
+        if (texWidth_ <= 0 || texHeight_ <= 0)
             eng::logWarning("The texture in '" + options.targetTexture +
                             "' has no pixels: the canvas is empty");
-        pixels = paint::newBuffer(texWidth, texHeight);
-        tex = std::make_shared<eng::Texture>(texWidth, texHeight, "PigmaraCanvas");
+        pixels_ = paint::newBuffer(texWidth_, texHeight_);
+        tex_ = std::make_shared<eng::Texture>(texWidth_, texHeight_, "PigmaraCanvas");
         readClearingImage();
-        material->setTexture(options.targetTexture, tex);
+        material->setTexture(options.targetTexture, tex_);
     }
 
     forgetUndo();
     clearCanvas();
-    tex->filter = options.filterMode;
-    tex->wrap = eng::WrapMode::Clamp;
+    tex_->filter = options.filterMode;
+    tex_->wrap = eng::WrapMode::Clamp;
 
     if (options.useMaskImage) readMaskImage();
-    if (options.undoEnabled) undoPixels = pixels;
+    if (options.undoEnabled) undoPixels_ = pixels_;
     // A base of the old canvas's size would only be refused; each stroke takes a new one.
     for (paint::Buffer& base : strokeBases_) base.clear();
-    if (options.useLockArea) lockMaskPixels_ = paint::newBuffer(texWidth, texHeight);
+    if (options.useLockArea) lockMaskPixels_ = paint::newBuffer(texWidth_, texHeight_);
     if (!customPatterns.empty()) readCurrentCustomPattern();
 }
 
@@ -210,24 +210,24 @@ void Pigmara::createFullScreenQuad() {
 }
 
 void Pigmara::readClearingImage() {
-    clearPixels = paint::newBuffer(texWidth, texHeight);
+    clearPixels_ = paint::newBuffer(texWidth_, texHeight_);
     eng::TexturePtr source = canvasMaterial()->texture(options.targetTexture);
-    if (!source || !tex) return;
-    tex->loadRawData(source->data().data(), source->data().size());
-    tex->apply();
-    clearPixels = decodeAtCanvasSize(*tex, texWidth, texHeight);
+    if (!source || !tex_) return;
+    tex_->loadRawData(source->data().data(), source->data().size());
+    tex_->apply();
+    clearPixels_ = decodeAtCanvasSize(*tex_, texWidth_, texHeight_);
 }
 
 void Pigmara::readMaskImage() {
     if (!maskTex) {
-        maskPixels.clear();
+        maskPixels_.clear();
         return;
     }
-    maskPixels = decodeAtCanvasSize(*maskTex, texWidth, texHeight);
+    maskPixels_ = decodeAtCanvasSize(*maskTex, texWidth_, texHeight_);
 }
 
 void Pigmara::upload(const paint::Buffer& bytes) {
-    if (tex && tex->loadRawData(bytes.data(), bytes.size())) tex->apply();
+    if (tex_ && tex_->loadRawData(bytes.data(), bytes.size())) tex_->apply();
 }
 
 void Pigmara::clearImage() {
@@ -236,23 +236,23 @@ void Pigmara::clearImage() {
 }
 
 void Pigmara::clearCanvas() {
-    if (usingClearingImage) {
+    if (usingClearingImage_) {
         clearImageWithImage();
         return;
     }
-    paint::clearImage(pixels, options.clearColor);
-    upload(pixels);
+    paint::clearImage(pixels_, options.clearColor);
+    upload(pixels_);
 }
 
 void Pigmara::clearImageWithImage() {
-    paint::copyPixels(clearPixels, pixels);
-    upload(clearPixels);
+    paint::copyPixels(clearPixels_, pixels_);
+    upload(clearPixels_);
 }
 
 void Pigmara::updateTexture() {
-    if (!textureNeedsUpdate) return;
-    textureNeedsUpdate = false;
-    upload(pixels);
+    if (!textureNeedsUpdate_) return;
+    textureNeedsUpdate_ = false;
+    upload(pixels_);
 }
 
 void Pigmara::beginStep() {
@@ -260,7 +260,7 @@ void Pigmara::beginStep() {
     closeStep();
     // The open step counts among those kept.
     while (int(undoSteps_.size()) >= kUndoSteps) undoSteps_.pop_front();
-    undoPixels = pixels;
+    undoPixels_ = pixels_;
     stepOpen_ = true;
     ++stepsBegun_;
 }
@@ -269,20 +269,20 @@ void Pigmara::closeStep() {
     if (!stepOpen_) return;
     stepOpen_ = false;
     UndoStep step;
-    const std::size_t row = std::size_t(std::max(texWidth, 0)) * 4;
-    if (row > 0 && undoPixels.size() == pixels.size() && pixels.size() % row == 0) {
-        const int rows = int(pixels.size() / row);
+    const std::size_t row = std::size_t(std::max(texWidth_, 0)) * 4;
+    if (row > 0 && undoPixels_.size() == pixels_.size() && pixels_.size() % row == 0) {
+        const int rows = int(pixels_.size() / row);
         auto same = [&](int y) {
             const std::size_t at = std::size_t(y) * row;
-            return std::memcmp(&undoPixels[at], &pixels[at], row) == 0;
+            return std::memcmp(&undoPixels_[at], &pixels_[at], row) == 0;
         };
         int first = 0, last = rows - 1;
         while (first < rows && same(first)) ++first;
         while (last > first && same(last)) --last;
         step.firstRow = first;
         if (first < rows)
-            step.rows.assign(undoPixels.begin() + std::ptrdiff_t(std::size_t(first) * row),
-                             undoPixels.begin() + std::ptrdiff_t(std::size_t(last + 1) * row));
+            step.rows.assign(undoPixels_.begin() + std::ptrdiff_t(std::size_t(first) * row),
+                             undoPixels_.begin() + std::ptrdiff_t(std::size_t(last + 1) * row));
     }
     // A step that changed nothing is still one press of undo, as she counts them.
     undoSteps_.push_back(std::move(step));
@@ -300,12 +300,12 @@ void Pigmara::doUndo() {
     if (undoSteps_.empty()) return;
     const UndoStep step = std::move(undoSteps_.back());
     undoSteps_.pop_back();
-    const std::size_t at = std::size_t(step.firstRow) * std::size_t(std::max(texWidth, 0)) * 4;
-    if (at + step.rows.size() <= pixels.size())
-        std::copy(step.rows.begin(), step.rows.end(), pixels.begin() + std::ptrdiff_t(at));
-    undoPixels = pixels;
+    const std::size_t at = std::size_t(step.firstRow) * std::size_t(std::max(texWidth_, 0)) * 4;
+    if (at + step.rows.size() <= pixels_.size())
+        std::copy(step.rows.begin(), step.rows.end(), pixels_.begin() + std::ptrdiff_t(at));
+    undoPixels_ = pixels_;
     for (paint::Buffer& base : strokeBases_) base.clear();
-    upload(pixels);
+    upload(pixels_);
 }
 
 namespace {
@@ -321,28 +321,28 @@ std::optional<std::pair<int, int>> exportSize(int width, int height, float scale
 }  // namespace
 
 eng::TexturePtr Pigmara::getCanvasAsTexture() const {
-    auto size = exportSize(texWidth, texHeight, options.resolutionScaler);
+    auto size = exportSize(texWidth_, texHeight_, options.resolutionScaler);
     if (!size) {
         eng::logWarning("resolutionScaler " + std::to_string(options.resolutionScaler) +
                         " gives no usable size: exporting at the canvas size");
-        size = std::pair{texWidth, texHeight};
+        size = std::pair{texWidth_, texHeight_};
     }
     const auto [w, h] = *size;
     auto out = std::make_shared<eng::Texture>(w, h, "PigmaraExport");
-    if (out->loadRawData(pixels.data(), pixels.size())) {
+    if (out->loadRawData(pixels_.data(), pixels_.size())) {
         out->apply();
         return out;
     }
     // Another size than the canvas's: each exported pixel takes the canvas pixel it covers.
-    if (pixels.size() == paint::bufferSize(texWidth, texHeight)) {
+    if (pixels_.size() == paint::bufferSize(texWidth_, texHeight_)) {
         auto& data = out->data();
         for (int y = 0; y < h; ++y) {
-            const int sy = int(std::int64_t(y) * texHeight / h);
+            const int sy = int(std::int64_t(y) * texHeight_ / h);
             for (int x = 0; x < w; ++x) {
-                const int sx = int(std::int64_t(x) * texWidth / w);
-                const std::size_t from = (std::size_t(sy) * std::size_t(texWidth) + std::size_t(sx)) * 4,
+                const int sx = int(std::int64_t(x) * texWidth_ / w);
+                const std::size_t from = (std::size_t(sy) * std::size_t(texWidth_) + std::size_t(sx)) * 4,
                                   to = (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4;
-                for (std::size_t k = 0; k < 4; ++k) data[to + k] = pixels[from + k];
+                for (std::size_t k = 0; k < 4; ++k) data[to + k] = pixels_[from + k];
             }
         }
     }
@@ -351,8 +351,8 @@ eng::TexturePtr Pigmara::getCanvasAsTexture() const {
 }
 
 eng::TexturePtr Pigmara::getScreenshot() {
-    auto size = exportSize(texWidth, texHeight, options.resolutionScaler);
-    if (!size) size = std::pair{texWidth, texHeight};
+    auto size = exportSize(texWidth_, texHeight_, options.resolutionScaler);
+    if (!size) size = std::pair{texWidth_, texHeight_};
     const auto [w, h] = *size;
     auto out = std::make_shared<eng::Texture>(w, h, "PigmaraScreenshot");
     // The frame as last drawn stands for the camera's single render.
@@ -413,7 +413,7 @@ std::optional<eng::Vec2> Pigmara::hitTest(eng::Vec2 screenPoint) {
     auto found = eng::phys::raycast(world(), screenPoint, options.paintLayerMask);
     if (!found) return std::nullopt;
     hit_ = *found;
-    return eng::Vec2{found->uv.x * float(texWidth), found->uv.y * float(texHeight)};
+    return eng::Vec2{found->uv.x * float(texWidth_), found->uv.y * float(texHeight_)};
 }
 
 void Pigmara::dab(eng::Vec2 position, int finger) {
@@ -465,8 +465,8 @@ void Pigmara::touchPaint() {
     if (!touches.empty())
         if (eng::Object* hint = hintTexture.get()) hint->setActive(false);
     // Set up by every initialisation; a copy made before its first one still needs them.
-    if (pixelUVs.size() != kFingers) pixelUVs.assign(kFingers, eng::Vec2{});
-    if (pixelUVOlds.size() != kFingers) pixelUVOlds.assign(kFingers, eng::Vec2{});
+    if (pixelUVs_.size() != kFingers) pixelUVs_.assign(kFingers, eng::Vec2{});
+    if (pixelUVOlds_.size() != kFingers) pixelUVOlds_.assign(kFingers, eng::Vec2{});
 
     for (std::size_t i = 0; i < touches.size(); ++i) {
         touch_ = touches[i];
@@ -481,13 +481,13 @@ void Pigmara::touchPaint() {
             if (options.useLockArea) {
                 const auto at = hitTest(touch_.position);
                 if (!at) {
-                    wentOutside = true;
+                    wentOutside_ = true;
                     return;
                 }
-                pixelUVs[fi] = *at;
-                if (wentOutside) {
-                    pixelUVOlds[fi] = pixelUVs[fi];
-                    wentOutside = false;
+                pixelUVs_[fi] = *at;
+                if (wentOutside_) {
+                    pixelUVOlds_[fi] = pixelUVs_[fi];
+                    wentOutside_ = false;
                 }
                 createAreaLockMask(toPixel(at->x), toPixel(at->y));
             }
@@ -499,19 +499,19 @@ void Pigmara::touchPaint() {
                 if (!strokeOnCanvas_[fi]) {
                     strokeOnCanvas_[fi] = true;
                     beginStroke(f);
-                    pixelUVs[fi] = *at;  // a stroke that slid in starts here, not at the last one's end
+                    pixelUVs_[fi] = *at;  // a stroke that slid in starts here, not at the last one's end
                 }
-                pixelUVOlds[fi] = pixelUVs[fi];
-                pixelUVs[fi] = *at;
+                pixelUVOlds_[fi] = pixelUVs_[fi];
+                pixelUVs_[fi] = *at;
                 dab(*at, f);
-                textureNeedsUpdate = true;
+                textureNeedsUpdate_ = true;
             }
         }
-        if (began) pixelUVOlds[fi] = pixelUVs[fi];
-        if (options.connectBrushStokes && (pixelUVs[fi] - pixelUVOlds[fi]).length() > float(brushSize)) {
-            line(pixelUVOlds[fi], pixelUVs[fi], f);
-            textureNeedsUpdate = true;
-            pixelUVOlds[fi] = pixelUVs[fi];
+        if (began) pixelUVOlds_[fi] = pixelUVs_[fi];
+        if (options.connectBrushStokes && (pixelUVs_[fi] - pixelUVOlds_[fi]).length() > float(brushSize)) {
+            line(pixelUVOlds_[fi], pixelUVs_[fi], f);
+            textureNeedsUpdate_ = true;
+            pixelUVOlds_[fi] = pixelUVs_[fi];
         }
     }
 }
@@ -522,35 +522,35 @@ void Pigmara::beginStroke(int finger) {
     // Copied into the buffer it already has: no allocation once the finger has painted. Each finger
     // keeps its own, so another finger's new stroke never deepens this one where it crosses itself.
     if (strokeBases_.size() != kFingers + 1) strokeBases_.resize(kFingers + 1);
-    strokeBases_[std::size_t(finger)] = pixels;
+    strokeBases_[std::size_t(finger)] = pixels_;
 }
 
 const paint::Buffer& Pigmara::strokeBaseOf(int finger) {
     if (strokeBases_.size() != kFingers + 1) strokeBases_.resize(kFingers + 1);
     paint::Buffer& base = strokeBases_[std::size_t(finger)];
     // A stroke still going when undo or a new canvas took its base goes on from the picture now.
-    if (base.size() != pixels.size()) base = pixels;
+    if (base.size() != pixels_.size()) base = pixels_;
     return base;
 }
 
 void Pigmara::fillWholeCanvas() {
-    if (pixels.empty()) return;
+    if (pixels_.empty()) return;
     // Any pixel not yet in the paint colour seeds the fill; with the widest tolerance it takes the canvas.
     std::size_t seed = 0;
-    const paint::Byte* p = pixels.data();
-    while (seed + 4 <= pixels.size() && p[seed] == paintColor.r && p[seed + 1] == paintColor.g &&
+    const paint::Byte* p = pixels_.data();
+    while (seed + 4 <= pixels_.size() && p[seed] == paintColor.r && p[seed + 1] == paintColor.g &&
            p[seed + 2] == paintColor.b && p[seed + 3] == paintColor.a)
         seed += 4;
-    if (seed + 4 > pixels.size()) return;  // already all of that colour
+    if (seed + 4 > pixels_.size()) return;  // already all of that colour
     beginStep();
     const std::uint8_t threshold = options.paintThreshold;
     options.paintThreshold = 255;
     const int at = int(seed / 4);
-    floodFillWithTreshold(at % texWidth, at / texWidth);
+    floodFillWithTreshold(at % texWidth_, at / texWidth_);
     options.paintThreshold = threshold;
     // A one-pixel canvas has no neighbour to reach its seed.
-    if (texWidth * texHeight == 1) drawPoint(0);
-    textureNeedsUpdate = true;
+    if (texWidth_ * texHeight_ == 1) drawPoint(0);
+    textureNeedsUpdate_ = true;
 }
 
 void Pigmara::mousePaint() {
@@ -569,19 +569,19 @@ void Pigmara::mousePaint() {
     if (input.mouseHeld()) {
         const auto at = hitTest(mouse);
         if (!at) {
-            wentOutside = true;
+            wentOutside_ = true;
             return;
         }
         pixelUVOld_ = pixelUV_;
         pixelUV_ = *at;
-        if (wentOutside) {
+        if (wentOutside_) {
             pixelUVOld_ = pixelUV_;
-            wentOutside = false;
+            wentOutside_ = false;
         }
         const eng::Vec2 d = pixelUV_ - pixelUVOld_;
         // A held, unmoved pointer fills once.
         if (drawMode != DrawMode::FloodFill || d.x * d.x + d.y * d.y >= 1e-10f) dab(pixelUV_, kFingers);
-        textureNeedsUpdate = true;
+        textureNeedsUpdate_ = true;
     }
     if (input.mousePressedThisFrame()) {
         if (!hitTest(mouse)) return;
@@ -589,7 +589,7 @@ void Pigmara::mousePaint() {
     }
     if (options.connectBrushStokes && (pixelUV_ - pixelUVOld_).length() > float(brushSize)) {
         line(pixelUVOld_, pixelUV_, kFingers);
-        textureNeedsUpdate = true;
+        textureNeedsUpdate_ = true;
         pixelUVOld_ = pixelUV_;
     }
 }
@@ -644,7 +644,7 @@ void Pigmara::readCurrentCustomBrush() {
         return;
     }
     paint::DecodedBrush decoded =
-        paint::readCustomBrush(imageOf(*customBrushes[std::size_t(selectedBrush)]), texWidth, texHeight);
+        paint::readCustomBrush(imageOf(*customBrushes[std::size_t(selectedBrush)]), texWidth_, texHeight_);
     customBrushBytes_ = std::move(decoded.bytes);
     customBrushWidth_ = decoded.width;
     customBrushHeight_ = decoded.height;
@@ -688,7 +688,7 @@ void Pigmara::takeBrushSize(int size) {
 void Pigmara::runRegion(paint::Region op, int x, int y) {
     // A mask switched off at initialisation counts as none, whatever an earlier one left behind.
     const std::span<const paint::Byte> mask =
-        options.useMaskImage ? std::span<const paint::Byte>(maskPixels) : std::span<const paint::Byte>();
+        options.useMaskImage ? std::span<const paint::Byte>(maskPixels_) : std::span<const paint::Byte>();
     const paint::RegionBuffers buffers{canvas(), mask, lockMaskPixels_};
     paint::runRegion(op, buffers, {paintColor, options.paintThreshold, options.canDrawOnBlack}, x, y);
 }

@@ -81,17 +81,7 @@ class Pigmara : public eng::ComponentOf<Pigmara, Painter> {
     int selectedBrush = 0;
     std::vector<eng::TexturePtr> customPatterns;
     int selectedPattern = 0;
-    paint::Buffer undoPixels;
     static constexpr float kBaseHeight = 480.0f;
-    paint::Buffer pixels;
-    paint::Buffer maskPixels;
-    paint::Buffer clearPixels;
-    eng::TexturePtr tex;
-    int texWidth = 0, texHeight = 0;
-    bool wentOutside = false;
-    bool usingClearingImage = false;
-    std::vector<eng::Vec2> pixelUVs, pixelUVOlds;
-    bool textureNeedsUpdate = false;
     eng::Ref<eng::Object> hintTexture;
     eng::Ref<eng::ui::TextureWidget> nailTexture;
 
@@ -174,7 +164,35 @@ class Pigmara : public eng::ComponentOf<Pigmara, Painter> {
 
     static void registerHandlers(eng::Handlers<Pigmara>& h);
 
+    // The canvas: its bytes (four a pixel, rows top down), its size, and the texture it is shown by.
+    const paint::Buffer& pixels() const { return pixels_; }
+    int texWidth() const { return texWidth_; }
+    int texHeight() const { return texHeight_; }
+    const eng::TexturePtr& tex() const { return tex_; }
+    // The nail's mask, the picture a clear paints back, and the picture the open undo step returns to.
+    const paint::Buffer& maskPixels() const { return maskPixels_; }
+    const paint::Buffer& clearPixels() const { return clearPixels_; }
+    const paint::Buffer& undoPixels() const { return undoPixels_; }
+    // The clear paints the nail's own picture back rather than the clear colour.
+    bool usingClearingImage() const { return usingClearingImage_; }
+    // Each finger's canvas position this frame and the last (the mouse's are its own).
+    const std::vector<eng::Vec2>& pixelUVs() const { return pixelUVs_; }
+    const std::vector<eng::Vec2>& pixelUVOlds() const { return pixelUVOlds_; }
+    // The held mouse left the canvas; it joins no line when it comes back.
+    bool wentOutside() const { return wentOutside_; }
+
   private:
+    paint::Buffer pixels_;
+    paint::Buffer maskPixels_;
+    paint::Buffer clearPixels_;
+    paint::Buffer undoPixels_;
+    eng::TexturePtr tex_;
+    int texWidth_ = 0, texHeight_ = 0;
+    bool wentOutside_ = false;
+    bool usingClearingImage_ = false;
+    std::vector<eng::Vec2> pixelUVs_, pixelUVOlds_;
+    bool textureNeedsUpdate_ = false;
+
     eng::Ref<eng::Camera> paintCamera_;
     eng::Ref<eng::Camera> cam_;
     paint::Buffer lockMaskPixels_;
@@ -193,7 +211,7 @@ class Pigmara : public eng::ComponentOf<Pigmara, Painter> {
     // The picture as each finger's stroke began (the last entry is the mouse's); made on first use.
     std::vector<paint::Buffer> strokeBases_;
 
-    paint::Canvas canvas() { return {pixels, texWidth, texHeight}; }
+    paint::Canvas canvas() { return {pixels_, texWidth_, texHeight_}; }
     paint::BrushSettings brush() const;
     paint::Lock lock() const { return {options.useLockArea, lockMaskPixels_}; }
     paint::CustomBrush customBrush() const;
@@ -213,7 +231,7 @@ class Pigmara : public eng::ComponentOf<Pigmara, Painter> {
     void upload(const paint::Buffer& bytes);
 
     // Steps back, oldest first: the rows each step changed, as they were before it. A step stays open
-    // (its picture before in undoPixels) until the next one begins or undo is pressed.
+    // (its picture before in undoPixels_) until the next one begins or undo is pressed.
     struct UndoStep {
         int firstRow = 0;
         paint::Buffer rows;

@@ -69,14 +69,14 @@ TEST_F(NailJourney, ATappedNailOpensOnTheFingerWithItsPaintPatternAndGems) {
     EXPECT_EQ(editedGems()->localScale(), eng::Vec3(1, 1, 1));
     ASSERT_EQ(editedGems()->childCount(), 1);
     EXPECT_EQ(current(), editedGems()->child(0));
-    EXPECT_EQ(engine_->texWidth, 22) << "the canvas starts from the nail's own paint";
+    EXPECT_EQ(engine_->texWidth(), 22) << "the canvas starts from the nail's own paint";
     EXPECT_EQ(deco_->nailTexture[2]->texture()->width(), 22) << "which is not changed";
 
     auto* fade = screen_->object().getComponent<eng::ui::Panel>();
     EXPECT_EQ(fade->alpha, 0);
     seconds(1.05f);
     EXPECT_FLOAT_EQ(fade->alpha, 1);
-    EXPECT_EQ(screen_->nailPanelTexture->texture(), engine_->tex);
+    EXPECT_EQ(screen_->nailPanelTexture->texture(), engine_->tex());
     EXPECT_TRUE(log_.texts(eng::LogLevel::Error).empty()) << log_.texts(eng::LogLevel::Error).front();
 
     // A nail that is not one of the five is a broken contract; where the build goes on it opens nothing.
@@ -101,7 +101,7 @@ TEST_F(NailJourney, ApplyingToOneNailGivesItACopyOfThePaintAndTheEditedGems) {
     EXPECT_TRUE(shown(hand_->content));
     const eng::TexturePtr& painted = deco_->nailTexture[1]->texture();
     ASSERT_TRUE(painted);
-    EXPECT_NE(painted, engine_->tex) << "a copy, not the canvas itself";
+    EXPECT_NE(painted, engine_->tex()) << "a copy, not the canvas itself";
     EXPECT_EQ(painted->width(), 21);
     EXPECT_FALSE(screen_->nailPanelTexture->texture());
     EXPECT_FALSE(deco_->pattrenTexture[1]->texture())
@@ -125,7 +125,7 @@ TEST_F(NailJourney, ApplyingToAllNailsGivesEachItsOwnPaintOnePatternAndACopyOfTh
     screen_->onItemClicked("Pattren7", "Pattrens");
     eng::Ref<eng::Object> edited = editedGems();
     // A dab of paint, as the painting engine leaves it in the canvas it shows.
-    engine_->tex->setPixel32(1, 1, {9, 8, 7, 255});
+    engine_->tex()->setPixel32(1, 1, {9, 8, 7, 255});
     screen_->applyDecoration();
 
     EXPECT_FALSE(edited) << "the edited container is gone";

@@ -392,19 +392,19 @@ TEST_F(FingerScreen, ResettingEmptiesTheNailFromTheNextFrameAndRestartsThePaintF
     eng::Object& last = place("Gem2");
     screen_->tableItemListner("3");
     screen_->onItemClicked("Pattren1", "Pattrens");
-    ASSERT_EQ(engine_->texWidth, 30);
+    ASSERT_EQ(engine_->texWidth(), 30);
 
     ASSERT_TRUE(screen_->call("ResetFinger"));
     EXPECT_EQ(container_->childCount(), 2) << "the gems go at the end of the frame";
     EXPECT_FALSE(screen_->pattren->texture());
     const eng::TexturePtr blank = texture("NailShapes/NailShape1");
     ASSERT_TRUE(blank);
-    EXPECT_EQ(engine_->texWidth, blank->width());
+    EXPECT_EQ(engine_->texWidth(), blank->width());
     EXPECT_EQ(current(), &last) << "the current gem is left as it is";
     frames(2);
     EXPECT_EQ(container_->childCount(), 0);
     EXPECT_FALSE(current());
-    EXPECT_EQ(screen_->nailPanelTexture->texture(), engine_->tex);
+    EXPECT_EQ(screen_->nailPanelTexture->texture(), engine_->tex());
     EXPECT_EQ(container_->parent(), screen_->gemContainerParent.get()) << "the same nail is still edited";
 }
 

@@ -90,19 +90,21 @@ class NailPainting : public MenuRun, public ::testing::WithParamInterface<Screen
     // The canvas pixel under a screen point.
     paint::Color pixelAt(eng::Vec2 p) {
         const eng::Rect r = rect("PaintNailPanel/Canvas");
-        const int x = std::clamp(int((p.x - r.x) / r.w * painter_->texWidth), 0, painter_->texWidth - 1);
-        const int y = std::clamp(int((p.y - r.y) / r.h * painter_->texHeight), 0, painter_->texHeight - 1);
-        const std::size_t i = (std::size_t(y) * painter_->texWidth + x) * 4;
-        return {painter_->pixels[i], painter_->pixels[i + 1], painter_->pixels[i + 2],
-                painter_->pixels[i + 3]};
+        const int x = std::clamp(int((p.x - r.x) / r.w * painter_->texWidth()), 0, painter_->texWidth() - 1);
+        const int y =
+            std::clamp(int((p.y - r.y) / r.h * painter_->texHeight()), 0, painter_->texHeight() - 1);
+        const std::size_t i = (std::size_t(y) * painter_->texWidth() + x) * 4;
+        return {painter_->pixels()[i], painter_->pixels()[i + 1], painter_->pixels()[i + 2],
+                painter_->pixels()[i + 3]};
     }
     paint::Color basePixelAt(eng::Vec2 p) {
         const eng::Rect r = rect("PaintNailPanel/Canvas");
-        const int x = std::clamp(int((p.x - r.x) / r.w * painter_->texWidth), 0, painter_->texWidth - 1);
-        const int y = std::clamp(int((p.y - r.y) / r.h * painter_->texHeight), 0, painter_->texHeight - 1);
-        const std::size_t i = (std::size_t(y) * painter_->texWidth + x) * 4;
-        return {painter_->clearPixels[i], painter_->clearPixels[i + 1], painter_->clearPixels[i + 2],
-                painter_->clearPixels[i + 3]};
+        const int x = std::clamp(int((p.x - r.x) / r.w * painter_->texWidth()), 0, painter_->texWidth() - 1);
+        const int y =
+            std::clamp(int((p.y - r.y) / r.h * painter_->texHeight()), 0, painter_->texHeight() - 1);
+        const std::size_t i = (std::size_t(y) * painter_->texWidth() + x) * 4;
+        return {painter_->clearPixels()[i], painter_->clearPixels()[i + 1], painter_->clearPixels()[i + 2],
+                painter_->clearPixels()[i + 3]};
     }
     // Points every `step` screen pixels from a to b, a included.
     static std::vector<eng::Vec2> steps(eng::Vec2 a, eng::Vec2 b, float step) {
@@ -218,7 +220,7 @@ TEST_P(NailPainting, TheChosenShapeCutsTheBareNailAndBringsItsGloss) {
                           round = world_->resources().loadTexture("NailShapes/NailShape1");
     ASSERT_TRUE(square);
     EXPECT_EQ(square->name(), "NailShape3");
-    const eng::TexturePtr paint = painter_->tex;
+    const eng::TexturePtr paint = painter_->tex();
     ASSERT_TRUE(paint);
     // The top corners (texture rows count up from the bottom): inside the square's mask, outside the
     // round one's, and bare nail under both.
@@ -290,40 +292,40 @@ TEST_P(NailPainting, UndoWalksBackEveryStepFillAndUnrulyFingers) {
     ASSERT_TRUE(undo);
     frames(1);
     EXPECT_FALSE(undo->interactable()) << "nothing to undo on a fresh nail";
-    const paint::Buffer bare = painter_->pixels;
+    const paint::Buffer bare = painter_->pixels();
     std::vector<paint::Buffer> after;
     for (float fx : {0.2f, 0.4f, 0.6f, 0.8f}) {
         drag(steps(onNail(fx, 0.8f), onNail(fx, 0.2f), 8));
-        after.push_back(painter_->pixels);
+        after.push_back(painter_->pixels());
     }
     EXPECT_TRUE(undo->interactable());
     tap("UndoButton");
-    EXPECT_EQ(painter_->pixels, after[2]) << "one undo after four strokes leaves three";
+    EXPECT_EQ(painter_->pixels(), after[2]) << "one undo after four strokes leaves three";
     for (int k = 0; k < 3; ++k) tap("UndoButton");
-    EXPECT_EQ(painter_->pixels, bare) << "four undos after four strokes leave the bare nail";
+    EXPECT_EQ(painter_->pixels(), bare) << "four undos after four strokes leave the bare nail";
     frames(1);
     EXPECT_FALSE(undo->interactable());
     audio_.clearEvents();
     tap("UndoButton");
-    EXPECT_EQ(painter_->pixels, bare);
+    EXPECT_EQ(painter_->pixels(), bare);
     EXPECT_TRUE(audio_.events().empty()) << "a disabled undo is silent";
 
     const eng::Vec2 a = onNail(0.3f, 0.7f), b = onNail(0.3f, 0.3f);
     drag(steps(a, b, 8));
-    const paint::Buffer oneStroke = painter_->pixels;
+    const paint::Buffer oneStroke = painter_->pixels();
     ASSERT_NE(oneStroke, bare);
     // From the left of the nail, off it, across to its right.
     drag(steps(onNail(-0.4f, 0.5f), onNail(0.8f, 0.5f), 8));
     EXPECT_NE(pixelAt(onNail(0.7f, 0.5f)), basePixelAt(onNail(0.7f, 0.5f)));
     tap("UndoButton");
-    EXPECT_EQ(painter_->pixels, oneStroke) << "the stroke that slid in is one step";
+    EXPECT_EQ(painter_->pixels(), oneStroke) << "the stroke that slid in is one step";
 
     tap("FillButton");
     for (float fx : {0.1f, 0.5f, 0.9f})
         for (float fy : {0.1f, 0.5f, 0.9f}) EXPECT_EQ(pixelAt(onNail(fx, fy)), painter_->paintColor);
-    const paint::Buffer filled = painter_->pixels;
+    const paint::Buffer filled = painter_->pixels();
     tap("FillButton");
-    EXPECT_EQ(painter_->pixels, filled);
+    EXPECT_EQ(painter_->pixels(), filled);
     // A pattern and a gem are steps too, taken back in their order.
     tap("FingerTabs/3");
     tap("Pattrens/Pattren2");
@@ -350,9 +352,9 @@ TEST_P(NailPainting, UndoWalksBackEveryStepFillAndUnrulyFingers) {
     EXPECT_TRUE(screen->pattren->texture());
     tap("UndoButton");
     EXPECT_FALSE(screen->pattren->texture()) << "then the pattern";
-    EXPECT_EQ(painter_->pixels, filled);
+    EXPECT_EQ(painter_->pixels(), filled);
     tap("UndoButton");
-    EXPECT_EQ(painter_->pixels, oneStroke) << "then the fill";
+    EXPECT_EQ(painter_->pixels(), oneStroke) << "then the fill";
     tap("FingerTabs/0");
 
     // Two fingers down together, each drawing its own line.

@@ -88,7 +88,7 @@ TEST_F(ResetQuestion, YesPaintsAgainClicksClosesAndOnlyThenResetsTheNail) {
     EXPECT_FALSE(screen_->pattren->texture());
     frames(1);
     EXPECT_EQ(container_->childCount(), 0);
-    EXPECT_EQ(engine_->texWidth, texture("NailShapes/NailShape1")->width());
+    EXPECT_EQ(engine_->texWidth(), texture("NailShapes/NailShape1")->width());
 }
 
 TEST_F(ResetQuestion, TheBackKeyAnswersNoSoTheFingerPaintsAgain) {

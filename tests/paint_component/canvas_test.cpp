@@ -23,17 +23,17 @@ const std::string kMaskUnsupported =
 
 TEST_F(Canvas, WithoutMaskOrNailTheCanvasIsTheDefaultWhiteSheetInTheMaterialSlot) {
     Pigmara& p = makeCanvas();
-    EXPECT_EQ(p.texWidth, 222);
-    EXPECT_EQ(p.texHeight, 436);
-    ASSERT_EQ(p.pixels.size(), 387168u);
-    EXPECT_TRUE(std::all_of(p.pixels.begin(), p.pixels.end(), [](auto b) { return b == 255; }));
-    ASSERT_TRUE(p.tex);
-    EXPECT_EQ(material().texture("_MainTex"), p.tex);
-    EXPECT_EQ(p.tex->data(), p.pixels);
-    EXPECT_EQ(p.tex->filter, eng::FilterMode::Point);
-    EXPECT_FALSE(p.usingClearingImage);
-    EXPECT_EQ(p.pixelUVs.size(), 20u);
-    EXPECT_EQ(p.pixelUVOlds.size(), 20u);
+    EXPECT_EQ(p.texWidth(), 222);
+    EXPECT_EQ(p.texHeight(), 436);
+    ASSERT_EQ(p.pixels().size(), 387168u);
+    EXPECT_TRUE(std::all_of(p.pixels().begin(), p.pixels().end(), [](auto b) { return b == 255; }));
+    ASSERT_TRUE(p.tex());
+    EXPECT_EQ(material().texture("_MainTex"), p.tex());
+    EXPECT_EQ(p.tex()->data(), p.pixels());
+    EXPECT_EQ(p.tex()->filter, eng::FilterMode::Point);
+    EXPECT_FALSE(p.usingClearingImage());
+    EXPECT_EQ(p.pixelUVs().size(), 20u);
+    EXPECT_EQ(p.pixelUVOlds().size(), 20u);
     // The scene's defaults (mouse on, touch off) are not both on; creation turns to touch only.
     EXPECT_FALSE(log_.contains(kBothInputs));
     EXPECT_FALSE(p.options.enableMouse);
@@ -65,42 +65,42 @@ TEST_F(Canvas, BindingNailsGivesFreshCopiesAndNeverWritesTheNails) {
     const eng::TexturePtr first = patterned(5, 7, 1);
     const auto firstBytes = first->data();
     p.assignNailTexture(first);
-    EXPECT_EQ(p.texWidth, 5);
-    EXPECT_EQ(p.texHeight, 7);
-    EXPECT_EQ(p.pixels, firstBytes);  // decoding a byte b gives b back
-    EXPECT_EQ(p.clearPixels, firstBytes);
-    EXPECT_TRUE(p.usingClearingImage);
-    EXPECT_NE(p.tex, first);
-    EXPECT_EQ(material().texture("_MainTex"), p.tex);
-    EXPECT_EQ(p.tex->data(), firstBytes);
+    EXPECT_EQ(p.texWidth(), 5);
+    EXPECT_EQ(p.texHeight(), 7);
+    EXPECT_EQ(p.pixels(), firstBytes);  // decoding a byte b gives b back
+    EXPECT_EQ(p.clearPixels(), firstBytes);
+    EXPECT_TRUE(p.usingClearingImage());
+    EXPECT_NE(p.tex(), first);
+    EXPECT_EQ(material().texture("_MainTex"), p.tex());
+    EXPECT_EQ(p.tex()->data(), firstBytes);
 
     // The UI nail shows the canvas from 0.01 s on.
     EXPECT_FALSE(nailImage->texture());
     frame();
-    EXPECT_EQ(nailImage->texture(), p.tex);
+    EXPECT_EQ(nailImage->texture(), p.tex());
 
     p.options.useAdditiveColors = false;
     p.brushSize = 3;
     p.drawCircle(2, 3);
     ASSERT_EQ(at(2, 3), kRed);
 
-    const eng::TexturePtr firstCanvas = p.tex;
+    const eng::TexturePtr firstCanvas = p.tex();
     const eng::TexturePtr second = patterned(3, 4, 2);
     const auto secondBytes = second->data();
     p.assignNailTexture(second);
-    EXPECT_EQ(p.texWidth, 3);
-    EXPECT_EQ(p.texHeight, 4);
-    EXPECT_EQ(p.pixels, secondBytes);
-    EXPECT_NE(p.tex, firstCanvas);
+    EXPECT_EQ(p.texWidth(), 3);
+    EXPECT_EQ(p.texHeight(), 4);
+    EXPECT_EQ(p.pixels(), secondBytes);
+    EXPECT_NE(p.tex(), firstCanvas);
     frame();
-    EXPECT_EQ(nailImage->texture(), p.tex);
+    EXPECT_EQ(nailImage->texture(), p.tex());
     EXPECT_EQ(first->data(), firstBytes);
     EXPECT_EQ(second->data(), secondBytes);
     EXPECT_FALSE(log_.contains("AssignNailTexture"));
 
     p.assignNailTexture(nullptr);
     EXPECT_TRUE(log_.contains("AssignNailTexture: no nail texture given, the canvas stays as it is"));
-    EXPECT_EQ(p.pixels, secondBytes);
+    EXPECT_EQ(p.pixels(), secondBytes);
 }
 
 TEST_F(Canvas, ResettingBindsTheBlankNailFromTheResources) {
@@ -116,9 +116,9 @@ TEST_F(Canvas, ResettingBindsTheBlankNailFromTheResources) {
 
     Pigmara& p = makeCanvas();
     p.reassignNailTexture();
-    EXPECT_EQ(p.texWidth, 6);
-    EXPECT_EQ(p.texHeight, 9);
-    EXPECT_EQ(p.pixels, shape->data());
+    EXPECT_EQ(p.texWidth(), 6);
+    EXPECT_EQ(p.texHeight(), 9);
+    EXPECT_EQ(p.pixels(), shape->data());
     world_.reset();
     std::filesystem::remove_all(root);
 }
@@ -128,32 +128,30 @@ TEST_F(Canvas, ACopiedEngineWorksOnACanvasOfItsOwn) {
     original.assignNailTexture(patterned(5, 7, 1));
     Pigmara* copy = world_->instantiate(original.object()).getComponent<Pigmara>();
     ASSERT_TRUE(copy);
-    EXPECT_NE(copy->tex, original.tex);
-    EXPECT_EQ(copy->pixels, original.pixels);
-    copy->options.useAdditiveColors = false;
-    copy->drawCircle(2, 2);
-    copy->textureNeedsUpdate = true;
+    EXPECT_NE(copy->tex(), original.tex());
+    EXPECT_EQ(copy->pixels(), original.pixels());
+    copy->fillWholeCanvas();
     copy->updateTexture();
-    EXPECT_NE(copy->pixels, original.pixels);
-    EXPECT_EQ(original.tex->data(), original.pixels);
+    EXPECT_NE(copy->pixels(), original.pixels());
+    EXPECT_EQ(original.tex()->data(), original.pixels());
 }
 
 TEST_F(Canvas, UndoRestoresThePictureBeforeAClearAndDoesNothingWhenOff) {
     for (bool undo : {true, false}) {
         SCOPED_TRACE(undo);
         Pigmara& p = makeCanvas([&](Pigmara& p, eng::Material&) { p.options.undoEnabled = undo; });
-        ASSERT_EQ(p.undoPixels.size(), undo ? p.pixels.size() : 0u);
+        ASSERT_EQ(p.undoPixels().size(), undo ? p.pixels().size() : 0u);
         p.options.useAdditiveColors = false;
         p.drawCircle(100, 100);
-        const paint::Buffer painted = p.pixels;
+        const paint::Buffer painted = p.pixels();
 
         p.clearImage();
         EXPECT_EQ(at(100, 100), kWhite);
         p.doUndo();
-        EXPECT_EQ(p.pixels == painted, undo);
-        EXPECT_EQ(p.tex->data(), p.pixels);
+        EXPECT_EQ(p.pixels() == painted, undo);
+        EXPECT_EQ(p.tex()->data(), p.pixels());
         p.doUndo();
-        EXPECT_EQ(p.pixels == painted, undo);
+        EXPECT_EQ(p.pixels() == painted, undo);
         world_->destroyNow(p.object());
     }
 }
@@ -166,8 +164,8 @@ TEST_F(Canvas, ExportCopiesTheCanvasAtItsSizeOrScaledDown) {
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->width(), 222);
     EXPECT_EQ(copy->height(), 436);
-    EXPECT_EQ(copy->data(), p.pixels);
-    EXPECT_NE(copy, p.tex);
+    EXPECT_EQ(copy->data(), p.pixels());
+    EXPECT_NE(copy, p.tex());
 
     // A scaler of 2 halves each side; each exported pixel takes the canvas pixel it covers.
     p.options.resolutionScaler = 2;
@@ -191,17 +189,17 @@ TEST_F(Canvas, AMaskImageSetsTheCanvasSizeUnlessItIsMissingOrTheMaterialCannotUs
         p.options.useMaskImage = true;
         p.maskTex = mask;
     });
-    EXPECT_EQ(pig_->texWidth, 10);
-    EXPECT_EQ(pig_->texHeight, 12);
+    EXPECT_EQ(pig_->texWidth(), 10);
+    EXPECT_EQ(pig_->texHeight(), 12);
     EXPECT_EQ(material().texture("_MaskTex"), mask);
-    EXPECT_EQ(pig_->maskPixels, mask->data());
+    EXPECT_EQ(pig_->maskPixels(), mask->data());
     EXPECT_TRUE(pig_->options.useMaskImage);
     world_->destroyNow(pig_->object());
 
     makeCanvas([&](Pigmara& p, eng::Material&) { p.options.useMaskImage = true; });
     EXPECT_TRUE(log_.contains("maskImage is not assigned. Setting 'useMaskImage' to false"));
     EXPECT_FALSE(pig_->options.useMaskImage);
-    EXPECT_EQ(pig_->texWidth, 222);  // the default size stands in
+    EXPECT_EQ(pig_->texWidth(), 222);  // the default size stands in
     world_->destroyNow(pig_->object());
 
     log_.clear();
@@ -218,8 +216,8 @@ TEST_F(Canvas, AMaskImageSetsTheCanvasSizeUnlessItIsMissingOrTheMaterialCannotUs
     EXPECT_FALSE(pig_->options.useMaskImage);
     EXPECT_FALSE(pig_->options.useMaskLayerOnly);
     EXPECT_FALSE(pig_->maskTex);
-    EXPECT_EQ(pig_->texWidth, 222);
-    EXPECT_TRUE(pig_->maskPixels.empty());
+    EXPECT_EQ(pig_->texWidth(), 222);
+    EXPECT_TRUE(pig_->maskPixels().empty());
 }
 
 TEST_F(Canvas, ConfigurationProblemsAreLoggedAndInitialisationGoesOn) {
@@ -234,8 +232,8 @@ TEST_F(Canvas, ConfigurationProblemsAreLoggedAndInitialisationGoesOn) {
         "Custom mesh used, but connectBrushStokes is enabled, it can cause problems on the mesh "
         "borders wrapping"));
     EXPECT_TRUE(log_.contains("Mesh or MeshFilter is missing, won't be able to see the canvas object"));
-    EXPECT_EQ(pig_->pixels.size(), 387168u);
-    EXPECT_EQ(pig_->pixels[0], 255);
+    EXPECT_EQ(pig_->pixels().size(), 387168u);
+    EXPECT_EQ(pig_->pixels()[0], 255);
 }
 
 TEST_F(Canvas, TheQuadStopsShortOfTheRightEdgeByTheScaledAdjustmentAtEveryBinding) {

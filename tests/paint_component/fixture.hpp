@@ -66,8 +66,8 @@ class PaintScene : public ::testing::Test {
     void up(int finger, eng::Vec2 at) { push(eng::InputEvent::Type::FingerUp, finger, at); }
 
     varnique::paint::Color at(int x, int y) const {
-        const std::size_t o = (std::size_t(y) * pig_->texWidth + x) * 4;
-        return {pig_->pixels[o], pig_->pixels[o + 1], pig_->pixels[o + 2], pig_->pixels[o + 3]};
+        const std::size_t o = (std::size_t(y) * pig_->texWidth() + x) * 4;
+        return {pig_->pixels()[o], pig_->pixels()[o + 1], pig_->pixels()[o + 2], pig_->pixels()[o + 3]};
     }
 
     eng::Log::Capture log_;

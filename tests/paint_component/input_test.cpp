@@ -23,8 +23,10 @@ class Touches : public PaintScene {
     }
     // A black column at x = 111 splits the canvas into two white regions.
     void splitCanvas() {
-        for (int y = 0; y < pig_->texHeight; ++y)
-            paint::drawPoint({pig_->pixels, pig_->texWidth, pig_->texHeight}, kBlack, 111, y);
+        const paint::Color colour = pig_->paintColor;
+        pig_->paintColor = kBlack;
+        for (int y = 0; y < pig_->texHeight(); ++y) pig_->drawPoint(111, y);
+        pig_->paintColor = colour;
     }
 };
 
@@ -49,13 +51,13 @@ TEST_F(Touches, MovesWithinTheBrushSizeLeaveDabsAndLongerOnesAreJoinedByALine) {
     frame();
     move(0, px(25, 100));
     frame();
-    EXPECT_NEAR(p.pixelUVOlds[0].x, 20.5f, 1e-3);  // no line: the previous point stays to join from
-    EXPECT_NEAR(p.pixelUVs[0].x, 25.5f, 1e-3);
+    EXPECT_NEAR(p.pixelUVOlds()[0].x, 20.5f, 1e-3);  // no line: the previous point stays to join from
+    EXPECT_NEAR(p.pixelUVs()[0].x, 25.5f, 1e-3);
     EXPECT_EQ(at(50, 100), kWhite);
 
     move(0, px(80, 100));
     frame();
-    EXPECT_EQ(p.pixelUVOlds[0], p.pixelUVs[0]);
+    EXPECT_EQ(p.pixelUVOlds()[0], p.pixelUVs()[0]);
     EXPECT_EQ(at(50, 100), kRed);  // out of reach of both dabs
 }
 
@@ -98,7 +100,7 @@ TEST_F(Touches, FingerIdsPast19AreIgnoredWhileTheOthersPaint) {
     frame();
     EXPECT_EQ(at(30, 30), kWhite);
     EXPECT_EQ(at(150, 150), kRed);
-    EXPECT_EQ(p.pixelUVs.size(), 20u);
+    EXPECT_EQ(p.pixelUVs().size(), 20u);
 }
 
 TEST_F(Touches, WithTheLockAStrokeStaysInItsRegionAndABeginningOffTheCanvasEndsTheFrame) {
@@ -121,25 +123,25 @@ TEST_F(Touches, WithTheLockAStrokeStaysInItsRegionAndABeginningOffTheCanvasEndsT
     down(5, {300, 50});  // right of the screen
     down(6, px(60, 100));
     frame();
-    EXPECT_TRUE(p.wentOutside);
+    EXPECT_TRUE(p.wentOutside());
     EXPECT_EQ(at(60, 100), kWhite);
 }
 
 TEST_F(Touches, TheTextureIsUploadedOnceInAFrameOfPaintAndNotWithoutPaint) {
     Pigmara& p = makePainter(4);
     frame();
-    const auto start = p.tex->version();
+    const auto start = p.tex()->version();
     down(0, px(30, 30));
     down(1, px(150, 150));
     frame();
-    EXPECT_EQ(p.tex->version(), start + 1);
-    EXPECT_EQ(p.tex->data(), p.pixels);
+    EXPECT_EQ(p.tex()->version(), start + 1);
+    EXPECT_EQ(p.tex()->data(), p.pixels());
     frame();  // both held still
-    EXPECT_EQ(p.tex->version(), start + 1);
+    EXPECT_EQ(p.tex()->version(), start + 1);
     move(0, px(30, 200));
     move(1, px(150, 10));
     frame();
-    EXPECT_EQ(p.tex->version(), start + 2);
+    EXPECT_EQ(p.tex()->version(), start + 2);
 }
 
 TEST_F(Touches, TheMousePathBreaksItsStrokeOnAMissAndUndoesWithU) {
@@ -165,7 +167,7 @@ TEST_F(Touches, TheMousePathBreaksItsStrokeOnAMissAndUndoesWithU) {
     frame();
     EXPECT_EQ(at(20, 100), kWhite);
     EXPECT_EQ(at(200, 100), kWhite);
-    EXPECT_EQ(p.tex->data(), p.pixels);
+    EXPECT_EQ(p.tex()->data(), p.pixels());
 }
 
 TEST_F(Touches, AHeldMouseFillsOnceUntilItMoves) {
@@ -226,7 +228,7 @@ TEST_F(Touches, BadToolsAndSizesPaintNothingOrStayOnTheCanvas) {
     p.readCurrentCustomBrush();
     EXPECT_TRUE(log_.contains("Problem: No custom brush 3 assigned on Canvas"));
 
-    const paint::Buffer white = p.pixels;
+    const paint::Buffer white = p.pixels();
     for (DrawMode mode : {DrawMode::CustomBrush, DrawMode::Pattern, DrawMode(7)}) {
         p.drawMode = mode;
         down(0, px(40, 40));
@@ -235,7 +237,7 @@ TEST_F(Touches, BadToolsAndSizesPaintNothingOrStayOnTheCanvas) {
         frame();
         up(0, px(40, 200));
         frame();
-        EXPECT_EQ(p.pixels, white) << int(mode);
+        EXPECT_EQ(p.pixels(), white) << int(mode);
     }
 
     p.drawMode = DrawMode::Default;
@@ -245,23 +247,23 @@ TEST_F(Touches, BadToolsAndSizesPaintNothingOrStayOnTheCanvas) {
         frame();
         up(0, px(221, 435));
         frame();
-        EXPECT_EQ(p.pixels, white) << size;
+        EXPECT_EQ(p.pixels(), white) << size;
     }
     p.brushSize = 100000;
     down(0, px(221, 435));
     frame();
     EXPECT_EQ(at(0, 0), kRed);
-    EXPECT_EQ(p.pixels.size(), 387168u);
+    EXPECT_EQ(p.pixels().size(), 387168u);
 }
 
 TEST_F(Touches, AnEmptyNailTextureGivesAnEmptyCanvasThatIgnoresTouches) {
     Pigmara& p = makePainter(4);
     p.assignNailTexture(std::make_shared<eng::Texture>(0, 0));
     EXPECT_TRUE(log_.contains("The texture in '_MainTex' has no pixels: the canvas is empty"));
-    EXPECT_TRUE(p.pixels.empty());
+    EXPECT_TRUE(p.pixels().empty());
     down(0, px(40, 40));
     frame();
-    EXPECT_TRUE(p.pixels.empty());
+    EXPECT_TRUE(p.pixels().empty());
     EXPECT_EQ(p.getCanvasAsTexture()->width(), 0);
 }
 
@@ -320,12 +322,12 @@ TEST_F(Touches, EachFingersStrokeStaysOneEvenCoatWhileAnotherPaints) {
         q.options.undoEnabled = true;
     });
     p.brushSize = 12;
-    const paint::Buffer bare = p.pixels;
+    const paint::Buffer bare = p.pixels();
     down(0, px(40, 40));
     frame();
     move(0, px(40, 120));
     frame();
-    const paint::Buffer firstAlone = p.pixels;
+    const paint::Buffer firstAlone = p.pixels();
     down(1, px(170, 300));
     frame();
     move(0, px(40, 60));
@@ -344,11 +346,11 @@ TEST_F(Touches, EachFingersStrokeStaysOneEvenCoatWhileAnotherPaints) {
     p.doUndo();
     // The second stroke's step also holds what the first finger painted after it began.
     EXPECT_EQ(at(170, 330), kWhite);
-    EXPECT_EQ(p.pixels, firstAlone);
+    EXPECT_EQ(p.pixels(), firstAlone);
     p.doUndo();
-    EXPECT_EQ(p.pixels, bare);
+    EXPECT_EQ(p.pixels(), bare);
     p.doUndo();
-    EXPECT_EQ(p.pixels, bare);
+    EXPECT_EQ(p.pixels(), bare);
     EXPECT_EQ(p.undoStepsLeft(), 0);
 }
 
@@ -356,19 +358,19 @@ TEST_F(Touches, EachFingersStrokeStaysOneEvenCoatWhileAnotherPaints) {
 TEST_F(Touches, UndoKeepsTheLastStepsOnly) {
     Pigmara& p = makeCanvas([](Pigmara& q, eng::Material&) { q.options.undoEnabled = true; });
     p.brushSize = 3;
-    std::vector<paint::Buffer> pictures{p.pixels};
+    std::vector<paint::Buffer> pictures{p.pixels()};
     for (int k = 0; k < Pigmara::kUndoSteps + 6; ++k) {
         down(0, px(10 + 6 * k, 20 + 12 * k));
         frame();
         up(0, px(10 + 6 * k, 20 + 12 * k));
         frame();
-        pictures.push_back(p.pixels);
+        pictures.push_back(p.pixels());
     }
     EXPECT_EQ(p.undoStepsLeft(), Pigmara::kUndoSteps);
     for (int k = 0; k < Pigmara::kUndoSteps; ++k) p.doUndo();
-    EXPECT_EQ(p.pixels, pictures[6]);
+    EXPECT_EQ(p.pixels(), pictures[6]);
     p.doUndo();
-    EXPECT_EQ(p.pixels, pictures[6]) << "the oldest steps are gone";
+    EXPECT_EQ(p.pixels(), pictures[6]) << "the oldest steps are gone";
     // A new canvas brings no steps of the last one.
     down(0, px(100, 100));
     frame();
