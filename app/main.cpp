@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
         liveWorld->setDataFolder(dataFolder);
         services->install(*liveWorld, gateSeed);
         registerScenes(*liveWorld);
-        liveWorld->loadScene(kMainScene);
+        liveWorld->scenes().load(kMainScene);
     };
     // A window's first frame is played (with no input, as the run would play it) while the window
     // opens: a script that begins otherwise, and a storm, play theirs when the window is open.

@@ -227,7 +227,7 @@ int main() {
     g->services->install(*g->world);
     guardDownloads(g->world->service<GrownUpGate>());
     registerScenes(*g->world);
-    g->world->loadScene(kMainScene);
+    g->world->scenes().load(kMainScene);
     g->session = std::make_unique<Session>(*g->world, g->log);
     emscripten_set_main_loop_arg(frame, g, 0, 0);
     return 0;

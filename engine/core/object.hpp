@@ -105,6 +105,7 @@ class Object final : public Trackable {
 
   private:
     friend class World;
+    friend class Scenes;
     void attach(std::unique_ptr<Component> c);
     bool parentLive() const;  // whether this object would be active in the hierarchy if switched on
 

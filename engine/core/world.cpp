@@ -54,8 +54,7 @@ void World::detach(Object& o) {
     } else {
         removeFrom(roots_);
         removeFrom(templates_);
-        removeFrom(loadingRoots_);
-        o.pendingLoad_ = false;
+        scenes_.release(o);
     }
     o.parent_ = nullptr;
 }
@@ -69,9 +68,8 @@ Object& World::create(std::string name, Object* parent) {
         o.activeInHierarchy_ = o.activeSelf_ && parent->activeInHierarchy_;
     } else {
         roots_.push_back(&o);
-        if (loading_) {
-            o.pendingLoad_ = true;
-            loadingRoots_.push_back(&o);
+        if (scenes_.loading()) {
+            scenes_.hold(o);
         } else {
             o.activeInHierarchy_ = true;
         }
@@ -299,15 +297,6 @@ void World::releaseObject(Object& o) {
     owned_.pop_back();
 }
 
-void World::keepAcrossLoads(Object& o) {
-    Object* root = &o;
-    if (o.parent_) {
-        logWarning("keepAcrossLoads works on root objects only: " + o.path());
-        while (root->parent_) root = root->parent_;
-    }
-    root->persistent_ = true;
-}
-
 void World::forEachLive(const std::function<bool(Object&)>& fn) const {
     std::function<bool(Object&)> walk = [&](Object& o) {
         if (!o.activeInHierarchy_ || o.doomed_) return true;
@@ -362,85 +351,6 @@ Object* World::findByPath(std::string_view path) const {
     };
     if (Object* o = search(roots_)) return o;
     return search(templates_);
-}
-
-namespace {
-bool deliver(Object& o, std::string_view name, const Args& args) {
-    if (!o.activeInHierarchy() || o.doomed()) return false;
-    std::vector<Ref<Component>> comps(o.components().begin(), o.components().end());
-    bool received = false;
-    for (auto& r : comps) {
-        Component* c = r.get();
-        if (!c) continue;
-        const HandlerTable* t = c->handlers();
-        if (const HandlerTable::Fn* fn = t ? t->find(name) : nullptr) {
-            received = true;
-            (*fn)(*c, args);
-        }
-    }
-    return received;
-}
-}  // namespace
-
-bool World::sendMessage(Object& target, std::string_view name, const Args& args, Receiver receiver) {
-    bool received = deliver(target, name, args);
-    if (!received && receiver == Receiver::Required)
-        logError("SendMessage " + std::string(name) + " has no receiver! (" + target.path() + ")");
-    return received;
-}
-
-bool World::sendMessageUpwards(Object& target, std::string_view name, const Args& args, Receiver receiver) {
-    std::vector<Ref<Object>> chain;
-    for (Object* o = &target; o; o = o->parent()) chain.emplace_back(o);
-    bool received = false;
-    for (auto& r : chain)
-        if (Object* o = r.get()) received = deliver(*o, name, args) || received;
-    if (!received && receiver == Receiver::Required)
-        logError("SendMessage " + std::string(name) + " has no receiver! (" + target.path() + ")");
-    return received;
-}
-
-void World::broadcast(std::string_view name, const Args& args) {
-    std::vector<Ref<Object>> all;
-    forEachLive([&](Object& o) {
-        all.emplace_back(&o);
-        return true;
-    });
-    for (auto& r : all)
-        if (Object* o = r.get()) deliver(*o, name, args);
-}
-
-void World::registerScene(std::string name, std::function<void(World&)> build) {
-    scenes_[std::move(name)] = std::move(build);
-}
-
-bool World::loadScene(const std::string& name) {
-    auto it = scenes_.find(name);
-    // Scenes are named by the code that registers them, never by what a player gives.
-    if (!ENG_VERIFY(it != scenes_.end(), "No scene named " + name)) return false;
-    std::vector<Ref<Object>> old;
-    for (Object* r : roots_)
-        if (!r->persistent_) old.emplace_back(r);
-    for (auto& r : old)
-        if (Object* o = r.get()) destroyNow(*o);
-    beginLoading();
-    it->second(*this);
-    endLoading();
-    return true;
-}
-
-void World::beginLoading() {
-    loading_ = true;
-}
-
-void World::endLoading() {
-    loading_ = false;
-    std::vector<Ref<Object>> loaded(loadingRoots_.begin(), loadingRoots_.end());
-    for (Object* o : loadingRoots_) o->pendingLoad_ = false;
-    loadingRoots_.clear();
-    for (auto& r : loaded)
-        if (Object* o = r.get(); o && !o->parent_ && o->activeSelf_ && !o->activeInHierarchy_)
-            activateTree(*o);
 }
 
 void World::collectLiveComponents() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -10,9 +9,11 @@
 
 #include "engine/core/game_clock.hpp"
 #include "engine/core/input.hpp"
+#include "engine/core/messages.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/core/scenes.hpp"
 #include "engine/core/scheduler.hpp"
 #include "engine/core/services.hpp"
 #include "engine/core/value.hpp"
@@ -33,10 +34,9 @@ class System {
     virtual void onRender(World&) {}
 };
 
-enum class Receiver { Required, Optional };
-
-// The running game: every object (scene and templates), the clock, input, the stored
-// settings, the resources, engine systems and services, and the frame loop.
+// The running game: every object (scene and templates) and the frame loop over them, with its
+// parts: the scenes, the messages, the scheduler, the clock, input, the stored settings, the
+// resources, engine systems and services.
 class World {
   public:
     World();
@@ -44,8 +44,8 @@ class World {
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // Objects. A new root object is active, unless the world is loading a scene (then it
-    // waits for the end of the load) or it is made under a template.
+    // Objects. A new root object is active, unless a scene is loading (then it waits for the
+    // end of the load) or it is made under a template.
     Object& create(std::string name, Object* parent = nullptr);
     // A template: configured like an object, but nothing of it runs until it is copied.
     Object& createTemplate(std::string name);
@@ -55,7 +55,6 @@ class World {
     void destroy(Object& o);     // at the end of this frame
     void destroyNow(Object& o);  // at once
     void destroy(Component& c);
-    void keepAcrossLoads(Object& o);
 
     const std::vector<Object*>& roots() const { return roots_; }
     const std::vector<Object*>& templates() const { return templates_; }
@@ -92,19 +91,10 @@ class World {
     // Visits active, not doomed scene objects in tree order until fn returns false.
     void forEachLive(const std::function<bool(Object&)>& fn) const;
 
-    // Named messages, delivered before the call returns.
-    bool sendMessage(Object& target, std::string_view name, const Args& args = {},
-                     Receiver receiver = Receiver::Required);
-    bool sendMessageUpwards(Object& target, std::string_view name, const Args& args = {},
-                            Receiver receiver = Receiver::Required);
-    void broadcast(std::string_view name, const Args& args = {});
-
-    // Scenes: a named builder; loading destroys every root not kept across loads.
-    void registerScene(std::string name, std::function<void(World&)> build);
-    bool loadScene(const std::string& name);
-    void beginLoading();
-    void endLoading();
-    bool loading() const { return loading_; }
+    // Named builders of scenes, and loading one.
+    Scenes& scenes() { return scenes_; }
+    // Named messages to the components' operations.
+    Messages& messages() { return messages_; }
 
     // One frame of `dt` seconds of real time; the order of the frame is stated here.
     void frame(float dt);
@@ -155,14 +145,15 @@ class World {
 
     Registry& registry() { return registry_; }
 
-    // Used by Object and Component.
+  private:
+    friend class Object;
+    friend class Component;
+    friend class Scenes;
     void reparent(Object& o, Object* parent);
     void activateTree(Object& root);
     void deactivateTree(Object& root);
     void componentAdded(Component& c);
     void componentEnabledChanged(Component& c);
-
-  private:
     bool bringUp(Component& c);
     Object& newObject(std::string name);
     void detach(Object& o);  // out of its parent's children, or of the root lists
@@ -188,18 +179,17 @@ class World {
     std::unordered_map<std::type_index, void*> services_;
     Services managers_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> perWorld_;
-    std::map<std::string, std::function<void(World&)>> scenes_;
-    std::vector<Object*> loadingRoots_;
     GameClock clock_;
     Scheduler scheduler_{clock_};
     Input input_;
+    Scenes scenes_{*this};
+    Messages messages_{*this};
     Settings* settings_ = nullptr;
     Resources* resources_ = nullptr;
     std::unique_ptr<Settings> defaultSettings_;
     std::unique_ptr<Resources> defaultResources_;
     std::string dataFolder_;
     int screenW_ = 1280, screenH_ = 720;
-    bool loading_ = false;
     bool quitRequested_ = false;
 };
 

@@ -27,9 +27,9 @@ void OverlapSystem::onPhysicsStep(World& world) {
         Ref<Object> a = entries_[i].object, b = entries_[j].object;
         auto live = [](const Ref<TouchArea>& area) { return area && area->isActiveAndEnabled(); };
         if (!live(entries_[i].area) || !live(entries_[j].area)) continue;
-        world.sendMessage(*a, "OnOverlap", {b}, Receiver::Optional);
+        world.messages().send(*a, "OnOverlap", {b}, Receiver::Optional);
         if (!live(entries_[i].area) || !live(entries_[j].area)) continue;
-        world.sendMessage(*b, "OnOverlap", {a}, Receiver::Optional);
+        world.messages().send(*b, "OnOverlap", {a}, Receiver::Optional);
     }
 }
 

@@ -129,7 +129,7 @@ void TouchDispatch::began(World& world, int id, Vec2 p) {
     fingers_.push_back(f);
     Finger& kept = fingers_.back();
     if (ScrollView* s = kept.scroll.get()) s->beginDrag();
-    if (Object* o = kept.pressed.get()) world.sendMessage(*o, "OnPress", {true}, Receiver::Optional);
+    if (Object* o = kept.pressed.get()) world.messages().send(*o, "OnPress", {true}, Receiver::Optional);
 }
 
 void TouchDispatch::moved(World& world, Finger& f, Vec2 p) {
@@ -140,7 +140,7 @@ void TouchDispatch::moved(World& world, Finger& f, Vec2 p) {
         s->drag(d);
         if ((p - f.start).length() * unitsPerPixel_ > clickDistance) f.scrolled = true;
     }
-    if (Object* o = f.pressed.get()) world.sendMessage(*o, "OnDrag", {d.x, d.y}, Receiver::Optional);
+    if (Object* o = f.pressed.get()) world.messages().send(*o, "OnDrag", {d.x, d.y}, Receiver::Optional);
 }
 
 void TouchDispatch::ended(World& world, Finger& f, Vec2 p, bool cancelled) {
@@ -149,13 +149,13 @@ void TouchDispatch::ended(World& world, Finger& f, Vec2 p, bool cancelled) {
     bool scrolled = f.scrolled;
     Vec2 start = f.start;
     if (!pressed) return;
-    world.sendMessage(*pressed, "OnPress", {false}, Receiver::Optional);
+    world.messages().send(*pressed, "OnPress", {false}, Receiver::Optional);
     if (!pressed) return;
-    world.sendMessage(*pressed, "OnRelease", {}, Receiver::Optional);
+    world.messages().send(*pressed, "OnRelease", {}, Receiver::Optional);
     if (!pressed || cancelled || scrolled || !pressed->activeInHierarchy()) return;
     bool near = (p - start).length() * unitsPerPixel_ <= clickDistance;
     if (near || touchTargetAt(world, p) == pressed.get())
-        world.sendMessage(*pressed, "OnClick", {}, Receiver::Optional);
+        world.messages().send(*pressed, "OnClick", {}, Receiver::Optional);
 }
 
 void TouchDispatch::hover(World& world) {
@@ -167,9 +167,9 @@ void TouchDispatch::hover(World& world) {
     if (!moved) return;
     Object* now = in.mouseHeld() ? nullptr : touchTargetAt(world, in.mousePosition());
     if (now == hovered_.get()) return;
-    if (Object* old = hovered_.get()) world.sendMessage(*old, "OnHover", {false}, Receiver::Optional);
+    if (Object* old = hovered_.get()) world.messages().send(*old, "OnHover", {false}, Receiver::Optional);
     hovered_ = now;
-    if (now) world.sendMessage(*now, "OnHover", {true}, Receiver::Optional);
+    if (now) world.messages().send(*now, "OnHover", {true}, Receiver::Optional);
 }
 
 void TouchDispatch::onInput(World& world) {

@@ -68,7 +68,7 @@ void GameManager::onCreate() {
     } else if (inCharge && inCharge != this) {
         eng::logError("A second game manager on " + object().path() + ": the first stays in charge");
     } else {
-        world().keepAcrossLoads(object());
+        world().scenes().keepAcrossLoads(object());
         world().services().provide(*this);
         restoreGlobalVolume(world());
         inCharge = this;

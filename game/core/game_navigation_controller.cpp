@@ -33,7 +33,7 @@ void GameNavigationController::onCreate() {
     if (world().countWithTag("GameNavigationController") >= 2) {
         world().destroy(object());  // the controller already present stays in charge
     } else {
-        world().keepAcrossLoads(object());
+        world().scenes().keepAcrossLoads(object());
         world().services().provide(*this);
     }
 }

@@ -29,7 +29,7 @@ eng::SoundSource* SoundManager::mainSource() const {
 
 void SoundManager::onCreate() {
     world().services().provide(*this);
-    world().keepAcrossLoads(object());
+    world().scenes().keepAcrossLoads(object());
 }
 
 void SoundManager::onStart() {

@@ -11,7 +11,7 @@
 namespace varnique {
 
 void registerScenes(eng::World& w) {
-    w.registerScene(kMainScene, &buildMainScene);
+    w.scenes().add(kMainScene, &buildMainScene);
 }
 
 void buildMainScene(eng::World& w) {
@@ -30,10 +30,10 @@ void buildMainScene(eng::World& w) {
 
     eng::Object& sharerObject = w.create("ScreenshotSharer");
     sharerObject.addComponent<ScreenshotSharer>();
-    w.keepAcrossLoads(sharerObject);
+    w.scenes().keepAcrossLoads(sharerObject);
     eng::Object& galleryObject = w.create("CaptureGalleryScreenshot");
     galleryObject.addComponent<CaptureGalleryScreenshot>();
-    w.keepAcrossLoads(galleryObject);
+    w.scenes().keepAcrossLoads(galleryObject);
 
     eng::Object& navigationObject = w.create("GameNavigationController");
     navigationObject.setTag("GameNavigationController");

@@ -64,10 +64,10 @@ TEST(Contract, AGoneObjectDereferencedStopsTheCall) {
 
 TEST(Contract, ASceneNeverRegisteredIsNotLoadedAndTheWorldStaysAsItWas) {
     World w;
-    w.registerScene("Menu", [](World& world) { world.create("menu"); });
+    w.scenes().add("Menu", [](World& world) { world.create("menu"); });
     Object& kept = w.create("kept");
     RecordBrokenContracts contracts;
-    EXPECT_FALSE(w.loadScene("Manu"));
+    EXPECT_FALSE(w.scenes().load("Manu"));
     EXPECT_EQ(contracts.messages(), std::vector<std::string>{"No scene named Manu"});
     EXPECT_EQ(w.findByPath("kept"), &kept);
 }

@@ -72,24 +72,49 @@ TEST(Lifecycle, PhysicsStepsFiftyPerSecondOfGameTime) {
 TEST(Lifecycle, SceneLoadDefersHooksUntilEveryObjectExists) {
     Journal j;  // outlives the world, whose end still reports hooks
     World w;
-    w.registerScene("s", [&](World& world) {
+    w.scenes().add("s", [&](World& world) {
         Object& a = world.create("a");
         a.addComponent<Probe>("a", &j);
         EXPECT_TRUE(j.empty() || j.back() != "a:create");
         world.create("b").addComponent<Probe>("b", &j);
     });
     Object& kept = w.create("kept");
-    w.keepAcrossLoads(kept);
+    w.scenes().keepAcrossLoads(kept);
     Object& dropped = w.create("dropped");
     Ref<Object> droppedRef(&dropped);
-    ASSERT_TRUE(w.loadScene("s"));
+    ASSERT_TRUE(w.scenes().load("s"));
     EXPECT_EQ(j, (Journal{"a:create", "a:enable", "b:create", "b:enable"}));
     EXPECT_FALSE(droppedRef);
     EXPECT_EQ(w.findByPath("kept"), &kept);
     j.clear();
-    ASSERT_TRUE(w.loadScene("s"));
+    ASSERT_TRUE(w.scenes().load("s"));
     EXPECT_EQ(j, (Journal{"a:disable", "a:destroy", "b:disable", "b:destroy", "a:create", "a:enable",
                           "b:create", "b:enable"}));
+}
+
+// A root that leaves the roots while its scene loads (destroyed, or moved under another) is no
+// longer the load's to switch on: the moved one starts with its new parent.
+TEST(Lifecycle, RootsThatLeaveDuringALoadAreNotHeldForIt) {
+    Journal j;  // outlives the world, whose end still reports hooks
+    World w;
+    w.scenes().add("s", [&](World& world) {
+        Object& gone = world.create("gone");
+        gone.addComponent<Probe>("gone", &j);
+        world.destroyNow(gone);
+        Object& holder = world.create("holder");
+        Object& moved = world.create("moved");
+        moved.addComponent<Probe>("moved", &j);
+        moved.setParent(&holder, false);
+        EXPECT_TRUE(world.scenes().loading());
+        EXPECT_TRUE(j.empty());
+    });
+    ASSERT_TRUE(w.scenes().load("s"));
+    EXPECT_FALSE(w.scenes().loading());
+    EXPECT_EQ(j, (Journal{"moved:create", "moved:enable"}));
+    Object* moved = w.findByPath("holder/moved");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_TRUE(moved->activeInHierarchy());
+    EXPECT_EQ(w.findByPath("gone"), nullptr);
 }
 
 TEST(Lifecycle, TemplatesNeverRun) {

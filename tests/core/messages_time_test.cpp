@@ -63,17 +63,18 @@ TEST(Messages, DeliveryToOneUpwardsAndBroadcast) {
     auto* offr = off.addComponent<Receiverish>();
     off.setActive(false);
 
-    EXPECT_TRUE(w.sendMessage(leaf, "Count", {3}));
-    EXPECT_FALSE(w.sendMessage(mid, "Ping"));
+    EXPECT_TRUE(w.messages().send(leaf, "Count", {3}));
+    EXPECT_FALSE(w.messages().send(mid, "Ping"));
     EXPECT_TRUE(log.contains("SendMessage Ping has no receiver!"));
-    EXPECT_FALSE(w.sendMessage(mid, "Ping", {}, Receiver::Optional));
+    EXPECT_FALSE(w.messages().send(mid, "Ping", {}, Receiver::Optional));
     EXPECT_EQ(log.count("no receiver"), 1);
-    EXPECT_TRUE(w.sendMessageUpwards(leaf, "Ping"));
-    w.broadcast("Named", {Ref<Object>(&mid)});
-    w.sendMessage(leaf, "Pair", {std::string("Gems"), std::string("Gem3")});
+    EXPECT_TRUE(w.messages().sendUpwards(leaf, "Ping"));
+    w.messages().broadcast("Named", {Ref<Object>(&mid)});
+    w.messages().send(leaf, "Pair", {std::string("Gems"), std::string("Gem3")});
     {
         RecordBrokenContracts contracts;
-        w.sendMessage(leaf, "Count", {std::string("three")});  // wrong kind: a broken contract, not called
+        w.messages().send(leaf, "Count",
+                          {std::string("three")});  // wrong kind: a broken contract, not called
         EXPECT_EQ(contracts.messages(),
                   std::vector<std::string>{"Count expects 1 argument(s) of other kinds, got 1"});
     }

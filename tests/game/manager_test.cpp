@@ -18,8 +18,8 @@ TEST_F(Manager, TheFirstManagerAnswersForItsWorldWithItsCatalogueFilled) {
     EXPECT_EQ(world_->services().get<GameManager>(), &m);
     EXPECT_EQ(m.catalogue().nailShapes.size(), 9u);  // the catalogue is filled at creation
     EXPECT_EQ(m.catalogue().characters.size(), 4u);
-    world_->registerScene("Empty", [](eng::World&) {});
-    world_->loadScene("Empty");
+    world_->scenes().add("Empty", [](eng::World&) {});
+    world_->scenes().load("Empty");
     frames(1);
     EXPECT_EQ(world_->services().get<GameManager>(), &m);  // it outlives the scene that made it
 }

@@ -321,12 +321,12 @@ TEST_F(Navigation, BackButtonOfAScreenPopsOneLevel) {
 TEST_F(Navigation, ASecondControllerDestroysItself) {
     screen(kMenu, false);
     start();
-    world_->registerScene("Later", [](eng::World& w) {
+    world_->scenes().add("Later", [](eng::World& w) {
         eng::Object& o = w.create("Navigation 2");
         o.setTag("GameNavigationController");
         o.addComponent<GameNavigationController>();
     });
-    world_->loadScene("Later");
+    world_->scenes().load("Later");
     log_.clear();
     frames(2);
     EXPECT_EQ(world_->countWithTag("GameNavigationController"), 1);
@@ -353,7 +353,7 @@ TEST_F(Navigation, ObjectsModeSwitchesLiveScreens) {
 
 TEST_F(Navigation, MainSceneRegistersEveryScreenOnceUnderItsState) {
     registerScenes(*world_);
-    world_->loadScene(kMainScene);
+    world_->scenes().load(kMainScene);
     frames(1);
     GameNavigationController* controller = world_->services().get<GameNavigationController>();
     ASSERT_NE(controller, nullptr);

@@ -35,7 +35,7 @@ class WashScreen : public ::testing::Test {
         world_->setService<eng::AudioDevice>(&audio_);
         eng::ui::installToolkit(*world_);
         registerScenes(*world_);
-        world_->loadScene(kMainScene);
+        world_->scenes().load(kMainScene);
         frames(2);
     }
     void TearDown() override { world_.reset(); }
@@ -67,7 +67,7 @@ class WashScreen : public ::testing::Test {
     }
     // The finger holds the tool, as the touch dispatch tells every component of the pressed object.
     void hold(eng::Object& tool, bool down) {
-        world_->sendMessage(tool, "OnPress", {down}, eng::Receiver::Optional);
+        world_->messages().send(tool, "OnPress", {down}, eng::Receiver::Optional);
     }
     void onTheHand(eng::Object& tool) { tool.setWorldPosition(find("Stage/Hand/Foam")->worldPosition()); }
     int sequence() { return world_->services().get<GameManager>()->washingStep(); }

@@ -231,13 +231,13 @@ TEST_F(Wash, TheShowerSpraysExactlyWhileHeld) {
     auto* spray = shower.addComponent<eng::fx::Emitter>();
     auto* pressed = shower.addComponent<OnShowerPressed>();
     pressed->showerParticles = spray;
-    world_->sendMessage(shower, "OnPress", {true});
+    world_->messages().send(shower, "OnPress", {true});
     EXPECT_TRUE(spray->emitting());
-    world_->sendMessage(shower, "OnPress", {false});
+    world_->messages().send(shower, "OnPress", {false});
     EXPECT_FALSE(spray->emitting());
 
     pressed->showerParticles = nullptr;
-    world_->sendMessage(shower, "OnPress", {true});
+    world_->messages().send(shower, "OnPress", {true});
     EXPECT_FALSE(spray->emitting());
 }
 
@@ -246,7 +246,7 @@ TEST_F(Wash, WrapModeSwitchesTheGridsWrapAroundListOn) {
     eng::Object& grid = world_->create("Grid");
     auto* wrap = grid.addComponent<eng::ui::WrapList>();
     wrap->setEnabled(false);
-    world_->sendMessage(*root_, "EnableWrapeMode", {eng::Ref<eng::Object>(&grid)});
+    world_->messages().send(*root_, "EnableWrapeMode", {eng::Ref<eng::Object>(&grid)});
     EXPECT_TRUE(wrap->enabled());
     RecordBrokenContracts contracts;
     panel_->enableWrapeMode(&world_->create("NoList"));

@@ -70,7 +70,7 @@ TEST_F(EveryScreen, EveryBindingReachesAnOperation) {
 // engine's touch messages are offered to whoever wants them, and need no receiver).
 std::set<std::string> namesSentInCode() {
     const std::regex sent(
-        R"re(\b(?:sendMessage|sendMessageUpwards|broadcast|call|invoke|cancelInvoke|bind|bindSender|bindSenderName|bindSenderAndParentName)\(([^;"]*?)"([A-Za-z_][A-Za-z0-9_]*)")re");
+        R"re(\b(?:send|sendUpwards|broadcast|call|invoke|cancelInvoke|bind|bindSender|bindSenderName|bindSenderAndParentName)\(([^;"]*?)"([A-Za-z_][A-Za-z0-9_]*)")re");
     std::set<std::string> names;
     for (const char* folder : {"game", "app"}) {
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(VARNIQUE_SOURCE_DIR) / folder)) {

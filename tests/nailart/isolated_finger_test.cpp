@@ -329,8 +329,8 @@ TEST_F(FingerScreen, ANailArrivesWithItsGemsAtFullSizeAndItsLastGemCurrent) {
         g.addComponent<TextureWidget>()->setTexture(texture(std::string("Gems/") + key));
     }
     world_->destroyNow(*container_);
-    ASSERT_TRUE(
-        world_->sendMessage(screen_->object(), "ChangeGemContainerParent", {eng::Ref<eng::Object>(&other)}));
+    ASSERT_TRUE(world_->messages().send(screen_->object(), "ChangeGemContainerParent",
+                                        {eng::Ref<eng::Object>(&other)}));
     EXPECT_EQ(other.parent(), screen_->gemContainerParent.get());
     EXPECT_EQ(other.localScale(), eng::Vec3(1, 1, 1));
     EXPECT_EQ(other.localPosition(), eng::Vec3(0, 0, 0));
@@ -350,7 +350,7 @@ TEST_F(FingerScreen, ANailArrivesWithItsGemsAtFullSizeAndItsLastGemCurrent) {
 
 TEST_F(FingerScreen, TheNailsOwnPatternIsShownAndNoneClearsTheLayer) {
     manager_->setUndecoratedPattern(texture("Pattrens/Pattren2"));
-    ASSERT_TRUE(world_->sendMessage(screen_->object(), "ApplyPattren"));
+    ASSERT_TRUE(world_->messages().send(screen_->object(), "ApplyPattren"));
     EXPECT_EQ(screen_->pattren->texture(), texture("Pattrens/Pattren2"));
     manager_->setUndecoratedPattern(nullptr);
     screen_->applyPattren();
@@ -412,7 +412,7 @@ TEST_F(FingerScreen, TheGemChosenLastLandsAtTheNextTouchOfTheNailAndOnlyThatOne)
     eng::Object& first = place("Gem1");
     ASSERT_EQ(screen_->waitingGem(), &first);
     // World points: the container sits at the screen's origin here.
-    ASSERT_TRUE(world_->sendMessage(screen_->object(), "PutGemAt", {40.0f, 120.0f}));
+    ASSERT_TRUE(world_->messages().send(screen_->object(), "PutGemAt", {40.0f, 120.0f}));
     EXPECT_EQ(first.localPosition(), eng::Vec3(40, 120, 0));
     EXPECT_FALSE(screen_->waitingGem());
     screen_->putGemAt(-50, -50);

@@ -179,9 +179,9 @@ class FingerScene : public ::testing::Test {
     // The hand opens the finger screen as it does when a nail is tapped.
     void openFinger() {
         screen_->object().setActive(true);
-        world_->sendMessage(screen_->object(), "ChangeGemContainerParent",
-                            {eng::Ref<eng::Object>(container_)});
-        world_->sendMessage(screen_->object(), "ApplyPattren");
+        world_->messages().send(screen_->object(), "ChangeGemContainerParent",
+                                {eng::Ref<eng::Object>(container_)});
+        world_->messages().send(screen_->object(), "ApplyPattren");
     }
 
     void frames(int n) {

@@ -56,7 +56,7 @@ class MenuRun : public ::testing::Test {
         eng::ui::installToolkit(*world_);
         beforeScene();
         varnique::registerScenes(*world_);
-        world_->loadScene(varnique::kMainScene);
+        world_->scenes().load(varnique::kMainScene);
         frames(2);
     }
     // A fixture's own services and screen, set before the scene is built.

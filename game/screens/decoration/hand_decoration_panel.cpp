@@ -352,7 +352,7 @@ void HandDecorationPanel::nailListner(const std::string& nailObject, eng::Object
     // design is applied, so leaving the nail unapplied loses nothing.
     if (eng::Object* holder = element(gemParent, k); holder && holder->childCount() > 0) {
         eng::Object& editing = world().instantiate(*holder->child(0), holder);
-        world().sendMessage(*finger, "ChangeGemContainerParent", {eng::Ref<eng::Object>(&editing)});
+        world().messages().send(*finger, "ChangeGemContainerParent", {eng::Ref<eng::Object>(&editing)});
     }
     const eng::ui::TextureWidget* paint = nailTex ? nailTex->getComponent<eng::ui::TextureWidget>() : nullptr;
     if (Pigmara* painter = nailPainter.get())
@@ -360,7 +360,7 @@ void HandDecorationPanel::nailListner(const std::string& nailObject, eng::Object
     else
         eng::logError("HandDecorationPanel: nailPainter is not set; the nail's paint is not taken over");
     setNailNumber(nailObject);
-    world().sendMessage(*finger, "ApplyPattren");
+    world().messages().send(*finger, "ApplyPattren");
 }
 
 void HandDecorationPanel::setNailNumber(const std::string& nailNumber) {
@@ -482,7 +482,7 @@ void HandDecorationPanel::closeNailUnapplied() {
     eng::Object* finger = isolatedFingerScene.get();
     if (!finger) return;
     // The finger screen drops its working copy; the hand's own nail was never touched.
-    world().sendMessage(*finger, "DiscardNail", {}, eng::Receiver::Optional);
+    world().messages().send(*finger, "DiscardNail", {}, eng::Receiver::Optional);
     finger->setActive(false);
     if (eng::Object* content = completePanelThings.get()) {
         if (auto* panel = content->getComponent<eng::ui::Panel>()) panel->alpha = 1;

@@ -101,7 +101,7 @@ void ApplyWashingMAterial::onOverlap(eng::Object* other) {
 
 void ApplyWashingMAterial::stepDone(int sequence, bool cream) {
     if (GameManager* manager = world().services().get<GameManager>()) manager->setWashingStep(sequence);
-    world().sendMessageUpwards(object(), "EnableNextItem", {}, eng::Receiver::Required);
+    world().messages().sendUpwards(object(), "EnableNextItem", {}, eng::Receiver::Required);
     if (EmitShineParticles* shine = world().services().find<EmitShineParticles>())
         shine->emitTheParticles();
     else

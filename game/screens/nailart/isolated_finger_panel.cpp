@@ -650,7 +650,8 @@ void IsolatedFingerPanel::apply(bool editedNailOnly) {
         hand->setActive(true);
         eng::ui::TweenAlpha::start(*hand, kFadeIn, 1);
         if (eng::Object* screen = hand->parent())
-            world().sendMessage(*screen, "PlaceDecoratedNails", {editedNailOnly}, eng::Receiver::Required);
+            world().messages().send(*screen, "PlaceDecoratedNails", {editedNailOnly},
+                                    eng::Receiver::Required);
         else
             eng::logError("IsolatedFingerPanel: the hand content has no parent to place the design");
     } else {

@@ -17,7 +17,7 @@ void NailTouch::onPress(bool down) {
         for (const eng::Touch& t : world().input().touches())
             if (dispatch->pressedBy(t.fingerId) == &object()) at = t.position;
     const eng::Vec2 p = eng::ui::worldToScreen(world()).inverse().apply(at);
-    world().sendMessage(*target, "PutGemAt", {p.x, p.y}, eng::Receiver::Required);
+    world().messages().send(*target, "PutGemAt", {p.x, p.y}, eng::Receiver::Required);
 }
 
 }  // namespace varnique

@@ -10,7 +10,7 @@ namespace {
 
 // The finger screen under the popup paints again, whatever the answer.
 void closeAndPaintAgain(eng::World& world) {
-    world.broadcast("EnablePigmaraScript");
+    world.messages().broadcast("EnablePigmaraScript");
     if (SoundManager* sound = world.services().get<SoundManager>()) sound->playButtonClickSound();
     if (GameNavigationController* nav = world.services().get<GameNavigationController>()) nav->popMenu();
 }
@@ -26,7 +26,7 @@ void ResetFingerConfirmationPopup::onYesButtonClicked() {
     eng::World& w = world();
     closeAndPaintAgain(w);
     // The popup's copy may be gone by now: the world is held, not this component.
-    w.broadcast("ResetFinger");
+    w.messages().broadcast("ResetFinger");
 }
 
 void ResetFingerConfirmationPopup::onNoButtonClicked() {
