@@ -1,8 +1,8 @@
 # Warnings are set per target, in one place: every C and C++ target of the tree gets -Wall -Wextra
 # (and -Werror with VARNIQUE_WERROR); those made in the folders below also the shadow, conversion
-# and cast warnings. The tests and the baking tools keep the first set only.
+# and cast warnings. The tests keep the first set only.
 set(VARNIQUE_STRICT_WARNINGS -Wshadow -Wconversion -Wsign-conversion $<$<COMPILE_LANGUAGE:CXX>:-Wold-style-cast>)
-set(VARNIQUE_STRICT_FOLDERS "engine|game|app|bench")
+set(VARNIQUE_STRICT_FOLDERS "engine|game|app|bench|tools/sound")
 
 # varnique_warnings(DIR): the warnings on every target made in DIR and the folders below it.
 function(varnique_warnings dir)

@@ -23,12 +23,13 @@ int bestCode(const ImaState& s, int now, int next) {
     long long bestError = -1;
     for (int code = 0; code < 16; ++code) {
         const ImaState a = s.after(code);
-        const long long e = (long long)(now - a.predictor) * (now - a.predictor);
+        const long long e = static_cast<long long>(now - a.predictor) * (now - a.predictor);
         if (bestError >= 0 && e >= bestError) continue;
         long long ahead = -1;
         for (int second = 0; second < 16; ++second) {
             const int d = next - a.after(second).predictor;
-            if (ahead < 0 || (long long)d * d < ahead) ahead = (long long)d * d;
+            const long long dd = static_cast<long long>(d) * d;
+            if (ahead < 0 || dd < ahead) ahead = dd;
         }
         if (bestError < 0 || e + ahead < bestError) best = code, bestError = e + ahead;
     }
@@ -54,8 +55,9 @@ std::vector<std::vector<float>> halfRate(const Clip& clip) {
     for (int i = -kHalf; i <= kHalf; ++i) {
         const double x = 3.14159265358979323846 * 2 * kCutoff * i;
         const double sinc = i == 0 ? 1.0 : std::sin(x) / x;
-        const double r = double(i) / kHalf;
-        taps[i + kHalf] = 2 * kCutoff * sinc * besselI0(kBeta * std::sqrt(1 - r * r)) / besselI0(kBeta);
+        const double r = static_cast<double>(i) / kHalf;
+        taps[static_cast<std::size_t>(i + kHalf)] =
+            2 * kCutoff * sinc * besselI0(kBeta * std::sqrt(1 - r * r)) / besselI0(kBeta);
     }
     std::vector<std::vector<float>> out;
     const long n = static_cast<long>(clip.frames());
@@ -71,9 +73,9 @@ std::vector<std::vector<float>> halfRate(const Clip& clip) {
                 } else if (at < 0 || at >= n) {
                     continue;
                 }
-                sum += taps[k + kHalf] * c[static_cast<std::size_t>(at)];
+                sum += taps[static_cast<std::size_t>(k + kHalf)] * c[static_cast<std::size_t>(at)];
             }
-            half[static_cast<std::size_t>(m)] = float(sum);
+            half[static_cast<std::size_t>(m)] = static_cast<float>(sum);
         }
         out.push_back(std::move(half));
     }
@@ -160,7 +162,8 @@ std::vector<std::uint8_t> compactWav(const Clip& clip) {
     add16(out, 0x11);
     add16(out, channels);
     add32(out, kCompactRate);
-    add32(out, static_cast<std::uint32_t>(std::uint64_t(kCompactRate) * blockAlign / perBlock));
+    add32(out, static_cast<std::uint32_t>(static_cast<std::uint64_t>(kCompactRate) *
+                                          static_cast<std::uint64_t>(blockAlign) / perBlock));
     add16(out, static_cast<std::uint16_t>(blockAlign));
     add16(out, 4);
     add16(out, 2);

@@ -42,7 +42,8 @@ Clip soap() {
     mixInto(c,
             circular(n,
                      [&](std::size_t i) {
-                         const double ph = static_cast<double>(i) / n * 4.0;  // four squishes a loop
+                         const double ph =
+                             static_cast<double>(i) / static_cast<double>(n) * 4.0;  // four squishes a loop
                          return lp.step(white[i], 500.0f + 500.0f * pulse(ph, 1.0f), 2.5f).low *
                                 (0.15f + pulse(ph, 2.0f));
                      }),
@@ -61,7 +62,7 @@ Clip shower() {
     mixInto(c,
             circular(n,
                      [&](std::size_t i) {
-                         const double ph = static_cast<double>(i) / n * 6.0;
+                         const double ph = static_cast<double>(i) / static_cast<double>(n) * 6.0;
                          const float swell = 0.5f + 0.5f * slow.step(wobble[i], 3.0f, 0.7f).low * 40.0f;
                          const float body = rush.step(white[i], 700.0f + 250.0f * pulse(ph, 1.0f), 0.6f).low;
                          const float wet = gurgle.step(white[i], 1400.0f, 2.0f).band;
@@ -86,8 +87,8 @@ Clip towel() {
     mixInto(c,
             circular(n,
                      [&](std::size_t i) {
-                         const double ph =
-                             static_cast<double>(i) / n * 4.0;  // to and fro, four strokes a loop
+                         const double ph = static_cast<double>(i) / static_cast<double>(n) *
+                                           4.0;  // to and fro, four strokes a loop
                          const float within = static_cast<float>(ph - std::floor(ph));
                          return bp.step(white[i], 900.0f + 1500.0f * within, 0.9f).band *
                                 (0.08f + pulse(ph, 1.5f));
@@ -105,7 +106,8 @@ Clip cream() {
     mixInto(c,
             circular(n,
                      [&](std::size_t i) {
-                         const double ph = static_cast<double>(i) / n * 2.0;  // two slow rubs a loop
+                         const double ph =
+                             static_cast<double>(i) / static_cast<double>(n) * 2.0;  // two slow rubs a loop
                          return lp.step(white[i], 260.0f + 600.0f * pulse(ph, 1.0f), 5.0f).low *
                                 (0.1f + pulse(ph, 1.2f));
                      }),

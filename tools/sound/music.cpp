@@ -38,15 +38,15 @@ void reverb(std::vector<float>& s, float wet, unsigned offset) {
     const std::size_t combLen[] = {1557 + offset, 1617 + offset, 1491 + offset, 1422 + offset};
     const std::size_t apLen[] = {225, 556};
     std::vector<std::vector<float>> comb(4), ap(2);
-    for (int i = 0; i < 4; ++i) comb[i].assign(combLen[i], 0.0f);
-    for (int i = 0; i < 2; ++i) ap[i].assign(apLen[i], 0.0f);
+    for (std::size_t i = 0; i < 4; ++i) comb[i].assign(combLen[i], 0.0f);
+    for (std::size_t i = 0; i < 2; ++i) ap[i].assign(apLen[i], 0.0f);
     std::size_t ci[4] = {}, ai[2] = {};
     float damp[4] = {};
     std::vector<float> out(n);
     for (std::size_t k = 0; k < 2 * n; ++k) {
         const float x = s[k % n];
         float sum = 0.0f;
-        for (int i = 0; i < 4; ++i) {
+        for (std::size_t i = 0; i < 4; ++i) {
             const float y = comb[i][ci[i]];
             damp[i] = y * 0.6f + damp[i] * 0.4f;
             comb[i][ci[i]] = x + damp[i] * 0.8f;
@@ -54,7 +54,7 @@ void reverb(std::vector<float>& s, float wet, unsigned offset) {
             sum += y;
         }
         float y = sum * 0.25f;
-        for (int i = 0; i < 2; ++i) {
+        for (std::size_t i = 0; i < 2; ++i) {
             const float b = ap[i][ai[i]];
             ap[i][ai[i]] = y + b * 0.5f;
             y = b - y * 0.5f;
@@ -78,7 +78,7 @@ Clip render(const Song& song) {
 
     int tone = 3;  // index into the chord tones from the octave below the melody's home
     for (int b = 0; b < static_cast<int>(song.bars.size()); ++b) {
-        const Chord& ch = song.bars[b];
+        const Chord& ch = song.bars[static_cast<std::size_t>(b)];
         std::vector<int> tones;
         for (int oct = 0; oct < 3; ++oct)
             for (int t : ch) tones.push_back(t + 12 * oct);
@@ -95,13 +95,14 @@ Clip render(const Song& song) {
         for (int e = 0; e < 8; ++e) {
             const int note = tones[static_cast<std::size_t>(order[e])] - 12;
             mixInto(c, pluck(static_cast<float>(note), beatSec * 1.2f, static_cast<unsigned>(b * 8 + e)),
-                    when(b, 0.5f * e), e % 2 ? 0.16f : 0.22f, -0.45f);
+                    when(b, 0.5f * static_cast<float>(e)), e % 2 ? 0.16f : 0.22f, -0.45f);
         }
 
         // melody: motifs in four-bar phrases, the last bar of each phrase resting on the root
         const int phrasePos = b % 4;
         const bool cadence = phrasePos == 3;
-        const auto& motif = kMotifs[cadence ? 3 : (b / 4 % 2 == 0 ? phrasePos : (phrasePos + 1) % 3)];
+        const auto& motif = kMotifs[static_cast<std::size_t>(
+            cadence ? 3 : (b / 4 % 2 == 0 ? phrasePos : (phrasePos + 1) % 3))];
         for (const auto& st : motif) {
             tone = std::clamp(tone + st.move, 2, 7);
             int note = tones[static_cast<std::size_t>(tone)];
@@ -127,8 +128,8 @@ Clip render(const Song& song) {
             mixInto(c, kick(), when(b, 2.5f), 0.28f, 0.0f);
         }
         for (int e = 0; e < 8; ++e)
-            mixInto(c, shaker(static_cast<unsigned>(b * 8 + e)), when(b, 0.5f * e), e % 2 ? 0.1f : 0.05f,
-                    0.5f);
+            mixInto(c, shaker(static_cast<unsigned>(b * 8 + e)), when(b, 0.5f * static_cast<float>(e)),
+                    e % 2 ? 0.1f : 0.05f, 0.5f);
     }
     reverb(c.channels[0], 0.3f, 0);
     reverb(c.channels[1], 0.3f, 23);

@@ -78,15 +78,17 @@ std::vector<float> pluck(float midi, float seconds, unsigned seed) {
     float phase[8], amp[8], decay[8];
     for (int k = 0; k < 8; ++k) {
         phase[k] = jitter.uniform(0.0f, kTwoPi);
-        amp[k] = (f * (k + 1) < 12000.0f) ? 1.0f / std::pow(static_cast<float>(k + 1), 1.6f) : 0.0f;
-        decay[k] = 0.5f / (1.0f + 0.8f * k);
+        amp[k] = (f * static_cast<float>(k + 1) < 12000.0f) ? 1.0f / std::pow(static_cast<float>(k + 1), 1.6f)
+                                                            : 0.0f;
+        decay[k] = 0.5f / (1.0f + 0.8f * static_cast<float>(k));
     }
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = static_cast<float>(i) / 44100.0f;
         float s = 0.0f;
         for (int k = 0; k < 8; ++k)
             if (amp[k] > 0.0f)
-                s += amp[k] * std::exp(-t / decay[k]) * std::sin(kTwoPi * f * (k + 1) * t + phase[k]);
+                s += amp[k] * std::exp(-t / decay[k]) *
+                     std::sin(kTwoPi * f * static_cast<float>(k + 1) * t + phase[k]);
         out[i] = s * envWindow(t, seconds, 0.004f, 0.06f);
     }
     return out;
