@@ -143,8 +143,6 @@ class World {
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    Registry& registry() { return registry_; }
-
   private:
     friend class Object;
     friend class Component;
@@ -154,6 +152,7 @@ class World {
     void deactivateTree(Object& root);
     void componentAdded(Component& c);
     void componentEnabledChanged(Component& c);
+    Registry& registry() { return registry_; }
     bool bringUp(Component& c);
     Object& newObject(std::string name);
     void detach(Object& o);  // out of its parent's children, or of the root lists
