@@ -209,7 +209,7 @@ TEST_F(HandRun, EachTabShowsOnlyItsListAndOnlyTheNailTabEndsTheFirstCue) {
     EXPECT_FALSE(shown(kLists));
     for (int chosen : {1, 3, 2, 0}) {
         tab(chosen);
-        EXPECT_EQ(hand().i, chosen);
+        EXPECT_EQ(hand().category(), chosen);
         EXPECT_TRUE(shown(kLists));
         for (int k = 0; k < 4; ++k) EXPECT_EQ(shown(kLists + lists[k]), k == chosen) << chosen << " " << k;
         EXPECT_EQ(hand().visualCue1->activeSelf(), chosen != 0) << chosen;
@@ -227,7 +227,7 @@ TEST_F(HandRun, EachTabShowsOnlyItsListAndOnlyTheNailTabEndsTheFirstCue) {
         hand().tableItemListner(bad);
         EXPECT_EQ(contracts.messages(),
                   std::vector<std::string>{"HandDecorationPanel: no category \"" + bad + "\""});
-        EXPECT_EQ(hand().i, 0) << bad;
+        EXPECT_EQ(hand().category(), 0) << bad;
         EXPECT_TRUE(shown(kLists + "NailShapesList")) << bad;
     }
 }
@@ -241,8 +241,10 @@ TEST_F(HandRun, SkinShadesAndBackgroundsDressTheHandAndThePlainBackgroundComesBa
     EXPECT_EQ(hand().screenTextures[0]->texture(), texture("Backgrounds/Background7"));
     click("HandDecorationPanel/CompletePanelThings/RightBar/RemoveBackgroundButton");
     EXPECT_EQ(hand().screenTextures[0]->texture(), texture("Backgrounds/Background0"));
-    // A category other than the four takes no item.
-    hand().i = 5;
+    // A category other than the four, as a layout with a list more would give, takes no item.
+    hand().subScrollViews.emplace_back(&world_->create("FifthList"));
+    hand().tableItemListner("4");
+    ASSERT_EQ(hand().category(), 4);
     hand().onItemClicked("Background3", "Backgrounds");
     EXPECT_EQ(hand().screenTextures[0]->texture(), texture("Backgrounds/Background0"));
 }
@@ -404,10 +406,13 @@ TEST(BareHandScreen, EveryOperationOnAnEmptySceneLogsAndGoesOn) {
     auto* screen = o.addComponent<HandDecorationPanel>();
     world.frame(1.0f / 60);
     EXPECT_TRUE(log.contains("HandDecorationPanel: handTxt has no texture widget"));
+    // Each category's item, with the four lists wired to nothing.
+    screen->subScrollViews.resize(4);
     for (int category = 0; category < 4; ++category) {
-        screen->i = category;
+        screen->tableItemListner(std::to_string(category));
         screen->onItemClicked("NailShape2", "NailShapes");
     }
+    screen->subScrollViews.clear();
     screen->tableItemListner("0");
     screen->fingerListner("0");
     screen->removeRings();

@@ -245,9 +245,7 @@ TEST_F(SafeHand, InThePhotoViewNothingOnTheHandReacts) {
                          ->enabled())
             << k;
     }
-    // Even a tap that reaches the handlers changes nothing.
-    hand().tempitemName = "Ring1";
-    hand().tempParentName = "Rings";
+    // Even a tap that reaches the handlers changes nothing, with the ring chosen last still in hand.
     for (int k = 0; k < 5; ++k) {
         click(kHand + "Fingers/" + std::to_string(k));
         click(kHand + "Nails/" + std::to_string(k) + "/NailContainer");

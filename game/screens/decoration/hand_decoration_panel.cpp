@@ -125,16 +125,16 @@ void HandDecorationPanel::tableItemListner(const std::string& name) {
                     "HandDecorationPanel: no category \"" + name + "\""))
         return;
     setShown(subItemsGrid, true);
-    i = category;
-    if (i == 0) setShown(visualCue1, false);
-    setShown(subScrollViews[std::size_t(i)], true);
+    category_ = category;
+    if (category_ == 0) setShown(visualCue1, false);
+    setShown(subScrollViews[std::size_t(category_)], true);
     for (int k = 0; k < static_cast<int>(subScrollViews.size()); ++k)
-        if (k != i) setShown(subScrollViews[std::size_t(k)], false);
+        if (k != category_) setShown(subScrollViews[std::size_t(k)], false);
 }
 
 void HandDecorationPanel::onItemClicked(std::string itemName, std::string parentName) {
     const std::string path = parentName + "/" + itemName;
-    switch (i) {
+    switch (category_) {
         case 0:
             applyShape(load(path));
             if (eng::Object* hint = nailsGuid.get(); hint && !hint->activeInHierarchy()) {
@@ -150,8 +150,8 @@ void HandDecorationPanel::onItemClicked(std::string itemName, std::string parent
         case 2:
             pointAtAFingerWithoutARing();
             setShown(guid, true);
-            tempitemName = std::move(itemName);
-            tempParentName = std::move(parentName);
+            tempitemName_ = std::move(itemName);
+            tempParentName_ = std::move(parentName);
             break;
         case 3:
             if (!screenTextures.empty() && screenTextures[0]) screenTextures[0]->setTexture(load(path));
@@ -212,7 +212,7 @@ void HandDecorationPanel::fingerListner(const std::string& fingerName) {
     fingerNumber_ = finger;
     // Before any ring is chosen the path names nothing, which clears the slot.
     if (eng::ui::TextureWidget* slot = fingerContainer[std::size_t(fingerNumber_)].get())
-        slot->setTexture(load(tempParentName + "/" + tempitemName));
+        slot->setTexture(load(tempParentName_ + "/" + tempitemName_));
     refreshButtons();
     keepHand();
 }

@@ -34,10 +34,6 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     eng::Ref<eng::Object> guid;
     // Inside guid, one by finger number: the one shown points at the finger to tap.
     std::vector<eng::Ref<eng::Object>> fingerHints;
-    // The open category; the ring chosen last, waiting for the finger it goes on.
-    int i = 0;
-    std::string tempitemName;
-    std::string tempParentName;
     eng::Ref<eng::Object> nailsGuid;
     // The way a nail goes to the single-finger screen and comes back.
     eng::Ref<eng::Object> isolatedFingerScene;
@@ -104,7 +100,8 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
     KeptHand captureHand();
     void restoreHand(const KeptHand& kept);
 
-    // The finger that took a ring last.
+    // The open category, by its number; the finger that took a ring last.
+    int category() const { return category_; }
     int fingerNumber() const { return fingerNumber_; }
 
   private:
@@ -126,6 +123,10 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
         std::vector<std::uint8_t> png;
     };
     std::array<EncodedPaint, 5> encodedPaint_;
+    int category_ = 0;
+    // The ring chosen last, waiting for the finger it goes on.
+    std::string tempitemName_;
+    std::string tempParentName_;
     int fingerNumber_ = 0;
     bool finished_ = false;  // the photo view is shown
     bool dressed_ = false;   // something of the hand differs from a fresh one
