@@ -14,6 +14,9 @@ class Object;
 class World;
 class Routine;
 
+// What idleFor() says when nothing is pending at all.
+inline constexpr float kIdleForever = 1e9f;
+
 std::string shortTypeName(const std::type_info& t);
 
 // A piece of behaviour or data on an object. Hooks, in the engine's timing:
@@ -39,9 +42,10 @@ class Component : public Trackable {
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    virtual void onUpdate() {}
-    virtual void onLateUpdate() {}
-    virtual void onPhysicsStep() {}
+    // The base hooks note that a class has none of its own (see idleFor).
+    virtual void onUpdate() { ownHooks_ &= ~kUpdateHook; }
+    virtual void onLateUpdate() { ownHooks_ &= ~kLateUpdateHook; }
+    virtual void onPhysicsStep() { ownHooks_ &= ~kPhysicsHook; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -49,6 +53,11 @@ class Component : public Trackable {
     virtual std::string typeName() const = 0;
     virtual const HandlerTable* handlers() const { return nullptr; }
     static const HandlerTable* classHandlers() { return nullptr; }
+
+    // Seconds of frames from now until a frame whose hooks change anything seen, heard or later
+    // relied on (World::idleFor). Without per-frame hooks of its own: forever; with them, 0
+    // unless the class says better.
+    virtual float idleFor() const { return ownHooks_ ? 0.0f : kIdleForever; }
 
     // Runs the named operation of this component; false when it has none by that name.
     bool call(std::string_view name, const Args& args = {});
@@ -71,6 +80,8 @@ class Component : public Trackable {
     bool live_ = false;  // onEnable ran and onDisable has not
     bool started_ = false;
     bool startPending_ = false;
+    static constexpr unsigned kUpdateHook = 1, kLateUpdateHook = 2, kPhysicsHook = 4;
+    unsigned ownHooks_ = kUpdateHook | kLateUpdateHook | kPhysicsHook;  // until the base hook runs
 };
 
 // Whether some component class of the program has an operation by that name.

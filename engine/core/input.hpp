@@ -47,6 +47,10 @@ class Input {
     void setMouse(Vec2 p, bool held);
 
     void clear();
+    // No finger or key down, none pending, none that ended this frame: a frame would see no input.
+    bool idle() const {
+        return pending_.empty() && fingers_.empty() && keys_.empty() && !mouseHeld_ && !mouseWasHeld_;
+    }
 
   private:
     struct Finger {

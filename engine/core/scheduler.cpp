@@ -39,6 +39,7 @@ void Scheduler::runDelayedCalls() {
     for (auto& d : due) {
         Component* c = d.target.get();
         if (!c) continue;
+        ++runs_;
         if (!c->call(d.name, d.args))
             logError("Delayed call " + d.name + " has no receiver on " + c->typeName());
     }
@@ -63,6 +64,7 @@ void Scheduler::startRoutine(Component& c, Routine r) {
 
 bool Scheduler::resume(RunningRoutine& r) {
     Routine::Handle h = r.handle;
+    ++runs_;
     Routine::Handle previous = runningRoutine_;
     runningRoutine_ = h;
     cancelRunning_ = false;
@@ -131,6 +133,19 @@ void Scheduler::stopRoutines(const Component& c) {
         }
         r.handle = {};
     }
+}
+
+double Scheduler::idleFor() const {
+    double idle = kIdleForever;
+    for (const DelayedCall& d : delayed_)
+        if (d.target) idle = std::min(idle, d.due - clock_.time);
+    for (const RunningRoutine& r : routines_) {
+        if (!r.handle) continue;
+        const auto& p = r.handle.promise();
+        if (p.wait != Routine::Wait::Seconds) return 0;
+        idle = std::min(idle, p.wakeAt - clock_.time);
+    }
+    return std::max(idle, 0.0);
 }
 
 void Scheduler::stopAll() {

@@ -32,6 +32,11 @@ class Scheduler {
     void startRoutine(Component& c, Routine r);
     // A routine running now ends when it next waits.
     void stopRoutines(const Component& c);
+    // Game time from now to the next delayed call or routine due (0: one waits for a frame);
+    // kIdleForever when none is pending.
+    double idleFor() const;
+    // Calls and routine steps run so far: a frame that ran one may have left work for the next.
+    long runs() const { return runs_; }
 
   private:
     friend class World;
@@ -60,6 +65,7 @@ class Scheduler {
     std::vector<RunningRoutine> routines_;
     Routine::Handle runningRoutine_;
     bool cancelRunning_ = false;
+    long runs_ = 0;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/core/check.hpp"
 #include "engine/core/log.hpp"
@@ -416,12 +417,27 @@ void World::flushDestroyed() {
 }
 
 // The order of one frame.
-void World::frame(float dt) {
-    clock_.unscaledDeltaTime = dt;
-    clock_.unscaledTime += dt;
-    clock_.deltaTime = dt * clock_.timeScale;
-    clock_.time += clock_.deltaTime;
-    ++clock_.frameCount;
+void World::frame(float dt, long frames) {
+    auto tick = [&] {
+        clock_.unscaledDeltaTime = dt;
+        clock_.unscaledTime += dt;
+        clock_.deltaTime = dt * clock_.timeScale;
+        clock_.time += clock_.deltaTime;
+        ++clock_.frameCount;
+    };
+    for (long skipped = 1; skipped < frames; ++skipped) {
+        tick();
+        // Physics steps fall where they would; idle, they have nothing to do.
+        clock_.fixedAccumulator += clock_.deltaTime;
+        while (clock_.fixedAccumulator >= clock_.fixedDeltaTime - 1e-7) {
+            clock_.fixedAccumulator -= clock_.fixedDeltaTime;
+            clock_.fixedTime += clock_.fixedDeltaTime;
+        }
+        for (auto& s : systems_) s->onSkippedFrame(*this);
+    }
+    const long runsBefore = scheduler_.runs();
+    tick();
+    framedW_ = screenW_, framedH_ = screenH_;
 
     input_.beginFrame();
     for (auto& s : systems_) s->onInput(*this);
@@ -454,6 +470,35 @@ void World::frame(float dt) {
 
     scheduler_.resumeRoutines(Routine::Wait::EndOfFrame);
     flushDestroyed();
+    ranScheduled_ = scheduler_.runs() != runsBefore;
+}
+
+float World::idleFor() const {
+    if (ranScheduled_ || !input_.idle() || !doomed_.empty() || !doomedComponents_.empty()) return 0;
+    if (screenW_ != framedW_ || screenH_ != framedH_) return 0;
+    for (const auto& r : pendingStart_)
+        if (const Component* c = r.get(); c && !c->started_ && c->isActiveAndEnabled()) return 0;
+    // Game time stands still at a time scale of 0: what waits on it waits for ever.
+    double idle = kIdleForever;
+    if (clock_.timeScale > 0) idle = scheduler_.idleFor() / clock_.timeScale;
+    for (const auto& s : systems_) {
+        idle = std::min(idle, double(s->idleFor(*this)));
+        if (idle <= 0) return 0;
+    }
+    forEachLive([&](Object& o) {
+        for (const Component* c : o.components_)
+            if (c->live_ && c->started_) idle = std::min(idle, double(c->idleFor()));
+        return idle > 0;
+    });
+    return float(std::clamp(idle, 0.0, double(kIdleForever)));
+}
+
+long World::idleFrames(float dt) const {
+    if (dt <= 0) return 1;
+    // A wake-up is due on the first frame that reaches its time, the last of the frames ended as one
+    // (the slack only takes in rounding: a frame before it is never reached).
+    double frames = std::ceil(double(idleFor()) / dt - 1e-2);
+    return std::max(1L, long(std::min(frames, 1e6)));
 }
 
 }  // namespace eng

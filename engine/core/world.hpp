@@ -32,6 +32,10 @@ class System {
     virtual void onPhysicsStep(World&) {}
     virtual void onAfterLateUpdate(World&) {}
     virtual void onRender(World&) {}
+    // A frame stepped over by World::frame(dt, frames): only what keeps time runs.
+    virtual void onSkippedFrame(World&) {}
+    // Seconds of frames from now until this system's next frame with work (World::idleFor).
+    virtual float idleFor(const World&) const { return kIdleForever; }
 };
 
 // The running game: every object (scene and templates) and the frame loop over them, with its
@@ -96,14 +100,26 @@ class World {
     // Named messages to the components' operations.
     Messages& messages() { return messages_; }
 
-    // One frame of `dt` seconds of real time; the order of the frame is stated here.
-    void frame(float dt);
+    // One frame of `dt` seconds of real time; the order of the frame is stated here. With `frames`
+    // > 1, that many frames of `dt` end in this one: the frames before it only keep time (the
+    // clock, the physics steps' count, the tweens), which is the same as stepping them one by one
+    // while idleFor() covers them.
+    void frame(float dt, long frames = 1);
+    // Seconds of frames from now during which stepping the world would change nothing seen or
+    // heard: the first frame that reaches this time has work (a delayed call, a routine's wait, a
+    // paced tween's step fall due), the frames before it none; 0 when the next frame has work;
+    // kIdleForever when nothing is pending.
+    float idleFor() const;
+    // How many frames of `dt` one frame(dt, n) may end now (at least 1): the last of them the one
+    // with work.
+    long idleFrames(float dt) const;
 
     GameClock& clock() { return clock_; }
     const GameClock& clock() const { return clock_; }
     // Delayed calls and routines of the components.
     Scheduler& scheduler() { return scheduler_; }
     Input& input() { return input_; }
+    const Input& input() const { return input_; }
 
     void setScreenSize(int w, int h) { screenW_ = w, screenH_ = h; }
     int screenWidth() const { return screenW_; }
@@ -190,6 +206,8 @@ class World {
     std::string dataFolder_;
     int screenW_ = 1280, screenH_ = 720;
     bool quitRequested_ = false;
+    bool ranScheduled_ = false;        // the last frame ran a delayed call or a routine
+    int framedW_ = -1, framedH_ = -1;  // the screen's size in the last frame
 };
 
 }  // namespace eng

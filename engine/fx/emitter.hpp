@@ -44,6 +44,7 @@ class Emitter : public ComponentOf<Emitter, render::Drawable> {
     }
 
     void onUpdate() override;
+    float idleFor() const override { return particles_.empty() && !emitting_ ? kIdleForever : 0.0f; }
     void onCreate() override;
     int renderQueue() const override { return queue; }
     int drawDepth() const override { return depth; }

@@ -1,5 +1,7 @@
 #include "engine/physics/overlap_system.hpp"
 
+#include <algorithm>
+
 namespace eng::phys {
 
 void OverlapSystem::collect(Object& o) {
@@ -22,6 +24,8 @@ void OverlapSystem::onPhysicsStep(World& world) {
             if (quadsOverlap(a.corners, b.corners)) hits_.emplace_back(i, j);
         }
     pairs_ = static_cast<int>(hits_.size());
+    reporters_ =
+        int(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.reports; }));
     // Handlers may switch objects off or destroy them: each delivery checks both sides again.
     for (auto [i, j] : hits_) {
         Ref<Object> a = entries_[i].object, b = entries_[j].object;

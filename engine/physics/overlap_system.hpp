@@ -13,6 +13,8 @@ namespace eng::phys {
 class OverlapSystem : public System {
   public:
     void onPhysicsStep(World& world) override;
+    // 0 while an area that reports overlaps is about (a step finds what moved into it).
+    float idleFor(const World&) const override { return reporters_ > 0 || pairs_ > 0 ? 0.0f : kIdleForever; }
     int pairsLastStep() const { return pairs_; }
 
   private:
@@ -26,6 +28,7 @@ class OverlapSystem : public System {
     std::vector<Entry> entries_;
     std::vector<std::pair<std::size_t, std::size_t>> hits_;
     int pairs_ = 0;
+    int reporters_ = 0;
 };
 
 }  // namespace eng::phys

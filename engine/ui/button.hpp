@@ -43,6 +43,7 @@ class Button : public ComponentOf<Button> {
 
     void onCreate() override;
     void onUpdate() override;
+    float idleFor() const override { return bouncing_ ? 0.0f : kIdleForever; }
     void onDisable() override;
 
   private:

@@ -310,8 +310,12 @@ void RenderSystem::onRender(World& world) {
     fill(world);
     stampTextures();
     listDrawn_ = false;
-    if (redraw_ == Redraw::EveryFrame || (redraw_ == Redraw::WhenChanged && !sameAsShown()))
-        draw(world, DrawArea::Changed);
+    drewLastFrame_ = redraw_ == Redraw::EveryFrame || (redraw_ == Redraw::WhenChanged && !sameAsShown());
+    if (drewLastFrame_) draw(world, DrawArea::Changed);
+}
+
+float RenderSystem::idleFor(const World&) const {
+    return redraw_ == Redraw::WhenChanged && shown_ && !drewLastFrame_ ? kIdleForever : 0.0f;
 }
 
 void RenderSystem::ensureDrawn(World& world) {

@@ -32,6 +32,9 @@ class RenderSystem : public System {
     RenderSystem& operator=(const RenderSystem&) = delete;
 
     void onRender(World& world) override;
+    // Frames are drawn when changed and the last one changed nothing: what follows a move that the
+    // last frame drew (a late update reading it) has had its frame.
+    float idleFor(const World& world) const override;
     // Builds the draw list of the scene as it is now.
     void fill(World& world);
 
@@ -102,6 +105,7 @@ class RenderSystem : public System {
     bool stampsLive_ = true;          // no texture of list_ was destroyed since
     bool listDrawn_ = false;          // the renderer's back buffer holds list_
     bool unpresented_ = false;
+    bool drewLastFrame_ = true;
     bool shown_ = false;  // the screen shows shownList_
     DrawList shownList_;
     std::vector<Stamp> shownStamps_;

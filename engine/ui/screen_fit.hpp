@@ -46,6 +46,8 @@ class ScreenFit : public ComponentOf<ScreenFit> {
 
     void onCreate() override { apply(); }
     void onLateUpdate() override { apply(); }
+    // Follows the screen's size; again with nothing moved, it changes nothing.
+    float idleFor() const override { return kIdleForever; }
 
     void apply();
     // The free area in design units around the screen's centre (x, y its lower-left corner).

@@ -43,6 +43,9 @@ class ScrollView : public ComponentOf<ScrollView> {
     bool wraps() const;  // an enabled wrap-around list scrolls endlessly: no bounds then
 
     void onUpdate() override;
+    float idleFor() const override {
+        return dragging_ || velocity_.x != 0 || velocity_.y != 0 ? 0.0f : kIdleForever;
+    }
     void onDisable() override;
 
   private:
@@ -87,6 +90,8 @@ class WrapList : public ComponentOf<WrapList> {
 
     void wrap();
     void onLateUpdate() override { wrap(); }
+    // Wrapping again what nothing moved moves nothing.
+    float idleFor() const override { return kIdleForever; }
     void onEnable() override { wrap(); }
 };
 

@@ -172,6 +172,12 @@ void TouchDispatch::hover(World& world) {
     if (now) world.messages().send(*now, "OnHover", {true}, Receiver::Optional);
 }
 
+float TouchDispatch::idleFor(const World& world) const {
+    const Input& in = world.input();
+    bool still = fingers_.empty() && in.mousePosition() == lastMouse_ && in.mouseHeld() == lastHeld_;
+    return still ? kIdleForever : 0.0f;
+}
+
 void TouchDispatch::onInput(World& world) {
     float k = worldToScreen(world).a;
     unitsPerPixel_ = k > 0 ? 1.0f / k : 1.0f;

@@ -35,6 +35,8 @@ class TouchDispatch : public System {
     float clickDistance = 24;  // design units
 
     void onInput(World& world) override;
+    // 0 while a finger presses or the mouse has moved since the last frame.
+    float idleFor(const World& world) const override;
     Object* pressedBy(int fingerId) const;
 
   private:

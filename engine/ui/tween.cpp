@@ -104,11 +104,45 @@ void TweenBase::advance(float dt) {
         if (std::floor(paceTo_ * rate + 1e-4) == std::floor(paceFrom_ * rate + 1e-4)) return;
     }
     apply(ease(curve, factor_));
+    applied_ = true;
     if (finished) {
         Ref<Object> self(&object());
         setEnabled(false);
         if (self) fire(onFinished, *self);
     }
+}
+
+double TweenBase::untilNextPicture(bool beats, double toBeats, double paceNow, double scale) const {
+    // Time as this tween counts it, in seconds of frames; stood still, it never moves.
+    auto frames = [&](double own) { return scale > 0 ? own / scale : double(kIdleForever); };
+    if (delayLeft_ > 0) return frames(delayLeft_);
+    if (resting_) return beats ? 0.0 : toBeats;
+    if (!paced_ || updatesPerSecond <= 0 || duration <= 0) return 0;
+    // A paced tween changes its picture on the frame that crosses its next step (with the slack of
+    // advance()), or where it turns, wraps or ends.
+    const double rate = updatesPerSecond;
+    const double nextStep = (std::floor(paceNow * rate + 1e-4) + 1 - 1e-4) / rate - paceNow;
+    const double toEdge = frames((direction_ > 0 ? 1 - factor_ : factor_) * duration);
+    return std::max(0.0, std::min(nextStep, toEdge));
+}
+
+float TweenSystem::idleFor(const World& world) const {
+    if (applied_) return 0;
+    const GameClock& clock = world.clock();
+    const double period = double(roundBeats) + roundRest;
+    const bool beats = round_ < roundBeats;
+    const double toBeats = period > 0 ? period - round_ : 0;
+    double idle = kIdleForever;
+    for (const auto& r : tweens_) {
+        const TweenBase* t = r.get();
+        if (!t || !t->isActiveAndEnabled()) continue;
+        // paced_ is this frame's setting: a tween added since has not been told yet.
+        if (t->paced_ != paced) return 0;
+        idle =
+            std::min(idle, t->untilNextPicture(beats, toBeats, pace_, t->realTime ? 1.0 : clock.timeScale));
+        if (idle <= 0) return 0;
+    }
+    return float(idle);
 }
 
 void TweenSystem::add(TweenBase& t) {
@@ -131,13 +165,14 @@ void TweenSystem::onAfterLateUpdate(World& world) {
     const GameClock& clock = world.clock();
     bool touched = std::any_of(world.input().touches().begin(), world.input().touches().end(),
                                [](const Touch& t) { return t.phase == TouchPhase::Began; });
-    round_ = touched ? 0.0f : round_ + clock.unscaledDeltaTime;
-    const float period = roundBeats + roundRest;
+    round_ = touched ? 0.0 : round_ + clock.unscaledDeltaTime;
+    const double period = double(roundBeats) + roundRest;
     if (period > 0 && round_ >= period) round_ -= period * std::floor(round_ / period);
     const bool beats = round_ < roundBeats;
     const double paceFrom = pace_;
     pace_ += double(clock.unscaledDeltaTime);
     std::size_t n = tweens_.size();
+    applied_ = false;
     for (std::size_t i = 0; i < n; ++i) {
         TweenBase* t = tweens_[i].get();
         if (!t || !t->isActiveAndEnabled()) continue;
@@ -145,7 +180,9 @@ void TweenSystem::onAfterLateUpdate(World& world) {
         t->paced_ = paced;
         t->paceFrom_ = paceFrom;
         t->paceTo_ = pace_;
+        t->applied_ = false;
         t->advance(t->realTime ? clock.unscaledDeltaTime : clock.deltaTime);
+        applied_ = applied_ || t->applied_;
     }
     tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
                                  [](const Ref<TweenBase>& r) { return !r || !r->isActiveAndEnabled(); }),

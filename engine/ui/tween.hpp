@@ -61,12 +61,16 @@ class TweenBase : public Component {
     bool resting_ = false;
     bool beats_ = true;                 // this frame is in the beats of a round
     bool paced_ = false;                // updatesPerSecond holds
+    bool applied_ = false;              // advance() changed the picture
     double paceFrom_ = 0, paceTo_ = 0;  // the tween system's pacing clock before and after this frame
     // A whole cycle ended: true when a rest begins.
     bool cycleEnded() {
         resting_ = restsBetweenRounds && !beats_;
         return resting_;
     }
+    // Seconds of frames until it next changes its picture: `beats` tells whether the round is in its
+    // beats, `toBeats` the time until the next beats begin, `scale` the rate of its own time.
+    double untilNextPicture(bool beats, double toBeats, double paceNow, double scale) const;
     friend class TweenSystem;
 };
 
@@ -82,13 +86,18 @@ class TweenSystem : public System {
     bool paced = false;
 
     void onAfterLateUpdate(World& world) override;
+    void onSkippedFrame(World& world) override { onAfterLateUpdate(world); }
+    // Until the next picture of a paced tween, the end of a delay, a rest or a cycle; 0 while an
+    // unpaced tween moves.
+    float idleFor(const World& world) const override;
     void add(TweenBase& t);
     void remove(TweenBase& t);
     int running() const;
 
   private:
     std::vector<Ref<TweenBase>> tweens_;
-    float round_ = 0;  // seconds into the current round
+    bool applied_ = false;  // a tween changed its picture in the last frame: its followers' turn
+    double round_ = 0;      // seconds into the current round (summed exactly: rests end on a known frame)
     // Real seconds since the start: paced tweens of one rate change their pictures together, so
     // that two invitations on a screen cost one redrawn frame a step, not two.
     double pace_ = 0;

@@ -30,6 +30,10 @@ void UprightLayout::onDisable() {
     camera_ = {};
 }
 
+float UprightLayout::idleFor() const {
+    return (viewOf(world()).upright ? 1 : 0) == shown_ ? kIdleForever : 0.0f;
+}
+
 void UprightLayout::turn() {
     const int now = viewOf(world()).upright ? 1 : 0;
     if (now == shown_) return;

@@ -18,6 +18,7 @@ class UprightLayout : public ComponentOf<UprightLayout> {
     void onEnable() override;
     void onDisable() override;
     void onLateUpdate() override { turn(); }
+    float idleFor() const override;
 
   private:
     void turn();

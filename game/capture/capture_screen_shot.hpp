@@ -37,6 +37,7 @@ class CaptureScreenShot : public eng::ComponentOf<CaptureScreenShot> {
     float sincePicture() const { return since_; }
 
     void onUpdate() override;
+    float idleFor() const override { return since_ < 0 ? eng::kIdleForever : 0.0f; }
     void onDisable() override;
 
   private:

@@ -72,6 +72,8 @@ class GameNavigationController : public eng::ComponentOf<GameNavigationControlle
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
+    // Answers the back key only: input, which keeps frames coming.
+    float idleFor() const override { return eng::kIdleForever; }
 
     static void registerHandlers(eng::Handlers<GameNavigationController>& h);
 

@@ -53,6 +53,14 @@ void Hint::onLateUpdate() {
     setDrawn(shown(world()) == this);
 }
 
+float Hint::idleFor() const {
+    eng::World& w = world();
+    // Kept out of a picture, it comes back on the frame after it.
+    if (w.clock().frameCount <= w.perWorld<Hints>().keptOutUntil) return 0;
+    const auto* widget = object().getComponent<eng::ui::Widget>();
+    return !widget || widget->visible == (shown(w) == this) ? eng::kIdleForever : 0.0f;
+}
+
 void Hint::setDrawn(bool on) {
     if (auto* w = object().getComponent<eng::ui::Widget>()) w->visible = on;
 }

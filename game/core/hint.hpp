@@ -20,6 +20,7 @@ class Hint : public eng::ComponentOf<Hint> {
     void onEnable() override;
     void onDisable() override;
     void onLateUpdate() override;
+    float idleFor() const override;
 
   private:
     void setDrawn(bool on);

@@ -10,6 +10,7 @@ class CheerOnShow : public eng::ComponentOf<CheerOnShow> {
   public:
     void onEnable() override;
     void onUpdate() override;
+    float idleFor() const override { return due_ ? 0.0f : eng::kIdleForever; }
 
   private:
     bool due_ = false;

@@ -18,6 +18,8 @@ class NailGloss : public eng::ComponentOf<NailGloss> {
 
     void onEnable() override { follow(); }
     void onLateUpdate() override { follow(); }
+    // Follows its panel's mask; again with nothing moved, it changes nothing.
+    float idleFor() const override { return eng::kIdleForever; }
 
   private:
     void follow();

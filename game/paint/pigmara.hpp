@@ -161,6 +161,8 @@ class Pigmara : public eng::ComponentOf<Pigmara, Painter> {
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
+    // Paints under fingers and the mouse (input, which keeps frames coming) and uploads what it painted.
+    float idleFor() const override { return textureNeedsUpdate_ ? 0.0f : eng::kIdleForever; }
 
     static void registerHandlers(eng::Handlers<Pigmara>& h);
 

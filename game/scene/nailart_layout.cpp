@@ -137,6 +137,8 @@ class NailCanvasQuad : public ComponentOf<NailCanvasQuad> {
     Vec2 size;
     void onCreate() override { place(); }
     void onUpdate() override { place(); }
+    // Follows its object's place; again with nothing moved, it changes nothing.
+    float idleFor() const override { return kIdleForever; }
 
   private:
     void place() {

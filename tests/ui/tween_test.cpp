@@ -190,8 +190,8 @@ TEST(Tween, PacedItChangesItsPictureAtItsOwnRateOnTheSameTime) {
         last = x;
         lastEvery = b->localPosition().x;
     }
-    // The beats, then the rest at the start, from 4 s on (the cycle running at 3 s ends first).
-    EXPECT_GT(everyChanges, 200);
+    // The beats, then the rest at the start, from 3 s on (the third cycle ends with the beats).
+    EXPECT_EQ(everyChanges, 180);
     EXPECT_NEAR(changes, everyChanges / 3, 2);
     EXPECT_FLOAT_EQ(a->localPosition().x, 0);
     EXPECT_FLOAT_EQ(b->localPosition().x, 0);

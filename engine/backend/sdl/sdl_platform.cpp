@@ -215,6 +215,7 @@ int SdlPlatform::fingerSlot(std::int64_t sdlFinger, bool create) {
 
 void SdlPlatform::translate(const SDL_Event& e, Input& input) {
     using T = InputEvent::Type;
+    ++eventsSeen_;
     switch (e.type) {
         case SDL_QUIT:
             quit_ = true;

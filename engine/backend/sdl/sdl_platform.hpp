@@ -63,6 +63,8 @@ class SdlPlatform {
     // Turns one SDL event into input events; public so it can be tested without a device.
     void translate(const SDL_Event& e, Input& input);
     bool quitRequested() const { return quit_; }
+    // Events translated so far: one came while the game slept through resting frames.
+    long eventsSeen() const { return eventsSeen_; }
 
   private:
     SdlPlatform() = default;
@@ -75,6 +77,7 @@ class SdlPlatform {
     bool headlessVideo_ = false;
     bool fullscreen_ = false;
     bool quit_ = false;
+    long eventsSeen_ = 0;
     bool mouseDown_ = false;
     bool exposed_ = false;
     std::unique_ptr<SdlRenderer> renderer_;

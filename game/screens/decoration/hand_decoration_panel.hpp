@@ -94,6 +94,8 @@ class HandDecorationPanel : public eng::ComponentOf<HandDecorationPanel, BasePan
 
     void onCreate() override;
     void onLateUpdate() override;
+    // Shows the buttons as the hand is; again with nothing moved, it changes nothing.
+    float idleFor() const override { return eng::kIdleForever; }
     static void registerHandlers(eng::Handlers<HandDecorationPanel>& h);
 
     // The hand as it is now, and a kept one put back on it.

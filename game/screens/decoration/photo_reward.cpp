@@ -77,6 +77,10 @@ void PhotoReward::standBesideTheFrame() {
     rest_ = {local.x, local.y, 0};
 }
 
+float PhotoReward::idleFor() const {
+    return over_ || !seen(world()) ? eng::kIdleForever : 0.0f;
+}
+
 void PhotoReward::onUpdate() {
     if (over_ || !seen(world())) return;
     if (!started_) {

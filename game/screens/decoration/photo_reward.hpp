@@ -37,6 +37,7 @@ class PhotoReward : public eng::ComponentOf<PhotoReward> {
 
     void onEnable() override;
     void onUpdate() override;
+    float idleFor() const override;
 
   private:
     void show(float t);

@@ -13,6 +13,8 @@ class CreamCoat : public eng::ComponentOf<CreamCoat> {
     static constexpr float kLeftWhenRubbedIn = 0.5f;
 
     void onLateUpdate() override;
+    // Follows its layer's alpha; again with nothing moved, it changes nothing.
+    float idleFor() const override { return eng::kIdleForever; }
 
   private:
     float peak_ = 0;  // the fullest the layer has been

@@ -11,6 +11,8 @@ class StayOnScreen : public eng::ComponentOf<StayOnScreen> {
     float margin = 110;  // design units between the centre and the screen's edges
 
     void onLateUpdate() override;
+    // Keeps in what others moved; again with nothing moved, it changes nothing.
+    float idleFor() const override { return eng::kIdleForever; }
 };
 
 }  // namespace varnique

@@ -13,6 +13,8 @@ class TableButtonLook : public eng::ComponentOf<TableButtonLook> {
 
     void onCreate() override { show(); }
     void onLateUpdate() override { show(); }
+    // Shows its button's state; again with nothing moved, it changes nothing.
+    float idleFor() const override { return eng::kIdleForever; }
 
   private:
     void show();

@@ -19,6 +19,8 @@ class TextColumn : public eng::ComponentOf<TextColumn> {
 
     void onStart() override { arrange(); }
     void onLateUpdate() override { arrange(); }
+    // Lays out what its labels measure; again with nothing moved, it changes nothing.
+    float idleFor() const override { return eng::kIdleForever; }
 
   private:
     float height_ = 0;

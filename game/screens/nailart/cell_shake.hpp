@@ -19,6 +19,7 @@ class CellShake : public eng::ComponentOf<CellShake> {
         if (left_ <= 0) home_ = object().localPosition();
         left_ = seconds;
     }
+    float idleFor() const override { return left_ > 0 ? 0.0f : eng::kIdleForever; }
     void onUpdate() override {
         if (left_ <= 0) return;
         left_ -= world().clock().deltaTime;

@@ -42,6 +42,7 @@ class GemAdjustment : public eng::ComponentOf<GemAdjustment> {
     // The current gem when it is one this button may change.
     eng::Object* gem() const;
     void onUpdate() override;
+    float idleFor() const override { return changing() ? 0.0f : eng::kIdleForever; }
     static void registerHandlers(eng::Handlers<GemAdjustment>& h);
 
     // The change runs this frame.

@@ -114,6 +114,8 @@ class IsolatedFingerPanel : public eng::ComponentOf<IsolatedFingerPanel, BasePan
     // A nail opens: its own history, its own gems, and a colour ready to paint with.
     void onEnable() override;
     void onLateUpdate() override;
+    // Shows the buttons as the nail is; again with nothing moved, it changes nothing.
+    float idleFor() const override { return eng::kIdleForever; }
     static void registerHandlers(eng::Handlers<IsolatedFingerPanel>& h);
 
     // The open tab, from 0 to kTabs - 1.

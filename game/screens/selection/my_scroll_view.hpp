@@ -35,6 +35,8 @@ class MyScrollView : public eng::ComponentOf<MyScrollView> {
 
     void onStart() override;
     void onLateUpdate() override { resetArrows(); }
+    // Shows the arrows where the list stands; again with nothing moved, it changes nothing.
+    float idleFor() const override { return eng::kIdleForever; }
     static void registerHandlers(eng::Handlers<MyScrollView>& h);
 
     // The first cell of the page shown, and where the scrolled panel stood when it started.
