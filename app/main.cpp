@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -94,29 +95,44 @@ void noteFirstFrame(const std::string& path) {
 }
 
 // Real time in the window: frames of 1/60 s of game time paced by the clock, each drawn only when
-// the picture changed; between frames the loop sleeps until an event or the next frame is due.
-// F11 switches fullscreen.
+// the picture changed. Frames in which nothing would change (World::idleFrames) are slept through
+// and stepped as one with the frame after them, unless input comes first: it is answered on the
+// next frame. F11 switches fullscreen.
 void playInWindow(eng::World& world, GameServices& services) {
     using Clock = std::chrono::steady_clock;
-    constexpr auto kFrame = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(1.0 / Session::kFramesPerSecond));
+    constexpr float kStep = 1.0f / Session::kFramesPerSecond;
+    constexpr auto kFrame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kStep));
     // Further behind than this (a stall, a debugger) the game slows down instead of catching up.
     constexpr auto kMostBehind = kFrame * 6;
+    // A still screen still looks for a stop asked for this often.
+    constexpr auto kLongestSleep =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(250));
     eng::SdlPlatform& platform = services.platform();
-    auto due = Clock::now();
+    auto due = Clock::now();  // when the next frame falls
     while (!world.quitRequested() && !stopRequested()) {
-        for (auto now = Clock::now(); now < due && !stopRequested(); now = Clock::now()) {
-            int ms = int(std::chrono::ceil<std::chrono::milliseconds>(due - now).count());
+        long frames = world.idleFrames(kStep);
+        auto wake = due + kFrame * (frames - 1);
+        const long eventsBefore = platform.eventsSeen();
+        for (auto now = Clock::now(); now < wake && !stopRequested(); now = Clock::now()) {
+            int ms = int(
+                std::chrono::ceil<std::chrono::milliseconds>(std::min(wake - now, kLongestSleep)).count());
             if (!platform.waitEvents(world.input(), ms)) return;
+            if (frames > 1 && platform.eventsSeen() != eventsBefore) {
+                // The frames slept through end on the first one after the event.
+                now = Clock::now();
+                long elapsed = now <= due ? 1 : 2 + long((now - due - Clock::duration(1)) / kFrame);
+                frames = std::min(frames, elapsed);
+                wake = due + kFrame * (frames - 1);
+            }
         }
         if (!platform.pumpEvents(world.input())) return;
         if (platform.takeExposed()) services.renderSystem()->invalidate();
         eng::ScreenSize size = platform.screenSize();
         world.setScreenSize(size.width, size.height);
-        world.frame(1.0f / Session::kFramesPerSecond);
+        world.frame(kStep, frames);
         services.present();
         eng::reportFinishedPrograms();
-        due += kFrame;
+        due += kFrame * frames;
         if (Clock::now() - due > kMostBehind) due = Clock::now();
     }
 }
@@ -233,6 +249,11 @@ int main(int argc, char** argv) {
         eng::World& world = *liveWorld;
         Session session(world, log);
         if (playedAhead) session.firstFramePlayed();
+        // The tests step over resting frames as a window does, or hold each to having nothing to do.
+        if (const char* r = std::getenv("VARNIQUE_RESTING_FRAMES")) {
+            if (std::string_view(r) == "skip") session.setRestingFrames(Session::RestingFrames::SteppedOver);
+            if (std::string_view(r) == "check") session.setRestingFrames(Session::RestingFrames::Checked);
+        }
         session.setAfterFrame([&] { services->present(); });
         if (options->stormEvents > 0) {
             status = runStorm(session, options->stormEvents, options->seed);
@@ -244,6 +265,12 @@ int main(int argc, char** argv) {
             session.runFrames(std::lround(options->seconds * Session::kFramesPerSecond));
         }
         quitByItself = session.gameQuit();
+        if (session.restingFaults() > 0) {
+            std::fprintf(stderr, "varnique: %ld frames said to rest drew or ran something\n",
+                         session.restingFaults());
+            status = 1;
+            quitByItself = false;
+        }
         // A gentle reminder, eight hours after the child stopped playing, only with consent.
         if (GameManager* manager = world.services().find<GameManager>())
             if (manager->adsEnabled()) manager->scheduleLocalNotification();

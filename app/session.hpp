@@ -24,6 +24,13 @@ class Session {
     void firstFramePlayed() { playedAhead_ = true; }
     bool gameQuit() const { return world_.quitRequested(); }
 
+    // Frames in which the world says nothing would change (World::idleFrames): stepped one by one,
+    // stepped over as a window does, or stepped one by one while holding the world to its word (each
+    // such frame must draw nothing and run no delayed call or routine: restingFaults() counts those).
+    enum class RestingFrames { Stepped, SteppedOver, Checked };
+    void setRestingFrames(RestingFrames r) { resting_ = r; }
+    long restingFaults() const { return restingFaults_; }
+
     // Runs after every frame (the window shows it).
     void setAfterFrame(std::function<void()> fn) { afterFrame_ = std::move(fn); }
 
@@ -36,6 +43,8 @@ class Session {
     const eng::Log::Capture& log_;
     bool inputPending_ = false;
     bool playedAhead_ = false;
+    RestingFrames resting_ = RestingFrames::Stepped;
+    long restingFaults_ = 0;
     std::function<void()> afterFrame_;
 };
 

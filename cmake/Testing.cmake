@@ -58,9 +58,11 @@ set(VARNIQUE_FLOW_SHAPES 4x3=1024x768 16x9=1280x720 19x9=1560x720)
 # varnique_flow(NAME SCRIPTS file... [QUITS] [STORED "text"] [ALBUM name]): plays the scripts one
 # after the other through the headless runner on one fresh data folder, as successive starts;
 # QUITS: the last one ends with the game quitting by itself; STORED: the settings file holds the
-# text; ALBUM: that gallery album holds a picture.
+# text; ALBUM: that gallery album holds a picture. RESTING: also played stepping over the frames in
+# which nothing changes, as a window does, at 16:9, with a screenshot after every wait that must be
+# the same to the byte as played frame by frame.
 function(varnique_flow name)
-  cmake_parse_arguments(ARG "QUITS" "STORED;ALBUM" "SCRIPTS" ${ARGN})
+  cmake_parse_arguments(ARG "QUITS;RESTING" "STORED;ALBUM" "SCRIPTS" ${ARGN})
   set(scripts)
   foreach(s ${ARG_SCRIPTS})
     if(NOT IS_ABSOLUTE ${s})
@@ -89,9 +91,17 @@ function(varnique_flow name)
     endif()
     add_test(NAME ${name}_${tag} COMMAND ${CMAKE_COMMAND} ${args} -P ${VARNIQUE_SUPPORT_DIR}/play_scripts.cmake)
     # Every frame that changed is drawn only where it changed, and each screenshot is held against the
-    # same frame drawn whole.
-    set_tests_properties(${name}_${tag} PROPERTIES ENVIRONMENT "VARNIQUE_RES_DIR=${VARNIQUE_RES_DIR};VARNIQUE_CHECK_DRAWING=partial"
+    # same frame drawn whole; every frame the game says rests must draw nothing and run nothing.
+    set_tests_properties(${name}_${tag} PROPERTIES ENVIRONMENT "VARNIQUE_RES_DIR=${VARNIQUE_RES_DIR};VARNIQUE_CHECK_DRAWING=partial;VARNIQUE_RESTING_FRAMES=check"
                                                    TIMEOUT ${VARNIQUE_TEST_TIMEOUT})
+    if(ARG_RESTING AND tag STREQUAL "16x9")
+      set(resting -DGAME=$<TARGET_FILE:varnique> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/flows/${name}_resting
+                  "-DSCRIPTS=${scripts}" -DSIZE=${size})
+      add_test(NAME ${name}_resting_${tag}
+               COMMAND ${CMAKE_COMMAND} ${resting} -P ${VARNIQUE_SUPPORT_DIR}/resting_frames_same.cmake)
+      set_tests_properties(${name}_resting_${tag} PROPERTIES ENVIRONMENT "VARNIQUE_RES_DIR=${VARNIQUE_RES_DIR}"
+                                                             TIMEOUT ${VARNIQUE_TEST_TIMEOUT})
+    endif()
   endforeach()
 endfunction()
 
