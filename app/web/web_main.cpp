@@ -102,7 +102,38 @@ EM_JS(int, varniqueCanvasKeepsPicture, (), {
 EM_JS(void, varniqueWaiting, (int on), {
     if (Module.varniqueWaiting) Module.varniqueWaiting(on);
 });
+// While the game rests the page asks the browser for no frames: it sleeps until `ms` have passed,
+// or at once when anything comes in that the game may answer (a touch, the mouse, a key, a new
+// size, the page shown again, a file placed), so that a tap is played on the next display frame.
+EM_JS(void, varniqueSleep, (double ms), {
+    const rest = Module.varniqueRest;
+    rest.asleep = true;
+    rest.wakeAt = performance.now() + ms;
+    clearTimeout(rest.timer);
+    rest.timer = setTimeout(Module.varniqueWake, ms);
+});
+EM_JS(void, varniqueWatchForWaking, (), {
+    const rest = Module.varniqueRest = {asleep: false, wakeAt: 0, timer: 0};
+    Module.varniqueWake = () => {
+        if (!rest.asleep) return;
+        rest.asleep = false;
+        clearTimeout(rest.timer);
+        Module._varniqueWake();
+    };
+    const events = ["pointerdown", "pointermove", "pointerup", "pointercancel", "touchstart", "touchmove", "touchend",
+                    "touchcancel", "mousedown", "mousemove", "mouseup", "wheel", "keydown", "keyup", "resize",
+                    "orientationchange", "focus", "blur", "pageshow"];
+    for (const type of events) window.addEventListener(type, Module.varniqueWake, {capture: true, passive: true});
+    document.addEventListener("visibilitychange", Module.varniqueWake);
+    document.addEventListener("resume", Module.varniqueWake);
+    if (window.visualViewport) window.visualViewport.addEventListener("resize", Module.varniqueWake);
+    if (Module.canvas) Module.canvas.addEventListener("webglcontextrestored", Module.varniqueWake);
+});
 // clang-format on
+
+extern "C" EMSCRIPTEN_KEEPALIVE void varniqueWake() {
+    emscripten_resume_main_loop();
+}
 
 // The game steps at its own 60 a second whatever the display's rate: a frame of the browser plays
 // as many steps as the real clock has passed, at most a few (a slow or paused page does not race to
@@ -141,15 +172,34 @@ bool waitForFiles(WebGame& g) {
     return false;
 }
 
+constexpr float kStep = 1.0f / Session::kFramesPerSecond;
+
+// Longest the page sleeps while its game stands still (hidden, or waiting for files): what wakes
+// it is the page shown again or a file placed; the timer only keeps a missed wake from lasting.
+constexpr double kStandStillMs = 1000.0;
+
 void frame(void* arg) {
     auto& g = *static_cast<WebGame*>(arg);
     static double last = emscripten_get_now(), owed = 1.5 * kStepMs;
+    // The steps up to the next one with work as the last step left the world (more than one: the
+    // page slept through a rest), and whether the page slept while the game stood still (its clock
+    // stands until now).
+    static long toWork = 1;
+    static bool stood = false;
     const double now = emscripten_get_now();
+    if (stood) last = now;
+    stood = false;
     if (varniquePaused() || waitForFiles(g)) {
         last = now;
+        toWork = 1;
+        if (varniqueStepsGranted() < 0) {
+            stood = true;
+            varniqueSleep(kStandStillMs);
+            emscripten_pause_main_loop();
+        }
         return;
     }
-    owed = std::min(owed + (now - last), (kMostSteps + 0.5) * kStepMs);
+    owed = std::min(owed + (now - last), (kMostSteps + double(toWork - 1) + 0.5) * kStepMs);
     last = now;
     int steps = int(owed / kStepMs);
     owed -= steps * kStepMs;
@@ -163,9 +213,16 @@ void frame(void* arg) {
     if (platform.takeExposed()) g.services->renderSystem()->invalidate();
     eng::ScreenSize size = platform.screenSize();
     g.world->setScreenSize(size.width, size.height);
+    // The steps of a rest end as one, on the first with work or, woken sooner, on the latest: what
+    // woke the page is played there.
     int played = 0;
+    if (g.world->resources().awaitedCount() == 0) {
+        played = int(std::min<long>(steps, toWork));
+        g.world->frame(kStep, played);
+    }
+    toWork = 1;
     while (played < steps && g.world->resources().awaitedCount() == 0) {
-        g.world->frame(1.0f / Session::kFramesPerSecond);
+        g.world->frame(kStep);
         ++played;
     }
     steps = played;
@@ -194,6 +251,19 @@ void frame(void* arg) {
         shown = top;
         std::printf("varnique: screen %s\n", top.c_str());
     }
+    // At rest, the page sleeps until the next step with work falls due (asking for the data folder
+    // to be written first if that was due meanwhile); a rest without end wakes once a minute all the
+    // same, which costs nothing. While a test of the page grants the steps, it steps them all.
+    if (varniqueStepsGranted() < 0 && g.world->resources().awaitedCount() == 0)
+        toWork = std::min(g.world->idleFrames(kStep), 60L * Session::kFramesPerSecond);
+    if (toWork > 1) {
+        if (frames > 0 && frames + toWork > Session::kFramesPerSecond) {
+            frames = 0;
+            varniqueStored();
+        }
+        varniqueSleep(double(toWork) * kStepMs - owed);
+        emscripten_pause_main_loop();
+    }
 }
 
 }  // namespace
@@ -214,6 +284,7 @@ int main() {
     int width = 0, height = 0;
     varniquePageSize(&width, &height);
     varniqueKeepCanvasPicture();
+    varniqueWatchForWaking();
     g->services = GameServices::open(false, width, height, folder ? kDataFolder : "");
     if (!g->services) {
         eng::logError("No canvas could be drawn on");

@@ -1,9 +1,9 @@
 // What the page costs the browser while nobody touches it: the CPU of Chromium's renderer and GPU
 // processes over a while on the consent screen (the first one, its invitations beating in rounds),
 // on the main menu (the same) and on the character selection (nothing moves), at 1280x720 on the
-// software GPU. Several builds are measured one after the
-// other, each in a fresh browser, RUNS times in turn, so that all see the same load of a shared
-// machine. The native game, played headless at the same size, says where its buttons are.
+// software GPU, with the display frames the page asked for meanwhile. Several builds are measured
+// one after the other, each in a fresh browser, RUNS times in turn, so that all see the same load of
+// a shared machine. The native game, played headless at the same size, says where its buttons are.
 //
 // Usage: node page_cost.mjs NATIVE_GAME SECONDS RUNS WEB_FOLDER...   (prints cores per screen)
 import { spawn, spawnSync } from "node:child_process";
@@ -63,11 +63,18 @@ function cpuOfKinds(pid) {
   }
   return cpu;
 }
-async function measure(browserPid, s) {
-  const a = cpuOfKinds(browserPid), t0 = Date.now();
+// The display frames the page asks for, counted in the page.
+const countFrames = () => {
+  window.varniqueDisplayFrames = 0;
+  const ask = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (f) => ask((time) => { window.varniqueDisplayFrames++; f(time); });
+};
+async function measure(browserPid, page, s) {
+  const frames = () => page.evaluate(() => window.varniqueDisplayFrames);
+  const a = cpuOfKinds(browserPid), fa = await frames(), t0 = Date.now();
   await new Promise((r) => setTimeout(r, s * 1000));
-  const b = cpuOfKinds(browserPid), wall = (Date.now() - t0) / 1000;
-  return { renderer: (b.renderer - a.renderer) / wall, gpu: (b.gpu - a.gpu) / wall };
+  const b = cpuOfKinds(browserPid), fb = await frames(), wall = (Date.now() - t0) / 1000;
+  return { renderer: (b.renderer - a.renderer) / wall, gpu: (b.gpu - a.gpu) / wall, frames: (fb - fa) / wall };
 }
 
 const servers = [], addresses = [];
@@ -99,21 +106,22 @@ try {
             if (log.some((l) => l.includes(text))) return;
           throw new Error(`the page never said "${text}"`);
         };
+        await page.evaluateOnNewDocument(countFrames);
         await page.goto(address, { waitUntil: "load" });
         await waitFor("varnique: screen GDPRConsentPopup");
         const pid = browser.process().pid;
-        figures[i].consent.push(await measure(pid, +seconds));
+        figures[i].consent.push(await measure(pid, page, +seconds));
         await page.touchscreen.tap(agree.x, agree.y);
         await waitFor("varnique: screen MainMenu");
-        figures[i].menu.push(await measure(pid, +seconds));
+        figures[i].menu.push(await measure(pid, page, +seconds));
         await page.touchscreen.tap(play.x, play.y);
         await waitFor("varnique: screen SelectionScene");
-        figures[i].characters.push(await measure(pid, +seconds));
+        figures[i].characters.push(await measure(pid, page, +seconds));
       } finally {
         await browser.close();
       }
       const said = (k) => { const f = figures[i][k].at(-1); return `${k} ${(f.renderer + f.gpu).toFixed(3)} ` +
-        `(renderer ${f.renderer.toFixed(3)}, GPU ${f.gpu.toFixed(3)})`; };
+        `(renderer ${f.renderer.toFixed(3)}, GPU ${f.gpu.toFixed(3)}, ${f.frames.toFixed(1)} frames a second)`; };
       console.log(`run ${run + 1} ${folders[i]}: ${screens.map(said).join(", ")} cores`);
     }
   }

@@ -1,5 +1,6 @@
 // Plays the browser build in headless Chromium, as a child would with a finger, beside the native
-// game at the same size: the consent screen shows, a tap on the tick reaches the main menu and
+// game at the same size: the consent screen shows, between its beats the page asks the browser for
+// no frames and a touch wakes it for the next one, a tap on the tick reaches the main menu and
 // starts the sound, the play button reaches the characters (held back by the rest of the game's files
 // still on their way: it waits under its cover, then opens), and a reload keeps the consent. Then
 // two whole rounds, one with the mouse and one with a finger: a character, the wash (soap, shower,
@@ -169,6 +170,23 @@ try {
   });
   const waiting = () => page.evaluate(() => getComputedStyle(document.getElementById("waiting")).display !== "none");
 
+  // The display frames the page asked for, counted; and for the first touch, how the page was then
+  // and its next display frame.
+  await page.evaluateOnNewDocument(() => {
+    window.varniqueDisplayFrames = 0;
+    const ask = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (f) => ask((time) => {
+      f(time);
+      const touched = window.varniqueTouched;
+      window.varniqueDisplayFrames++;
+      if (touched && !touched.next) touched.next = { at: performance.now(), steps: Module.varniqueFrames };
+    });
+    window.addEventListener("pointerdown", () => {
+      const rest = window.Module && Module.varniqueRest;
+      window.varniqueTouched ||= { at: performance.now(), steps: Module.varniqueFrames, asleep: !!rest?.asleep,
+        wakeAt: rest?.wakeAt };
+    }, { capture: true });
+  });
   const started = Date.now();
   await page.goto(address, { waitUntil: "load" });
   check("the page draws its first frame", await waitFor("varnique: first frame"));
@@ -178,9 +196,30 @@ try {
   await new Promise((r) => setTimeout(r, 1000));
   await sameAsNative("consent");
 
+  // Between its beats the consent rests: the page sleeps and asks the browser for no frames, and
+  // a touch in a long rest is played on the next display frame, not when the rest ends.
+  const resting = () => page.evaluate(() => {
+    const rest = Module.varniqueRest;
+    return { ahead: rest.asleep ? rest.wakeAt - performance.now() : 0, frames: window.varniqueDisplayFrames };
+  });
+  let rest = { ahead: 0 };
+  for (const end = Date.now() + 20000; Date.now() < end && rest.ahead < 800; await new Promise((r) => setTimeout(r, 20)))
+    rest = await resting();
+  await new Promise((r) => setTimeout(r, 300));
+  const slept = await resting();
+  check("the resting consent asks the browser for no frames", rest.ahead >= 800 && slept.frames === rest.frames &&
+    slept.ahead > 0, `${(rest.ahead / 1000).toFixed(2)} s of rest ahead, ${slept.frames - rest.frames} frames in 0.3 s`);
   let mark = log.length;
   check("the sound waits for a tap", seen("varnique: sound suspended") && !seen("varnique: sound running"));
-  await page.touchscreen.tap(agree.x, agree.y);
+  await page.touchscreen.touchStart(agree.x, agree.y);
+  let touched = null;
+  for (const end = Date.now() + 5000; Date.now() < end && !touched?.next; await new Promise((r) => setTimeout(r, 10)))
+    touched = await page.evaluate(() => window.varniqueTouched);
+  await page.touchscreen.touchEnd();
+  check("a touch in the rest is played on the next display frame", touched?.asleep && touched.next &&
+    touched.next.steps > touched.steps && touched.next.at < touched.wakeAt,
+    touched?.next ? `${(touched.next.at - touched.at).toFixed(0)} ms after the touch, ` +
+      `${((touched.wakeAt - touched.next.at) / 1000).toFixed(2)} s before the rest's end` : "no frame");
   check("the sound runs after the first tap", await waitFor("varnique: sound running", mark, 5000));
   check("a tap on the tick reaches the main menu", await waitFor("varnique: screen MainMenu", mark));
   await new Promise((r) => setTimeout(r, 2000));
@@ -223,9 +262,11 @@ try {
       for (const end = Date.now() + 20000 + 100 * n; Date.now() < end; await new Promise((r) => setTimeout(r, 15)))
         if ((await inPage("Module.varniqueStepBudget")) <= 0) return;
     } else {
-      const until = (await inPage("Module.varniqueFrames || 0")) + n;
+      // A page at rest counts its rest's steps when woken.
+      const steps = () => inPage("Module.varniqueWake(), Module.varniqueFrames || 0");
+      const until = (await steps()) + n;
       for (const end = Date.now() + 20000 + 100 * n; Date.now() < end; await new Promise((r) => setTimeout(r, 15)))
-        if ((await inPage("Module.varniqueFrames || 0")) >= until) return;
+        if ((await steps()) >= until) return;
     }
     throw new Error(`the page did not play ${n} frames`);
   };

@@ -58,8 +58,16 @@ const open = async (viewport = { width: 1280, height: 720, deviceScaleFactor: 1,
     for (const end = Date.now() + ms; Date.now() < end; await sleep(50)) if (count(text, from)) return true;
     return false;
   };
-  const frames = () => page.evaluate(() => (window.Module && Module.varniqueFrames) || 0);
-  return { context, page, log, cdp, count, waitFor, frames, close: () => (own ? context.close() : page.close()) };
+  // The game's count of steps brought up to now (a page at rest plays its rest's steps when woken),
+  // and the page's time then.
+  const clock = () => page.evaluate(async () => {
+    if (!window.Module || !Module.varniqueWake) return [performance.now(), 0];
+    Module.varniqueWake();
+    for (let i = 0; i < 2; i++) await new Promise((r) => requestAnimationFrame(r));
+    return [performance.now(), Module.varniqueFrames || 0];
+  });
+  const frames = async () => (await clock())[1];
+  return { context, page, log, cdp, count, waitFor, clock, frames, close: () => (own ? context.close() : page.close()) };
 };
 const only = process.env.VARNIQUE_CASES ? process.env.VARNIQUE_CASES.split(",") : null;
 const run = async (name, body) => {
@@ -322,7 +330,7 @@ await run("display rates", async () => {
     await t.page.goto(server.address, { waitUntil: "load" });
     await t.waitFor("varnique: screen GDPRConsentPopup");
     await sleep(500);
-    const at = async () => t.page.evaluate(() => [performance.now(), Module.varniqueFrames, window.varniqueDisplayFrames]);
+    const at = async () => [...(await t.clock()), await t.page.evaluate(() => window.varniqueDisplayFrames)];
     const [t0, s0, d0] = await at();
     await sleep(3000);
     const [t1, s1, d1] = await at();
